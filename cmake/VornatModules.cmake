@@ -1,0 +1,24 @@
+# vornat_module(NAME SOURCES a.cpp b.cpp DEPS other_lib ...)
+# One static library per module folder; a module's folder is its include root's subfolder,
+# so sources include "core/formula/dcalk.h" style paths from the project root.
+function(vornat_module name)
+  cmake_parse_arguments(M "" "" "SOURCES;DEPS" ${ARGN})
+  add_library(${name} STATIC ${M_SOURCES})
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
+  if(M_DEPS)
+    target_link_libraries(${name} PUBLIC ${M_DEPS})
+  endif()
+  set_property(GLOBAL APPEND PROPERTY VORNAT_CORE_MODULES ${name})
+endfunction()
+
+# vornat_test(NAME SOURCES a_test.cpp ... DEPS lib ... [GUI])
+# A GoogleTest program registered with CTest. GUI tests run on Qt's offscreen platform.
+function(vornat_test name)
+  cmake_parse_arguments(T "GUI" "" "SOURCES;DEPS" ${ARGN})
+  add_executable(${name} ${T_SOURCES})
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/tests)
+  target_link_libraries(${name} PRIVATE ${T_DEPS} GTest::gtest GTest::gtest_main GTest::gmock)
+  target_compile_definitions(${name} PRIVATE VORNAT_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+  set(props ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST PROPERTIES ${props})
+endfunction()
