@@ -51,7 +51,8 @@ extern const ElementRecord ElementTable[ElementCount];
 extern const StableIsotopeRecord StableIsotopeTable[ElementCount];
 extern const ElectronConfigRecord ElectronConfigTable[ElementCount];
 
-// Mass number of an isotope slot: its mass rounded to the nearest integer.
+// Mass number of an isotope slot: its mass rounded to the nearest integer; 0 for an empty slot
+// or an atomic number or slot out of range.
 int IsotopeMassNumber(int atomicNumber, int slot);
 
 // English name for the English interface. Empties out; when LanguageCode is 44 and the element
