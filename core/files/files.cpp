@@ -1,0 +1,174 @@
+#include "core/files/files.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "core/text/cp1252.h"
+
+namespace {
+
+bool StatPath(const std::string& path, struct stat& st) {
+    return ::stat(path.empty() ? "." : path.c_str(), &st) == 0;
+}
+
+std::string JoinPath(const std::string& base, const std::string& part) {
+    if (base.empty()) return part;
+    if (base.back() == '/') return base + part;
+    return base + "/" + part;
+}
+
+// The on-disk name in the folder that equals the 1252 part without regard to case, or "" when
+// there is none. Several matches ("DATS" and "Dats"): the first in byte order, so the choice
+// does not depend on the folder's listing order.
+std::string FindNoCase(const std::string& folder, const std::string& part1252) {
+    DIR* dir = ::opendir(folder.empty() ? "." : folder.c_str());
+    if (!dir) return std::string();
+    std::string best;
+    while (const dirent* entry = ::readdir(dir)) {
+        std::string name = entry->d_name;
+        if (name == "." || name == "..") continue;
+        std::string name1252 = LooksLikeUtf8(name) ? Utf8ToCp1252(name) : name;
+        if (EqualsNoCase1252(name1252, part1252) && (best.empty() || name < best)) best = name;
+    }
+    ::closedir(dir);
+    return best;
+}
+
+// Writes all bytes, retrying after interruptions and short writes.
+bool WriteAll(int fd, const std::string& data) {
+    size_t done = 0;
+    while (done < data.size()) {
+        ssize_t n = ::write(fd, data.data() + done, data.size() - done);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        done += static_cast<size_t>(n);
+    }
+    return true;
+}
+
+mode_t NewFileMode() {
+    mode_t mask = ::umask(0);
+    ::umask(mask);
+    return 0666 & ~mask;
+}
+
+}  // namespace
+
+std::string ResolvePath(const std::string& programPath) {
+    std::string path = programPath;
+    for (char& c : path)
+        if (c == '\\') c = '/';
+    std::string result = (!path.empty() && path[0] == '/') ? "/" : "";
+    bool resolving = true;
+    size_t pos = 0;
+    while (pos <= path.size()) {
+        size_t slash = path.find('/', pos);
+        if (slash == std::string::npos) slash = path.size();
+        std::string part = path.substr(pos, slash - pos);
+        pos = slash + 1;
+        if (part.empty() || part == ".") continue;
+        std::string diskPart = Cp1252ToUtf8(part);
+        if (resolving && part != "..") {
+            struct stat st;
+            if (!StatPath(JoinPath(result, diskPart), st)) {
+                std::string found = FindNoCase(result, part);
+                if (found.empty())
+                    resolving = false;  // the rest does not exist yet: keep it as written
+                else
+                    diskPart = found;
+            }
+        }
+        result = JoinPath(result, diskPart);
+    }
+    return result;
+}
+
+bool TextFileExists(const std::string& programPath) {
+    struct stat st;
+    std::string path = ResolvePath(programPath);
+    return !path.empty() && StatPath(path, st) && S_ISREG(st.st_mode);
+}
+
+bool TextFileIsReadOnly(const std::string& programPath) {
+    std::string path = ResolvePath(programPath);
+    struct stat st;
+    if (path.empty() || !StatPath(path, st) || !S_ISREG(st.st_mode)) return false;
+    // The permission bits count even for a user (root) whom the system would let write.
+    return (st.st_mode & 0222) == 0 || ::access(path.c_str(), W_OK) != 0;
+}
+
+FileStatus ReadTextLines(const std::string& programPath, std::vector<std::string>& lines) {
+    lines.clear();
+    std::string path = ResolvePath(programPath);
+    struct stat st;
+    if (path.empty() || !StatPath(path, st)) return FileMissing;
+    if (!S_ISREG(st.st_mode)) return FileReadError;
+    FILE* f = std::fopen(path.c_str(), "rb");
+    if (!f) return errno == ENOENT ? FileMissing : FileReadError;
+    std::string content;
+    char buffer[65536];
+    size_t n;
+    while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0) content.append(buffer, n);
+    bool failed = std::ferror(f) != 0;
+    std::fclose(f);
+    if (failed) return FileReadError;
+
+    if (LooksLikeUtf8(content)) {
+        if (content.compare(0, 3, "\xEF\xBB\xBF") == 0) content.erase(0, 3);
+        content = Utf8ToCp1252(content);
+    }
+    std::string line;
+    for (char c : content) {
+        if (c == '\n') {
+            lines.push_back(line);
+            line.clear();
+        } else if (c != '\r') {
+            line += c;
+        }
+    }
+    // A last line without a line feed is a line of its own ("\r" alone is no line).
+    if (!line.empty()) lines.push_back(line);
+    return FileOk;
+}
+
+FileStatus WriteTextLines(const std::string& programPath, const std::vector<std::string>& lines) {
+    std::string path = ResolvePath(programPath);
+    if (path.empty()) return FileWriteError;
+    struct stat st;
+    mode_t mode = NewFileMode();
+    if (StatPath(path, st)) {
+        if (!S_ISREG(st.st_mode) || TextFileIsReadOnly(programPath)) return FileWriteError;
+        mode = st.st_mode & 07777;
+    }
+    size_t slash = path.rfind('/');
+    std::string folder = slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+    std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+    std::string temp = folder + "." + name + ".XXXXXX";
+
+    std::string content;
+    for (const std::string& line : lines) {
+        content += line;
+        content += "\r\n";
+    }
+    int fd = ::mkstemp(&temp[0]);
+    if (fd < 0) return FileWriteError;
+    bool ok = WriteAll(fd, content) && ::fchmod(fd, mode) == 0 && ::fsync(fd) == 0;
+    ok = (::close(fd) == 0) && ok;
+    ok = ok && ::rename(temp.c_str(), path.c_str()) == 0;
+    if (!ok) {
+        ::unlink(temp.c_str());
+        return FileWriteError;
+    }
+    return FileOk;
+}
+
+const char* FileErrorText(int languageCode) {
+    if (languageCode == 44) return "FILE ERROR\n\nThe file could not be written. Nothing was changed.";
+    return "FILFEIL\n\nFilen kunne ikke skrives. Ingenting er endret.";
+}

@@ -1,0 +1,137 @@
+#include "core/files/files.h"
+
+#include <vector>
+
+#include "core/files/scratch_dir.h"
+
+using Lines = std::vector<std::string>;
+
+class FilesTest : public ScratchDirTest {};
+
+TEST_F(FilesTest, ResolvesEachPartWithoutRegardToCase) {
+    WriteRaw("DATS/datfiles/AtomData/balequ.dat", "x\r\n");
+    WriteRaw("\xC3\xB8rn.dat", "");  // "ørn.dat" as the disk spells it (UTF-8)
+    struct Case {
+        const char* programPath;
+        const char* diskPath;
+    } cases[] = {
+        {"dats\\datfiles\\atomdata\\balequ.dat", "DATS/datfiles/AtomData/balequ.dat"},
+        {"DATS\\DATFILES\\ATOMDATA\\BALEQU.DAT", "DATS/datfiles/AtomData/balequ.dat"},
+        {"dats/datfiles/atomdata/tmp.dat", "DATS/datfiles/AtomData/tmp.dat"},
+        {"dats\\newdir\\Mixed.dat", "DATS/newdir/Mixed.dat"},
+        {".\\dats\\\\datfiles", "DATS/datfiles"},
+        {"ØRN.DAT", "\xC3\xB8rn.dat"},
+        {"", ""},
+    };
+    for (const Case& c : cases) EXPECT_EQ(ResolvePath(c.programPath), c.diskPath) << c.programPath;
+}
+
+TEST_F(FilesTest, ExactSpellingWinsOverAnotherCase) {
+    WriteRaw("Data/a.dat", "upper");
+    WriteRaw("data/a.dat", "lower");
+    WriteRaw("other/B.dat", "b");
+    EXPECT_EQ(ResolvePath("data\\a.dat"), "data/a.dat");
+    EXPECT_EQ(ResolvePath("Data\\a.dat"), "Data/a.dat");
+    EXPECT_EQ(ResolvePath("DATA\\a.dat"), "Data/a.dat");  // first in byte order
+    EXPECT_EQ(ResolvePath("OTHER\\b.DAT"), "other/B.dat");
+}
+
+TEST_F(FilesTest, AbsolutePathsResolveFromTheRoot) {
+    WriteRaw("Sub/File.TXT", "x");
+    std::string abs = dir_.string() + "\\sub\\file.txt";
+    EXPECT_EQ(ResolvePath(abs), dir_.string() + "/Sub/File.TXT");
+}
+
+TEST_F(FilesTest, ReadsLinesWholeWithAnyLineEnd) {
+    const std::string longLine(100000, 'x');
+    struct Case {
+        const char* name;
+        std::string bytes;
+        Lines lines;
+    } cases[] = {
+        {"crlf", "a\r\nb\r\n", {"a", "b"}},
+        {"lf", "a\nb\n", {"a", "b"}},
+        {"mixed", "a\r\nb\nc\r\n", {"a", "b", "c"}},
+        {"no final line feed keeps the last character", "12\r\n44", {"12", "44"}},
+        {"last line ends in CR only", "12\r\n44\r", {"12", "44"}},
+        {"empty lines count", "\r\n\r\nx\r\n\r\n", {"", "", "x", ""}},
+        {"empty file", "", {}},
+        {"long line", "\\\r\n" + longLine + "\r\nend", {"\\", longLine, "end"}},
+        {"1252 bytes stay", "S\xF8lv\r\n\xC6RE\r\n", {"Sølv", "ÆRE"}},
+        {"UTF-8 converted", "S\xC3\xB8lv\n\xC3\x86RE\n", {"Sølv", "ÆRE"}},
+        {"UTF-8 with BOM", "\xEF\xBB\xBFS\xC3\xB8lv\r\n", {"Sølv"}},
+    };
+    for (const Case& c : cases) {
+        WriteRaw("f.dat", c.bytes);
+        Lines lines{"stale"};
+        EXPECT_EQ(ReadTextLines("F.DAT", lines), FileOk) << c.name;
+        EXPECT_EQ(lines, c.lines) << c.name;
+    }
+}
+
+TEST_F(FilesTest, MissingAndUnreadableFilesAreToldApart) {
+    Lines lines{"stale"};
+    EXPECT_EQ(ReadTextLines("dats\\nothere.dat", lines), FileMissing);
+    EXPECT_TRUE(lines.empty());
+    EXPECT_FALSE(TextFileExists("dats\\nothere.dat"));
+
+    std::filesystem::create_directories("dats/folder.dat");
+    lines = {"stale"};
+    EXPECT_EQ(ReadTextLines("dats\\folder.dat", lines), FileReadError);
+    EXPECT_TRUE(lines.empty());
+    EXPECT_FALSE(TextFileExists("dats\\folder.dat"));
+}
+
+TEST_F(FilesTest, ReadOnlyFileIsReadButNeverReplaced) {
+    WriteRaw("dats/ro.dat", "old\r\n");
+    MakeReadOnly("dats/ro.dat");
+    EXPECT_TRUE(TextFileIsReadOnly("DATS\\RO.DAT"));
+    Lines lines;
+    EXPECT_EQ(ReadTextLines("dats\\ro.dat", lines), FileOk);
+    EXPECT_EQ(lines, Lines{"old"});
+    EXPECT_EQ(WriteTextLines("dats\\ro.dat", {"new"}), FileWriteError);
+    EXPECT_EQ(ReadRaw("dats/ro.dat"), "old\r\n");
+    EXPECT_EQ(CountEntries("dats"), 1);
+}
+
+TEST_F(FilesTest, WritesCp1252WithCrLfAndReplacesWholeFile) {
+    WriteRaw("Dats/list.dat", "one\r\ntwo\r\nthree\r\n");
+    ::chmod("Dats/list.dat", 0640);
+    ASSERT_EQ(WriteTextLines("dats\\LIST.dat", {"Sølv", "", "x"}), FileOk);
+    EXPECT_EQ(ReadRaw("Dats/list.dat"), "S\xF8lv\r\n\r\nx\r\n");
+    EXPECT_EQ(CountEntries("Dats"), 1);  // no temporary file left
+    struct stat st;
+    ASSERT_EQ(::stat("Dats/list.dat", &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0640u);  // the old file's permissions carry over
+
+    ASSERT_EQ(WriteTextLines("dats\\new.dat", {}), FileOk);  // a new file, here empty
+    EXPECT_EQ(ReadRaw("Dats/new.dat"), "");
+    Lines lines;
+    EXPECT_EQ(ReadTextLines("dats\\new.dat", lines), FileOk);
+    EXPECT_TRUE(lines.empty());
+}
+
+TEST_F(FilesTest, WriteFailuresChangeNothing) {
+    // The folder does not exist: nothing is created.
+    EXPECT_EQ(WriteTextLines("nodir\\x.dat", {"a"}), FileWriteError);
+    EXPECT_FALSE(std::filesystem::exists("nodir"));
+    // The name is a folder: it stays a folder.
+    std::filesystem::create_directories("dats/x.dat");
+    EXPECT_EQ(WriteTextLines("dats\\x.dat", {"a"}), FileWriteError);
+    EXPECT_TRUE(std::filesystem::is_directory("dats/x.dat"));
+    EXPECT_EQ(CountEntries("dats"), 1);
+}
+
+TEST_F(FilesTest, LongLinesSurviveARoundTrip) {
+    Lines lines = {std::string(70000, 'a'), "", "\\", "end without anything"};
+    ASSERT_EQ(WriteTextLines("r.dat", lines), FileOk);
+    Lines back;
+    ASSERT_EQ(ReadTextLines("r.dat", back), FileOk);
+    EXPECT_EQ(back, lines);
+}
+
+TEST(FileErrorText, EnglishOnlyFor44) {
+    EXPECT_STREQ(FileErrorText(44), "FILE ERROR\n\nThe file could not be written. Nothing was changed.");
+    EXPECT_STREQ(FileErrorText(47), "FILFEIL\n\nFilen kunne ikke skrives. Ingenting er endret.");
+    EXPECT_STREQ(FileErrorText(0), FileErrorText(47));
+}
