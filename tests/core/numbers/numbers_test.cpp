@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <pthread.h>
+
+#include <algorithm>
 #include <numeric>
 #include <vector>
 
@@ -181,15 +184,29 @@ TEST(SortFloatsWithIndex, SameOrderAsRecursiveQuicksortTiesIncluded) {
     EXPECT_EQ(idx, ridx);
 }
 
-TEST(SortFloatsWithIndex, LongSortedArrayNeedsNoDeepRecursion) {
-    const int n = 200000;  // a recursive sort would nest n calls deep here
+// A sorted array is the worst case of a first-element pivot: a recursive sort would nest once
+// per element. Run it on a thread with a small stack, which such nesting would overflow.
+void* SortLongSortedArray(void* ok) {
+    const int n = 20000;
     std::vector<float> v(n);
     std::vector<int32_t> idx(n);
     std::iota(v.begin(), v.end(), 0.0f);
     std::iota(idx.begin(), idx.end(), 0);
     SortFloatsWithIndex(v.data(), idx.data(), 0, n - 1);
-    EXPECT_TRUE(std::is_sorted(v.begin(), v.end()));
-    EXPECT_EQ(idx[n - 1], n - 1);
+    *static_cast<bool*>(ok) = std::is_sorted(v.begin(), v.end()) && idx[n - 1] == n - 1;
+    return nullptr;
+}
+
+TEST(SortFloatsWithIndex, LongSortedArrayNeedsNoDeepRecursion) {
+    pthread_attr_t attr;
+    pthread_attr_init(&attr);
+    pthread_attr_setstacksize(&attr, 256 * 1024);
+    pthread_t thread;
+    bool ok = false;
+    ASSERT_EQ(pthread_create(&thread, &attr, SortLongSortedArray, &ok), 0);
+    pthread_join(thread, nullptr);
+    pthread_attr_destroy(&attr);
+    EXPECT_TRUE(ok);
 }
 
 TEST(UnscrambleDataLine, CutsAtTheLineFeedAndKeepsTabs) {
