@@ -1,6 +1,115 @@
 // Process-wide settings values. Each value lives at a fixed line of dats\vornpar.dat; the tools
 // read and change them in memory, and only Setup's "Save settings" writes the file.
+// Every value starts at its default and keeps it while the file holds nothing for its line.
 #pragma once
+#include <cstdint>
+#include <string>
 
-// 47 Norwegian, 44 English (line 3). Code that finds 44 puts the English texts in place.
+// The settings file, as the program names it.
+constexpr const char* SettingsFilePath = "dats\\vornpar.dat";
+// Lines the program writes; lines above the last value line (120) are read but not used.
+constexpr int SettingsFileLineCount = 150;
+// The longest text of line 62.
+constexpr int SettingsTextLimit = 70;
+
+// Line 3: 47 Norwegian, 44 English. Code that finds 44 puts the English texts in place.
 extern int LanguageCode;
+
+// The chemical database.
+extern uint8_t DatabaseFormulaOptions;   // line 5, default 3: option byte passed to dcalk
+extern uint8_t DatabaseFormulaTextMode;  // line 7, default 0: text mode passed to dcalk
+extern uint8_t DatabaseMultiSearchMode;  // line 9, default 0
+extern int DatabaseSearchDefault;        // line 11, default 8: record line the scan compares
+extern float DatabaseSearchTolerance;    // line 19, default 1.1: property search tolerance
+extern int DatabaseFormulaSearchMode;    // line 32: 0 ordinary, 1 qual./quant., 2 qual.
+extern int DatabaseDeleteWarningOff;     // line 33: 1 = no warning before deleting
+extern uint8_t DatabaseSaveAfterRecord;  // line 34, default 1
+extern int DatabaseWholeNameSearch;      // line 35
+extern uint8_t DatabaseAutoFormulaMass;  // line 36, default 1
+extern int DatabasePropertyIndex1;       // line 38: 1-based property selection (0 read as 1)
+extern int DatabasePropertyIndex2;       // line 39: 1-based property selection (0 read as 2)
+
+// The quick phrase editor's hand-over to the data sheet.
+struct QuickEditTransferValues {
+    int targetSectionIndex = 0;  // line 37: data-sheet section selected and written into
+};
+extern QuickEditTransferValues QuickEditTransfer;
+
+// The balance limits MIN, MID and MAX of the coefficient search (lines 13, 15, 17).
+extern int BalanceLimitMin;  // default 1
+extern int BalanceLimitMid;  // default 10
+extern int BalanceLimitMax;  // default 20
+
+// Line 30: tool opened at start (0 none; 1 periodic table, 2 chemical database, 3 balance,
+// 4 molecular calculator, 10 thermochemistry, 11 solubility product, 12 weak acid/base,
+// 13 dictionary).
+extern int StartupTool;
+
+// The periodic table, its element window and its property graphs.
+extern int ElementListMode;              // line 40: 0 stable isotopes ... 4 decay
+extern int PeriodicTableProperty;        // line 41: control id of the chosen property radio
+extern int PeriodicGraphProperty;        // line 42: control id 101-115 of the graph property
+extern int PeriodicGraphMainGroupsOnly;  // line 43: 1 = main groups only
+
+// Line 44: read and written back, used by nothing else.
+extern int ReservedSettingsValue;
+
+// Thermochemistry and electrochemistry.
+extern uint8_t ThermoQuantityIndex;  // line 46: second column of the balancer's energy table
+extern int HalfCellTurnFlags;        // line 50: bits 0 and 1 reverse half-cell 1 or 2
+extern int RedoxBalanceOptions;      // line 51: bit 0 cancel common species, bit 1 join water
+
+// The Spectroscopy dialog's remembered values, lines 55 to 62.
+struct SpectroscopySettingsValues {
+    int msLookupMode = 0;           // line 55
+    int showIsotopeFormula = 0;     // line 56
+    int hitPercentage = 0;          // line 57
+    int irLptv = 0;                 // line 58
+    int h1Lptv = 0;                 // line 59
+    int c13Lptv = 0;                // line 60
+    int msTolerance = 0;            // line 61, in electron masses
+    std::string molecularFormula;   // line 62, at most 70 characters
+};
+extern SpectroscopySettingsValues SpectroscopySettings;
+
+// Function plot, curve fit and molecule viewer.
+extern int CurrentFitModel;    // line 65
+extern int PlotHidePoints;     // line 66
+extern int PlotGrid;           // line 68
+extern int PlotFrame;          // line 69
+extern int PrintPointsX;       // line 70: 0 or less = automatic
+extern int DerivativeOrder;    // line 71: 0 Y, 1 Y', 2 Y''
+extern int PlotRadians;        // line 72
+extern int PlotDisabledParts;  // line 73: 1 data off, 2 function off
+extern int PlotIntegralOff;    // line 74
+extern int RotateAsPoint;      // line 75
+extern int MolViewTextMode;    // line 76: 0 statistics, 1 file information
+
+// The ternary plot's remembered options, lines 85 to 92.
+struct TernaryPlotSettingsValues {
+    int gridDirection = 0;   // line 85: grid bit and direction bit, 0 to 3
+    int dataSet = 0;         // line 86: 0 to 5
+    int percent = 0;         // line 87
+    int hideSymbols = 0;     // line 88
+    int hideText = 0;        // line 89
+    int connectDefault = 0;  // line 90
+    int numbers = 0;         // line 91
+    int legendHidden = 0;    // line 92
+};
+extern TernaryPlotSettingsValues TernaryPlotSettings;
+
+// The Calculator.
+extern int CalculatorAngleMode;   // line 95: 1 radians, 0 degrees
+extern int CalculatorStopMode;    // line 96: 0 field holds the X step, 1 the X stop value
+extern int CalculatorPointCount;  // line 97: rows of the X table
+
+extern int FtNmrOperation;  // line 120: the FT-NMR dialog's selected operation
+
+// Reads dats\vornpar.dat once at start. Line by line, by line number only: an empty line or a
+// missing file leaves values as they are; a read-only file is read. Numbers beyond the int range
+// are clamped; a byte keeps the low 8 bits; text that is not a number gives 0.
+void ReadSettingsFile();
+
+// Writes all 150 lines of dats\vornpar.dat from the values as they are now. Returns 0 when the
+// file was written, else non-zero: the old file is unchanged (show FileErrorText).
+int WriteSettingsFile();

@@ -1,0 +1,137 @@
+// Reading and writing dats\vornpar.dat. The reader goes by line number only: it never looks at
+// the marker or the keys, so a file with lines missing or mangled still sets what it can.
+#include <cfloat>
+#include <charconv>
+#include <climits>
+#include <clocale>
+#include <cstdlib>
+#include <locale.h>
+#include <string>
+#include <vector>
+
+#include "core/files/files.h"
+#include "core/text/cp1252.h"
+#include "settings/settings.h"
+#include "settings/settings_table.h"
+
+namespace {
+
+// The last line that can hold a value; lines after it are not read.
+constexpr int LastValueLine = 120;
+
+bool IsCSpace(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+}
+
+// The decimal integer at the start of the text (leading white space and one sign allowed), 0
+// when there are no digits, clamped to the int range.
+int ParseInt(const std::string& text) {
+    size_t i = 0;
+    while (i < text.size() && IsCSpace(text[i])) ++i;
+    bool negative = false;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
+    long long value = 0;
+    for (; i < text.size() && IsAsciiDigit(text[i]); ++i)
+        if (value <= INT_MAX) value = value * 10 + (text[i] - '0');  // stays far below overflow
+    if (negative) value = -value;
+    if (value > INT_MAX) return INT_MAX;
+    if (value < INT_MIN) return INT_MIN;
+    return static_cast<int>(value);
+}
+
+// The decimal number at the start of the text, read in the C locale whatever the desktop's
+// locale; 0 when there is none, clamped to the float range.
+float ParseFloat(const std::string& text) {
+    size_t i = 0;
+    while (i < text.size() && IsCSpace(text[i])) ++i;
+    size_t end = i;
+    while (end < text.size() &&
+           (IsAsciiDigit(text[end]) || text[end] == '.' || text[end] == '+' || text[end] == '-' ||
+            text[end] == 'e' || text[end] == 'E'))
+        ++end;
+    std::string number = text.substr(i, end - i);  // decimal forms only: no "inf", "nan", hex
+    static locale_t cLocale = newlocale(LC_ALL_MASK, "C", nullptr);
+    double value = strtod_l(number.c_str(), nullptr, cLocale);
+    if (value > FLT_MAX) return FLT_MAX;
+    if (value < -FLT_MAX) return -FLT_MAX;
+    return static_cast<float>(value);
+}
+
+std::string FormatInt(long long value) {
+    char buffer[32];
+    auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    return std::string(buffer, result.ptr);
+}
+
+// "%f": six decimals, C locale.
+std::string FormatFloat(float value) {
+    char buffer[64];
+    auto result = std::to_chars(buffer, buffer + sizeof buffer, static_cast<double>(value),
+                                std::chars_format::fixed, 6);
+    return std::string(buffer, result.ptr);
+}
+
+// The text of line 62 as one line: cut at a line break and at the length limit.
+std::string TextLine(const std::string& text) {
+    std::string line = text.substr(0, text.find_first_of("\r\n"));
+    if (line.size() > static_cast<size_t>(SettingsTextLimit)) line.resize(SettingsTextLimit);
+    return line;
+}
+
+void StoreLine(const SettingsLine& entry, const std::string& text) {
+    switch (entry.kind) {
+    case SettingsInt:
+        *static_cast<int*>(entry.value) = ParseInt(text);
+        break;
+    case SettingsByte:
+        *static_cast<uint8_t*>(entry.value) =
+            static_cast<uint8_t>(static_cast<unsigned>(ParseInt(text)) & 0xFFu);
+        break;
+    case SettingsFloat:
+        *static_cast<float*>(entry.value) = ParseFloat(text);
+        break;
+    case SettingsText:
+        *static_cast<std::string*>(entry.value) = text.substr(0, SettingsTextLimit);
+        break;
+    case SettingsMarker:
+    case SettingsKey:
+        break;
+    }
+}
+
+std::string LineText(const SettingsLine* entry) {
+    if (!entry) return "0";
+    switch (entry->kind) {
+    case SettingsMarker:
+    case SettingsKey:
+        return entry->text;
+    case SettingsInt:
+        return FormatInt(*static_cast<const int*>(entry->value));
+    case SettingsByte:
+        return FormatInt(*static_cast<const uint8_t*>(entry->value));
+    case SettingsFloat:
+        return FormatFloat(*static_cast<const float*>(entry->value));
+    case SettingsText:
+        return TextLine(*static_cast<const std::string*>(entry->value));
+    }
+    return "0";
+}
+
+}  // namespace
+
+void ReadSettingsFile() {
+    std::vector<std::string> lines;
+    if (ReadTextLines(SettingsFilePath, lines) != FileOk) return;
+    for (size_t i = 0; i < lines.size() && static_cast<int>(i) < LastValueLine; ++i) {
+        if (lines[i].empty()) continue;
+        if (const SettingsLine* entry = FindSettingsLine(static_cast<int>(i) + 1))
+            StoreLine(*entry, lines[i]);
+    }
+}
+
+int WriteSettingsFile() {
+    std::vector<std::string> lines;
+    for (int line = 1; line <= SettingsFileLineCount; ++line)
+        lines.push_back(LineText(FindSettingsLine(line)));
+    return WriteTextLines(SettingsFilePath, lines) == FileOk ? 0 : 1;
+}
