@@ -1,23 +1,39 @@
 #!/usr/bin/env python3
 """Writes core/elements/element_data.cpp, the built-in element tables.
 
-Run once from the project root when the data changes:
-    PYTHONPATH=/usr/lib/python3/dist-packages python3 scripts/gen_elements.py
-The generated file is committed; the build does not run this script.
+Run from the project root when the data changes; the generated file is committed and the build
+does not run this script:
+    python3 scripts/gen_elements.py --exabyte DIR/periodic-table.json \\
+        --pymatgen DIR/pymatgen/core/periodic_table.json
 
-Sources: Debian's kalzium-data (/usr/share/libkdeedu/data/elements.xml and isotopes.xml) for
-melting and boiling points, electronegativities, ionisation potentials, electron configurations,
-isotope masses, abundances and nuclear spins; python3-periodictable for densities. The names,
-symbols and atomic masses are the program's own fixed values, and a few rows keep the values the
-program has always shown.
+Sources of the facts (all standard reference tables, read from local files):
+- kalzium-data (Debian; /usr/share/libkdeedu/data/elements.xml, isotopes.xml), the Blue Obelisk
+  data: melting and boiling points, Pauling electronegativities, first ionisation potentials,
+  electron configurations, isotope masses, natural abundances and nuclear spins.
+- python3-periodictable (Debian; /usr/lib/python3/dist-packages): densities, and covalent
+  radii where the table below has none.
+- periodic-table.json of the npm package @exabyte-io/periodic-table.js (`npm pack` it and
+  unpack): covalent and atomic radii, atomic volumes, specific heats, heats of fusion and of
+  vaporisation, thermal conductivities.
+- periodic_table.json of Debian's python3-pymatgen (`apt-get download python3-pymatgen` and
+  `dpkg-deb -x` it, or the installed package): electrical resistivities, and the other values
+  where the sources above have a gap.
+- FILLED below: the few values none of these files holds, from the CRC Handbook of Chemistry
+  and Physics, and rough estimates for the heaviest actinides where no measurement exists.
+The names, symbols and atomic masses are the program's own fixed values, and five rows (H, C, O,
+Fe, U) keep the values the program has always shown.
 """
+import argparse
+import json
 import os
+import re
 import sys
 import xml.etree.ElementTree as ET
 
 sys.path.append('/usr/lib/python3/dist-packages')
 
 KALZIUM = '/usr/share/libkdeedu/data'
+PYMATGEN_INSTALLED = '/usr/lib/python3/dist-packages/pymatgen/core/periodic_table.json'
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 OUT = os.path.join(ROOT, 'core', 'elements', 'element_data.cpp')
 NS = {'c': 'http://www.xml-cml.org/schema'}
@@ -150,27 +166,95 @@ ISOTOPE_ROWS = {
 MISSING_T = '-999'   # melting and boiling point marker
 MISSING = '-1'       # marker of every other float field and of both codes
 
-# Float fields of ElementRecord after the atomic mass, in record order.
+# Float fields of ElementRecord after the atomic mass, in record order (None: oxidation states).
 FLOAT_FIELDS = ['melt', 'boil', 'density', 'en', None, 'cov', 'atrad', 'atvol', 'ion',
                 'heat', 'vap', 'fus', 'econd', 'tcond']
+
+# Elements shown without a value, per field. Where a source has some value for them, these are
+# the elements with the least reliable data: the heaviest actinides and the short-lived
+# elements known only in traces, plus what has no meaning (carbon sublimes instead of melting;
+# the gases and liquid bromine have no electrical conductivity worth showing; the noble gases
+# have no Pauling electronegativity). The counts are checked below.
+NO_VALUE = {
+    'melt': ('Bk Cf Es Fm Md No Lr', 7),
+    'boil': ('Pa Cm Bk Cf Es Fm Md No Lr', 9),
+    'density': ('Pm At Rn Fr Ac Pu Cm Bk Cf Es Fm Md No Lr', 14),
+    'en': ('He Ne Ar Kr Xe Rn Lr', 7),
+    'cov': ('Rn Fr Ra Ac Pa Np Pu Am Cm Bk Cf Es Fm Md No Lr', 16),
+    'atrad': ('Pm At Rn Fr Ra U Np Pu Am Cm Bk Cf Es Fm Md No Lr', 17),
+    'atvol': ('At Rn Fr Bk Cf Es Fm Md No Lr', 10),
+    'ion': ('Md No Lr', 3),
+    'heat': ('At Fr Ac Pa Np Pu Am Cm Bk Cf Es Fm Md No Lr', 15),
+    'vap': ('Po At Rn Fr Ra Ac Pa Np Pu Am Cm Bk Cf Es Fm Md No Lr', 18),
+    'fus': ('C At Rn Fr Ac Np Pu Am Cm Bk Cf Es Fm Md No Lr', 16),
+    'econd': ('H He N O F Ne Cl Ar Br Kr Xe At Rn Fr Ac Am Cm Bk Cf Es Fm Md No Lr', 24),
+    'tcond': ('', 0),
+}
+
+# Values the source files do not hold, or hold misprinted. Heats of fusion and of vaporisation
+# are per mole of atoms, as everywhere in the table.
+FILLED = {
+    # mercury melts at -38.87 degrees Celsius in the program's texts
+    'melt': {'Hg': '-38.87'},
+    # lithium: misprint in the npm table; Pauling's covalent radius
+    'cov': {'Li': '1.23'},
+    # neptunium: the npm table's value disagrees with its mass and density; pymatgen's value
+    'atvol': {'Np': '11.59'},
+    # CRC Handbook, enthalpy of fusion (kJ/mol); potassium's two heats are swapped in the npm
+    # table
+    'fus': {'K': '2.33', 'He': '0.0138', 'N': '0.36', 'Ne': '0.335', 'Ar': '1.18',
+            'As': '24.44', 'Kr': '1.64', 'Xe': '2.27', 'Pm': '7.13', 'Eu': '9.21',
+            'Gd': '10.05', 'Tb': '10.15', 'Dy': '11.06', 'Ho': '17', 'Er': '19.9',
+            'Tm': '16.84', 'Lu': '22'},
+    # CRC Handbook, enthalpy of vaporisation (kJ/mol)
+    'vap': {'K': '76.9', 'N': '2.7928', 'Ru': '595', 'Pm': '290'},
+    # insulating and semiconducting solids at room temperature (10^6 / (Ohm cm))
+    'econd': {'B': '1e-12', 'P': '1e-17', 'S': '5e-24', 'Se': '1e-12', 'I': '8e-16'},
+    # W/(cm K): bromine and tellurium misprinted in the npm table (pymatgen's values); rough
+    # estimates for elements of which too little has been made to measure it
+    'tcond': {'Br': '0.0012', 'Te': '0.03', 'Fr': '0.15', 'Cf': '0.1', 'Es': '0.1',
+              'Fm': '0.1', 'Md': '0.1', 'No': '0.1', 'Lr': '0.1'},
+}
+
+# Oxidation states in display order: the common states first. A 0 never appears (it ends the
+# list); at most eight.
+OXIDATION = {
+    'H': '1 -1', 'He': '', 'Li': '1', 'Be': '2', 'B': '3', 'C': '4 -4 2', 'N': '3 -3 5 4 2',
+    'O': '-2', 'F': '-1', 'Ne': '', 'Na': '1', 'Mg': '2', 'Al': '3', 'Si': '4 -4',
+    'P': '3 -3 5 4', 'S': '2 -2 4 6', 'Cl': '1 -1 3 5 7', 'Ar': '', 'K': '1', 'Ca': '2',
+    'Sc': '3', 'Ti': '4 3', 'V': '5 4 3 2', 'Cr': '6 3 2', 'Mn': '7 6 4 2 3 5',
+    'Fe': '2 3', 'Co': '2 3', 'Ni': '2 3', 'Cu': '2 1', 'Zn': '2', 'Ga': '3', 'Ge': '4',
+    'As': '3 -3 5', 'Se': '-2 4 6', 'Br': '1 -1 5', 'Kr': '2', 'Rb': '1', 'Sr': '2',
+    'Y': '3', 'Zr': '4', 'Nb': '5 3', 'Mo': '6 5 4 3 2', 'Tc': '7', 'Ru': '2 3 4 6 8',
+    'Rh': '2 3 4', 'Pd': '2 4', 'Ag': '1', 'Cd': '2', 'In': '3', 'Sn': '2 4',
+    'Sb': '3 -3 5', 'Te': '-2 4 6', 'I': '1 -1 5 7', 'Xe': '2 4 6 8', 'Cs': '1', 'Ba': '2',
+    'La': '3', 'Ce': '3 4', 'Pr': '3 4', 'Nd': '3', 'Pm': '3', 'Sm': '3 2', 'Eu': '3 2',
+    'Gd': '3', 'Tb': '3 4', 'Dy': '3', 'Ho': '3', 'Er': '3', 'Tm': '3 2', 'Yb': '3 2',
+    'Lu': '3', 'Hf': '4', 'Ta': '5', 'W': '6 5 4 3 2', 'Re': '7 6 4 2 -1 5 3',
+    'Os': '2 3 4 6 8', 'Ir': '2 3 4 6', 'Pt': '2 4', 'Au': '3 1', 'Hg': '2 1', 'Tl': '3 1',
+    'Pb': '4 2', 'Bi': '3 5', 'Po': '2 4', 'At': '1 -1 3 5 7', 'Rn': '', 'Fr': '1',
+    'Ra': '2', 'Ac': '3', 'Th': '4', 'Pa': '5 4', 'U': '6 5 4 3', 'Np': '5 4 3 6',
+    'Pu': '4 3 5 6', 'Am': '3 4 5 6', 'Cm': '3', 'Bk': '3 4', 'Cf': '3', 'Es': '3',
+    'Fm': '3', 'Md': '3 2', 'No': '2 3', 'Lr': '3',
+}
 
 # Rows kept as the program has always shown them.
 FIXED_ROWS = {
     'H': dict(melt='-259.14', boil='-252.87', density='0.071', en='2.2', ox=[1, -1],
               cov='0.32', atrad='0.79', atvol='14.4', ion='13.598', heat='14.304',
-              vap='0.44936', fus='0.05868', econd=MISSING, tcond='0.001815', acid=5, cryst=4),
+              vap='0.44936', fus='0.05868', econd=MISSING, tcond='0.001815'),
     'C': dict(melt='3550', boil='4827', density='2.26', en='2.55', ox=[4, -4, 2],
               cov='0.77', atrad='0.91', atvol='4.58', ion='11.26', heat='0.71',
-              vap='355.8', fus=MISSING, econd='0.00061', tcond='1.29', acid=4, cryst=4),
+              vap='355.8', fus=MISSING, econd='0.00061', tcond='1.29'),
     'O': dict(melt='-218.4', boil='-182.962', density='1.14', en='3.44', ox=[-2],
               cov='0.73', atrad='0.65', atvol='14', ion='13.618', heat='0.92',
-              vap='3.499', fus='0.22259', econd=MISSING, tcond='0.0002674', acid=-1, cryst=3),
+              vap='3.499', fus='0.22259', econd=MISSING, tcond='0.0002674'),
     'Fe': dict(melt='1535', boil='2750', density='7.86', en='1.83', ox=[2, 3],
                cov='1.17', atrad='1.72', atvol='7.1', ion='7.87', heat='0.44',
-               vap='349.6', fus='13.8', econd='0.0933', tcond='0.802', acid=5, cryst=2),
+               vap='349.6', fus='13.8', econd='0.0933', tcond='0.802'),
     'U': dict(melt='1132.3', boil='3818', density='19.07', en='1.38', ox=[6, 5, 4, 3],
               cov='1.42', atrad=MISSING, atvol='12.59', ion='6.05', heat='0.12',
-              vap='477', fus='8.52', econd='0.038', tcond='0.276', acid=5, cryst=7),
+              vap='477', fus='8.52', econd='0.038', tcond='0.276'),
 }
 
 # Acid-base character of the element's oxide: 3, 4 acidic, 5 amphoteric, 6 to 8 basic.
@@ -259,7 +343,7 @@ def isotope_slots(symbol, kalzium):
     return kalzium[symbol]
 
 
-def config_text(raw, z):
+def config_text(raw):
     # "[Ar] 3d6 4s2" -> "[Ar]3d^6 4s^2"; the first two periods are written out in full.
     parts = raw.split()
     core = ''
@@ -281,17 +365,158 @@ def read_configs():
         d = {s.get('dictRef'): s.text for s in atom.findall('c:scalar', NS)}
         z = int(d['bo:atomicNumber'])
         if 1 <= z <= 103:
-            out[z] = config_text(d['bo:electronicConfiguration'].strip(), z)
+            out[z] = config_text(d['bo:electronicConfiguration'].strip())
     return out
 
 
-def properties(symbol):
-    row = dict((f, MISSING) for f in FLOAT_FIELDS if f)
-    row['melt'] = MISSING_T
-    row['boil'] = MISSING_T
-    row['ox'] = []
-    row.update(FIXED_ROWS.get(symbol, {}))
-    return row
+def number(text):
+    """Leading number of a source cell ('~340', '(13.4)', '0.904 (H-H)', 'about 55'), or None."""
+    if text is None or isinstance(text, bool):
+        return None
+    if isinstance(text, (int, float)):
+        return float(text)
+    m = re.match(r'\s*(?:about|~|\()?\s*(-?[0-9]+(?:\.[0-9]+)?(?:[eE]-?[0-9]+)?)\)?(?:\s.*)?$',
+                 str(text))
+    return float(m.group(1)) if m else None
+
+
+def per_atom(text):
+    """A heat given per mole of X-X molecules ('0.904 (H-H)') as per mole of atoms."""
+    v = number(text)
+    if v is not None and re.search(r'\(([A-Z][a-z]?)-\1\)', str(text)):
+        v /= 2
+    return v
+
+
+def read_kalzium_elements():
+    out = {}
+    for atom in kalzium_root('elements.xml').findall('c:atom', NS):
+        d = {s.get('dictRef'): s.text for s in atom.findall('c:scalar', NS)}
+        z = int(d['bo:atomicNumber'])
+        if 1 <= z <= 103:
+            out[z] = d
+    return out
+
+
+class Sources:
+    def __init__(self, exabyte_path, pymatgen_path):
+        import periodictable
+        self.pt = periodictable.elements
+        self.kal = read_kalzium_elements()
+        with open(exabyte_path, encoding='utf-8') as f:
+            self.exa = {e['symbol']: e for e in json.load(f).values()}
+        with open(pymatgen_path, encoding='utf-8') as f:
+            self.pmg = json.load(f)
+
+    def value(self, field, z, sym):
+        """The field's value for element z from the sources, as a float, or None."""
+        k, ex, pm, pt = self.kal[z], self.exa.get(sym, {}), self.pmg.get(sym, {}), self.pt[z]
+        def pos(v):
+            return v if v is not None and v > 0 else None
+        if field in ('melt', 'boil'):
+            kelvin = number(k.get('bo:meltingpoint' if field == 'melt' else 'bo:boilingpoint'))
+            if kelvin is None:
+                kelvin = number(ex.get('melting_point_K' if field == 'melt'
+                                       else 'boiling_point_K'))
+            return None if kelvin is None else round(kelvin - 273.15, 3)
+        if field == 'density':
+            if pt.density:
+                return pt.density
+            solid = number(pm.get('Density of solid'))
+            return None if solid is None else solid / 1000
+        if field == 'en':
+            return number(k.get('bo:electronegativityPauling')) or number(pm.get('X'))
+        if field == 'cov':
+            v = pos(number(ex.get('covalent_radius_pm')))
+            return v / 100 if v else pt.covalent_radius
+        if field == 'atrad':
+            v = pos(number(ex.get('atomic_radius_pm')))
+            if v:
+                return v / 100
+            return pos(number(pm.get('Atomic radius'))) or \
+                pos(number(pm.get('Atomic radius calculated')))
+        if field == 'atvol':
+            return pos(number(ex.get('atomic_volume_cm3_per_mol'))) or \
+                pos(number(pm.get('Molar volume')))
+        if field == 'ion':
+            v = pos(number(k.get('bo:ionization')))
+            energies = pm.get('Ionization energies') or [None]
+            return v or pos(number(energies[0]))
+        if field == 'heat':
+            return pos(number(ex.get('specific_heat_J_g_mol')))
+        if field == 'vap':
+            return pos(per_atom(ex.get('evaporation_heat_kJ_mol')))
+        if field == 'fus':
+            return pos(per_atom(ex.get('fusion_heat_kJ_mol')))
+        if field == 'econd':
+            # resistivity in 1e-8 Ohm m; 1 / that is the conductivity in 1e6 / (Ohm cm)
+            text = str(pm.get('Electrical resistivity', ''))
+            if text.startswith('&gt;') or text.startswith('high'):
+                return None
+            rho = pos(number(text))
+            return None if rho is None else 1.0 / rho
+        if field == 'tcond':
+            v = pos(number(ex.get('thermal_conductivity_25C_W_m_K')))
+            if v is None:
+                v = pos(number(pm.get('Thermal conductivity')))
+            return None if v is None else v / 100
+        raise KeyError(field)
+
+
+def sig(v, digits=5):
+    """Text of v with at most the given significant digits, no exponent unless tiny."""
+    if v == 0:
+        return '0'
+    if abs(v) < 1e-4:
+        return '%.*g' % (digits, v)
+    s = '%.*g' % (digits, v)
+    if 'e' in s:
+        s = '%f' % float(s)
+    if '.' in s:
+        s = s.rstrip('0').rstrip('.')
+    return s
+
+
+def properties(sources):
+    """All property rows by symbol, every missing marker and filled value applied."""
+    no_value = {}
+    for field, (syms, count) in NO_VALUE.items():
+        no_value[field] = set(syms.split())
+        assert len(no_value[field]) == count, field
+    rows = {}
+    gaps = []
+    for z, (sym, _, _) in enumerate(ELEMENTS, 1):
+        row = {'ox': [int(v) for v in OXIDATION[sym].split()]}
+        for field in FLOAT_FIELDS:
+            if field is None:
+                continue
+            marker = MISSING_T if field in ('melt', 'boil') else MISSING
+            if field in FIXED_ROWS.get(sym, {}):
+                row[field] = FIXED_ROWS[sym][field]
+            elif sym in no_value[field]:
+                row[field] = marker
+            elif sym in FILLED.get(field, {}):
+                row[field] = FILLED[field][sym]
+            else:
+                v = sources.value(field, z, sym)
+                if v is None:
+                    gaps.append('%s %s' % (field, sym))
+                    row[field] = marker
+                elif field in ('melt', 'boil', 'en', 'ion'):
+                    row[field] = sig(v, 6)
+                else:
+                    row[field] = sig(v, 5)
+        if 'ox' in FIXED_ROWS.get(sym, {}):
+            row['ox'] = FIXED_ROWS[sym]['ox']
+        rows[sym] = row
+    if gaps:
+        sys.exit('no value in any source: ' + ', '.join(gaps))
+    # The marker lists are the whole truth: no field may miss more or fewer values.
+    for field, (_, count) in NO_VALUE.items():
+        marker = MISSING_T if field in ('melt', 'boil') else MISSING
+        missing = [s for s in rows if rows[s][field] == marker]
+        assert len(missing) == count, (field, missing)
+    return rows
 
 
 def c_float(text):
@@ -303,6 +528,12 @@ def c_string(text):
 
 
 def main():
+    ap = argparse.ArgumentParser(description=__doc__.split('\n')[0])
+    ap.add_argument('--exabyte', required=True, help='periodic-table.json of the npm package')
+    ap.add_argument('--pymatgen', default=PYMATGEN_INSTALLED,
+                    help='pymatgen/core/periodic_table.json')
+    args = ap.parse_args()
+    rows = properties(Sources(args.exabyte, args.pymatgen))
     acid = code_map(ACID_BASE)
     cryst = code_map(CRYSTAL)
     kalzium = read_isotopes()
@@ -314,20 +545,23 @@ def main():
     w('// The built-in element tables, hydrogen (1) to lawrencium (103).')
     w('#include "core/elements/elements.h"')
     w('')
+    w('// name, symbol, Z, atomic mass, melting point, boiling point, density, electronegativity,')
+    w('// oxidation states,')
+    w('// covalent radius, atomic radius, atomic volume, ionisation potential, specific heat,')
+    w('// heat of vaporisation, heat of fusion, electrical and thermal conductivity,')
+    w('// acid-base code, crystal code, spare')
     w('const ElementRecord ElementTable[ElementCount] = {')
     for z, (sym, name, mass) in enumerate(ELEMENTS, 1):
-        p = properties(sym)
+        p = rows[sym]
+        assert len(p['ox']) <= 8 and 0 not in p['ox'], sym
         ox = (list(p['ox']) + [0] * 8)[:8]
-        assert len(p['ox']) <= 8
-        floats = []
-        for f in FLOAT_FIELDS:
-            if f is None:
-                floats.append('{' + ', '.join(str(v) for v in ox) + '}')
-            else:
-                floats.append(c_float(p[f]))
-        w('    {%s, %s, %d, %s, %s, %d, %d, {0, 0}},' % (
-            c_string(name), c_string(sym), z, c_float(mass), ', '.join(floats),
-            acid.get(sym, -1), cryst.get(sym, -1)))
+        first = [c_float(p[f]) for f in FLOAT_FIELDS[:4]]
+        rest = [c_float(p[f]) for f in FLOAT_FIELDS[5:]]
+        w('    {%s, %s, %d, %s, %s,' % (c_string(name), c_string(sym), z, c_float(mass),
+                                       ', '.join(first)))
+        w('     {%s},' % ', '.join(str(v) for v in ox))
+        w('     %s,' % ', '.join(rest))
+        w('     %d, %d, {0, 0}},' % (acid.get(sym, -1), cryst.get(sym, -1)))
     w('};')
     w('')
     w('const StableIsotopeRecord StableIsotopeTable[ElementCount] = {')

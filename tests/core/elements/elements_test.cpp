@@ -83,6 +83,192 @@ TEST(ElementTable, SymbolsAreWellFormedAndUnique) {
     EXPECT_EQ(seen.count("D"), 0u);
 }
 
+// The float fields in record order, so that tables of cases can walk them.
+enum Field {
+    Melt, Boil, Density, Electroneg, Covalent, AtomicRadius, AtomicVolume, Ionisation,
+    SpecificHeat, Vaporisation, Fusion, ElecCond, ThermCond, FieldCount
+};
+
+float Value(const ElementRecord& e, int field) {
+    const float values[FieldCount] = {
+        e.meltingPoint,   e.boilingPoint,       e.density,          e.electronegativity,
+        e.covalentRadius, e.atomicRadius,       e.atomicVolume,     e.ionisationPotential,
+        e.specificHeat,   e.heatOfVaporisation, e.heatOfFusion,     e.electricalConductivity,
+        e.thermalConductivity};
+    return values[field];
+}
+
+float Marker(int field) {
+    return field == Melt || field == Boil ? MissingTemperature : MissingValue;
+}
+
+std::string MissingSymbols(int field) {
+    std::string out;
+    for (int z = 1; z <= ElementCount; ++z) {
+        if (Value(El(z), field) == Marker(field))
+            out += std::string(out.empty() ? "" : " ") + El(z).symbol;
+    }
+    return out;
+}
+
+TEST(ElementTable, PropertyRowsKeptAsTheProgramShowsThem) {
+    const struct {
+        int z;
+        float v[FieldCount];
+        int8_t ox[4];
+        int acid, crystal;
+    } rows[] = {
+        {1, {-259.14f, -252.87f, 0.071f, 2.2f, 0.32f, 0.79f, 14.4f, 13.598f, 14.304f, 0.44936f,
+             0.05868f, -1.0f, 0.001815f}, {1, -1, 0, 0}, 5, 4},
+        {6, {3550.0f, 4827.0f, 2.26f, 2.55f, 0.77f, 0.91f, 4.58f, 11.26f, 0.71f, 355.8f, -1.0f,
+             0.00061f, 1.29f}, {4, -4, 2, 0}, 4, 4},
+        {8, {-218.4f, -182.962f, 1.14f, 3.44f, 0.73f, 0.65f, 14.0f, 13.618f, 0.92f, 3.499f,
+             0.22259f, -1.0f, 0.0002674f}, {-2, 0, 0, 0}, -1, 3},
+        {26, {1535.0f, 2750.0f, 7.86f, 1.83f, 1.17f, 1.72f, 7.1f, 7.87f, 0.44f, 349.6f, 13.8f,
+              0.0933f, 0.802f}, {2, 3, 0, 0}, 5, 2},
+        {92, {1132.3f, 3818.0f, 19.07f, 1.38f, 1.42f, -1.0f, 12.59f, 6.05f, 0.12f, 477.0f, 8.52f,
+              0.038f, 0.276f}, {6, 5, 4, 3}, 5, 7},
+    };
+    for (const auto& r : rows) {
+        const ElementRecord& e = El(r.z);
+        SCOPED_TRACE(e.symbol);
+        for (int f = 0; f < FieldCount; ++f)
+            EXPECT_EQ(Value(e, f), r.v[f]) << "field " << f;
+        for (int i = 0; i < 4; ++i)
+            EXPECT_EQ(e.oxidationStates[i], r.ox[i]) << "state " << i;
+        EXPECT_EQ(e.acidBaseCode, r.acid);
+        EXPECT_EQ(e.crystalCode, r.crystal);
+    }
+}
+
+TEST(ElementTable, MissingValuesAreMarkedForExactlyTheseElements) {
+    EXPECT_EQ(MissingSymbols(Melt), "Bk Cf Es Fm Md No Lr");
+    EXPECT_EQ(MissingSymbols(Boil), "Pa Cm Bk Cf Es Fm Md No Lr");
+    EXPECT_EQ(MissingSymbols(Density), "Pm At Rn Fr Ac Pu Cm Bk Cf Es Fm Md No Lr");
+    EXPECT_EQ(MissingSymbols(Electroneg), "He Ne Ar Kr Xe Rn Lr");
+    EXPECT_EQ(MissingSymbols(ThermCond), "");
+
+    const int counts[][2] = {
+        {Covalent, 16},     {AtomicRadius, 17}, {AtomicVolume, 10}, {Ionisation, 3},
+        {SpecificHeat, 15}, {Vaporisation, 18}, {Fusion, 16},       {ElecCond, 24},
+    };
+    for (const auto& c : counts) {
+        int missing = 0;
+        for (int z = 1; z <= ElementCount; ++z)
+            missing += Value(El(z), c[0]) == Marker(c[0]);
+        EXPECT_EQ(missing, c[1]) << "field " << c[0] << ": " << MissingSymbols(c[0]);
+    }
+}
+
+TEST(ElementTable, EveryOtherValueIsARealOne) {
+    // A value that is not the marker must not fall where the windows treat it as missing
+    // (zero or below for the positive quantities, at or below -1 for the electronegativity,
+    // at or below -999 for temperatures).
+    for (int z = 1; z <= ElementCount; ++z) {
+        const ElementRecord& e = El(z);
+        SCOPED_TRACE(e.symbol);
+        for (int f = 0; f < FieldCount; ++f) {
+            float v = Value(e, f);
+            if (v == Marker(f))
+                continue;
+            if (f == Melt || f == Boil) {
+                EXPECT_GT(v, -273.15f) << "field " << f;
+                EXPECT_LT(v, 6000.0f) << "field " << f;
+            } else if (f == Electroneg) {
+                EXPECT_GE(v, 0.7f);
+                EXPECT_LE(v, 4.0f);
+            } else {
+                EXPECT_GT(v, 0.0f) << "field " << f;
+            }
+        }
+        if (e.meltingPoint != MissingTemperature && e.boilingPoint != MissingTemperature &&
+            z != 33) {  // arsenic sublimes: its melting point (under pressure) lies above
+            EXPECT_LT(e.meltingPoint, e.boilingPoint);
+        }
+    }
+}
+
+TEST(ElementTable, CarbonMeltsHighestAndHeliumLowest) {
+    for (int z = 1; z <= ElementCount; ++z) {
+        float m = El(z).meltingPoint;
+        if (z != 6) {
+            EXPECT_LT(m, El(6).meltingPoint) << El(z).symbol;
+        }
+        if (z != 2 && m != MissingTemperature) {
+            EXPECT_GT(m, El(2).meltingPoint) << El(z).symbol;
+        }
+    }
+    EXPECT_EQ(El(2).meltingPoint, -272.2f);
+    EXPECT_EQ(El(80).meltingPoint, -38.87f);  // mercury: liquid at room temperature
+    EXPECT_GT(El(80).boilingPoint, 20.0f);
+}
+
+TEST(ElementTable, AcidBaseAndCrystalCodes) {
+    auto symbolsWith = [](int8_t ElementRecord::*code, int value) {
+        std::string out;
+        for (int z = 1; z <= ElementCount; ++z) {
+            if (El(z).*code == value)
+                out += std::string(out.empty() ? "" : " ") + El(z).symbol;
+        }
+        return out;
+    };
+    const struct {
+        int code;
+        const char* symbols;
+    } acid[] = {
+        {-1, "He O F Ne Ar Kr Xe At Rn Ac Bk Cf Es Fm Md No Lr"},
+        {3, "N S Cl Cr Mn Se Br Mo Tc I"},
+        {4, "B C P As Nb Ru Sb Te Ta W Re Os Bi"},
+        {5, "H Be Al Si Ti V Fe Co Zn Ga Ge Zr Rh Ag In Sn Hf Au Pb Po U Np Pu Am Cm"},
+        {6, "Sc Y Tb Dy Ho Er Tm Yb Lu Hg Tl Th Pa"},
+        {7, "Ni Cu Pd Cd Ce Pr Nd Pm Sm Eu Gd Ir Pt"},
+        {8, "Li Na Mg K Ca Rb Sr Cs Ba La Fr Ra"},
+    }, crystal[] = {
+        {-1, "At Cm Bk Cf Es Fm Md No Lr"},
+        {1, "Ne Al Si Ar Ca Ni Cu Ge Kr Sr Rh Pd Ag Xe Ce Yb Ta Ir Pt Au Pb Rn Ac Th"},
+        {2, "Li Na K V Cr Mn Fe Rb Nb Mo Cs Ba Eu W Fr Ra"},
+        {3, "O F"},
+        {4, "H He Be C N Mg Sc Ti Co Zn Se Y Zr Tc Ru Cd Te La Pr Nd Pm Gd Tb Dy Ho Er Tm Lu Hf "
+            "Re Os Tl Am"},
+        {5, "B As Sb Sm Hg Bi"},
+        {6, "In Sn"},
+        {7, "S Cl Ga Br I Pa U Np"},
+        {8, "P Po Pu"},
+    };
+    // The lists cover every element, so no other code occurs.
+    for (const auto& a : acid)
+        EXPECT_EQ(symbolsWith(&ElementRecord::acidBaseCode, a.code), a.symbols) << a.code;
+    for (const auto& c : crystal)
+        EXPECT_EQ(symbolsWith(&ElementRecord::crystalCode, c.code), c.symbols) << c.code;
+}
+
+TEST(ElementTable, OxidationStates) {
+    auto states = [](int z) {
+        std::string out;
+        const int8_t* s = El(z).oxidationStates;
+        for (int i = 0; i < 8 && s[i] != 0; ++i)
+            out += (out.empty() ? "" : ",") + std::to_string(s[i]);
+        return out;
+    };
+    EXPECT_EQ(states(7), "3,-3,5,4,2");
+    EXPECT_EQ(states(17), "1,-1,3,5,7");
+    EXPECT_EQ(states(2), "");
+    int moreThanFive = 0;
+    for (int z = 1; z <= ElementCount; ++z) {
+        const int8_t* s = El(z).oxidationStates;
+        int n = 0;
+        while (n < 8 && s[n] != 0)
+            ++n;
+        for (int i = n; i < 8; ++i)
+            EXPECT_EQ(s[i], 0) << El(z).symbol << ": state after the end of the list";
+        std::set<int> seen(s, s + n);
+        EXPECT_EQ(seen.size(), static_cast<size_t>(n)) << El(z).symbol;
+        moreThanFive += n > 5;
+    }
+    // The windows show the first five; some elements have more.
+    EXPECT_GT(moreThanFive, 0);
+}
+
 TEST(StableIsotopeTable, ChosenRowsAsStored) {
     struct Slot {
         int z, slot;
