@@ -1,0 +1,350 @@
+#include "core/records/records.h"
+
+#include <algorithm>
+
+#include "core/files/scratch_dir.h"
+#include "settings/settings.h"
+
+using Lines = std::vector<std::string>;
+
+namespace {
+
+const char* const ListPath = "dats\\datfiles\\atomdata\\balequ.dat";
+const char* const ListDisk = "dats/datfiles/atomdata/balequ.dat";
+const char* const RecordPath = "dats\\datfiles\\atomdata\\redox.dat";
+const char* const RecordDisk = "dats/datfiles/atomdata/redox.dat";
+
+std::string Crlf(const Lines& lines) {
+    std::string bytes;
+    for (const std::string& l : lines) bytes += l + "\r\n";
+    return bytes;
+}
+
+// A record file's lines for records of two fields each: key and value "<key>-v".
+Lines RecordLines(const Lines& keys) {
+    Lines lines = {"\\"};
+    for (const std::string& k : keys) lines.insert(lines.end(), {k, k + "-v", "\\"});
+    return lines;
+}
+
+}  // namespace
+
+class RecordsTest : public ScratchDirTest {
+protected:
+    void SetUp() override {
+        ScratchDirTest::SetUp();
+        std::filesystem::create_directories("dats/datfiles/atomdata");
+        LanguageCode = 47;
+    }
+    void TearDown() override {
+        LanguageCode = 47;
+        ScratchDirTest::TearDown();
+    }
+
+    // The list an editor shows after reading the line list, with the given selection.
+    static ListBoxState ListOf(int selected) {
+        ListBoxState list;
+        EXPECT_NE(ReadLineList(ListPath, list.items), FileReadError);
+        list.selected = selected;
+        return list;
+    }
+    static ListBoxState RecordListOf(int selected) {
+        std::vector<Record> records;
+        EXPECT_NE(ReadRecordFile(RecordPath, records), FileReadError);
+        ListBoxState list;
+        list.items = RecordKeys(records, 1);
+        list.selected = selected;
+        return list;
+    }
+    static Lines LinesOnDisk(const std::string& path) {
+        Lines lines;
+        ReadTextLines(path, lines);
+        return lines;
+    }
+};
+
+TEST_F(RecordsTest, LineListOperations) {
+    struct Case {
+        const char* name;
+        Lines before;
+        int selected;
+        ListOperation op;
+        Lines after;
+        int newSelected;
+    } cases[] = {
+        {"Before on the first", {"a", "b", "c"}, 0, ListBefore, {"N", "a", "b", "c"}, 0},
+        {"Before in the middle", {"a", "b", "c"}, 1, ListBefore, {"a", "N", "b", "c"}, 1},
+        {"After in the middle", {"a", "b", "c"}, 1, ListAfter, {"a", "b", "N", "c"}, 2},
+        {"After on the last appends", {"a", "b", "c"}, 2, ListAfter, {"a", "b", "c", "N"}, 3},
+        {"Replace in the middle", {"a", "b", "c"}, 1, ListReplace, {"a", "N", "c"}, 1},
+        {"Replace on the last", {"a", "b", "c"}, 2, ListReplace, {"a", "b", "N"}, 2},
+        {"Replace the only one", {"a"}, 0, ListReplace, {"N"}, 0},
+        {"Before into an empty list", {}, -1, ListBefore, {"N"}, 0},
+        {"After into an empty list", {}, -1, ListAfter, {"N"}, 0},
+        {"Replace into an empty list", {}, -1, ListReplace, {"N"}, 0},
+        {"empty entries count", {"", "b"}, 0, ListAfter, {"", "N", "b"}, 1},
+        {"Delete the first", {"a", "b", "c"}, 0, ListDelete, {"b", "c"}, 0},
+        {"Delete in the middle", {"a", "b", "c"}, 1, ListDelete, {"a", "c"}, 1},
+        {"Delete the last", {"a", "b", "c"}, 2, ListDelete, {"a", "b"}, 1},
+        {"Delete the only one", {"a"}, 0, ListDelete, {}, -1},
+    };
+    for (const Case& c : cases) {
+        WriteRaw(ListDisk, Crlf(c.before));
+        ListBoxState list = ListOf(c.selected);
+        std::string message = "stale";
+        EXPECT_EQ(InsertListEntry(ListPath, LineListLayout, c.op, "N", {"N"}, list, message),
+                  ListEditDone) << c.name;
+        EXPECT_EQ(message, "") << c.name;
+        EXPECT_EQ(ReadRaw(ListDisk), Crlf(c.after)) << c.name;
+        EXPECT_EQ(list.items, c.after) << c.name;  // list and file hold the same entries
+        EXPECT_EQ(list.selected, c.newSelected) << c.name;
+    }
+}
+
+TEST_F(RecordsTest, RecordFileOperations) {
+    struct Case {
+        const char* name;
+        Lines before;
+        int selected;
+        ListOperation op;
+        Lines after;
+        int newSelected;
+    } cases[] = {
+        {"Before on the first", {"a", "b"}, 0, ListBefore, {"N", "a", "b"}, 0},
+        {"After on the first", {"a", "b"}, 0, ListAfter, {"a", "N", "b"}, 1},
+        {"After on the last", {"a", "b"}, 1, ListAfter, {"a", "b", "N"}, 2},
+        {"Before on the last", {"a", "b"}, 1, ListBefore, {"a", "N", "b"}, 1},
+        {"Replace the first", {"a", "b", "c"}, 0, ListReplace, {"N", "b", "c"}, 0},
+        {"Replace the last", {"a", "b", "c"}, 2, ListReplace, {"a", "b", "N"}, 2},
+        {"Replace the only one", {"a"}, 0, ListReplace, {"N"}, 0},
+        {"insert into an empty file", {}, -1, ListAfter, {"N"}, 0},
+        {"Before into an empty file", {}, -1, ListBefore, {"N"}, 0},
+        {"Delete the first", {"a", "b", "c"}, 0, ListDelete, {"b", "c"}, 0},
+        {"Delete the last", {"a", "b", "c"}, 2, ListDelete, {"a", "b"}, 1},
+        {"Delete the only one", {"a"}, 0, ListDelete, {}, -1},
+    };
+    for (const Case& c : cases) {
+        WriteRaw(RecordDisk, Crlf(RecordLines(c.before)));
+        ListBoxState list = RecordListOf(c.selected);
+        std::string message;
+        EXPECT_EQ(InsertListEntry(RecordPath, RecordFileLayout, c.op, "N", {"N", "N-v"}, list,
+                                  message),
+                  ListEditDone) << c.name;
+        EXPECT_EQ(ReadRaw(RecordDisk), Crlf(RecordLines(c.after))) << c.name;
+        EXPECT_EQ(list.items, c.after) << c.name;
+        EXPECT_EQ(list.selected, c.newSelected) << c.name;
+    }
+}
+
+TEST_F(RecordsTest, BackslashLinesStayOneMoreThanRecords) {
+    WriteRaw(RecordDisk, "\\\r\n");
+    ListBoxState list = RecordListOf(-1);
+    const ListOperation ops[] = {ListAfter, ListBefore, ListAfter, ListReplace, ListDelete,
+                                 ListAfter, ListBefore, ListDelete, ListReplace, ListDelete};
+    int n = 0;
+    for (ListOperation op : ops) {
+        std::string key = "k" + std::to_string(n++), message;
+        ASSERT_EQ(InsertListEntry(RecordPath, RecordFileLayout, op, key, {key, "", "x"}, list,
+                                  message),
+                  ListEditDone);
+        Lines lines = LinesOnDisk(RecordPath);
+        std::vector<Record> records;
+        ReadRecordFile(RecordPath, records);
+        EXPECT_EQ(std::count_if(lines.begin(), lines.end(), IsBackslashLine),
+                  static_cast<long>(records.size()) + 1);
+        EXPECT_TRUE(IsBackslashLine(lines.front()) && IsBackslashLine(lines.back()));
+        EXPECT_EQ(RecordKeys(records, 1), list.items);
+        for (const Record& r : records) EXPECT_EQ(r.size(), 3u);
+    }
+}
+
+TEST_F(RecordsTest, DuplicatesAreRefusedWithoutRegardToCase) {
+    WriteRaw(ListDisk, Crlf({"H2+O2>H2O", "Sølv", "c"}));
+    struct Case {
+        const char* key;
+        int selected;
+        ListOperation op;
+        ListEditStatus status;
+    } cases[] = {
+        {"h2+o2>h2o", 2, ListAfter, ListEditDuplicate},
+        {"SØLV", 0, ListBefore, ListEditDuplicate},
+        {"SØLV", 0, ListReplace, ListEditDuplicate},  // replaces another entry
+        {"SØLV", 1, ListReplace, ListEditDone},       // replaces that very entry
+    };
+    for (const Case& c : cases) {
+        ListBoxState list = ListOf(c.selected);
+        const ListBoxState before = list;
+        const std::string bytes = ReadRaw(ListDisk);
+        std::string message;
+        EXPECT_EQ(InsertListEntry(ListPath, LineListLayout, c.op, c.key, {c.key}, list, message),
+                  c.status) << c.key;
+        if (c.status == ListEditDuplicate) {
+            EXPECT_EQ(message, "DUPLIKASJONSADVARSEL\n\nForsøk på å tilføre listen en ligning\n"
+                               "som fra før befinner seg i listen!\n\n");
+            EXPECT_EQ(list.items, before.items);
+            EXPECT_EQ(list.selected, before.selected);
+            EXPECT_EQ(ReadRaw(ListDisk), bytes);
+        }
+    }
+    EXPECT_EQ(LinesOnDisk(ListPath), (Lines{"H2+O2>H2O", "SØLV", "c"}));
+}
+
+TEST_F(RecordsTest, MessagesFollowTheLanguage) {
+    WriteRaw(ListDisk, Crlf({"a", "b"}));
+    ListBoxState list = ListOf(-1);
+    std::string message;
+    EXPECT_EQ(InsertListEntry(ListPath, LineListLayout, ListAfter, "x", {"x"}, list, message),
+              ListEditMissingHighlight);
+    EXPECT_EQ(message,
+              "LISTETILFØRINGSFEIL\n\nEtt listeelement må være merket\nved listetilføyning!");
+    LanguageCode = 44;
+    EXPECT_EQ(InsertListEntry(ListPath, LineListLayout, ListAfter, "x", {"x"}, list, message),
+              ListEditMissingHighlight);
+    EXPECT_EQ(message,
+              "MISSING HIGHLIGHT\n\nOne of the list box elements must be\nhighlighted during "
+              "add/delete!");
+    list.selected = 0;
+    EXPECT_EQ(InsertListEntry(ListPath, LineListLayout, ListAfter, "A", {"A"}, list, message),
+              ListEditDuplicate);
+    EXPECT_EQ(message, "DUPLICATION WARNING\n\nIllegal attempt to duplicate existing\nlist box "
+                       "equation!\n\n");
+    EXPECT_EQ(ReadRaw(ListDisk), Crlf({"a", "b"}));
+}
+
+TEST_F(RecordsTest, MissingFileIsAnEmptyListAndTakesANewEntry) {
+    ListBoxState list;
+    EXPECT_EQ(ReadLineList(ListPath, list.items), FileMissing);
+    EXPECT_TRUE(list.items.empty());
+    std::string message;
+    ASSERT_EQ(InsertListEntry(ListPath, LineListLayout, ListAfter, "N", {"N"}, list, message),
+              ListEditDone);
+    EXPECT_EQ(ReadRaw(ListDisk), "N\r\n");
+
+    list = RecordListOf(-1);
+    EXPECT_TRUE(list.items.empty());
+    ASSERT_EQ(InsertListEntry(RecordPath, RecordFileLayout, ListReplace, "N", {"N", "v"}, list,
+                              message),
+              ListEditDone);
+    EXPECT_EQ(ReadRaw(RecordDisk), "\\\r\nN\r\nv\r\n\\\r\n");
+    EXPECT_EQ(list.items, Lines{"N"});
+    EXPECT_EQ(list.selected, 0);
+
+    // An empty record file is taken as one without records, too.
+    WriteRaw(RecordDisk, "");
+    list = RecordListOf(-1);
+    ASSERT_EQ(InsertListEntry(RecordPath, RecordFileLayout, ListAfter, "M", {"M"}, list, message),
+              ListEditDone);
+    EXPECT_EQ(ReadRaw(RecordDisk), "\\\r\nM\r\n\\\r\n");
+}
+
+TEST_F(RecordsTest, ReadOnlyFileIsShownButNeverChanged) {
+    for (RecordLayout layout : {LineListLayout, RecordFileLayout}) {
+        const bool records = layout == RecordFileLayout;
+        const char* path = records ? RecordPath : ListPath;
+        const char* disk = records ? RecordDisk : ListDisk;
+        const std::string bytes = Crlf(records ? RecordLines({"a", "b"}) : Lines{"a", "b"});
+        WriteRaw(disk, bytes);
+        MakeReadOnly(disk);
+        ListBoxState list = records ? RecordListOf(0) : ListOf(0);
+        EXPECT_EQ(list.items, (Lines{"a", "b"}));
+        const Lines entry = records ? Lines{"N", "v"} : Lines{"N"};
+        for (ListOperation op : {ListBefore, ListAfter, ListReplace, ListDelete}) {
+            std::string message;
+            LanguageCode = op == ListDelete ? 44 : 47;
+            EXPECT_EQ(InsertListEntry(path, layout, op, "N", entry, list, message),
+                      ListEditFileError);
+            EXPECT_EQ(message, FileErrorText(LanguageCode));
+            EXPECT_EQ(list.items, (Lines{"a", "b"}));  // the list is restored
+            EXPECT_EQ(list.selected, 0);
+            EXPECT_EQ(ReadRaw(disk), bytes);
+        }
+        EXPECT_EQ(CountEntries("dats/datfiles/atomdata"), records ? 2 : 1);
+    }
+}
+
+TEST_F(RecordsTest, UnreadableFileIsNeverReplaced) {
+    std::filesystem::create_directories(ListDisk);  // a folder where the file should be
+    ListBoxState list;
+    EXPECT_EQ(ReadLineList(ListPath, list.items), FileReadError);
+    std::string message;
+    EXPECT_EQ(InsertListEntry(ListPath, LineListLayout, ListAfter, "N", {"N"}, list, message),
+              ListEditFileError);
+    EXPECT_EQ(message, "FILFEIL\n\nFilen kunne ikke skrives. Ingenting er endret.");
+    EXPECT_TRUE(list.items.empty());
+    EXPECT_TRUE(std::filesystem::is_directory(ListDisk));
+}
+
+TEST_F(RecordsTest, LongLinesAndAMissingFinalLineFeedSurvive) {
+    const std::string longLine(5000, 'q');
+    WriteRaw(ListDisk, "a\r\n" + longLine + "\r\nlast");  // no line feed after "last"
+    ListBoxState list = ListOf(0);
+    EXPECT_EQ(list.items, (Lines{"a", longLine, "last"}));
+    std::string message;
+    ASSERT_EQ(InsertListEntry(ListPath, LineListLayout, ListAfter, "N", {"N"}, list, message),
+              ListEditDone);
+    EXPECT_EQ(ReadRaw(ListDisk), Crlf({"a", "N", longLine, "last"}));
+
+    WriteRaw(RecordDisk, "\\\nk1\n" + longLine + "\n\\\nk2\nv2\n\\");
+    std::vector<Record> records;
+    ASSERT_EQ(ReadRecordFile(RecordPath, records), FileOk);
+    ASSERT_EQ(records.size(), 2u);
+    EXPECT_EQ(RecordField(records[0], 2), longLine);
+    list = RecordListOf(1);
+    ASSERT_EQ(InsertListEntry(RecordPath, RecordFileLayout, ListAfter, "k3", {"k3", "v3"}, list,
+                              message),
+              ListEditDone);
+    EXPECT_EQ(ReadRaw(RecordDisk),
+              Crlf({"\\", "k1", longLine, "\\", "k2", "v2", "\\", "k3", "v3", "\\"}));
+}
+
+TEST_F(RecordsTest, ReadsRecordsBetweenBackslashLines) {
+    WriteRaw(RecordDisk, Crlf({"stray", "\\", "Fe", "", "7", "\\x", "Cu", "\\", "unclosed"}));
+    std::vector<Record> records;
+    ASSERT_EQ(ReadRecordFile(RecordPath, records), FileOk);
+    ASSERT_EQ(records.size(), 2u);  // backslash lines minus one
+    EXPECT_EQ(records[0], (Record{"Fe", "", "7"}));
+    EXPECT_EQ(records[1], (Record{"Cu"}));
+    EXPECT_EQ(RecordField(records[0], 3), "7");
+    EXPECT_EQ(RecordField(records[1], 3), "");
+    EXPECT_EQ(RecordField(records[1], 0), "");
+    EXPECT_EQ(RecordKeys(records, 1), (Lines{"Fe", "Cu"}));
+    EXPECT_EQ(FindRecord(records, 1, "Cu"), 1);
+    EXPECT_EQ(FindRecord(records, 1, "cu"), -1);  // letters in the same case
+}
+
+TEST_F(RecordsTest, EditsThatWouldBreakTheFileAreRefused) {
+    WriteRaw(RecordDisk, Crlf(RecordLines({"a"})));
+    const std::string bytes = ReadRaw(RecordDisk);
+    ListBoxState list = RecordListOf(0);
+    std::string message;
+    // A field line that would open a record, or a line break inside a line.
+    EXPECT_EQ(InsertListEntry(RecordPath, RecordFileLayout, ListAfter, "N", {"N", "\\v"}, list,
+                              message),
+              ListEditBadEntry);
+    EXPECT_EQ(InsertListEntry(RecordPath, RecordFileLayout, ListAfter, "N", {"N\nv"}, list,
+                              message),
+              ListEditBadEntry);
+    // A list that is not in step with its file: nothing is written.
+    ListBoxState stale;
+    stale.items = {"a", "b", "c"};
+    stale.selected = 2;
+    EXPECT_EQ(InsertListEntry(RecordPath, RecordFileLayout, ListAfter, "N", {"N", "v"}, stale,
+                              message),
+              ListEditFileError);
+    EXPECT_EQ(DeleteListEntry(RecordPath, RecordFileLayout, stale, message), ListEditFileError);
+    EXPECT_EQ(stale.items.size(), 3u);
+    EXPECT_EQ(ReadRaw(RecordDisk), bytes);
+    // Delete with nothing to delete.
+    ListBoxState none = list;
+    none.selected = -1;
+    EXPECT_EQ(DeleteListEntry(RecordPath, RecordFileLayout, none, message), ListEditNothing);
+    ListBoxState empty;
+    EXPECT_EQ(DeleteListEntry(RecordPath, RecordFileLayout, empty, message), ListEditNothing);
+    EXPECT_EQ(ReadRaw(RecordDisk), bytes);
+}
+
+TEST(MultiLineText, PacksLineFeedsAsBellAndBack) {
+    EXPECT_EQ(PackMultiLineText("one\r\ntwo\tx\r\n\x01three"), "one\x07two\tx\x07three");
+    EXPECT_EQ(UnpackMultiLineText("one\x07two\tx\x07three"), "one\r\ntwo\tx\r\nthree");
+    EXPECT_EQ(PackMultiLineText("Sølv"), "Sølv");
+}
