@@ -28,6 +28,7 @@ enum ListEditStatus {
     ListEditDuplicate = 3,       // message: the key is already in the list
     ListEditFileError = 4,       // message: the file could not be read or written, unchanged
     ListEditBadEntry = 5,        // an entry line holds a line break or a field starts with '\'
+                                 // (no message: the editor's own checks keep these out)
 };
 
 // The editor's list box: its items in order and the selected index (-1 for none).
@@ -64,7 +65,8 @@ int FindRecord(const std::vector<Record>& records, int keyField, const std::stri
 // replaces that very item), puts the key into the list and rewrites the file with the new
 // entry (one line for a line list, its field lines for a record file). On ListEditDone the list
 // shows the new entry selected; otherwise message holds the text to show (English when
-// LanguageCode is 44), the list is unchanged, and so is the file.
+// LanguageCode is 44), the list is unchanged, and so is the file. ListDelete is passed on to
+// DeleteListEntry.
 ListEditStatus InsertListEntry(const std::string& path, RecordLayout layout, ListOperation op,
                                const std::string& key, const std::vector<std::string>& entry,
                                ListBoxState& list, std::string& message);
