@@ -43,7 +43,8 @@ struct StableIsotopeRecord {
 
 struct ElectronConfigRecord {
     const char* configuration;        // "[Ar]3d^6 4s^2"
-    uint8_t spinCodes[IsotopeSlots];  // twice the nuclear spin per isotope slot, 0xFF unknown
+    uint8_t spinCodes[IsotopeSlots];  // twice the nuclear spin per isotope slot; 0xFF unknown
+                                      // or empty slot
     uint8_t spare[2];
 };
 
