@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
@@ -46,8 +49,10 @@ TEST(Csplit, CommandOfExactly2048CharactersIsSplitWhole) {
 }
 
 TEST(Igetstr, ReadsLinesAndRefusesLongOnes) {
-    const std::string path =
-        (std::filesystem::temp_directory_path() / "vornat-igetstr-input.txt").string();
+    std::string path = (std::filesystem::temp_directory_path() / "vornat-input-XXXXXX").string();
+    int fd = ::mkstemp(&path[0]);
+    ASSERT_GE(fd, 0);
+    ::close(fd);
     {
         std::ofstream in(path, std::ios::binary);
         in << "hello\r\n" << "toolongline\n" << "next\n" << "last";
