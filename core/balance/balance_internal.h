@@ -1,0 +1,48 @@
+// The balancer's working data, shared by its phases: species, coefficient search and output.
+// Not part of the module's contract.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "core/elements/elements.h"
+
+namespace balance {
+
+// "No amount given": the largest finite single-precision value.
+constexpr float NoAmount = 3.4028235e38f;
+
+// One species, in processing order.
+struct Species {
+    std::string text;     // as typed, without the phase mark
+    std::string display;  // the text without its amount prefix, as the output shows it
+    std::string phase;    // "", "(g)", "(l)", "(s)" or "(aq)"
+    int equationIndex = 0;
+    bool product = false;     // right of the '>'
+    bool firstSide = true;    // on the first processing side
+    int kind = 0;             // 0 plain or moles, 1 grams, 2 comma form
+    float amount = 0;         // A, mol (NoAmount when not given)
+    float mass = 0;           // W, g
+    float molarMass = 0;      // M, g/mol
+    float electrons = 0;      // signed: negative on the second processing side
+    float counts[ElementCount] = {};
+    int elementCount = 0;     // the non-zero counts in ascending element order
+    int16_t elements[ElementCount] = {};
+};
+
+// Everything one balancing call works on.
+struct Work {
+    std::vector<Species> species;  // processing order
+    int unionCount = 0;            // elements of any species, in order of first occurrence
+    int16_t elementUnion[ElementCount] = {};
+    bool leadingNumber = false;    // some species text begins with a digit or '.'
+    bool amountPrefix = false;     // some species had an amount prefix removed
+    int reference = 0;             // the species with the smallest given amount
+    std::vector<long long> coefficients;  // per species (processing order), after the search
+};
+
+// Searches the coefficients (groups of at most maxGroups). Answers 0 with work.coefficients
+// filled, or 8 (message 32) or 5 (message 27).
+int SearchCoefficients(Work& work, int maxGroups, int minLimit, int midLimit, int maxLimit);
+
+}  // namespace balance

@@ -1,0 +1,313 @@
+// The coefficient search. Species that share an element with exactly one other species are
+// joined into groups with fixed ratios; whole-number multipliers of the groups are then tried in
+// a staged order (small multipliers first) until every element and the electrons balance.
+// The atom total of a trial is tested first; only when it is exactly zero are the elements
+// tested one by one, and runs whose atom total moves away from zero are cut short.
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+#include "core/balance/balance_internal.h"
+#include "core/formula/formula.h"
+
+namespace balance {
+namespace {
+
+constexpr int MaxPositions = 8;
+constexpr long long Sentinel = 32767;  // a multiplier set to this ends its run at once
+
+// The positions of one search, each holding one group.
+struct Search {
+    int n = 0;                       // groups = positions
+    int front = 0;                   // F: positions of the less numerous sign class
+    int groupAt[MaxPositions] = {};  // group at each position
+    float atoms[MaxPositions] = {};  // S at each position
+    float testTotal[MaxPositions] = {};
+    float electronTotal[MaxPositions] = {};
+    int unionCount = 0;
+    float totals[MaxPositions][ElementCount] = {};  // by position, indexed like the union
+    long long lower[MaxPositions] = {};
+    long long upper[MaxPositions] = {};  // exclusive
+    long long trial[MaxPositions] = {};
+    float partial = 0;  // P
+    float lastQuick = 0;  // L
+    long long result[MaxPositions] = {};  // by group
+    bool solved = false;
+
+    // A multiplier that makes the odometer carry at its next step.
+    long long Stop(int q) const { return std::max(Sentinel, upper[q] - 1); }
+};
+
+// Tests the current trial multipliers (one combination); may set multipliers to end a run or
+// the stage, and records the first combination that balances.
+inline void TestCoefficientTrial(Search& s) {
+    const int last = s.n - 1;
+    long long* T = s.trial;
+    float d;
+    if (T[last] == s.lower[last]) {
+        float p = 0;
+        for (int q = 0; q < last; ++q) p += static_cast<float>(T[q]) * s.atoms[q];
+        s.partial = p;
+        const float sl = s.atoms[last];
+        d = p + static_cast<float>(T[last]) * sl;
+        // A larger last multiplier can only move the atom total further from zero.
+        if ((p <= 0 && sl < 0) || (p >= 0 && sl > 0)) {
+            for (int q = s.front + 1; q <= last; ++q) T[q] = s.Stop(q);
+        }
+    } else {
+        d = static_cast<float>(T[last]) * s.atoms[last] + s.partial;
+        // The atom total has passed zero: nothing further in this run can balance.
+        if ((s.lastQuick >= 0 && d < 0) || (s.lastQuick <= 0 && d > 0)) T[last] = s.Stop(last);
+    }
+    if (d == 0) {
+        float test = 0;
+        for (int q = 0; q <= last; ++q) test += static_cast<float>(T[q]) * s.testTotal[q];
+        if (test != 0) {
+            d = 0;
+        } else {
+            bool balanced = true;
+            for (int u = 0; u < s.unionCount && balanced; ++u) {
+                float sum = 0;
+                for (int q = 0; q <= last; ++q) sum += static_cast<float>(T[q]) * s.totals[q][u];
+                balanced = sum == 0;
+            }
+            if (balanced) {
+                float e = 0;
+                for (int q = 0; q <= last; ++q) e += static_cast<float>(T[q]) * s.electronTotal[q];
+                if (e >= -1e-5f && e <= 1e-5f) {
+                    for (int q = 0; q <= last; ++q) s.result[s.groupAt[q]] = T[q];
+                    for (int q = 0; q <= last; ++q) T[q] = s.Stop(q);
+                    s.solved = true;
+                }
+            }
+        }
+    }
+    s.lastQuick = d;
+}
+
+// Visits every combination of the current ranges, the last position fastest.
+void RunStage(Search& s) {
+    const int n = s.n;
+    for (int q = 0; q < n; ++q) {
+        if (s.lower[q] >= s.upper[q]) return;  // an empty range has no combination
+        s.trial[q] = s.lower[q];
+    }
+    for (;;) {
+        TestCoefficientTrial(s);
+        int q = n - 1;
+        ++s.trial[q];
+        while (s.trial[q] >= s.upper[q]) {
+            if (q == 0) return;
+            s.trial[q] = s.lower[q];
+            --q;
+            ++s.trial[q];
+        }
+    }
+}
+
+struct Group {
+    std::vector<int> members;          // species indexes (processing order)
+    std::vector<long long> memberCoef;  // same order
+    float totals[ElementCount] = {};
+    float electrons = 0;
+    int listCount = 0;
+    int16_t list[ElementCount] = {};
+    float atoms = 0;
+};
+
+// Scales a group's ratios until every one is a whole number.
+void ScaleToWholeNumbers(std::vector<float>& x) {
+    for (int pass = 0; pass < 1000; ++pass) {
+        float f = 0;
+        for (float v : x) {
+            float frac = v - std::floor(v);
+            if (frac > v * 1e-5f) f = std::max(f, 1.0f / frac);
+        }
+        if (!(f > 1.00001f)) return;
+        for (float& v : x) v *= f;
+    }
+}
+
+long long WholePart(float v) {
+    double w = std::floor(static_cast<double>(v) + 1e-5f);
+    if (!(w < 1e15)) return static_cast<long long>(1e15);  // far beyond any search range
+    return static_cast<long long>(w);
+}
+
+}  // namespace
+
+int SearchCoefficients(Work& work, int maxGroups, int minLimit, int midLimit, int maxLimit) {
+    std::vector<Species>& sp = work.species;
+    const int count = static_cast<int>(sp.size());
+
+    // Grouping: a species joins the group of a leader through an element that only the two of
+    // them (among the leader and the species after it) hold.
+    std::vector<Group> groups;
+    std::vector<int> groupOf(count, -1);
+    std::vector<float> ratioOf(count, 0.0f);
+    bool used[ElementCount] = {};
+    for (int k = 0; k < count; ++k) {
+        if (groupOf[k] >= 0) continue;
+        const int g = static_cast<int>(groups.size());
+        groups.emplace_back();
+        groups[g].members.push_back(k);
+        groupOf[k] = g;
+        ratioOf[k] = 1.0f;
+        for (int i = 0; i < sp[k].elementCount; ++i) {
+            const int e = sp[k].elements[i];
+            if (used[e]) continue;
+            int holders = 0;
+            int lastHolder = -1;
+            for (int j = k + 1; j < count; ++j) {
+                if (sp[j].counts[e] != 0) {
+                    ++holders;
+                    lastHolder = j;
+                }
+            }
+            if (holders == 1 && groupOf[lastHolder] < 0) {
+                groups[g].members.push_back(lastHolder);
+                groupOf[lastHolder] = g;
+                ratioOf[lastHolder] = sp[k].counts[e] / sp[lastHolder].counts[e];
+            }
+            used[e] = true;
+        }
+    }
+    const int n = static_cast<int>(groups.size());
+    if (n > maxGroups) {
+        FormatFormulaError(32, "");
+        return 8;
+    }
+
+    // Whole-number member coefficients and the group totals.
+    for (Group& g : groups) {
+        std::sort(g.members.begin(), g.members.end());
+        std::vector<float> x;
+        for (int m : g.members) x.push_back(ratioOf[m]);
+        ScaleToWholeNumbers(x);
+        for (std::size_t i = 0; i < g.members.size(); ++i) {
+            const Species& m = sp[g.members[i]];
+            const long long c = WholePart(x[i]);
+            g.memberCoef.push_back(c);
+            const float sign = m.firstSide ? 1.0f : -1.0f;
+            for (int j = 0; j < m.elementCount; ++j) {
+                const int e = m.elements[j];
+                g.totals[e] += static_cast<float>(c) * m.counts[e] * sign;
+            }
+            g.electrons += static_cast<float>(c) * m.electrons;
+        }
+        for (int e = 0; e < ElementCount; ++e) {
+            if (std::fabs(g.totals[e]) > 1e-5f) {
+                g.list[g.listCount++] = static_cast<int16_t>(e);
+                g.atoms += g.totals[e];
+            }
+        }
+    }
+
+    // The test element: the heaviest element of the last group that has any.
+    int testElement = 0;
+    for (int g = n - 1; g >= 0; --g) {
+        if (groups[g].listCount > 0) {
+            testElement = groups[g].list[groups[g].listCount - 1];
+            break;
+        }
+    }
+
+    // Positions: the less numerous sign class of atom totals in front.
+    Search s;
+    s.n = n;
+    s.unionCount = work.unionCount;
+    int nonNegative = 0;
+    for (const Group& g : groups) nonNegative += g.atoms >= 0 ? 1 : 0;
+    const int negative = n - nonNegative;
+    const bool frontNegative = negative <= nonNegative;
+    int next = 0;
+    int back = n - 1;
+    for (int g = 0; g < n; ++g) {
+        const bool isNegative = groups[g].atoms < 0;
+        if (isNegative == frontNegative) {
+            s.groupAt[next++] = g;
+        } else {
+            s.groupAt[back--] = g;
+        }
+    }
+    s.front = next;
+    for (int q = 0; q < n; ++q) s.atoms[q] = groups[s.groupAt[q]].atoms;
+    auto swapPositions = [&s](int a, int b) {
+        std::swap(s.groupAt[a], s.groupAt[b]);
+        std::swap(s.atoms[a], s.atoms[b]);
+    };
+    const int F = s.front;
+    if (F >= 2) {
+        for (int u = 0; u <= F - 2; ++u) {
+            if (std::fabs(s.atoms[u]) < std::fabs(s.atoms[F - 1])) swapPositions(u, F - 1);
+        }
+    }
+    if (n >= 2) {
+        for (int u = F; u <= n - 1; ++u) {
+            if (u == n - 2) continue;
+            if (std::fabs(s.atoms[u]) > std::fabs(s.atoms[n - 2])) swapPositions(u, n - 2);
+        }
+    }
+    for (int q = 0; q < n; ++q) {
+        const Group& g = groups[s.groupAt[q]];
+        const float t = g.totals[testElement];
+        s.testTotal[q] = std::fabs(t) > 1e-5f ? t : 0.0f;
+        s.electronTotal[q] = g.electrons;
+        for (int u = 0; u < work.unionCount; ++u) s.totals[q][u] = g.totals[work.elementUnion[u]];
+    }
+
+    // Limits: MAX is MID + 1 unless a negative MAX asks for a trial budget.
+    long long mn = minLimit;
+    long long md = midLimit;
+    long long mx = maxLimit;
+    if (mx < 0) {
+        mx = static_cast<long long>(
+            std::trunc(std::pow(static_cast<double>(-mx), 1.0 / n) + static_cast<double>(mn)));
+        if (-md < mx) mx = mn - md;
+        md = mx - 1;
+    } else {
+        mx = md + 1;
+    }
+
+    // Stages: position 0 in [MIN, MID) and the others in [MIN, MID) or [MID-1, MAX) in binary
+    // counting order, then position 0 in [MID, MAX) with the others in [MIN, MAX).
+    unsigned bits = 0;
+    for (long long stage = 1;; ++stage) {
+        for (int p = 7; p >= 0; --p) {
+            const int q = n - 1 - p;
+            if (q >= 0) {
+                const bool high = (bits >> p) & 1u;
+                s.lower[q] = high ? md - 1 : mn;
+                s.upper[q] = high ? mx : md;
+            }
+            if (stage % (1LL << p) == 0) bits ^= 1u << p;
+        }
+        const bool lastStage = s.upper[0] == mx;
+        if (lastStage) {
+            s.lower[0] = md;
+            s.upper[0] = mx;
+            for (int q = 1; q < n; ++q) {
+                s.lower[q] = mn;
+                s.upper[q] = mx;
+            }
+        }
+        RunStage(s);
+        if (s.solved || lastStage) break;
+    }
+
+    bool found = s.solved;
+    for (int g = 0; g < n && found; ++g) found = s.result[g] >= 1;
+    if (!found) {
+        FormatFormulaError(27, "");
+        return 5;
+    }
+    work.coefficients.assign(count, 0);
+    for (int g = 0; g < n; ++g) {
+        for (std::size_t i = 0; i < groups[g].members.size(); ++i) {
+            work.coefficients[groups[g].members[i]] = s.result[g] * groups[g].memberCoef[i];
+        }
+    }
+    return 0;
+}
+
+}  // namespace balance

@@ -1,0 +1,160 @@
+// Splitting an equation into species. A '+' is either a charge sign (Na+, Fe+++) or the
+// separator between two species; the splitter tells them apart by looking at what follows.
+#include <array>
+
+#include "core/balance/balance.h"
+#include "core/elements/elements.h"
+#include "core/formula/formula.h"
+#include "core/text/cp1252.h"
+
+namespace {
+
+// Which one- and two-letter texts are element symbols ("D" counts as one).
+struct SymbolSet {
+    std::array<bool, 26> one{};
+    std::array<std::array<bool, 26>, 26> two{};
+    SymbolSet() {
+        for (const ElementRecord& e : ElementTable) {
+            const char* s = e.symbol;
+            if (!IsAsciiUpper(s[0])) continue;
+            if (s[1] == '\0') {
+                one[s[0] - 'A'] = true;
+            } else if (IsAsciiLower(s[1]) && s[2] == '\0') {
+                two[s[0] - 'A'][s[1] - 'a'] = true;
+            }
+        }
+        one['D' - 'A'] = true;
+    }
+};
+
+const SymbolSet& Symbols() {
+    static const SymbolSet set;
+    return set;
+}
+
+char At(const std::string& t, std::size_t i) { return i < t.size() ? t[i] : '\0'; }
+
+// True when the upper-case letter at i, alone or with the lower-case letter after it, is an
+// element symbol.
+bool BeginsElementSymbol(const std::string& t, std::size_t i) {
+    char c = At(t, i);
+    if (!IsAsciiUpper(c)) return false;
+    const SymbolSet& s = Symbols();
+    char next = At(t, i + 1);
+    if (IsAsciiLower(next) && s.two[c - 'A'][next - 'a']) return true;
+    return s.one[c - 'A'];
+}
+
+bool StartsWith(const std::string& t, std::size_t i, const char* mark) {
+    return t.compare(i, std::char_traits<char>::length(mark), mark) == 0;
+}
+
+}  // namespace
+
+int SplitEquationText(std::string& equation, std::vector<std::string>& phases,
+                      std::vector<std::size_t>& starts, int& reactants, int& products) {
+    int status = 0;
+    std::string& t = equation;
+
+    // The appended '+' ends the last species like every other; the arrow is a '+' meanwhile.
+    t.push_back('+');
+    std::size_t arrow = t.find('>');
+    if (arrow == std::string::npos) {
+        arrow = t.size();
+    } else {
+        t[arrow] = '+';
+    }
+
+    const std::size_t len = t.size();
+    for (std::size_t s = 0; s < len; ++s) {
+        if (t[s] == '+' && At(t, s + 1) != 'e') {
+            // Charge signs run on to the next '+'; an element symbol ends the look-ahead.
+            for (std::size_t k = s + 1; k < len; ++k) {
+                if (t[k] == '+') {
+                    s = k;
+                    break;
+                }
+                if (BeginsElementSymbol(t, k)) break;
+            }
+        }
+        bool separator = t[s] == '+' && At(t, s + 1) != '+' &&
+                         !(At(t, s + 1) == '(' && IsAsciiLower(At(t, s + 2)));
+        if (separator) {
+            while (s < len && !IsAsciiAlpha(t[s])) ++s;
+            std::size_t p = s < len ? s : len - 1;
+            while (t[p] != '+') --p;  // t[s] was a '+' before the forward move
+            t[p] = ' ';
+            s = p;
+        }
+    }
+    if (arrow < len) t[arrow] = '>';
+    t.pop_back();
+
+    // Phase marks, one slot per species.
+    phases.assign(1, std::string());
+    std::size_t j = 0;
+    bool badAfterMark = false;
+    for (std::size_t i = 0; i < t.size(); ++i) {
+        for (const char* mark : {"(g)", "(l)", "(s)"}) {
+            if (StartsWith(t, i, mark)) {
+                phases[j] = mark;
+                char after = At(t, i + 3);
+                if (after != ' ' && after != '>' && after != '\0') badAfterMark = true;
+                t.erase(i, 3);
+                break;
+            }
+        }
+        if (StartsWith(t, i, "(aq)")) {
+            phases[j] = "(aq)";
+            char after = At(t, i + 4);
+            if (after != ' ' && after != '>' && after != '\0') badAfterMark = true;
+            t.erase(i, 4);
+        }
+        if (i < t.size() && (t[i] == ' ' || t[i] == '>')) {
+            ++j;
+            phases.emplace_back();
+        }
+    }
+    if (badAfterMark) {
+        status = 23;
+        FormatFormulaError(52, "");
+    }
+
+    int depth = 0;
+    for (char c : t) {
+        if (c == '(' || c == '[') ++depth;
+        if (c == ')' || c == ']') --depth;
+    }
+    if (depth != 0) {
+        status = 22;
+        FormatFormulaError(50, "");
+    }
+
+    int arrows = 0;
+    std::size_t lastArrow = 0;
+    for (std::size_t i = 0; i < t.size(); ++i) {
+        if (t[i] == '>') {
+            t[i] = ' ';
+            lastArrow = i;
+            ++arrows;
+        }
+    }
+    if (arrows > 1) {
+        status = 9;
+        FormatFormulaError(1, "");
+    } else if (arrows == 0) {
+        status = 4;
+        FormatFormulaError(14, "");
+    }
+
+    starts.assign(1, 0);
+    for (std::size_t i = 0; i < t.size(); ++i) {
+        if (t[i] != ' ') continue;
+        starts.push_back(i + 1);
+        if (i < lastArrow) ++reactants;
+        if (i > lastArrow) ++products;
+    }
+    ++reactants;
+    ++products;
+    return status;
+}
