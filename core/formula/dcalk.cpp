@@ -148,6 +148,11 @@ struct FormulaReader {
 
     char At(size_t i) const { return i < w_.size() ? w_[i] : '\0'; }
 
+    // True when the letter at k is followed by an exponent: a digit, or a sign and a digit.
+    bool ExponentFollows(size_t k) const {
+        return IsAsciiDigit(At(k + 1)) || (IsSign(At(k + 1)) && IsDigitOrPoint(At(k + 2)));
+    }
+
     // Position after the characters of a number at pos, whether or not it reads: digits,
     // points and an exponent with its sign. A rejected number is passed over as a whole.
     size_t SkipNumber(size_t pos) const {
@@ -155,8 +160,7 @@ struct FormulaReader {
         while (k < w_.size()) {
             if (IsDigitOrPoint(w_[k])) {
                 ++k;
-            } else if ((w_[k] == 'E' || w_[k] == 'e') && k > pos &&
-                       (IsAsciiDigit(At(k + 1)) || (IsSign(At(k + 1)) && IsDigitOrPoint(At(k + 2))))) {
+            } else if ((w_[k] == 'E' || w_[k] == 'e') && k > pos && ExponentFollows(k)) {
                 k += IsSign(At(k + 1)) ? 2 : 1;
             } else {
                 break;
