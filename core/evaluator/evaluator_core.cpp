@@ -25,7 +25,15 @@ bool CurrentRejected = false;  // kind None for a character the tokenizer refuse
 char CurrentText[32];     // a name (first 15 characters) or a delimiter
 double CurrentNumber = 0.0;
 
-inline bool IsDelimiter(char c) { return c != '\0' && std::strchr("+-*/%^(),=", c) != nullptr; }
+inline bool IsDelimiter(char c) {
+    switch (c) {
+    case '+': case '-': case '*': case '/': case '%': case '^': case '(': case ')': case ',':
+    case '=':
+        return true;
+    default:
+        return false;
+    }
+}
 inline bool IsNameStart(char c) { return IsAsciiLower(c) || c == '_'; }
 inline bool IsNameChar(char c) { return IsAsciiLower(c) || IsAsciiDigit(c) || c == '_'; }
 inline bool At(char delimiter) {

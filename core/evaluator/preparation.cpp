@@ -1,5 +1,6 @@
 // The preparation every entry point runs before evaluating: blanks out, sign rewrites, implicit
 // products, then the checks that reject what the core would misread, and lower case.
+#include <algorithm>
 #include <cstring>
 
 #include "core/evaluator/evaluator.h"
@@ -14,10 +15,36 @@ constexpr size_t WorkingTextLimit = 1023;
 inline bool IsNumberChar(char c) { return IsAsciiDigit(c) || c == '.'; }                // D
 inline bool IsVariableChar(char c) { return c == 'x' || c == 'y' || c == 'X' || c == 'Y'; }  // V
 inline bool IsOperand(char c) { return IsNumberChar(c) || IsVariableChar(c); }            // D or V
-inline bool InSet(const char* set, char c) { return c != '\0' && std::strchr(set, c) != nullptr; }
 inline char FoldAscii(char c) { return IsAsciiUpper(c) ? static_cast<char>(c + 32) : c; }
 inline char CharAt(const std::string& t, int i) {
     return i >= 0 && i < static_cast<int>(t.size()) ? t[i] : '\0';
+}
+
+// A set of characters as a table: the preparation tests every character against several sets.
+class CharSet {
+public:
+    constexpr explicit CharSet(const char* members) : member_() {
+        for (; *members != '\0'; ++members) member_[static_cast<unsigned char>(*members)] = true;
+    }
+    constexpr bool operator()(char c) const { return member_[static_cast<unsigned char>(c)]; }
+
+private:
+    bool member_[256];
+};
+constexpr CharSet IsSign("+-");
+constexpr CharSet IsOperator("+*-/^%");
+constexpr CharSet IsBlank(" \t");
+constexpr CharSet OpensOperand("+*(-/^%");    // may stand before '(' or an operator-led operand
+constexpr CharSet ClosesBadly("*)/^%");       // may not follow OpensOperand
+constexpr CharSet ResetsRun("+-*()/^%0123456789");
+
+// Whether pattern stands in t at pos, A-Z read as a-z on both sides.
+inline bool MatchFold(const std::string& t, int pos, const char* pattern) {
+    if (pos < 0) return false;
+    size_t i = static_cast<size_t>(pos);
+    for (; *pattern != '\0'; ++pattern, ++i)
+        if (i >= t.size() || FoldAscii(t[i]) != FoldAscii(*pattern)) return false;
+    return true;
 }
 
 // Length of the run of letters at pos, at most 8, and whether it (lower-cased) names a function.
@@ -48,8 +75,8 @@ void InsertStarsWhere(std::string& t, Rule wantsStarBefore) {
 
 bool IsExponentMarker(const std::string& t, int i) {
     if (CharAt(t, i) != 'E') return false;
-    if (MatchAt(t, "EG(", i, 1)) return false;                                    // DEG(
-    if (FoldAscii(CharAt(t, i - 1)) == 'c' && MatchAt(t, "IL(", i + 1, 1)) return false;  // CEIL(
+    if (MatchFold(t, i, "EG(")) return false;                                    // DEG(
+    if (FoldAscii(CharAt(t, i - 1)) == 'c' && MatchFold(t, i + 1, "IL(")) return false;  // CEIL(
     return true;
 }
 
@@ -68,10 +95,10 @@ void InsertZeroBeforeMinus(std::string& text) {
 void NormalizeExpression(std::string& text) {
     // Runs of signs fold to one sign by the number of minus signs.
     for (int i = 0; i + 1 < static_cast<int>(text.size()); ++i) {
-        if (!InSet("+-", text[i]) || !InSet("+-", text[i + 1])) continue;
+        if (!IsSign(text[i]) || !IsSign(text[i + 1])) continue;
         int j = i;
         int minus = 0;
-        while (j < static_cast<int>(text.size()) && InSet("+-", text[j])) {
+        while (j < static_cast<int>(text.size()) && IsSign(text[j])) {
             if (text[j] == '-') ++minus;
             ++j;
         }
@@ -80,7 +107,7 @@ void NormalizeExpression(std::string& text) {
     }
     // EXP( is e to a power.
     for (int i = 0; i < static_cast<int>(text.size()); ++i) {
-        if (MatchAt(text, "EXP(", i, 1)) {
+        if (MatchFold(text, i, "EXP(")) {
             text.replace(static_cast<size_t>(i), 4, "e^(");
             i += 2;
         }
@@ -103,7 +130,7 @@ void InsertImplicitProducts(std::string& t) {
     // 3: ')(', ')2', ')x', ')e'
     InsertStarsWhere(t, [&](int p) {
         return t[p - 1] == ')' && (IsOperand(t[p]) || t[p] == 'e' || t[p] == '(') &&
-               !MatchAt(t, "EXP(", p, 1);
+               !MatchFold(t, p, "EXP(");
     });
     // 4: '2(', 'x('
     InsertStarsWhere(t, [&](int p) {
@@ -114,7 +141,7 @@ void InsertImplicitProducts(std::string& t) {
         if (IsAsciiAlpha(t[p])) {
             const int k = LetterRun(t, p);
             if (CharAt(t, p + k) == '(' && RunIsFunction(t, p, k)) {
-                if (operandOrClose(t[p - 1]) || (p >= 2 && MatchAt(t, "PI", p - 2, 1))) {
+                if (operandOrClose(t[p - 1]) || (p >= 2 && MatchFold(t, p - 2, "PI"))) {
                     t.insert(t.begin() + p, '*');
                     ++p;
                 }
@@ -126,29 +153,29 @@ void InsertImplicitProducts(std::string& t) {
     }
     // 6: before MCALC(
     InsertStarsWhere(t, [&](int p) {
-        return operandOrClose(t[p - 1]) && MatchAt(t, "MCALC(", p, 1);
+        return operandOrClose(t[p - 1]) && MatchFold(t, p, "MCALC(");
     });
     // 7: before PI: '2pi', ')PI'
-    InsertStarsWhere(t, [&](int p) { return operandOrClose(t[p - 1]) && MatchAt(t, "PI", p, 1); });
+    InsertStarsWhere(t, [&](int p) { return operandOrClose(t[p - 1]) && MatchFold(t, p, "PI"); });
     // 8: after PI: 'pi2', 'pix', 'pie', 'PI('
     InsertStarsWhere(t, [&](int p) {
-        return p >= 2 && MatchAt(t, "PI", p - 2, 1) &&
+        return p >= 2 && MatchFold(t, p - 2, "PI") &&
                (IsOperand(t[p]) || t[p] == 'e' || t[p] == '(');
     });
     // 9: 'pipi'
     InsertStarsWhere(t, [&](int p) {
-        return p >= 2 && MatchAt(t, "PI", p - 2, 1) && MatchAt(t, "PI", p, 1);
+        return p >= 2 && MatchFold(t, p - 2, "PI") && MatchFold(t, p, "PI");
     });
     // 10: after e: 'e2', 'ex', 'e(', 'epi' (not the e of exp( or deg()
     InsertStarsWhere(t, [&](int p) {
         const int e = p - 1;
-        return t[e] == 'e' && (IsOperand(t[p]) || t[p] == '(' || MatchAt(t, "PI", p, 1)) &&
-               !MatchAt(t, "exp(", e, 1) && !MatchAt(t, "eg(", e, 1);
+        return t[e] == 'e' && (IsOperand(t[p]) || t[p] == '(' || MatchFold(t, p, "PI")) &&
+               !MatchFold(t, e, "exp(") && !MatchFold(t, e, "eg(");
     });
     // 11: before e: '2e', 'xe', ')e', 'ee'
     InsertStarsWhere(t, [&](int p) {
         return t[p] == 'e' && (IsOperand(t[p - 1]) || t[p - 1] == ')' || t[p - 1] == 'e') &&
-               !MatchAt(t, "EXP(", p, 1);
+               !MatchFold(t, p, "EXP(");
     });
 }
 
@@ -186,7 +213,7 @@ int ValidateExpression(std::string& t, int mode) {
         const char c = t[i];
         const bool operandLetter =
             c == 'x' || (c == 'y' && mode == 1) || c == 'e';
-        if (InSet("+*-/^%", c)) {
+        if (IsOperator(c)) {
             operandExpected = true;
             ++i;
         } else if (c == '(' || c == ')') {
@@ -202,7 +229,7 @@ int ValidateExpression(std::string& t, int mode) {
             if (IsAsciiAlpha(CharAt(t, i - 1))) code = 1;
             operandExpected = false;
             ++i;
-        } else if (operandExpected && MatchAt(t, "pi", i, 0) && !IsAsciiAlpha(CharAt(t, i + 2))) {
+        } else if (operandExpected && MatchFold(t, i, "pi") && !IsAsciiAlpha(CharAt(t, i + 2))) {
             if (IsAsciiAlpha(CharAt(t, i - 1))) code = 1;
             operandExpected = false;
             i += 2;
@@ -216,7 +243,7 @@ int ValidateExpression(std::string& t, int mode) {
     }
     // 6: two operators in a row ('2+*3', '()', '2^^3').
     for (int i = 0; i + 1 < n && code == 0; ++i)
-        if (InSet("+*(-/^%", t[i]) && InSet("*)/^%", t[i + 1])) code = 2;
+        if (OpensOperand(t[i]) && ClosesBadly(t[i + 1])) code = 2;
     // 7: '(' after something that is neither a function name nor an operator.
     if (n >= 2 && t[1] == '(' && IsAsciiAlpha(t[0])) code = 6;
     for (int i = 2; i < n && code == 0; ++i) {
@@ -224,7 +251,7 @@ int ValidateExpression(std::string& t, int mode) {
         const char c1 = t[i - 2];
         const char c2 = t[i - 1];
         if (IsAsciiAlpha(c1) && IsAsciiAlpha(c2) && c1 != 'p' && c2 != 'i') continue;
-        if (!InSet("+*(-/^%", c2)) code = 6;
+        if (!OpensOperand(c2)) code = 6;
     }
     // 8
     if (n > 0 && (t[n - 1] == '-' || t[n - 1] == '^')) code = 1;
@@ -254,7 +281,7 @@ int ValidateExpression(std::string& t, int mode) {
     // 12: long runs without an operator, bracket or digit.
     int run = 0;
     for (int i = 0; i < n && code == 0; ++i) {
-        if (InSet("+-*()/^%", t[i]) || IsAsciiDigit(t[i])) run = 0;
+        if (ResetsRun(t[i])) run = 0;
         if (++run == 14) code = 5;
     }
     return code == 0 ? 0 : code + 11;
@@ -262,7 +289,7 @@ int ValidateExpression(std::string& t, int mode) {
 
 int PrepareExpression(std::string& text, int mode) {
     if (text.size() > WorkingTextLimit) return 12;
-    RemoveCharsInSet(text, " \t");
+    text.erase(std::remove_if(text.begin(), text.end(), IsBlank), text.end());
     InsertZeroBeforeMinus(text);
     NormalizeExpression(text);
     InsertImplicitProducts(text);

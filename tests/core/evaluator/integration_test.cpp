@@ -41,6 +41,7 @@ TEST_F(IntegrateExpressionTest, IntegratesSmoothAndDifficultFunctions) {
         {"sqrt(x)", 0, 1, 2.0 / 3.0, 1e-4},           // nor below 0
         {"1/(1+x^2)", -50, 50, 2 * std::atan(50.0), 1e-4},
         {"sqrt(1-x^2)", -1, 1, std::acos(-1.0) / 2, 1e-3},
+        {"1/(0.0001+(x-0.5)^2)", 0, 1, 200 * std::atan(50.0), 1e-3},  // sub-intervals
     };
     for (const IntegralCase& c : cases) {
         EXPECT_EQ(Integrate(c.text, c.a, c.b), 0) << c.text << ": " << message;
