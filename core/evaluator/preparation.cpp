@@ -34,8 +34,8 @@ private:
 constexpr CharSet IsSign("+-");
 constexpr CharSet IsOperator("+*-/^%");
 constexpr CharSet IsBlank(" \t");
-constexpr CharSet OpensOperand("+*(-/^%");    // may stand before '(' or an operator-led operand
-constexpr CharSet ClosesBadly("*)/^%");       // may not follow OpensOperand
+constexpr CharSet OpensOperand("+*(-/^%");  // an operand must follow these
+constexpr CharSet ClosesBadly("*)/^%");     // ...so none of these may
 constexpr CharSet ResetsRun("+-*()/^%0123456789");
 
 // Whether pattern stands in t at pos, A-Z read as a-z on both sides.
@@ -47,7 +47,7 @@ inline bool MatchFold(const std::string& t, int pos, const char* pattern) {
     return true;
 }
 
-// Length of the run of letters at pos, at most 8, and whether it (lower-cased) names a function.
+// Length of the run of letters at pos (at most 8), and whether such a run names a function.
 int LetterRun(const std::string& t, int pos) {
     int k = 0;
     while (k < 8 && IsAsciiAlpha(CharAt(t, pos + k))) ++k;
