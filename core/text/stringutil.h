@@ -1,24 +1,10 @@
-// Small in-place operations on texts that several tools share: blank removal, the command-line
-// word splitter and line reader, case conversion, substring replacement, phase marks and
+// Small in-place operations on texts that several tools share: blank removal, case conversion, substring replacement, phase marks and
 // character counts. Texts are code page 1252; letters are tested as ASCII plus æ ø å Æ Ø Å.
 #pragma once
 #include <string>
 
 // Removes every blank (code 32) and returns how many it removed; other white space stays.
 int RemoveBlanks(std::string& text);
-
-// One word of a command text per call, position 0 on the first call (which appends a blank to
-// the command). start receives the position the call began at; the position moves just past
-// the word's ending blank. Returns word, empty at the end of the text. A command longer than
-// 2048 characters is emptied, position set to 1, and message 18 reported ("2047 (csplit
-// func.)"). Reports through FormatFormulaError: link vornat_formula.
-std::string& csplit(std::string& command, std::string& word, int& position, int& start);
-
-// Reads one line from standard input into buffer (without its line feed). Returns capacity
-// minus the characters read; a line of more than capacity characters empties buffer, reports
-// message 18 ("capacity (igetstr func.)") and gives a negative result. Capacity 0 or less reads
-// nothing. Reports through FormatFormulaError: link vornat_formula.
-int igetstr(std::string& buffer, int capacity);
 
 // Case of the text up to its first line feed: type 0 upper (a-z, æ ø å), 1 lower (A-Z only),
 // 2 first character upper and the rest lower; other types change nothing. Returns 1 when it

@@ -8,7 +8,7 @@
 #include <fstream>
 
 #include "core/formula/formula.h"
-#include "core/text/stringutil.h"
+#include "core/text/cmdline.h"
 #include "settings/settings.h"
 
 TEST(Csplit, SplitsWordsAndReportsStarts) {

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "core/formula/formula.h"
-#include "core/text/stringutil.h"
+#include "core/text/cmdline.h"
 
 namespace {
 
