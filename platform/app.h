@@ -1,0 +1,49 @@
+// The application object and its single message loop, registered window messages, and
+// work posted to run after the current event.
+#pragma once
+#include "platform/types.h"
+
+#include <functional>
+#include <memory>
+#include <string_view>
+
+namespace plat {
+
+class Window;
+
+class Application {
+public:
+    // Starts the platform (one per process); later calls reuse the running one.
+    Application(int& argc, char** argv);
+    virtual ~Application();
+    // The application object; null before one is made.
+    static Application* instance();
+
+    // Runs the message loop until quit(); answers the exit code.
+    int run();
+    void quit(int code = 0);
+    // Handles the events waiting now (tests and long operations).
+    static void processEvents();
+
+    // Menu commands nothing else handled reach the application's table.
+    void on(int id, std::function<void()> fn);
+    bool handles(int id) const;
+    virtual bool onCommand(int id);
+
+private:
+    struct Data;
+    std::unique_ptr<Data> d_;
+};
+
+// The id of a window message registered by name (the same name, ignoring case, gives the same
+// id, from 0xC000 up).
+unsigned registerMessage(std::string_view name);
+// Runs fn after the current event has been handled.
+void postTask(std::function<void()> fn);
+// The active top-level window, and the window with the keyboard focus; null when none.
+Window* activeWindow();
+Window* focusWindow();
+// True while a window is painting (nothing may open a window then).
+bool insidePaint();
+
+} // namespace plat

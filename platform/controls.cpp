@@ -1,0 +1,394 @@
+#include "platform/controls.h"
+
+#include "platform/qtext.h"
+#include "platform/units.h"
+#include "platform/widgets_p.h"
+
+#include "core/text/cp1252.h"
+
+#include <QButtonGroup>
+#include <QTextBlock>
+#include <QTextCursor>
+
+namespace plat {
+namespace {
+
+struct ProgramChange {
+    explicit ProgramChange(ListWidget* l) : list(l) { if (list) ++list->programmatic; }
+    ~ProgramChange() { if (list) --list->programmatic; }
+    ListWidget* list;
+};
+
+std::vector<int> stopsToPixels(const std::vector<int>& units) {
+    std::vector<int> px;
+    if (units.empty()) px.push_back(dluToPixelsX(32));
+    for (int u : units) px.push_back(dluToPixelsX(u));
+    return px;
+}
+
+// The sorted position for text among n items read by get(i): after equal items.
+template <class Get>
+int sortedPosition(int n, std::string_view text, Get get) {
+    int i = 0;
+    while (i < n && CompareNoCase1252(get(i), text) <= 0) ++i;
+    return i;
+}
+
+template <class Get>
+int findExact(int n, int start, std::string_view text, Get get) {
+    if (n <= 0) return -1;
+    int first = (start < 0 || start >= n) ? 0 : start + 1;
+    for (int k = 0; k < n; ++k) {
+        int i = (first + k) % n;
+        if (EqualsNoCase1252(get(i), text)) return i;
+    }
+    return -1;
+}
+
+} // namespace
+
+// ---- Edit ----
+
+void Edit::setSel(int start, int end) {
+    if (auto* e = qobject_cast<QLineEdit*>(widget())) {
+        int n = e->text().length();
+        if (start < 0) { e->deselect(); return; }
+        if (end < 0 || end > n) end = n;
+        if (start > n) start = n;
+        if (start > end) std::swap(start, end);
+        e->setSelection(start, end - start);
+    } else if (auto* t = qobject_cast<QPlainTextEdit*>(widget())) {
+        QTextCursor c = t->textCursor();
+        int n = t->document()->characterCount() - 1;
+        if (start < 0) { c.clearSelection(); t->setTextCursor(c); return; }
+        if (end < 0 || end > n) end = n;
+        if (start > n) start = n;
+        c.setPosition(start);
+        c.setPosition(end, QTextCursor::KeepAnchor);
+        t->setTextCursor(c);
+    }
+}
+
+void Edit::getSel(int& start, int& end) const {
+    start = end = 0;
+    if (auto* e = qobject_cast<QLineEdit*>(widget())) {
+        if (e->hasSelectedText()) {
+            start = e->selectionStart();
+            end = start + e->selectedText().length();
+        } else {
+            start = end = e->cursorPosition();
+        }
+    } else if (auto* t = qobject_cast<QPlainTextEdit*>(widget())) {
+        QTextCursor c = t->textCursor();
+        start = c.selectionStart();
+        end = c.selectionEnd();
+    }
+}
+
+void Edit::replaceSel(std::string_view text) {
+    QString s = toQt(text);
+    if (auto* e = qobject_cast<QLineEdit*>(widget())) {
+        e->insert(s);
+    } else if (auto* t = qobject_cast<QPlainTextEdit*>(widget())) {
+        s.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+        t->insertPlainText(s);
+    }
+}
+
+void Edit::setReadOnly(bool readOnly) {
+    if (auto* e = qobject_cast<QLineEdit*>(widget())) e->setReadOnly(readOnly);
+    else if (auto* t = qobject_cast<QPlainTextEdit*>(widget())) t->setReadOnly(readOnly);
+    if (QWidget* w = widget()) w->setProperty(kKindProperty, int(readOnly ? CtlKind::Static : CtlKind::Edit));
+}
+
+bool Edit::isReadOnly() const {
+    if (auto* e = qobject_cast<QLineEdit*>(widget())) return e->isReadOnly();
+    if (auto* t = qobject_cast<QPlainTextEdit*>(widget())) return t->isReadOnly();
+    return false;
+}
+
+void Edit::limitText(int n) {
+    if (auto* e = qobject_cast<QLineEdit*>(widget())) e->setMaxLength(n > 0 ? n : 32767);
+    else if (auto* t = dynamic_cast<TextEditWidget*>(widget())) t->limit = n;
+}
+
+void Edit::setTabStops(const std::vector<int>& units) {
+    if (auto* t = qobject_cast<QPlainTextEdit*>(widget())) {
+        std::vector<int> px = stopsToPixels(units);
+        QTextOption o = t->document()->defaultTextOption();
+        if (px.size() == 1) {
+            o.setTabArray({});
+            o.setTabStopDistance(px[0]);
+        } else {
+            QList<qreal> a;
+            for (int p : px) a << p;
+            o.setTabArray(a);
+        }
+        t->document()->setDefaultTextOption(o);
+    }
+}
+
+int Edit::lineCount() const {
+    if (auto* t = qobject_cast<QPlainTextEdit*>(widget())) return t->document()->blockCount();
+    return widget() ? 1 : 0;
+}
+
+// ---- ListBox ----
+
+namespace {
+ListWidget* listOf(const Window* w) { return dynamic_cast<ListWidget*>(w->widget()); }
+}
+
+int ListBox::addString(std::string_view text) {
+    ListWidget* l = listOf(this);
+    if (!l) return -1;
+    int index = l->count();
+    if (l->sorted) index = sortedPosition(l->count(), text, [l](int i) { return fromQt(l->item(i)->text()); });
+    ProgramChange pc(l);
+    l->insertItem(index, toQt(text));
+    return index;
+}
+
+int ListBox::insertString(int index, std::string_view text) {
+    ListWidget* l = listOf(this);
+    if (!l || index > l->count()) return -1;
+    if (index < 0) index = l->count();
+    ProgramChange pc(l);
+    l->insertItem(index, toQt(text));
+    return index;
+}
+
+int ListBox::deleteString(int index) {
+    ListWidget* l = listOf(this);
+    if (!l || index < 0 || index >= l->count()) return -1;
+    ProgramChange pc(l);
+    bool wasSelected = l->item(index)->isSelected();
+    delete l->takeItem(index);
+    if (wasSelected) l->clearSelection(); // the old lists left no item selected then
+    return l->count();
+}
+
+void ListBox::resetContent() {
+    if (ListWidget* l = listOf(this)) {
+        ProgramChange pc(l);
+        l->clear();
+    }
+}
+
+int ListBox::count() const {
+    ListWidget* l = listOf(this);
+    return l ? l->count() : -1;
+}
+
+std::string ListBox::getText(int index) const {
+    ListWidget* l = listOf(this);
+    if (!l || index < 0 || index >= l->count()) return {};
+    return fromQt(l->item(index)->text());
+}
+
+int ListBox::findStringExact(int start, std::string_view text) const {
+    ListWidget* l = listOf(this);
+    if (!l) return -1;
+    return findExact(l->count(), start, text, [l](int i) { return fromQt(l->item(i)->text()); });
+}
+
+int ListBox::curSel() const {
+    ListWidget* l = listOf(this);
+    if (!l) return -1;
+    QList<QListWidgetItem*> sel = l->selectedItems();
+    return sel.isEmpty() ? -1 : l->row(sel.first());
+}
+
+int ListBox::setCurSel(int index) {
+    ListWidget* l = listOf(this);
+    if (!l) return -1;
+    ProgramChange pc(l);
+    if (index < 0 || index >= l->count()) {
+        l->clearSelection();
+        return -1;
+    }
+    l->setCurrentRow(index, QItemSelectionModel::ClearAndSelect);
+    l->scrollToItem(l->item(index));
+    return index;
+}
+
+void ListBox::setTabStops(const std::vector<int>& units) {
+    if (ListWidget* l = listOf(this)) {
+        l->delegate->stopsPx = stopsToPixels(units);
+        l->viewport()->update();
+    }
+}
+
+int ListBox::topIndex() const {
+    ListWidget* l = listOf(this);
+    if (!l) return -1;
+    QListWidgetItem* it = l->itemAt(2, 2);
+    return it ? l->row(it) : 0;
+}
+
+void ListBox::setTopIndex(int index) {
+    ListWidget* l = listOf(this);
+    if (l && index >= 0 && index < l->count()) l->scrollToItem(l->item(index), QAbstractItemView::PositionAtTop);
+}
+
+// ---- ComboBox ----
+
+namespace {
+QComboBox* comboOf(const Window* w) { return qobject_cast<QComboBox*>(w->widget()); }
+}
+
+int ComboBox::addString(std::string_view text) {
+    QComboBox* c = comboOf(this);
+    if (!c) return -1;
+    int index = c->count();
+    if (c->property("platSorted").toBool())
+        index = sortedPosition(c->count(), text, [c](int i) { return fromQt(c->itemText(i)); });
+    QSignalBlocker block(c);
+    QString edit = c->isEditable() ? c->currentText() : QString();
+    c->insertItem(index, toQt(text));
+    if (c->isEditable()) c->setEditText(edit);
+    return index;
+}
+
+int ComboBox::insertString(int index, std::string_view text) {
+    QComboBox* c = comboOf(this);
+    if (!c || index > c->count()) return -1;
+    if (index < 0) index = c->count();
+    QSignalBlocker block(c);
+    QString edit = c->isEditable() ? c->currentText() : QString();
+    c->insertItem(index, toQt(text));
+    if (c->isEditable()) c->setEditText(edit);
+    return index;
+}
+
+int ComboBox::deleteString(int index) {
+    QComboBox* c = comboOf(this);
+    if (!c || index < 0 || index >= c->count()) return -1;
+    QSignalBlocker block(c);
+    c->removeItem(index);
+    return c->count();
+}
+
+void ComboBox::resetContent() {
+    if (QComboBox* c = comboOf(this)) {
+        QSignalBlocker block(c);
+        c->clear();
+    }
+}
+
+int ComboBox::count() const {
+    QComboBox* c = comboOf(this);
+    return c ? c->count() : -1;
+}
+
+std::string ComboBox::getText(int index) const {
+    QComboBox* c = comboOf(this);
+    if (!c || index < 0 || index >= c->count()) return {};
+    return fromQt(c->itemText(index));
+}
+
+int ComboBox::findStringExact(int start, std::string_view text) const {
+    QComboBox* c = comboOf(this);
+    if (!c) return -1;
+    return findExact(c->count(), start, text, [c](int i) { return fromQt(c->itemText(i)); });
+}
+
+int ComboBox::curSel() const {
+    QComboBox* c = comboOf(this);
+    return c ? c->currentIndex() : -1;
+}
+
+int ComboBox::setCurSel(int index) {
+    QComboBox* c = comboOf(this);
+    if (!c) return -1;
+    QSignalBlocker block(c);
+    if (index < 0 || index >= c->count()) {
+        c->setCurrentIndex(-1);
+        if (c->isEditable()) c->setEditText(QString());
+        return -1;
+    }
+    c->setCurrentIndex(index);
+    return index;
+}
+
+void ComboBox::limitText(int n) {
+    if (QComboBox* c = comboOf(this))
+        if (c->lineEdit()) c->lineEdit()->setMaxLength(n > 0 ? n : 32767);
+}
+
+// ---- Button ----
+
+int Button::getCheck() const {
+    auto* b = qobject_cast<QAbstractButton*>(widget());
+    if (!b || !b->isCheckable()) return 0;
+    if (auto* cb = qobject_cast<QCheckBox*>(b)) {
+        Qt::CheckState s = cb->checkState();
+        return s == Qt::Checked ? 1 : s == Qt::PartiallyChecked ? 2 : 0;
+    }
+    return b->isChecked() ? 1 : 0;
+}
+
+void Button::setCheck(int state) {
+    auto* b = qobject_cast<QAbstractButton*>(widget());
+    if (!b || !b->isCheckable()) return;
+    QSignalBlocker block(b);
+    if (auto* cb = qobject_cast<QCheckBox*>(b)) {
+        if (state == 2) cb->setTristate(true);
+        cb->setCheckState(state == 1 ? Qt::Checked : state == 2 ? Qt::PartiallyChecked : Qt::Unchecked);
+        return;
+    }
+    QButtonGroup* g = b->group();
+    bool exclusive = g && g->exclusive();
+    if (exclusive && state == 0) g->setExclusive(false); // an exclusive group cannot clear itself
+    b->setChecked(state != 0);
+    if (exclusive && state == 0) g->setExclusive(true);
+}
+
+unsigned Button::getState() const {
+    QWidget* w = widget();
+    auto* b = qobject_cast<QAbstractButton*>(w);
+    if (!b) return 0;
+    unsigned s = unsigned(getCheck()) & 3u;
+    if (b->isDown()) s |= ButtonPushed;
+    if (b->hasFocus()) s |= ButtonFocus;
+    return s;
+}
+
+void Button::click() {
+    if (auto* b = qobject_cast<QAbstractButton*>(widget()))
+        if (b->isEnabled()) b->click();
+}
+
+// ---- ScrollBar ----
+
+void ScrollBar::setRange(int min, int max) {
+    if (auto* s = qobject_cast<QScrollBar*>(widget())) {
+        QSignalBlocker block(s);
+        s->setRange(min, max);
+    }
+}
+
+void ScrollBar::setPos(int pos) {
+    if (auto* s = qobject_cast<QScrollBar*>(widget())) {
+        QSignalBlocker block(s);
+        s->setValue(pos);
+    }
+}
+
+int ScrollBar::pos() const {
+    auto* s = qobject_cast<QScrollBar*>(widget());
+    return s ? s->value() : 0;
+}
+
+void checkRadioButton(Window& dialog, int first, int last, int checked) {
+    for (Window* c : dialog.children()) {
+        if (c->id() < first || c->id() > last) continue;
+        if (auto* b = dynamic_cast<Button*>(c)) b->setCheck(c->id() == checked ? 1 : 0);
+        else if (auto* ab = qobject_cast<QAbstractButton*>(c->widget())) {
+            QSignalBlocker block(ab);
+            ab->setChecked(c->id() == checked);
+        }
+    }
+}
+
+} // namespace plat

@@ -1,0 +1,93 @@
+// The controls of a dialog. Each class works on the control it stands for: the platform's own
+// object of a template control, or a wrapper attached to it (Window::attach). Indexes are
+// 0-based; -1 answers "none" or failure.
+#pragma once
+#include "platform/window.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace plat {
+
+class Static : public Window {};
+
+class Edit : public Window {
+public:
+    // Selection [start, end); end -1 means the end of the text; start -1 removes the selection.
+    void setSel(int start, int end);
+    void getSel(int& start, int& end) const;
+    // Replaces the selection (or inserts at the caret).
+    void replaceSel(std::string_view text);
+    void setReadOnly(bool readOnly);
+    bool isReadOnly() const;
+    // At most n characters can be typed (0: no limit).
+    void limitText(int n);
+    // Multi-line: tab stops in dialog units (one value: every n units).
+    void setTabStops(const std::vector<int>& units);
+    // Multi-line: number of lines.
+    int lineCount() const;
+};
+
+class ListBox : public Window {
+public:
+    // Adds at the end (sorted lists: in order); answers the index.
+    int addString(std::string_view text);
+    // Inserts at index (-1: at the end); answers the index, -1 when index is beyond the end.
+    int insertString(int index, std::string_view text);
+    // Deletes the item; answers the count left, -1 for a bad index.
+    int deleteString(int index);
+    void resetContent();
+    int count() const;
+    // The item's text; empty for a bad index.
+    std::string getText(int index) const;
+    // The first item after `start` (wrapping; -1 searches all) whose whole text equals text,
+    // ignoring case; -1 when none.
+    int findStringExact(int start, std::string_view text) const;
+    // The selected item, -1 when none.
+    int curSel() const;
+    // Selects an item (-1: none); answers index, -1 for none or a bad index.
+    int setCurSel(int index);
+    // Tab stops in dialog units (one value: every n units; empty: every 32).
+    void setTabStops(const std::vector<int>& units);
+    int topIndex() const;
+    void setTopIndex(int index);
+};
+
+class ComboBox : public Window {
+public:
+    int addString(std::string_view text);
+    int insertString(int index, std::string_view text);
+    int deleteString(int index);
+    void resetContent();
+    int count() const;
+    std::string getText(int index) const;
+    int findStringExact(int start, std::string_view text) const;
+    int curSel() const;
+    int setCurSel(int index);
+    // Editable combo boxes: at most n characters can be typed.
+    void limitText(int n);
+};
+
+class Button : public Window {
+public:
+    // Check state: 0 clear, 1 checked, 2 indeterminate.
+    int getCheck() const;
+    void setCheck(int state);
+    // State bits: ButtonChecked, ButtonIndeterminate, ButtonPushed, ButtonFocus.
+    unsigned getState() const;
+    // Clicks the button as the user would (nothing when disabled).
+    void click();
+};
+
+class ScrollBar : public Window {
+public:
+    void setRange(int min, int max);
+    void setPos(int pos);
+    int pos() const;
+};
+
+// Sets the check of radio buttons first..last: `checked` on, the others off.
+void checkRadioButton(Window& dialog, int first, int last, int checked);
+
+} // namespace plat

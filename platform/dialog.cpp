@@ -1,0 +1,607 @@
+#include "platform/dialog.h"
+
+#include "platform/app.h"
+#include "platform/controls.h"
+#include "platform/gdi.h"
+#include "platform/hooks.h"
+#include "platform/qtext.h"
+#include "platform/resources.h"
+#include "platform/units.h"
+#include "platform/widgets_p.h"
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QEvent>
+#include <QFrame>
+#include <QMenuBar>
+#include <QPointer>
+#include <QScreen>
+
+namespace plat {
+namespace {
+
+// Watches every control of a dialog: focus changes become notifications, and a paint first
+// checks the colours the dialog wants.
+class ControlFilter : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* o, QEvent* e) override {
+        auto* w = qobject_cast<QWidget*>(o);
+        if (!w) return false;
+        switch (e->type()) {
+        case QEvent::FocusIn:
+        case QEvent::FocusOut:
+            if (w->property(kKindProperty).isValid()) {
+                if (Window* ctl = Window::boundTo(w))
+                        ctl->notifyParent(e->type() == QEvent::FocusIn ? Notify::SetFocus : Notify::KillFocus);
+            }
+            break;
+        case QEvent::Paint: {
+            QWidget* control = w->property(kKindProperty).isValid() ? w : w->parentWidget();
+            if (control && control->property(kKindProperty).isValid()) applyControlColors(control, false);
+            break;
+        }
+        default:
+            break;
+        }
+        return false;
+    }
+};
+
+Window* makeControlObject(ControlType t) {
+    switch (t) {
+    case ControlType::Edit: return new Edit;
+    case ControlType::ListBox: return new ListBox;
+    case ControlType::ComboBox: return new ComboBox;
+    case ControlType::Button:
+    case ControlType::DefButton:
+    case ControlType::CheckBox:
+    case ControlType::RadioButton:
+    case ControlType::GroupBox: return new Button;
+    case ControlType::ScrollBar: return new ScrollBar;
+    case ControlType::Static: return new Static;
+    }
+    return new Window;
+}
+
+int scrollCode(int action) {
+    switch (action) {
+    case QAbstractSlider::SliderSingleStepSub: return 0;
+    case QAbstractSlider::SliderSingleStepAdd: return 1;
+    case QAbstractSlider::SliderPageStepSub: return 2;
+    case QAbstractSlider::SliderPageStepAdd: return 3;
+    case QAbstractSlider::SliderMove: return 5;
+    case QAbstractSlider::SliderToMinimum: return 6;
+    case QAbstractSlider::SliderToMaximum: return 7;
+    default: return -1;
+    }
+}
+
+QWidget* makeControlWidget(const ControlTemplate& c, QWidget* parent, CtlKind& kind) {
+    QWidget* w = nullptr;
+    QString text = toQt(c.text);
+    switch (c.type) {
+    case ControlType::Static: {
+        kind = CtlKind::Static;
+        if (c.flags & CtlFrame) {
+            auto* f = new QFrame(parent);
+            f->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+            w = f;
+            break;
+        }
+        auto* l = new QLabel(text, parent);
+        l->setTextFormat(Qt::PlainText);
+        l->setWordWrap(true);
+        Qt::Alignment a = Qt::AlignTop;
+        a |= (c.flags & CtlCenter) ? Qt::AlignHCenter : (c.flags & CtlRight) ? Qt::AlignRight : Qt::AlignLeft;
+        l->setAlignment(a);
+        if (c.flags & CtlBorder) l->setFrameStyle(QFrame::Box | QFrame::Plain);
+        w = l;
+        break;
+    }
+    case ControlType::Edit: {
+        kind = (c.flags & CtlReadOnly) ? CtlKind::Static : CtlKind::Edit;
+        if (c.flags & CtlMultiline) {
+            auto* e = new TextEditWidget(parent);
+            e->setPlainText(text);
+            e->setReadOnly(c.flags & CtlReadOnly);
+            e->wantReturn = c.flags & CtlWantReturn;
+            e->setLineWrapMode((c.flags & CtlAutoHScroll) || (c.flags & CtlHScroll) ? QPlainTextEdit::NoWrap
+                                                                                     : QPlainTextEdit::WidgetWidth);
+            e->setVerticalScrollBarPolicy((c.flags & CtlVScroll) ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+            e->setHorizontalScrollBarPolicy((c.flags & CtlHScroll) ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+            e->setTabChangesFocus(true);
+            e->setTabStopDistance(dluToPixelsX(32));
+            e->document()->setDocumentMargin(1);
+            if (!(c.flags & CtlBorder)) e->setFrameStyle(QFrame::NoFrame);
+            w = e;
+        } else {
+            auto* e = new LineEditWidget(text, parent);
+            e->setReadOnly(c.flags & CtlReadOnly);
+            if (c.flags & CtlPassword) e->setEchoMode(QLineEdit::Password);
+            e->setMaxLength(32767);
+            e->setFrame(c.flags & CtlBorder);
+            if (c.flags & CtlCenter) e->setAlignment(Qt::AlignHCenter);
+            else if (c.flags & CtlRight) e->setAlignment(Qt::AlignRight);
+            e->setTextMargins(1, 0, 1, 0);
+            w = e;
+        }
+        break;
+    }
+    case ControlType::ListBox: {
+        kind = CtlKind::ListBox;
+        auto* l = new ListWidget(parent);
+        l->notify = c.flags & CtlNotify;
+        l->sorted = c.flags & CtlSort;
+        l->setSelectionMode(QAbstractItemView::SingleSelection);
+        l->setUniformItemSizes(true);
+        l->delegate = new TabStopDelegate(l);
+        l->delegate->stopsPx = {dluToPixelsX(32)};
+        l->setItemDelegate(l->delegate);
+        l->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+        l->setHorizontalScrollBarPolicy((c.flags & CtlHScroll) ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+        if (!(c.flags & CtlBorder)) l->setFrameStyle(QFrame::NoFrame);
+        w = l;
+        break;
+    }
+    case ControlType::ComboBox: {
+        kind = CtlKind::Edit;
+        auto* cb = new QComboBox(parent);
+        cb->setEditable(!(c.flags & CtlDropDownList));
+        cb->setInsertPolicy(QComboBox::NoInsert);
+        cb->setMaxVisibleItems(30);
+        cb->setProperty("platSorted", bool(c.flags & CtlSort));
+        w = cb;
+        break;
+    }
+    case ControlType::Button:
+    case ControlType::DefButton: {
+        kind = CtlKind::Button;
+        auto* b = new PushButtonWidget(text, parent);
+        b->setAutoDefault(false);
+        b->setDefault(c.type == ControlType::DefButton);
+        b->ownerDraw = c.flags & CtlOwnerDraw;
+        w = b;
+        break;
+    }
+    case ControlType::CheckBox: {
+        kind = CtlKind::Button;
+        auto* b = new CheckBoxWidget(text, parent);
+        b->autoToggle = c.flags & CtlAuto;
+        w = b;
+        break;
+    }
+    case ControlType::RadioButton: {
+        kind = CtlKind::Button;
+        auto* b = new RadioButtonWidget(text, parent);
+        b->autoToggle = c.flags & CtlAuto;
+        b->setAutoExclusive(false);
+        w = b;
+        break;
+    }
+    case ControlType::GroupBox: {
+        kind = CtlKind::Button;
+        auto* g = new QGroupBox(text, parent);
+        g->setFocusPolicy(Qt::NoFocus);
+        w = g;
+        break;
+    }
+    case ControlType::ScrollBar: {
+        kind = CtlKind::ScrollBar;
+        w = new QScrollBar((c.flags & CtlVScroll) ? Qt::Vertical : Qt::Horizontal, parent);
+        break;
+    }
+    }
+    return w;
+}
+
+void connectNotifications(QWidget* w, const ControlTemplate& c) {
+    auto notify = [w](Notify code) {
+        if (Window* ctl = Window::boundTo(w)) ctl->notifyParent(code);
+    };
+    if (auto* b = qobject_cast<QAbstractButton*>(w)) {
+        QObject::connect(b, &QAbstractButton::clicked, b, [notify] { notify(Notify::Clicked); });
+    } else if (auto* e = qobject_cast<QLineEdit*>(w)) {
+        QObject::connect(e, &QLineEdit::textChanged, e, [notify] { notify(Notify::EditChange); });
+    } else if (auto* t = qobject_cast<QPlainTextEdit*>(w)) {
+        QObject::connect(t, &QPlainTextEdit::textChanged, t, [notify] { notify(Notify::EditChange); });
+    } else if (auto* cb = qobject_cast<QComboBox*>(w)) {
+        QObject::connect(cb, &QComboBox::activated, cb, [notify] { notify(Notify::SelChange); });
+        if (cb->lineEdit())
+            QObject::connect(cb->lineEdit(), &QLineEdit::textEdited, cb, [notify] { notify(Notify::EditChange); });
+    } else if (auto* s = qobject_cast<QScrollBar*>(w)) {
+        auto scroll = [w](int code, int pos) {
+            Window* ctl = Window::boundTo(w);
+            if (ctl && ctl->parent()) ctl->parent()->primary()->onScroll(ctl, code, pos);
+        };
+        QObject::connect(s, &QAbstractSlider::actionTriggered, s, [s, scroll](int action) {
+            int code = scrollCode(action);
+            if (code >= 0) scroll(code, s->sliderPosition());
+        });
+        QObject::connect(s, &QAbstractSlider::sliderReleased, s, [s, scroll] {
+            scroll(4, s->value());
+            scroll(8, s->value());
+        });
+    }
+    (void)c;
+}
+
+std::unique_ptr<Font> dialogFont(const DialogTemplate& t) {
+    FontSpec spec;
+    spec.height = -mulDiv(t.fontSize, 96, 72);
+    spec.face = t.fontFace;
+    return std::unique_ptr<Font>(createFont(spec));
+}
+
+} // namespace
+
+// ---- Dialog ----
+
+Dialog::Dialog() = default;
+
+Dialog::Dialog(std::string templateName, Window* parent) : templateName_(std::move(templateName)), owner_(parent) {}
+
+Dialog::~Dialog() {
+    if (auto* frame = dynamic_cast<FrameWindow*>(parent()))
+        if (frame->client() == this) frame->setClient(nullptr);
+    if (exists()) {
+        QWidget* w = widget();
+        for (auto& c : controls_) c->unbind();
+        unbind();
+        w->hide();
+        w->deleteLater();
+    }
+}
+
+bool Dialog::build(const DialogTemplate& t, QWidget* parentWidget, Window* paneFrame) {
+    bool pane = paneFrame != nullptr;
+    for (auto& c : controls_) c->unbind();
+    controls_.clear();
+    template_ = &t;
+    defaultId_ = IdOk;
+    auto* w = new DialogWidget(parentWidget);
+    std::unique_ptr<Font> font = dialogFont(t);
+    w->setFont(font->qfont());
+    w->setProperty("platTemplate", QString::fromStdString(t.name));
+    if (pane) {
+        w->setWindowFlags(Qt::Widget);
+    } else {
+        Qt::WindowFlags f = Qt::Dialog | Qt::CustomizeWindowHint;
+        if (t.style & DlgCaption) f |= Qt::WindowTitleHint;
+        else f |= Qt::FramelessWindowHint;
+        if (t.style & DlgSysMenu) f |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+        if (t.style & DlgMinimizeBox) f |= Qt::WindowMinimizeButtonHint;
+        w->setWindowFlags(f);
+        w->setWindowTitle(toQt(t.caption));
+    }
+    w->setFixedSize(dluToPixelsX(t.w), dluToPixelsY(t.h));
+    if (!pane) {
+        QPoint origin(0, 0);
+        if (parentWidget) origin = parentWidget->mapToGlobal(QPoint(0, 0));
+        w->move(origin + QPoint(dluToPixelsX(t.x), dluToPixelsY(t.y)));
+    }
+    bind(w, paneFrame, pane ? 0xE900 : 0);
+    // The dialog font lives as long as the widget.
+    Font* raw = font.release();
+    QObject::connect(w, &QObject::destroyed, [raw] { deleteObject(raw); });
+
+    auto* filter = new ControlFilter(w);
+    QWidget* previousTab = nullptr;
+    QButtonGroup* radioGroup = nullptr;
+    for (const ControlTemplate& c : t.controls) {
+        CtlKind kind = CtlKind::Static;
+        QWidget* cw = makeControlWidget(c, w, kind);
+        Rect r = dluRectToPixels(c.x, c.y, c.w, c.h);
+        int height = r.height();
+        if (c.type == ControlType::ComboBox) height = std::min(height, cw->sizeHint().height());
+        cw->setGeometry(r.left, r.top, r.width(), height);
+        cw->setProperty(kKindProperty, int(kind));
+        cw->setProperty(kPaletteProperty, QVariant::fromValue(cw->palette()));
+        cw->installEventFilter(filter);
+        if (auto* area = qobject_cast<QAbstractScrollArea*>(cw)) area->viewport()->installEventFilter(filter);
+        // Focus: Tab stops in template order; other controls take the focus only when clicked.
+        if (c.type == ControlType::Static || c.type == ControlType::GroupBox) cw->setFocusPolicy(Qt::NoFocus);
+        else cw->setFocusPolicy((c.flags & CtlTabStop) ? Qt::StrongFocus : Qt::ClickFocus);
+        if ((c.flags & CtlTabStop) && cw->focusPolicy() != Qt::NoFocus) {
+            if (previousTab) QWidget::setTabOrder(previousTab, cw);
+            previousTab = cw;
+        }
+        // Radio groups: a control marked "group" starts a new one.
+        if (c.flags & CtlGroup) radioGroup = nullptr;
+        if (c.type == ControlType::RadioButton && (c.flags & CtlAuto)) {
+            if (!radioGroup) {
+                radioGroup = new QButtonGroup(w);
+                radioGroup->setExclusive(true);
+            }
+            radioGroup->addButton(static_cast<QAbstractButton*>(cw));
+        } else if (c.type != ControlType::RadioButton) {
+            if (c.flags & CtlGroup) radioGroup = nullptr;
+        }
+        if (c.type == ControlType::DefButton) defaultId_ = c.id;
+        cw->setEnabled(!(c.flags & CtlDisabled));
+        cw->setHidden(c.flags & CtlHidden);
+        Window* obj = makeControlObject(c.type);
+        obj->bind(cw, this, c.id);
+        controls_.emplace_back(obj);
+        connectNotifications(cw, c);
+    }
+    return true;
+}
+
+int Dialog::doModal() {
+    const DialogTemplate* t = findDialogTemplate(templateName_);
+    if (!t) return -1;
+    modal_ = true;
+    QWidget* parentWidget = owner_ && owner_->widget() ? owner_->widget()->window() : nullptr;
+    build(*t, parentWidget, nullptr);
+    QPointer<DialogWidget> w = static_cast<DialogWidget*>(widget());
+    w->setModal(true);
+    result_ = -1;
+    ending_ = false;
+    bool focusFirst = onInitDialog();
+    if (!w) return result_;
+    applyColors();
+    w->show();
+    w->activateWindow();
+    if (focusFirst) nextTabStop();
+    if (w && !ending_) {
+        if (auto hook = hooks::modalHook()) {
+            QPointer<DialogWidget> guard = w;
+            Dialog* self = this;
+            // Only while this dialog still runs: its widget is still bound to it.
+            postTask([guard, hook, self] {
+                if (guard && Window::boundTo(guard.data()) == self && self->inModalLoop_ && !self->ending_) hook(*self);
+            });
+        }
+        inModalLoop_ = true;
+        w->exec();
+        inModalLoop_ = false;
+    }
+    if (exists()) destroy();
+    return result_;
+}
+
+bool Dialog::create(std::string_view templateName, Window* parent) {
+    templateName_ = std::string(templateName);
+    const DialogTemplate* t = findDialogTemplate(templateName_);
+    if (!t) return false;
+    modal_ = false;
+    owner_ = parent;
+    QWidget* parentWidget = parent && parent->widget() ? parent->widget()->window() : nullptr;
+    build(*t, parentWidget, nullptr);
+    QPointer<QWidget> w = widget();
+    bool focusFirst = onInitDialog();
+    if (!w) return true;
+    applyColors();
+    if (t->style & DlgVisible) {
+        w->show();
+        if (focusFirst) nextTabStop();
+    }
+    return true;
+}
+
+bool Dialog::createPane(std::string_view templateName, FrameWindow& frame) {
+    templateName_ = std::string(templateName);
+    const DialogTemplate* t = findDialogTemplate(templateName_);
+    if (!t || !frame.widget()) return false;
+    if (Dialog* old = frame.client()) old->destroy();
+    auto* mw = static_cast<QMainWindow*>(frame.widget());
+    if (QWidget* oldWidget = mw->takeCentralWidget()) oldWidget->deleteLater();
+    modal_ = false;
+    build(*t, mw, &frame);
+    QPointer<QWidget> w = widget();
+    mw->setCentralWidget(w);
+    frame.setClient(this);
+    bool focusFirst = onInitDialog();
+    if (!w) return true;
+    applyColors();
+    w->show();
+    frame.fitToClient();
+    if (focusFirst) nextTabStop();
+    return true;
+}
+
+void Dialog::endDialog(int result) {
+    if (!modal_) return;
+    result_ = result;
+    ending_ = true;
+    if (auto* w = static_cast<DialogWidget*>(widget())) {
+        if (inModalLoop_) w->done(result);
+    }
+}
+
+void Dialog::setDefaultId(int id) {
+    if (auto* old = qobject_cast<QPushButton*>(item(defaultId_) ? item(defaultId_)->widget() : nullptr)) old->setDefault(false);
+    defaultId_ = id;
+    if (auto* b = qobject_cast<QPushButton*>(item(id) ? item(id)->widget() : nullptr)) b->setDefault(true);
+}
+
+void Dialog::setItemText(int id, std::string_view text) {
+    if (Window* w = item(id)) w->setText(text);
+}
+
+std::string Dialog::itemText(int id, std::size_t maxChars) const {
+    Window* w = item(id);
+    return w ? w->text(maxChars) : std::string();
+}
+
+void Dialog::nextTabStop(bool previous) {
+    QWidget* w = widget();
+    if (!w) return;
+    QWidget* focus = QApplication::focusWidget();
+    if (!focus || focus->window() != w) {
+        // Nothing focused yet: the first Tab stop in template order.
+        for (auto& c : controls_) {
+            QWidget* cw = c->widget();
+            if (cw && cw->focusPolicy() == Qt::StrongFocus && cw->isEnabled() && !cw->isHidden()) {
+                cw->setFocus(Qt::TabFocusReason);
+                return;
+            }
+        }
+        return;
+    }
+    QWidget* next = previous ? focus->previousInFocusChain() : focus->nextInFocusChain();
+    while (next && next != focus && !(next->focusPolicy() & Qt::TabFocus && next->isEnabled() && next->isVisible()))
+        next = previous ? next->previousInFocusChain() : next->nextInFocusChain();
+    if (next) next->setFocus(previous ? Qt::BacktabFocusReason : Qt::TabFocusReason);
+}
+
+bool Dialog::onInitDialog() { return true; }
+
+void Dialog::onOK() {
+    if (modal_) endDialog(IdOk);
+    else destroy();
+}
+
+void Dialog::onCancel() {
+    if (modal_) endDialog(IdCancel);
+    else destroy();
+}
+
+bool Dialog::onCommand(int id, Notify code, Window* control) {
+    if (Window::onCommand(id, code, control)) return true;
+    if (code == Notify::Clicked && id == IdOk) { onOK(); return true; }
+    if (code == Notify::Clicked && id == IdCancel) { onCancel(); return true; }
+    if (code == Notify::Clicked && !control) {
+        if (Application* app = Application::instance()) return app->onCommand(id);
+    }
+    return false;
+}
+
+void Dialog::handleEnter() {
+    QWidget* focus = QApplication::focusWidget();
+    if (auto* b = qobject_cast<QPushButton*>(focus)) {
+        if (focus->window() == widget() && focus->isEnabled()) {
+            b->click();
+            return;
+        }
+    }
+    Window* b = item(defaultId_);
+    if (b && !b->isEnabled()) return;
+    command(defaultId_, Notify::Clicked, b);
+}
+
+void Dialog::handleEscape() {
+    Window* b = item(IdCancel);
+    if (b && !b->isEnabled()) return;
+    command(IdCancel, Notify::Clicked, b);
+}
+
+void Dialog::applyColors() {
+    for (auto& c : controls_)
+        if (QWidget* w = c->widget()) applyControlColors(w, true);
+    if (QWidget* w = widget()) w->update();
+}
+
+// ---- FrameWindow ----
+
+FrameWindow::FrameWindow() = default;
+
+FrameWindow::~FrameWindow() = default;
+
+bool FrameWindow::create(std::string_view title, std::string_view menuName) {
+    if (!findMenu(menuName)) return false;
+    auto* w = new FrameWidget;
+    w->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                      Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    w->setWindowTitle(toQt(title));
+    bind(w, nullptr, 0);
+    setMenu(menuName);
+    return true;
+}
+
+namespace {
+void buildMenu(QWidget* bar, const std::vector<MenuItem>& items, FrameWindow* frame) {
+    for (const MenuItem& m : items) {
+        if (m.separator) {
+            if (auto* menu = qobject_cast<QMenu*>(bar)) menu->addSeparator();
+            continue;
+        }
+        if (m.popup) {
+            auto* sub = new QMenu(toQt(m.text), bar);
+            QObject::connect(sub, &QMenu::aboutToShow, sub, [frame] { frame->updateMenuItems(); });
+            buildMenu(sub, m.items, frame);
+            if (auto* menuBar = qobject_cast<QMenuBar*>(bar)) menuBar->addMenu(sub);
+            else static_cast<QMenu*>(bar)->addMenu(sub);
+            continue;
+        }
+        auto* a = new QAction(toQt(m.text), bar);
+        a->setData(m.id);
+        int id = m.id;
+        QObject::connect(a, &QAction::triggered, a, [frame, id] { frame->command(id, Notify::Clicked, nullptr); });
+        bar->addAction(a);
+    }
+}
+} // namespace
+
+bool FrameWindow::setMenu(std::string_view menuName) {
+    const MenuTemplate* m = findMenu(menuName);
+    auto* w = static_cast<QMainWindow*>(widget());
+    if (!m || !w) return false;
+    auto* bar = new QMenuBar(w);
+    bar->setNativeMenuBar(false);
+    buildMenu(bar, m->items, this);
+    w->setMenuBar(bar); // deletes the old bar
+    menuName_ = m->name;
+    fitToClient();
+    return true;
+}
+
+void FrameWindow::updateMenuItems() {
+    auto* w = static_cast<QMainWindow*>(widget());
+    if (!w || !w->menuBar()) return;
+    for (QAction* a : w->menuBar()->findChildren<QAction*>()) {
+        if (a->isSeparator() || a->menu() || !a->data().isValid()) continue;
+        int id = a->data().toInt();
+        if (!autoMenuEnable_) { a->setEnabled(true); continue; }
+        Application* app = Application::instance();
+        bool handled = handles(id, Notify::Clicked) || (client_ && client_->handles(id, Notify::Clicked)) ||
+                       (app && app->handles(id));
+        a->setEnabled(handled);
+    }
+}
+
+bool FrameWindow::isMenuItemEnabled(int id) {
+    updateMenuItems();
+    auto* w = static_cast<QMainWindow*>(widget());
+    if (!w || !w->menuBar()) return false;
+    for (QAction* a : w->menuBar()->findChildren<QAction*>())
+        if (!a->menu() && a->data().isValid() && a->data().toInt() == id) return a->isEnabled();
+    return false;
+}
+
+bool FrameWindow::chooseMenuItem(int id) {
+    updateMenuItems();
+    auto* w = static_cast<QMainWindow*>(widget());
+    if (!w || !w->menuBar()) return false;
+    for (QAction* a : w->menuBar()->findChildren<QAction*>())
+        if (!a->menu() && a->data().isValid() && a->data().toInt() == id) {
+            if (!a->isEnabled()) return false;
+            a->trigger();
+            return true;
+        }
+    return false;
+}
+
+bool FrameWindow::onCommand(int id, Notify code, Window* control) {
+    if (client_ && client_->handles(id, code)) return client_->command(id, code, control);
+    if (Window::onCommand(id, code, control)) return true;
+    if (code == Notify::Clicked && !control)
+        if (Application* app = Application::instance()) return app->onCommand(id);
+    return false;
+}
+
+void FrameWindow::onClose() { destroy(); }
+
+void FrameWindow::setClient(Dialog* pane) { client_ = pane; }
+
+void FrameWindow::fitToClient() {
+    auto* w = static_cast<QMainWindow*>(widget());
+    if (!w) return;
+    if (QWidget* c = w->centralWidget()) {
+        int menuHeight = w->menuBar() ? w->menuBar()->sizeHint().height() : 0;
+        w->setFixedSize(c->width(), c->height() + menuHeight);
+    }
+}
+
+} // namespace plat

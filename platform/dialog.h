@@ -1,0 +1,116 @@
+// Dialogs built from templates (modal with a result, modeless, or a pane inside a frame) and
+// the frame window with a menu bar and one client pane.
+// Keyboard: Enter clicks the focused push button, else the default button (even a hidden one,
+// never a disabled one); Escape is Cancel (id 2); Tab follows the template order.
+#pragma once
+#include "platform/window.h"
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace plat {
+
+struct DialogTemplate;
+class FrameWindow;
+
+class Dialog : public Window {
+public:
+    Dialog();
+    // A modal dialog of that template over that parent, opened by doModal().
+    Dialog(std::string templateName, Window* parent);
+    ~Dialog() override;
+
+    // Runs the dialog modally; answers endDialog's result, -1 when the template is missing.
+    int doModal();
+    // Creates a modeless dialog; shown when its template says visible. False when the
+    // template is missing.
+    bool create(std::string_view templateName, Window* parent);
+    // Creates the dialog as the frame's client pane (no caption, thin border); the frame is
+    // sized to fit it. False when the template is missing.
+    bool createPane(std::string_view templateName, FrameWindow& frame);
+    // Ends a modal dialog with that result (the window is destroyed when its loop returns).
+    void endDialog(int result);
+    bool isModal() const { return modal_; }
+    // True once endDialog has been called on the running modal dialog.
+    bool isEnding() const { return ending_; }
+    // The window this dialog was opened over; null when none.
+    Window* owner() const { return owner_; }
+    const std::string& templateName() const { return templateName_; }
+    void setTemplateName(std::string name) { templateName_ = std::move(name); }
+    // The template the window was made from; null before.
+    const DialogTemplate* dialogTemplate() const { return template_; }
+
+    // The id Enter reaches; the template's default button, else Ok.
+    int defaultId() const { return defaultId_; }
+    void setDefaultId(int id);
+
+    // Shortcuts over item(id).
+    void setItemText(int id, std::string_view text);
+    std::string itemText(int id, std::size_t maxChars) const;
+    // Moves the focus to the next (or previous) Tab stop.
+    void nextTabStop(bool previous = false);
+
+    // Handlers.
+    // After the controls exist, before the dialog shows; true: focus the first Tab stop.
+    virtual bool onInitDialog();
+    // Ok and Cancel: a modal dialog ends with 1 or 2, a modeless one is destroyed.
+    virtual void onOK();
+    virtual void onCancel();
+    // The handler table, then Ok / Cancel.
+    bool onCommand(int id, Notify code, Window* control) override;
+
+    // Platform internals.
+    void handleEnter();
+    void handleEscape();
+    void applyColors();
+
+private:
+    bool build(const DialogTemplate& t, QWidget* parentWidget, Window* paneFrame);
+    std::string templateName_;
+    Window* owner_ = nullptr;
+    const DialogTemplate* template_ = nullptr;
+    std::vector<std::unique_ptr<Window>> controls_;
+    int defaultId_ = IdOk;
+    int result_ = -1;
+    bool modal_ = false;
+    bool inModalLoop_ = false;
+    bool ending_ = false;
+};
+
+class FrameWindow : public Window {
+public:
+    FrameWindow();
+    ~FrameWindow() override;
+    // Creates the frame with a title and the named menu; false when the menu is missing.
+    bool create(std::string_view title, std::string_view menuName);
+    // Replaces the menu bar with the named menu; false (old menu kept) when it is missing.
+    bool setMenu(std::string_view menuName);
+    const std::string& menuName() const { return menuName_; }
+    // The client pane; null when none.
+    Dialog* client() const { return client_; }
+    // Disable menu items that nothing handles (on by default).
+    void setAutoMenuEnable(bool on) { autoMenuEnable_ = on; }
+    // Menu item state as a menu shows it (tests).
+    bool isMenuItemEnabled(int id);
+    // Runs a menu command as if the user chose it; false when no item has that id.
+    bool chooseMenuItem(int id);
+
+    // Commands: the client pane's table, the frame's table, then the application's.
+    bool onCommand(int id, Notify code, Window* control) override;
+    // The user closed the frame: destroyed by default.
+    virtual void onClose();
+
+    // Platform internals.
+    void setClient(Dialog* pane);
+    void updateMenuItems();
+    void fitToClient();
+
+private:
+    std::string menuName_;
+    Dialog* client_ = nullptr;
+    bool autoMenuEnable_ = true;
+};
+
+} // namespace plat

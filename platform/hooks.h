@@ -1,0 +1,40 @@
+// Test hooks: with a hook set, the platform hands the request to it instead of showing a
+// window to the user or to the desktop. The test kit sets them; the program never does.
+#pragma once
+#include <functional>
+#include <string>
+
+namespace plat {
+
+class Dialog;
+class Window;
+struct FileChooser;
+class Printer;
+
+namespace hooks {
+
+using MessageBoxHook = std::function<int(Window* owner, const std::string& text, const std::string& caption, unsigned style)>;
+using ModalHook = std::function<void(Dialog& dialog)>;
+using OpenAddressHook = std::function<bool(const std::string& address)>;
+using FileChooserHook = std::function<bool(Window* owner, FileChooser& chooser)>;
+using PrintDialogHook = std::function<bool(Window* owner, Printer& printer)>;
+
+// Answers message boxes instead of showing them.
+void setMessageBox(MessageBoxHook hook);
+// Runs once each modal dialog's loop has started.
+void setModal(ModalHook hook);
+// Receives addresses instead of the desktop.
+void setOpenAddress(OpenAddressHook hook);
+// Chooses files instead of the user.
+void setFileChooser(FileChooserHook hook);
+// Stands in for the print dialog.
+void setPrintDialog(PrintDialogHook hook);
+
+const MessageBoxHook& messageBoxHook();
+const ModalHook& modalHook();
+const OpenAddressHook& openAddressHook();
+const FileChooserHook& fileChooserHook();
+const PrintDialogHook& printDialogHook();
+
+} // namespace hooks
+} // namespace plat

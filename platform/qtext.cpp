@@ -1,0 +1,17 @@
+#include "platform/qtext.h"
+
+#include "core/text/cp1252.h"
+
+namespace plat {
+
+QString toQt(std::string_view text) {
+    std::string utf8 = Cp1252ToUtf8(text);
+    return QString::fromUtf8(utf8.data(), qsizetype(utf8.size()));
+}
+
+std::string fromQt(const QString& text) {
+    QByteArray utf8 = text.toUtf8();
+    return Utf8ToCp1252(std::string_view(utf8.constData(), size_t(utf8.size())));
+}
+
+} // namespace plat

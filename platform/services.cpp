@@ -1,0 +1,214 @@
+#include "platform/services.h"
+
+#include "platform/app.h"
+#include "platform/gdi.h"
+#include "platform/hooks.h"
+#include "platform/qtext.h"
+#include "platform/window.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPointer>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QUrl>
+
+namespace plat {
+
+// ---- hooks ----
+
+namespace hooks {
+namespace {
+MessageBoxHook gMessageBox;
+ModalHook gModal;
+OpenAddressHook gOpenAddress;
+FileChooserHook gFileChooser;
+PrintDialogHook gPrintDialog;
+} // namespace
+void setMessageBox(MessageBoxHook h) { gMessageBox = std::move(h); }
+void setModal(ModalHook h) { gModal = std::move(h); }
+void setOpenAddress(OpenAddressHook h) { gOpenAddress = std::move(h); }
+void setFileChooser(FileChooserHook h) { gFileChooser = std::move(h); }
+void setPrintDialog(PrintDialogHook h) { gPrintDialog = std::move(h); }
+const MessageBoxHook& messageBoxHook() { return gMessageBox; }
+const ModalHook& modalHook() { return gModal; }
+const OpenAddressHook& openAddressHook() { return gOpenAddress; }
+const FileChooserHook& fileChooserHook() { return gFileChooser; }
+const PrintDialogHook& printDialogHook() { return gPrintDialog; }
+} // namespace hooks
+
+// ---- message box ----
+
+namespace {
+
+struct ButtonSpec {
+    QMessageBox::StandardButton button;
+    int result;
+};
+
+std::vector<ButtonSpec> buttonsOf(unsigned style) {
+    switch (style & 0x0F) {
+    case MbOkCancel: return {{QMessageBox::Ok, ResultOk}, {QMessageBox::Cancel, ResultCancel}};
+    case MbAbortRetryIgnore: return {{QMessageBox::Abort, ResultAbort}, {QMessageBox::Retry, ResultRetry}, {QMessageBox::Ignore, ResultIgnore}};
+    case MbYesNoCancel: return {{QMessageBox::Yes, ResultYes}, {QMessageBox::No, ResultNo}, {QMessageBox::Cancel, ResultCancel}};
+    case MbYesNo: return {{QMessageBox::Yes, ResultYes}, {QMessageBox::No, ResultNo}};
+    case MbRetryCancel: return {{QMessageBox::Retry, ResultRetry}, {QMessageBox::Cancel, ResultCancel}};
+    default: return {{QMessageBox::Ok, ResultOk}};
+    }
+}
+
+int showBox(Window* owner, const std::string& text, const std::string& caption, unsigned style) {
+    if (const auto& hook = hooks::messageBoxHook()) return hook(owner, text, caption, style);
+    QWidget* parent = owner && owner->widget() ? owner->widget()->window() : QApplication::activeWindow();
+    QMessageBox box(parent);
+    box.setWindowTitle(toQt(caption));
+    box.setText(toQt(text));
+    box.setTextFormat(Qt::PlainText);
+    switch (style & 0xF0) {
+    case MbIconStop: box.setIcon(QMessageBox::Critical); break;
+    case MbIconQuestion: box.setIcon(QMessageBox::Question); break;
+    case MbIconExclamation: box.setIcon(QMessageBox::Warning); break;
+    case MbIconInformation: box.setIcon(QMessageBox::Information); break;
+    default: box.setIcon(QMessageBox::NoIcon); break;
+    }
+    std::vector<ButtonSpec> buttons = buttonsOf(style);
+    QMessageBox::StandardButtons set;
+    for (const ButtonSpec& b : buttons) set |= b.button;
+    box.setStandardButtons(set);
+    size_t def = (style & MbDefButton3) ? 2 : (style & MbDefButton2) ? 1 : 0;
+    if (def < buttons.size()) box.setDefaultButton(buttons[def].button);
+    if (buttons.size() == 1 || (style & 0x0F) == MbOkCancel || (style & 0x0F) == MbYesNoCancel || (style & 0x0F) == MbRetryCancel)
+        box.setEscapeButton(buttons.back().button);
+    box.exec();
+    QAbstractButton* clicked = box.clickedButton();
+    for (const ButtonSpec& b : buttons)
+        if (clicked == box.button(b.button)) return b.result;
+    return buttons.size() == 1 ? ResultOk : ResultCancel;
+}
+
+CursorShape gCursor = CursorShape::Arrow;
+
+} // namespace
+
+int messageBox(Window* owner, std::string_view text, std::string_view caption, unsigned style) {
+    std::string t(text), c(caption);
+    if (insidePaint()) {
+        // A box never opens inside a paint: it follows right after.
+        QPointer<QWidget> ownerWidget = owner ? owner->widget() : nullptr;
+        bool hadOwner = owner != nullptr;
+        postTask([ownerWidget, hadOwner, t, c, style] {
+            Window* o = hadOwner && ownerWidget ? Window::boundTo(ownerWidget.data()) : nullptr;
+            showBox(o, t, c, style);
+        });
+        return 0;
+    }
+    return showBox(owner, t, c, style);
+}
+
+void setCursor(CursorShape shape) {
+    while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
+    if (shape == CursorShape::Wait) QApplication::setOverrideCursor(Qt::WaitCursor);
+    else if (shape == CursorShape::Cross) QApplication::setOverrideCursor(Qt::CrossCursor);
+    gCursor = shape;
+}
+
+CursorShape currentCursor() { return gCursor; }
+
+bool openAddress(std::string_view address) {
+    std::string a(address);
+    if (const auto& hook = hooks::openAddressHook()) return hook(a);
+    QUrl url = QUrl::fromUserInput(toQt(a));
+    if (!url.isValid()) return false;
+    return QDesktopServices::openUrl(url);
+}
+
+bool chooseFile(Window* owner, FileChooser& chooser) {
+    if (const auto& hook = hooks::fileChooserHook()) return hook(owner, chooser);
+    QWidget* parent = owner && owner->widget() ? owner->widget()->window() : QApplication::activeWindow();
+    QStringList filters;
+    for (const auto& [description, patterns] : chooser.filters) {
+        QString p = toQt(patterns);
+        p.replace(';', ' ');
+        filters << toQt(description) + QStringLiteral(" (") + p + QStringLiteral(")");
+    }
+    QFileDialog dialog(parent, toQt(chooser.title));
+    dialog.setAcceptMode(chooser.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setFileMode(chooser.save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    dialog.setNameFilters(filters);
+    dialog.setOption(QFileDialog::DontUseNativeDialog, false);
+    if (!chooser.defaultExtension.empty()) dialog.setDefaultSuffix(toQt(chooser.defaultExtension));
+    dialog.setDirectory(chooser.folder.empty() ? QDir::currentPath() : toQt(chooser.folder));
+    if (!chooser.fileName.empty()) dialog.selectFile(toQt(chooser.fileName));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
+    QString path = dialog.selectedFiles().first();
+    // Inside the working directory the program works with relative paths.
+    QString relative = QDir::current().relativeFilePath(path);
+    chooser.fileName = fromQt(relative.startsWith(QStringLiteral("..")) ? path : relative);
+    return true;
+}
+
+// ---- printing ----
+
+struct Printer::Data {
+    QPrinter printer{QPrinter::HighResolution};
+    std::unique_ptr<QPainter> painter;
+    std::unique_ptr<DrawContext> dc;
+};
+
+Printer::Printer() : d_(std::make_unique<Data>()) {}
+Printer::~Printer() {
+    if (d_->painter) end();
+}
+
+bool Printer::begin(std::string_view documentName) {
+    if (d_->painter) return false;
+    d_->printer.setDocName(toQt(documentName));
+    d_->painter = std::make_unique<QPainter>();
+    if (!d_->painter->begin(&d_->printer)) {
+        d_->painter.reset();
+        return false;
+    }
+    d_->dc = std::make_unique<DrawContext>(d_->painter.get());
+    return true;
+}
+
+bool Printer::newPage() { return d_->painter && d_->printer.newPage(); }
+
+bool Printer::end() {
+    if (!d_->painter) return false;
+    d_->dc.reset();
+    bool ok = d_->painter->end();
+    d_->painter.reset();
+    return ok;
+}
+
+DrawContext* Printer::dc() { return d_->dc.get(); }
+
+void Printer::setOutputFile(const std::string& path) {
+    d_->printer.setOutputFormat(QPrinter::PdfFormat);
+    d_->printer.setOutputFileName(QString::fromStdString(path));
+}
+
+QPrinter* Printer::qprinter() { return &d_->printer; }
+
+bool printDialog(Window* owner, Printer& printer) {
+    if (const auto& hook = hooks::printDialogHook()) return hook(owner, printer);
+    QWidget* parent = owner && owner->widget() ? owner->widget()->window() : QApplication::activeWindow();
+    QPrintDialog dialog(printer.qprinter(), parent);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+bool copyImageToClipboard(const Bitmap& bitmap) {
+    QClipboard* clipboard = QApplication::clipboard();
+    if (!clipboard || bitmap.image().isNull()) return false;
+    clipboard->setImage(bitmap.image().convertToFormat(QImage::Format_RGB32));
+    return true;
+}
+
+} // namespace plat

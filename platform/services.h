@@ -1,0 +1,79 @@
+// Message boxes, cursors, the desktop's address opener, the file chooser, printing and the
+// clipboard.
+#pragma once
+#include "platform/types.h"
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+class QPrinter;
+
+namespace plat {
+
+class Window;
+class DrawContext;
+class Bitmap;
+
+// Message box style: buttons | icon | default button | modality.
+enum MessageBoxStyle : unsigned {
+    MbOk = 0, MbOkCancel = 1, MbAbortRetryIgnore = 2, MbYesNoCancel = 3, MbYesNo = 4, MbRetryCancel = 5,
+    MbIconStop = 0x10, MbIconQuestion = 0x20, MbIconExclamation = 0x30, MbIconInformation = 0x40,
+    MbDefButton2 = 0x100, MbDefButton3 = 0x200, MbSystemModal = 0x1000,
+};
+constexpr int ResultAbort = 3;
+constexpr int ResultRetry = 4;
+constexpr int ResultIgnore = 5;
+
+// Shows a message box over owner (null: the active window) and answers the button chosen.
+// Asked while a window paints, it is shown right after the paint and answers 0 at once.
+int messageBox(Window* owner, std::string_view text, std::string_view caption, unsigned style);
+
+enum class CursorShape { Arrow, Wait, Cross };
+// Sets the cursor of the whole program until the next call.
+void setCursor(CursorShape shape);
+CursorShape currentCursor();
+
+// Opens a web or mail address with the desktop; false when it could not.
+bool openAddress(std::string_view address);
+
+struct FileChooser {
+    bool save = false;
+    std::string title;
+    std::vector<std::pair<std::string, std::string>> filters; // (description, "*.dat;*.txt")
+    std::string folder;   // start folder, empty: working directory
+    std::string fileName; // in: proposed name; out: the chosen path
+    std::string defaultExtension; // added when a typed name has none ("dat")
+};
+// Lets the user choose a file; false when cancelled.
+bool chooseFile(Window* owner, FileChooser& chooser);
+
+// A printer: the print dialog chooses it, then pages are drawn with its context.
+class Printer {
+public:
+    Printer();
+    ~Printer();
+    // Starts a document; false when the printer cannot start.
+    bool begin(std::string_view documentName);
+    // Ends the page and starts the next.
+    bool newPage();
+    // Ends the document; false when printing failed.
+    bool end();
+    // The drawing context of the current page; null outside begin/end.
+    DrawContext* dc();
+    // Prints into a PDF file instead of a printer (tests, print-to-file).
+    void setOutputFile(const std::string& path);
+    QPrinter* qprinter();
+private:
+    struct Data;
+    std::unique_ptr<Data> d_;
+};
+// Shows the print dialog; false when cancelled.
+bool printDialog(Window* owner, Printer& printer);
+
+// Puts a copy of the bitmap on the clipboard; false when it could not.
+bool copyImageToClipboard(const Bitmap& bitmap);
+
+} // namespace plat

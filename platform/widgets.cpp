@@ -1,0 +1,262 @@
+#include "platform/widgets_p.h"
+
+#include "platform/dialog.h"
+#include "platform/gdi.h"
+#include "platform/paint_p.h"
+#include "platform/window.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QPointer>
+#include <QTextOption>
+#include <QTimer>
+
+namespace plat {
+
+// ---- colour requests ----
+
+namespace {
+QColor qcolor(Color c) { return QColor(redOf(c), greenOf(c), blueOf(c)); }
+}
+
+void applyControlColors(QWidget* control, bool now) {
+    Window* ctl = Window::boundTo(control);
+    if (!ctl || ctl->widget() != control || !ctl->parent()) return;
+    Window* parent = ctl->parent()->primary();
+    QVariant base = control->property(kPaletteProperty);
+    if (!base.isValid()) return;
+    CtlKind kind = CtlKind(control->property(kKindProperty).toInt());
+    DrawContext dc;
+    Brush* brush = parent->onColorRequest(dc, ctl, kind);
+    QPalette pal = base.value<QPalette>();
+    bool fill = false;
+    if (brush && brush->style != BrushNull) {
+        QBrush b = brush->style == BrushPattern && brush->pattern ? QBrush(*brush->pattern) : QBrush(qcolor(brush->color));
+        for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+            pal.setBrush(g, QPalette::Base, b);
+            pal.setBrush(g, QPalette::Window, b);
+        }
+        fill = !qobject_cast<QPushButton*>(control);
+    }
+    if (dc.textColorSet()) {
+        for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive}) {
+            pal.setColor(g, QPalette::Text, qcolor(dc.textColor()));
+            pal.setColor(g, QPalette::WindowText, qcolor(dc.textColor()));
+            pal.setColor(g, QPalette::ButtonText, qcolor(dc.textColor()));
+        }
+    }
+    auto apply = [control, pal, fill] {
+        if (control->palette() != pal || control->palette().resolveMask() != pal.resolveMask()) control->setPalette(pal);
+        if (control->autoFillBackground() != fill) control->setAutoFillBackground(fill);
+    };
+    if (now) {
+        apply();
+    } else if (control->palette() != pal || control->autoFillBackground() != fill) {
+        QPointer<QWidget> guard = control;
+        QTimer::singleShot(0, control, [guard, apply] { if (guard) apply(); });
+    }
+}
+
+// ---- dialog widget ----
+
+DialogWidget::DialogWidget(QWidget* parent) : QDialog(parent) {}
+
+namespace {
+Dialog* liveDialog(const QWidget* w) { return dynamic_cast<Dialog*>(Window::boundTo(w)); }
+}
+
+void DialogWidget::keyPressEvent(QKeyEvent* e) {
+    Dialog* owner = liveDialog(this);
+    if (!owner) return;
+    bool plain = !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+    if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && plain) {
+        e->accept();
+        owner->handleEnter();
+        return;
+    }
+    if (e->key() == Qt::Key_Escape) {
+        e->accept();
+        owner->handleEscape();
+        return;
+    }
+    QWidget::keyPressEvent(e);
+}
+
+void DialogWidget::closeEvent(QCloseEvent* e) {
+    e->ignore();
+    Dialog* owner = liveDialog(this);
+    if (!owner) return;
+    // Closing with the caption button is Cancel.
+    owner->handleEscape();
+}
+
+void DialogWidget::reject() {
+    if (Dialog* owner = liveDialog(this)) owner->handleEscape();
+}
+void DialogWidget::accept() {
+    if (Dialog* owner = liveDialog(this)) owner->command(IdOk, Notify::Clicked, owner->item(IdOk));
+}
+
+void DialogWidget::paintEvent(QPaintEvent*) {
+    Window* self = Window::boundTo(this);
+    if (!self) return;
+    PaintScope scope;
+    QPainter p(this);
+    DrawContext dc(&p);
+    Brush* brush = self->onColorRequest(dc, self, CtlKind::Dialog);
+    if (brush) dc.fillRect(self->clientRect(), brush);
+    else p.fillRect(rect(), palette().window());
+    self->onPaint(dc);
+}
+
+bool DialogWidget::event(QEvent* e) {
+    if (Window* self = Window::boundTo(this)) {
+        if (e->type() == QEvent::WindowActivate) self->onActivate(true);
+        else if (e->type() == QEvent::WindowDeactivate) self->onActivate(false);
+    }
+    return QDialog::event(e);
+}
+
+// ---- frame widget ----
+
+FrameWidget::FrameWidget() = default;
+
+void FrameWidget::closeEvent(QCloseEvent* e) {
+    e->ignore();
+    if (auto* frame = dynamic_cast<FrameWindow*>(Window::boundTo(this))) frame->onClose();
+}
+
+bool FrameWidget::event(QEvent* e) {
+    if (Window* self = Window::boundTo(this)) {
+        if (e->type() == QEvent::WindowActivate) self->onActivate(true);
+        else if (e->type() == QEvent::WindowDeactivate) self->onActivate(false);
+    }
+    return QMainWindow::event(e);
+}
+
+// ---- edits ----
+
+void LineEditWidget::focusOutEvent(QFocusEvent* e) {
+    // The selection stays when another control takes the focus.
+    int start = selectionStart();
+    int length = selectedText().length();
+    int cursor = cursorPosition();
+    QLineEdit::focusOutEvent(e);
+    if (length > 0 && !hasSelectedText()) {
+        if (cursor == start) setSelection(start + length, -length);
+        else setSelection(start, length);
+    }
+}
+
+void TextEditWidget::keyPressEvent(QKeyEvent* e) {
+    bool enter = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
+    if (enter && !(e->modifiers() & Qt::ControlModifier) && (!wantReturn || isReadOnly())) {
+        e->ignore(); // Enter belongs to the dialog
+        return;
+    }
+    if (enter && (e->modifiers() & Qt::ControlModifier)) {
+        if (!isReadOnly()) insertPlainText(QStringLiteral("\n"));
+        return;
+    }
+    if (limit > 0 && !e->text().isEmpty() && e->text().at(0).isPrint() &&
+        toPlainText().length() - textCursor().selectedText().length() >= limit)
+        return;
+    QPlainTextEdit::keyPressEvent(e);
+}
+
+// ---- list box ----
+
+void TabStopDelegate::paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const {
+    QStyleOptionViewItem o(option);
+    initStyleOption(&o, index);
+    QString text = o.text;
+    o.text.clear();
+    const QWidget* w = o.widget;
+    QStyle* style = w ? w->style() : QApplication::style();
+    style->drawControl(QStyle::CE_ItemViewItem, &o, p, w);
+    QTextOption to(Qt::AlignLeft | Qt::AlignVCenter);
+    to.setWrapMode(QTextOption::NoWrap);
+    if (stopsPx.size() == 1) {
+        to.setTabStopDistance(stopsPx[0]);
+    } else if (!stopsPx.empty()) {
+        QList<qreal> array;
+        for (int s : stopsPx) array << s;
+        to.setTabArray(array);
+    }
+    bool selected = o.state & QStyle::State_Selected;
+    p->save();
+    p->setFont(o.font);
+    p->setPen(o.palette.color(QPalette::Normal, selected ? QPalette::HighlightedText : QPalette::Text));
+    p->drawText(QRectF(o.rect.adjusted(2, 0, 0, 0)), text, to);
+    p->restore();
+}
+
+QSize TabStopDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex&) const {
+    QFontMetrics m(option.font);
+    return QSize(option.rect.width(), m.height());
+}
+
+ListWidget::ListWidget(QWidget* parent) : QListWidget(parent) {
+    connect(this, &QListWidget::currentRowChanged, this, [this](int) {
+        if (programmatic == 0 && !inMouse_ && notify)
+            if (Window* w = Window::boundTo(this)) w->notifyParent(Notify::SelChange);
+    });
+}
+
+QItemSelectionModel::SelectionFlags ListWidget::selectionCommand(const QModelIndex& index, const QEvent* event) const {
+    // A click can move the selection, never clear it.
+    if (!index.isValid()) return QItemSelectionModel::NoUpdate;
+    if (selectionMode() == QAbstractItemView::SingleSelection && selectionModel()->isSelected(index))
+        return QItemSelectionModel::NoUpdate;
+    return QListWidget::selectionCommand(index, event);
+}
+
+void ListWidget::mousePressEvent(QMouseEvent* e) {
+    inMouse_ = true;
+    QListWidget::mousePressEvent(e);
+    inMouse_ = false;
+    // Every click on an item tells the dialog, as the old list boxes did.
+    if (e->button() == Qt::LeftButton && indexAt(e->position().toPoint()).isValid() && notify)
+        if (Window* w = Window::boundTo(this)) w->notifyParent(Notify::SelChange);
+}
+
+void ListWidget::mouseDoubleClickEvent(QMouseEvent* e) {
+    QListWidget::mouseDoubleClickEvent(e);
+    if (e->button() == Qt::LeftButton && indexAt(e->position().toPoint()).isValid() && notify)
+        if (Window* w = Window::boundTo(this)) w->notifyParent(Notify::DoubleClicked);
+}
+
+// ---- buttons ----
+
+void PushButtonWidget::paintEvent(QPaintEvent* e) {
+    if (!ownerDraw) {
+        QPushButton::paintEvent(e);
+        return;
+    }
+    Window* ctl = Window::boundTo(this);
+    if (!ctl) return;
+    PaintScope scope;
+    QPainter p(this);
+    DrawContext dc(&p);
+    DrawItem item;
+    item.controlId = ctl->id();
+    item.control = ctl;
+    item.dc = &dc;
+    item.rect = Rect{0, 0, width(), height()};
+    item.action = DrawItem::DrawEntire;
+    if (isDown()) item.state |= DrawItem::Selected;
+    if (!isEnabled()) item.state |= DrawItem::Disabled;
+    if (hasFocus()) item.state |= DrawItem::Focused;
+    if (!ctl->onDrawItem(item) && ctl->parent()) ctl->parent()->primary()->onDrawItem(item);
+}
+
+void CheckBoxWidget::nextCheckState() {
+    if (autoToggle) QCheckBox::nextCheckState();
+}
+
+void RadioButtonWidget::nextCheckState() {
+    if (autoToggle) QRadioButton::nextCheckState();
+}
+
+} // namespace plat

@@ -1,0 +1,119 @@
+// Inside the platform layer: the Qt widgets that stand for windows and controls.
+#pragma once
+#include "platform/resources.h"
+#include "platform/types.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialog>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMainWindow>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QStyledItemDelegate>
+
+#include <vector>
+
+namespace plat {
+
+class Dialog;
+class FrameWindow;
+class Window;
+
+// Widget properties the platform keeps on every control widget.
+constexpr const char* kKindProperty = "platKind";       // CtlKind as int
+constexpr const char* kPaletteProperty = "platPalette"; // the palette before colour requests
+
+class DialogWidget : public QDialog {
+public:
+    explicit DialogWidget(QWidget* parent);
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+    void paintEvent(QPaintEvent* e) override;
+    bool event(QEvent* e) override;
+public:
+    void reject() override;
+    void accept() override;
+};
+
+class FrameWidget : public QMainWindow {
+public:
+    FrameWidget();
+protected:
+    void closeEvent(QCloseEvent* e) override;
+    bool event(QEvent* e) override;
+};
+
+class LineEditWidget : public QLineEdit {
+public:
+    using QLineEdit::QLineEdit;
+protected:
+    void focusOutEvent(QFocusEvent* e) override;
+};
+
+class TextEditWidget : public QPlainTextEdit {
+public:
+    using QPlainTextEdit::QPlainTextEdit;
+    bool wantReturn = false;
+    int limit = 0;
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
+};
+
+class TabStopDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    std::vector<int> stopsPx; // positions; one value: every n pixels
+    void paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+};
+
+class ListWidget : public QListWidget {
+public:
+    explicit ListWidget(QWidget* parent);
+    bool notify = false;
+    bool sorted = false;
+    int programmatic = 0; // > 0 while the program itself changes the selection
+    TabStopDelegate* delegate = nullptr;
+protected:
+    QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index, const QEvent* event) const override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
+private:
+    bool inMouse_ = false;
+};
+
+class PushButtonWidget : public QPushButton {
+public:
+    using QPushButton::QPushButton;
+    bool ownerDraw = false;
+protected:
+    void paintEvent(QPaintEvent* e) override;
+};
+
+class CheckBoxWidget : public QCheckBox {
+public:
+    using QCheckBox::QCheckBox;
+    bool autoToggle = true;
+protected:
+    void nextCheckState() override;
+};
+
+class RadioButtonWidget : public QRadioButton {
+public:
+    using QRadioButton::QRadioButton;
+    bool autoToggle = true;
+protected:
+    void nextCheckState() override;
+};
+
+// Sets the control's palette from its parent's colour request (deferred when painting).
+void applyControlColors(QWidget* control, bool now);
+
+} // namespace plat

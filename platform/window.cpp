@@ -1,0 +1,312 @@
+#include "platform/window.h"
+
+#include "platform/app.h"
+#include "platform/gdi.h"
+#include "platform/qtext.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QHash>
+#include <QLabel>
+#include <QLineEdit>
+#include <QGroupBox>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QWidget>
+
+#include <algorithm>
+
+namespace plat {
+namespace {
+QHash<const QWidget*, Window*>& widgetMap() {
+    static QHash<const QWidget*, Window*> map;
+    return map;
+}
+} // namespace
+
+struct Window::Data {
+    QPointer<QWidget> widget;
+    bool registered = false; // this object is the widget's own (not an attached wrapper)
+    struct Handler {
+        int id;
+        Notify code;
+        std::function<void()> fn;
+    };
+    std::vector<Handler> handlers;
+};
+
+Window::Window() : d_(std::make_unique<Data>()) {}
+
+Window::~Window() {
+    detach();
+    if (attached_) attached_->detach();
+    if (parent_ && !attachedTo_) {
+        auto& c = parent_->children_;
+        c.erase(std::remove(c.begin(), c.end(), this), c.end());
+    }
+    for (Window* child : children_) {
+        child->parent_ = nullptr;
+        if (child->attached_) child->attached_->parent_ = nullptr;
+    }
+    if (d_->registered) {
+        widgetMap().remove(d_->widget.data());
+        // A window whose object goes away goes with it.
+        if (d_->widget && !parent_) {
+            d_->widget->hide();
+            d_->widget->deleteLater();
+        }
+    }
+}
+
+bool Window::exists() const { return d_->widget != nullptr; }
+
+QWidget* Window::widget() const { return d_->widget.data(); }
+
+Window* Window::fromWidget(const QWidget* w) {
+    while (w) {
+        auto it = widgetMap().find(w);
+        if (it != widgetMap().end()) return it.value()->primary();
+        w = w->parentWidget();
+    }
+    return nullptr;
+}
+
+Window* Window::boundTo(const QWidget* w) {
+    auto it = widgetMap().find(w);
+    return it == widgetMap().end() ? nullptr : it.value()->primary();
+}
+
+void Window::bind(QWidget* widget, Window* parent, int id) {
+    d_->widget = widget;
+    d_->registered = true;
+    widgetMap().insert(widget, this);
+    id_ = id;
+    parent_ = parent;
+    if (parent) parent->children_.push_back(this);
+}
+
+void Window::addChild(Window* child) { children_.push_back(child); }
+
+void Window::unbind() {
+    if (d_->registered) widgetMap().remove(d_->widget.data());
+    d_->registered = false;
+    d_->widget = nullptr;
+}
+
+std::vector<Window*> Window::children() const {
+    std::vector<Window*> out;
+    for (Window* c : children_) out.push_back(c->primary());
+    return out;
+}
+
+Window* Window::item(int id) const {
+    for (Window* c : children_)
+        if (c->id_ == id) return c->primary();
+    return nullptr;
+}
+
+Window* Window::topLevel() {
+    Window* w = this;
+    while (w->parent_ && w->widget() && !w->widget()->isWindow()) w = w->parent_;
+    return w;
+}
+
+bool Window::attach(Window& dialog, int id) {
+    if (exists() || attachedTo_) return false;
+    Window* base = nullptr;
+    for (Window* c : dialog.children_)
+        if (c->id_ == id) base = c;
+    if (!base || base->attached_ || !base->exists()) return false;
+    base->attached_ = this;
+    attachedTo_ = base;
+    d_->widget = base->widget();
+    id_ = id;
+    parent_ = &dialog; // not in the dialog's list itself: the base stands there
+    return true;
+}
+
+void Window::detach() {
+    if (!attachedTo_) return;
+    attachedTo_->attached_ = nullptr;
+    attachedTo_ = nullptr;
+    d_->widget = nullptr;
+    parent_ = nullptr;
+}
+
+void Window::setText(std::string_view text) {
+    QWidget* w = widget();
+    if (!w) return;
+    QString s = toQt(text);
+    if (auto* b = qobject_cast<QAbstractButton*>(w)) b->setText(s);
+    else if (auto* l = qobject_cast<QLabel*>(w)) l->setText(s);
+    else if (auto* g = qobject_cast<QGroupBox*>(w)) g->setTitle(s);
+    else if (auto* e = qobject_cast<QLineEdit*>(w)) e->setText(s);
+    else if (auto* p = qobject_cast<QPlainTextEdit*>(w)) {
+        // Lines end in CR LF in the program; Qt wants LF.
+        s.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+        p->setPlainText(s);
+    } else if (auto* c = qobject_cast<QComboBox*>(w)) {
+        if (c->isEditable()) c->setEditText(s);
+    } else w->setWindowTitle(s);
+}
+
+std::string Window::text() const {
+    QWidget* w = widget();
+    if (!w) return {};
+    QString s;
+    if (auto* b = qobject_cast<QAbstractButton*>(w)) s = b->text();
+    else if (auto* l = qobject_cast<QLabel*>(w)) s = l->text();
+    else if (auto* g = qobject_cast<QGroupBox*>(w)) s = g->title();
+    else if (auto* e = qobject_cast<QLineEdit*>(w)) s = e->text();
+    else if (auto* p = qobject_cast<QPlainTextEdit*>(w)) {
+        s = p->toPlainText();
+        s.replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
+    } else if (auto* c = qobject_cast<QComboBox*>(w)) s = c->currentText();
+    else s = w->windowTitle();
+    return fromQt(s);
+}
+
+std::string Window::text(std::size_t maxChars) const {
+    std::string s = text();
+    if (s.size() > maxChars) s.resize(maxChars);
+    return s;
+}
+
+void Window::show(bool visible) {
+    if (QWidget* w = widget()) w->setVisible(visible);
+}
+bool Window::isVisible() const { return widget() && widget()->isVisible(); }
+void Window::enable(bool enabled) {
+    if (QWidget* w = widget()) w->setEnabled(enabled);
+}
+bool Window::isEnabled() const { return widget() && widget()->isEnabled(); }
+void Window::setFocus() {
+    if (QWidget* w = widget()) {
+        if (w->isWindow()) w->activateWindow();
+        w->setFocus(Qt::OtherFocusReason);
+    }
+}
+bool Window::hasFocus() const { return widget() && widget()->hasFocus(); }
+
+Rect Window::rect() const {
+    QWidget* w = widget();
+    if (!w) return {};
+    QRect g = w->isWindow() ? w->frameGeometry() : w->geometry();
+    return Rect{g.left(), g.top(), g.left() + g.width(), g.top() + g.height()};
+}
+
+Rect Window::clientRect() const {
+    QWidget* w = widget();
+    if (!w) return {};
+    return Rect{0, 0, w->width(), w->height()};
+}
+
+void Window::move(const Rect& r) {
+    if (QWidget* w = widget()) {
+        if (w->isWindow()) {
+            w->move(r.left, r.top);
+            int fw = w->frameGeometry().width() - w->width();
+            int fh = w->frameGeometry().height() - w->height();
+            w->resize(std::max(0, r.width() - fw), std::max(0, r.height() - fh));
+        } else {
+            w->setGeometry(r.left, r.top, r.width(), r.height());
+        }
+    }
+}
+
+void Window::invalidate() {
+    if (QWidget* w = widget()) w->update();
+}
+void Window::invalidate(const Rect& r) {
+    if (QWidget* w = widget()) w->update(QRect(r.left, r.top, r.width(), r.height()));
+}
+void Window::updateNow() {
+    if (QWidget* w = widget()) w->repaint();
+}
+
+void Window::setFont(Font* font) {
+    font_ = font;
+    if (QWidget* w = widget()) {
+        if (font) w->setFont(font->qfont());
+        else if (w->parentWidget()) w->setFont(w->parentWidget()->font());
+    }
+}
+
+void Window::destroy() {
+    Window* self = primary();
+    if (attachedTo_) { attachedTo_->destroy(); return; }
+    QWidget* w = widget();
+    if (!w) return;
+    // Children first learn of it after their parent, as the old system did.
+    self->onDestroy();
+    std::vector<Window*> kids = children_;
+    for (Window* c : kids)
+        if (c->exists()) c->primary()->onDestroy();
+    for (Window* c : kids) {
+        if (c->attached_) c->attached_->d_->widget = nullptr;
+        c->unbind();
+    }
+    w->hide();
+    unbind();
+    if (parent_ && !w->isWindow()) {
+        // A child window's object stays with its parent; only the widget goes.
+    }
+    w->deleteLater();
+    if (attached_) attached_->d_->widget = nullptr;
+    for (Window* c : kids) c->primary()->onPostDestroy();
+    self->onPostDestroy(); // may delete the object
+}
+
+std::intptr_t Window::send(unsigned message, std::uintptr_t wparam, std::intptr_t lparam) {
+    if (!exists()) return 0;
+    return primary()->onMessage(message, wparam, lparam);
+}
+
+void Window::post(unsigned message, std::uintptr_t wparam, std::intptr_t lparam) {
+    QPointer<QWidget> w = widget();
+    if (!w) return;
+    postTask([w, message, wparam, lparam] {
+        if (Window* win = w ? boundTo(w.data()) : nullptr) win->send(message, wparam, lparam);
+    });
+}
+
+void Window::on(int id, Notify code, std::function<void()> fn) {
+    for (auto& h : d_->handlers)
+        if (h.id == id && h.code == code) { h.fn = std::move(fn); return; }
+    d_->handlers.push_back({id, code, std::move(fn)});
+}
+
+bool Window::handles(int id, Notify code) const {
+    for (const auto& h : d_->handlers)
+        if (h.id == id && h.code == code) return true;
+    return false;
+}
+
+bool Window::command(int id, Notify code, Window* control) { return primary()->onCommand(id, code, control); }
+
+void Window::notifyParent(Notify code) {
+    Window* base = attachedTo_ ? attachedTo_ : this;
+    if (base->parent_) base->parent_->command(base->id_, code, base->primary());
+}
+
+std::intptr_t Window::onMessage(unsigned, std::uintptr_t, std::intptr_t) { return 0; }
+
+bool Window::onCommand(int id, Notify code, Window*) {
+    for (const auto& h : d_->handlers)
+        if (h.id == id && h.code == code) {
+            auto fn = h.fn; // the handler may change the table
+            fn();
+            return true;
+        }
+    return false;
+}
+
+void Window::onPaint(DrawContext&) {}
+Brush* Window::onColorRequest(DrawContext&, Window*, CtlKind) { return nullptr; }
+bool Window::onDrawItem(DrawItem&) { return false; }
+void Window::onScroll(Window*, int, int) {}
+void Window::onActivate(bool) {}
+void Window::onDestroy() {}
+void Window::onPostDestroy() {}
+
+} // namespace plat

@@ -1,0 +1,152 @@
+// Windows: the object side of every on-screen window (frames, dialogs, panes and controls).
+// A window has an id, a parent and children in creation order; the platform calls the
+// virtual handlers below. Destroying a window is immediate for the program (handlers run,
+// the object is unbound) and deferred for Qt (the widget is deleted once control returns to
+// the event loop), so a handler may destroy its own window.
+#pragma once
+#include "platform/types.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class QWidget;
+
+namespace plat {
+
+class DrawContext;
+class Font;
+class Brush;
+
+// An owner-draw request: what to draw where, in which state.
+struct DrawItem {
+    enum Action : unsigned { DrawEntire = 1, Select = 2, Focus = 4 };
+    enum State : unsigned { Selected = 1, Grayed = 2, Disabled = 4, Checked = 8, Focused = 0x10 };
+    int controlId = 0;
+    class Window* control = nullptr;
+    DrawContext* dc = nullptr;
+    Rect rect;            // the control's client rectangle
+    unsigned action = DrawEntire;
+    unsigned state = 0;
+};
+
+class Window {
+public:
+    Window();
+    virtual ~Window();
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+
+    // True while the window exists on screen (created and not destroyed).
+    bool exists() const;
+    int id() const { return id_; }
+    Window* parent() const { return parent_; }
+    // Child windows in creation order (attached wrappers stand for their controls).
+    std::vector<Window*> children() const;
+    // The child with that control id; null when there is none.
+    Window* item(int id) const;
+    // The top-level window this window belongs to (itself when top-level).
+    Window* topLevel();
+
+    // Window text as 1252 bytes; text(n) answers at most n characters.
+    void setText(std::string_view text);
+    std::string text() const;
+    std::string text(std::size_t maxChars) const;
+
+    void show(bool visible);
+    bool isVisible() const;
+    void enable(bool enabled);
+    bool isEnabled() const;
+    void setFocus();
+    bool hasFocus() const;
+
+    // Position and size in the parent's client coordinates (screen for top-level windows).
+    Rect rect() const;
+    // The client area, at (0, 0).
+    Rect clientRect() const;
+    void move(const Rect& r);
+    // Asks for a repaint of everything or of a part; drawn when control returns to the loop.
+    void invalidate();
+    void invalidate(const Rect& r);
+    // Paints pending invalid parts now.
+    void updateNow();
+    // The font controls draw their text in; null: the dialog's.
+    void setFont(Font* font);
+    Font* font() const { return font_; }
+
+    // Destroys the window: onDestroy runs here, its children go with it, then onPostDestroy
+    // (the object may delete itself there). Safe to call from the window's own handlers.
+    void destroy();
+
+    // Sends a message to the window's handler and answers its reply (0 without a window).
+    std::intptr_t send(unsigned message, std::uintptr_t wparam = 0, std::intptr_t lparam = 0);
+    // Sends it after the current event has been handled.
+    void post(unsigned message, std::uintptr_t wparam = 0, std::intptr_t lparam = 0);
+
+    // Handler table: fn runs when control `id` sends `code` to this window. A menu command is
+    // Notify::Clicked from no control.
+    void on(int id, Notify code, std::function<void()> fn);
+    // True when a handler for (id, code) is registered here.
+    bool handles(int id, Notify code) const;
+    // Runs a notification through onCommand; answers whether something handled it.
+    bool command(int id, Notify code, Window* control = nullptr);
+
+    // Makes this object the one that stands for control `id` of `dialog` (its handlers get the
+    // control's requests). False when there is no such control or this object is in use.
+    bool attach(Window& dialog, int id);
+    // Gives up an attachment; the window stays.
+    void detach();
+
+    // The Qt widget (platform and tests only).
+    QWidget* widget() const;
+    // The object standing for a widget or its nearest parent: the attached wrapper when there
+    // is one.
+    static Window* fromWidget(const QWidget* widget);
+    // The object standing for exactly this widget; null when none (destroyed windows too).
+    static Window* boundTo(const QWidget* widget);
+
+    // Handlers, called by the platform.
+    // A message sent or posted to this window; answers the reply.
+    virtual std::intptr_t onMessage(unsigned message, std::uintptr_t wparam, std::intptr_t lparam);
+    // A notification from a child control or a menu; the default runs the handler table.
+    virtual bool onCommand(int id, Notify code, Window* control);
+    // Paint of a window that draws itself (after its background).
+    virtual void onPaint(DrawContext& dc);
+    // A control asks its parent for colours before it paints: set them on dc and answer a
+    // background brush, or null for the default look.
+    virtual Brush* onColorRequest(DrawContext& dc, Window* control, CtlKind kind);
+    // An owner-drawn control asks its parent to draw an item (after the control's own
+    // onDrawItem declined); answers whether it drew.
+    virtual bool onDrawItem(DrawItem& item);
+    // A scroll bar control moved: code as the old scroll codes (0 line up .. 8 end scroll).
+    virtual void onScroll(Window* bar, int code, int position);
+    // The window became the active window, or stopped being it.
+    virtual void onActivate(bool active);
+    virtual void onDestroy();
+    virtual void onPostDestroy();
+
+    // Platform internals.
+    void bind(QWidget* widget, Window* parent, int id);
+    void addChild(Window* child);
+    void unbind();
+    Window* primary() { return attached_ ? attached_ : this; }
+
+    // Sends a notification of this control to its parent (the dialog).
+    void notifyParent(Notify code);
+
+private:
+    struct Data;
+    std::unique_ptr<Data> d_;
+    Window* parent_ = nullptr;
+    int id_ = 0;
+    Font* font_ = nullptr;
+    Window* attached_ = nullptr;   // on the platform's own object: the wrapper standing for it
+    Window* attachedTo_ = nullptr; // on a wrapper: the platform's object it stands for
+    std::vector<Window*> children_;
+    friend class Dialog;
+};
+
+} // namespace plat

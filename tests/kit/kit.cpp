@@ -1,0 +1,338 @@
+#include "kit/kit.h"
+
+#include "platform/controls.h"
+#include "platform/hooks.h"
+#include "platform/qtext.h"
+#include "platform/services.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFocusEvent>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <deque>
+#include <filesystem>
+#include <memory>
+
+namespace kit {
+namespace {
+
+struct State {
+    std::vector<MessageBoxRecord> boxes;
+    std::deque<int> answers;
+    std::vector<std::string> addresses;
+    std::deque<std::string> files;
+    std::deque<std::string> printFiles;
+    std::deque<std::function<void(plat::Dialog&)>> scripts;
+    std::vector<std::string> modals;
+};
+State& state() {
+    static State s;
+    return s;
+}
+
+std::unique_ptr<QTemporaryDir> gTempDir;
+
+int defaultAnswer(unsigned style) {
+    bool second = style & plat::MbDefButton2;
+    bool third = style & plat::MbDefButton3;
+    switch (style & 0x0F) {
+    case plat::MbOkCancel: return second ? plat::ResultCancel : plat::ResultOk;
+    case plat::MbAbortRetryIgnore: return third ? plat::ResultIgnore : second ? plat::ResultRetry : plat::ResultAbort;
+    case plat::MbYesNoCancel: return third ? plat::ResultCancel : second ? plat::ResultNo : plat::ResultYes;
+    case plat::MbYesNo: return second ? plat::ResultNo : plat::ResultYes;
+    case plat::MbRetryCancel: return second ? plat::ResultCancel : plat::ResultRetry;
+    default: return plat::ResultOk;
+    }
+}
+
+void installHooks() {
+    using namespace plat;
+    hooks::setMessageBox([](Window* owner, const std::string& text, const std::string& caption, unsigned style) {
+        state().boxes.push_back({text, caption, style, owner});
+        if (!state().answers.empty()) {
+            int a = state().answers.front();
+            state().answers.pop_front();
+            return a;
+        }
+        return defaultAnswer(style);
+    });
+    hooks::setOpenAddress([](const std::string& address) {
+        state().addresses.push_back(address);
+        return true;
+    });
+    hooks::setFileChooser([](Window*, FileChooser& chooser) {
+        if (state().files.empty()) return false;
+        std::string path = state().files.front();
+        state().files.pop_front();
+        if (path.empty()) return false;
+        chooser.fileName = path;
+        return true;
+    });
+    hooks::setPrintDialog([](Window*, Printer& printer) {
+        if (state().printFiles.empty()) return false;
+        std::string path = state().printFiles.front();
+        state().printFiles.pop_front();
+        if (path.empty()) return false;
+        printer.setOutputFile(path);
+        return true;
+    });
+    hooks::setModal([](Dialog& dialog) {
+        state().modals.push_back(dialog.templateName());
+        if (QWidget* w = dialog.widget()) {
+            QApplication::setActiveWindow(w);
+            processEvents();
+        }
+        if (!state().scripts.empty()) {
+            auto script = std::move(state().scripts.front());
+            state().scripts.pop_front();
+            script(dialog);
+        }
+        if (dialog.exists() && !dialog.isEnding()) dialog.endDialog(IdCancel);
+    });
+}
+
+void removeHooks() {
+    using namespace plat;
+    hooks::setMessageBox(nullptr);
+    hooks::setOpenAddress(nullptr);
+    hooks::setFileChooser(nullptr);
+    hooks::setPrintDialog(nullptr);
+    hooks::setModal(nullptr);
+}
+
+QWidget* usable(plat::Window& dialog, int id) {
+    plat::Window* w = dialog.item(id);
+    QWidget* qw = w ? w->widget() : nullptr;
+    if (!qw || qw->isHidden() || !qw->isEnabled()) return nullptr;
+    return qw;
+}
+
+void giveFocus(QWidget* w) {
+    if (QWidget* top = w->window()) {
+        top->activateWindow();
+        QApplication::setActiveWindow(top);
+    }
+    w->setFocus(Qt::MouseFocusReason);
+    processEvents();
+}
+
+} // namespace
+
+plat::Application& app() {
+    // Kept to the end of the process: Qt's own statics may go first at exit.
+    static plat::Application* a = nullptr;
+    if (!a) {
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+        static int argc = 1;
+        static char name[] = "vornat-test";
+        static char* argv[] = {name, nullptr};
+        a = new plat::Application(argc, argv);
+    }
+    return *a;
+}
+
+void GuiTest::SetUp() {
+    app();
+    oldDir_ = QDir::currentPath().toStdString();
+    gTempDir = std::make_unique<QTemporaryDir>();
+    ASSERT_TRUE(gTempDir->isValid());
+    workDir_ = gTempDir->path().toStdString();
+    QDir::setCurrent(gTempDir->path());
+    state() = State();
+    installHooks();
+}
+
+void GuiTest::TearDown() {
+    processEvents();
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible()) w->hide();
+    processEvents();
+    removeHooks();
+    QDir::setCurrent(QString::fromStdString(oldDir_));
+    gTempDir.reset();
+}
+
+void GuiTest::copyFixture(const std::string& sourceRelative, const std::string& target) {
+    namespace fs = std::filesystem;
+    fs::path from = fs::path(VORNAT_SOURCE_DIR) / sourceRelative;
+    fs::path to = fs::path(workDir_) / target;
+    fs::create_directories(to);
+    fs::copy(from, to, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+}
+
+const std::vector<MessageBoxRecord>& messageBoxes() { return state().boxes; }
+void answerNextMessageBox(int result) { state().answers.push_back(result); }
+const std::vector<std::string>& openedAddresses() { return state().addresses; }
+void chooseFileNext(const std::string& path) { state().files.push_back(path); }
+void printToFileNext(const std::string& pdfPath) { state().printFiles.push_back(pdfPath); }
+void onNextModal(std::function<void(plat::Dialog&)> script) { state().scripts.push_back(std::move(script)); }
+const std::vector<std::string>& modalsOpened() { return state().modals; }
+
+bool setField(plat::Window& dialog, int id, const std::string& text) {
+    QWidget* w = usable(dialog, id);
+    if (!w) return false;
+    giveFocus(w);
+    QString s = plat::toQt(text);
+    if (auto* e = qobject_cast<QLineEdit*>(w)) {
+        if (e->isReadOnly()) return false;
+        e->selectAll();
+        e->insert(s);
+    } else if (auto* t = qobject_cast<QPlainTextEdit*>(w)) {
+        if (t->isReadOnly()) return false;
+        t->selectAll();
+        s.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+        t->insertPlainText(s);
+    } else if (auto* c = qobject_cast<QComboBox*>(w)) {
+        if (!c->lineEdit()) return false;
+        c->lineEdit()->selectAll();
+        c->lineEdit()->insert(s);
+        emit c->lineEdit()->textEdited(c->lineEdit()->text());
+    } else {
+        return false;
+    }
+    processEvents();
+    return true;
+}
+
+bool click(plat::Window& dialog, int id) {
+    QWidget* w = usable(dialog, id);
+    auto* b = qobject_cast<QAbstractButton*>(w);
+    if (!b) return false;
+    if (QWidget* top = b->window()) {
+        top->activateWindow();
+        QApplication::setActiveWindow(top);
+    }
+    QTest::mouseClick(b, Qt::LeftButton, Qt::NoModifier, b->rect().center());
+    processEvents();
+    return true;
+}
+
+bool focus(plat::Window& dialog, int id) {
+    QWidget* w = usable(dialog, id);
+    if (!w || w->focusPolicy() == Qt::NoFocus) return false;
+    giveFocus(w);
+    return true;
+}
+
+namespace {
+QRect itemRect(QListWidget* l, int index) {
+    l->scrollToItem(l->item(index));
+    return l->visualItemRect(l->item(index));
+}
+} // namespace
+
+bool selectItem(plat::Window& dialog, int id, int index) {
+    auto* l = qobject_cast<QListWidget*>(usable(dialog, id));
+    if (!l || index < 0 || index >= l->count()) return false;
+    if (QWidget* top = l->window()) QApplication::setActiveWindow(top);
+    QTest::mouseClick(l->viewport(), Qt::LeftButton, Qt::NoModifier, itemRect(l, index).center());
+    processEvents();
+    return true;
+}
+
+bool doubleClickItem(plat::Window& dialog, int id, int index) {
+    auto* l = qobject_cast<QListWidget*>(usable(dialog, id));
+    if (!l || index < 0 || index >= l->count()) return false;
+    if (QWidget* top = l->window()) QApplication::setActiveWindow(top);
+    QPoint p = itemRect(l, index).center();
+    QTest::mouseClick(l->viewport(), Qt::LeftButton, Qt::NoModifier, p);
+    QTest::mouseDClick(l->viewport(), Qt::LeftButton, Qt::NoModifier, p);
+    processEvents();
+    return true;
+}
+
+bool chooseComboItem(plat::Window& dialog, int id, int index) {
+    auto* c = qobject_cast<QComboBox*>(usable(dialog, id));
+    if (!c || index < 0 || index >= c->count()) return false;
+    giveFocus(c);
+    c->setCurrentIndex(index);
+    emit c->activated(index);
+    processEvents();
+    return true;
+}
+
+void pressKey(plat::Window& dialog, int key, bool shift) {
+    QWidget* top = dialog.widget() ? dialog.widget()->window() : nullptr;
+    if (!top) return;
+    QApplication::setActiveWindow(top);
+    QWidget* target = QApplication::focusWidget();
+    if (!target || target->window() != top) target = top;
+    QTest::keyClick(target, Qt::Key(key), shift ? Qt::ShiftModifier : Qt::NoModifier);
+    processEvents();
+}
+
+std::string field(plat::Window& dialog, int id) {
+    plat::Window* w = dialog.item(id);
+    return w ? w->text() : std::string();
+}
+
+unsigned buttonState(plat::Window& dialog, int id) {
+    auto* b = dynamic_cast<plat::Button*>(dialog.item(id));
+    if (b) return b->getState();
+    plat::Button probe; // a wrapper of another class: read through a fresh handle
+    return probe.attach(dialog, id) ? probe.getState() : 0;
+}
+
+int listSelection(plat::Window& dialog, int id) {
+    auto* l = qobject_cast<QListWidget*>(dialog.item(id) ? dialog.item(id)->widget() : nullptr);
+    if (!l) return -1;
+    auto sel = l->selectedItems();
+    return sel.isEmpty() ? -1 : l->row(sel.first());
+}
+
+std::vector<std::string> listItems(plat::Window& dialog, int id) {
+    std::vector<std::string> out;
+    auto* l = qobject_cast<QListWidget*>(dialog.item(id) ? dialog.item(id)->widget() : nullptr);
+    if (!l) return out;
+    for (int i = 0; i < l->count(); ++i) out.push_back(plat::fromQt(l->item(i)->text()));
+    return out;
+}
+
+int focusedId(plat::Window& dialog) {
+    QWidget* f = QApplication::focusWidget();
+    if (!f && dialog.widget()) f = dialog.widget()->window()->focusWidget();
+    for (plat::Window* c : dialog.children())
+        if (c->widget() && f && (c->widget() == f || c->widget()->isAncestorOf(f))) return c->id();
+    return 0;
+}
+
+void activate(plat::Window& window) {
+    QWidget* w = window.widget() ? window.widget()->window() : nullptr;
+    if (!w) return;
+    w->activateWindow();
+    QApplication::setActiveWindow(w);
+    QEvent e(QEvent::WindowActivate);
+    QApplication::sendEvent(w, &e);
+    processEvents();
+}
+
+void deactivate(plat::Window& window) {
+    QWidget* w = window.widget() ? window.widget()->window() : nullptr;
+    if (!w) return;
+    QEvent e(QEvent::WindowDeactivate);
+    QApplication::sendEvent(w, &e);
+    processEvents();
+}
+
+void processEvents() {
+    for (int i = 0; i < 3; ++i) {
+        QApplication::processEvents();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+QImage capture(plat::Window& window) {
+    if (auto* d = dynamic_cast<plat::Dialog*>(&window)) d->applyColors();
+    processEvents();
+    QWidget* w = window.widget();
+    return w ? w->grab().toImage().convertToFormat(QImage::Format_RGB32) : QImage();
+}
+
+} // namespace kit

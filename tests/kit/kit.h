@@ -1,0 +1,84 @@
+// The test kit for windows: runs dialogs with a script instead of the user, records and answers
+// message boxes, records opened addresses, chooses files and printers, and captures a window's
+// drawing. Every GUI test derives its fixture from kit::GuiTest.
+#pragma once
+#include "platform/app.h"
+#include "platform/dialog.h"
+#include "platform/window.h"
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace kit {
+
+// The one application object of the test program (offscreen unless QT_QPA_PLATFORM says else).
+plat::Application& app();
+
+// Runs each test in its own temporary working directory with the kit's hooks in place.
+class GuiTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+    // The test's working directory (absolute).
+    const std::string& workDir() const { return workDir_; }
+    // Copies a folder of the source tree (relative to it) into the working directory.
+    void copyFixture(const std::string& sourceRelative, const std::string& target = ".");
+private:
+    std::string oldDir_;
+    std::string workDir_;
+};
+
+struct MessageBoxRecord {
+    std::string text;
+    std::string caption;
+    unsigned style = 0;
+    plat::Window* owner = nullptr;
+};
+// Message boxes asked for since the test began, in order.
+const std::vector<MessageBoxRecord>& messageBoxes();
+// The next message box answers this (otherwise: its default button).
+void answerNextMessageBox(int result);
+// Addresses handed to the desktop since the test began.
+const std::vector<std::string>& openedAddresses();
+// The next file chooser answers this path (empty: cancelled). Without: cancelled.
+void chooseFileNext(const std::string& path);
+// The next print dialog prints into this PDF file (empty: cancelled). Without: cancelled.
+void printToFileNext(const std::string& pdfPath);
+
+// Modal dialogs: the scripts run in order, one for each modal dialog that opens; a dialog still
+// open after its script (or without one) is cancelled.
+void onNextModal(std::function<void(plat::Dialog&)> script);
+// Template names of the modal dialogs opened since the test began.
+const std::vector<std::string>& modalsOpened();
+
+// Driving a dialog by control id, as the user would. Each answers false when the control is
+// missing, hidden or disabled (then nothing happens).
+bool setField(plat::Window& dialog, int id, const std::string& text); // replaces the text by typing
+bool click(plat::Window& dialog, int id);                              // mouse click
+bool focus(plat::Window& dialog, int id);                              // focus by mouse or Tab
+bool selectItem(plat::Window& dialog, int id, int index);              // click on a list item
+bool doubleClickItem(plat::Window& dialog, int id, int index);         // double click on a list item
+bool chooseComboItem(plat::Window& dialog, int id, int index);         // pick from a combo's list
+// Presses a key in the window with the focus (Qt::Key_Return, Qt::Key_Escape, Qt::Key_Tab, ...).
+void pressKey(plat::Window& dialog, int key, bool shift = false);
+// Reading.
+std::string field(plat::Window& dialog, int id);
+unsigned buttonState(plat::Window& dialog, int id);
+int listSelection(plat::Window& dialog, int id);
+std::vector<std::string> listItems(plat::Window& dialog, int id);
+// The id of the control with the focus; 0 when none in this dialog.
+int focusedId(plat::Window& dialog);
+// Window activation as the desktop would report it.
+void activate(plat::Window& window);
+void deactivate(plat::Window& window);
+// Handles waiting events (paints, posted work, deferred deletions).
+void processEvents();
+// The window's drawing as an image (colour requests applied first).
+QImage capture(plat::Window& window);
+
+} // namespace kit

@@ -1,0 +1,422 @@
+#include "kit/kit.h"
+
+#include "platform/controls.h"
+#include "platform/dialog.h"
+#include "platform/gdi.h"
+#include "platform/services.h"
+
+#include <QAbstractScrollArea>
+#include <QApplication>
+#include <QTest>
+
+#include <algorithm>
+
+namespace {
+
+using namespace plat;
+
+const char* codeName(Notify code) {
+    switch (code) {
+    case Notify::Clicked: return "clicked";
+    case Notify::DoubleClicked: return "dblclk";
+    case Notify::SelChange: return "selchange";
+    case Notify::EditChange: return "change";
+    case Notify::SetFocus: return "setfocus";
+    case Notify::KillFocus: return "killfocus";
+    }
+    return "?";
+}
+
+// A dialog that writes down what reaches it.
+class Probe : public Dialog {
+public:
+    using Dialog::Dialog;
+    std::vector<std::string> log;
+    bool initResult = true;
+    bool onInitDialog() override {
+        log.push_back("init");
+        return initResult;
+    }
+    bool onCommand(int id, Notify code, Window* control) override {
+        log.push_back(std::string(codeName(code)) + " " + std::to_string(id));
+        return Dialog::onCommand(id, code, control);
+    }
+    // The entries of the log that are one kind of notification.
+    std::vector<std::string> only(const std::string& prefix) const {
+        std::vector<std::string> out;
+        for (const std::string& s : log)
+            if (s.compare(0, prefix.size(), prefix) == 0) out.push_back(s);
+        return out;
+    }
+    bool logged(const std::string& entry) const { return std::find(log.begin(), log.end(), entry) != log.end(); }
+};
+
+using Strings = std::vector<std::string>;
+
+class Dialogs : public kit::GuiTest {};
+
+TEST_F(Dialogs, MissingTemplateAnswersMinusOne) {
+    Probe d("NOSUCHTEMPLATE", nullptr);
+    EXPECT_EQ(d.doModal(), -1);
+    EXPECT_TRUE(d.log.empty());
+    EXPECT_TRUE(kit::modalsOpened().empty());
+    EXPECT_FALSE(d.create("NOSUCHTEMPLATE", nullptr));
+}
+
+TEST_F(Dialogs, ModalRunsItsScriptAndAnswersTheResult) {
+    Probe d("ptest", nullptr);
+    bool ran = false;
+    kit::onNextModal([&](Dialog& dlg) {
+        ran = true;
+        EXPECT_EQ(&dlg, &d);
+        EXPECT_TRUE(dlg.isVisible());
+        EXPECT_EQ(dlg.text(), "PRØVE");
+        EXPECT_EQ(dlg.clientRect().width(), 350);  // 200 units
+        EXPECT_EQ(dlg.clientRect().height(), 244); // 150 units
+        Rect r = dlg.item(100)->rect();
+        EXPECT_EQ(r.left, 240);
+        EXPECT_EQ(r.top, 50);
+        EXPECT_EQ(r.right, 333);
+        EXPECT_EQ(r.bottom, 81);
+        EXPECT_TRUE(kit::click(dlg, 2)); // "Lukk" is Cancel
+    });
+    EXPECT_EQ(d.doModal(), IdCancel);
+    EXPECT_TRUE(ran);
+    EXPECT_EQ(d.log.front(), "init");
+    EXPECT_TRUE(d.logged("clicked 2"));
+    EXPECT_FALSE(d.exists()); // the window goes when the loop returns
+    EXPECT_EQ(kit::modalsOpened(), Strings{"ptest"});
+}
+
+TEST_F(Dialogs, ChildrenComeInTemplateOrderWithTheirTexts) {
+    Probe d("ptest", nullptr);
+    kit::onNextModal([&](Dialog& dlg) {
+        Strings ids;
+        for (Window* c : dlg.children()) ids.push_back(std::to_string(c->id()));
+        EXPECT_EQ(ids, (Strings{"100", "10006", "10003", "10112", "10120", "2", "101", "115", "201", "202", "203", "10146", "10148", "1"}));
+        EXPECT_EQ(dlg.item(10146)->text(), "Før");
+        EXPECT_EQ(dlg.item(101)->parent(), &dlg);
+        EXPECT_EQ(dlg.item(999), nullptr);
+        EXPECT_FALSE(dlg.item(10148)->isVisible());
+        EXPECT_FALSE(dlg.item(10148)->isEnabled());
+        EXPECT_FALSE(kit::click(dlg, 10148)); // hidden and disabled: the user cannot reach it
+    });
+    d.doModal();
+    EXPECT_FALSE(d.logged("clicked 10148"));
+}
+
+TEST_F(Dialogs, EnterReachesTheDefaultButtonAndEscapeCancels) {
+    Probe d("ptest", nullptr);
+    d.on(100, Notify::Clicked, [&] { d.log.push_back("calculate"); });
+    kit::onNextModal([&](Dialog& dlg) {
+        ASSERT_TRUE(kit::setField(dlg, 10006, "H2+O2>H2O"));
+        kit::pressKey(dlg, Qt::Key_Return);
+        EXPECT_TRUE(d.logged("calculate"));
+        // With a push button focused, Enter clicks that one.
+        ASSERT_TRUE(kit::focus(dlg, 10146));
+        kit::pressKey(dlg, Qt::Key_Return);
+        EXPECT_TRUE(d.logged("clicked 10146"));
+        kit::pressKey(dlg, Qt::Key_Escape);
+    });
+    EXPECT_EQ(d.doModal(), IdCancel);
+    EXPECT_EQ(d.only("calculate").size(), 1u);
+}
+
+TEST_F(Dialogs, EnterReachesAHiddenDefaultButton) {
+    Probe d("phidden", nullptr);
+    kit::onNextModal([&](Dialog& dlg) {
+        EXPECT_EQ(dlg.defaultId(), 100);
+        kit::pressKey(dlg, Qt::Key_Return);
+        EXPECT_TRUE(d.logged("clicked 100"));
+        dlg.endDialog(7);
+    });
+    EXPECT_EQ(d.doModal(), 7);
+}
+
+TEST_F(Dialogs, DisabledDefaultAndCancelIgnoreEnterAndEscape) {
+    Probe d("pdisabled", nullptr);
+    kit::onNextModal([&](Dialog& dlg) {
+        kit::pressKey(dlg, Qt::Key_Return);
+        kit::pressKey(dlg, Qt::Key_Escape);
+        EXPECT_TRUE(dlg.exists());
+        EXPECT_FALSE(d.logged("clicked 100"));
+        EXPECT_FALSE(d.logged("clicked 2"));
+    });
+    EXPECT_EQ(d.doModal(), IdCancel); // ended by the kit after the script
+}
+
+TEST_F(Dialogs, TabFollowsTemplateOrderOverTabStops) {
+    Probe d("ptest", nullptr);
+    kit::onNextModal([&](Dialog& dlg) {
+        // The first Tab stop has the focus after initialisation.
+        EXPECT_EQ(kit::focusedId(dlg), 100);
+        Strings order;
+        for (int i = 0; i < 7; ++i) {
+            kit::pressKey(dlg, Qt::Key_Tab);
+            order.push_back(std::to_string(kit::focusedId(dlg)));
+        }
+        EXPECT_EQ(order, (Strings{"10006", "10120", "2", "201", "203", "10146", "100"}));
+        kit::pressKey(dlg, Qt::Key_Tab, true);
+        EXPECT_EQ(kit::focusedId(dlg), 10146);
+    });
+    d.doModal();
+}
+
+TEST_F(Dialogs, FocusChangesNotifyBothControls) {
+    Probe d("ptest", nullptr);
+    kit::onNextModal([&](Dialog& dlg) {
+        kit::focus(dlg, 10006);
+        d.log.clear();
+        kit::click(dlg, 10146);
+        EXPECT_EQ(d.log, (Strings{"killfocus 10006", "setfocus 10146", "clicked 10146"}));
+        d.log.clear();
+        kit::selectItem(dlg, 10120, 0); // an empty list: nothing to click
+        kit::focus(dlg, 10120);
+        EXPECT_EQ(d.log, (Strings{"killfocus 10146", "setfocus 10120"}));
+    });
+    d.doModal();
+}
+
+TEST_F(Dialogs, EditKeepsItsSelectionWhenAButtonTakesTheFocus) {
+    Probe d("ptest", nullptr);
+    kit::onNextModal([&](Dialog& dlg) {
+        auto* e = dynamic_cast<Edit*>(dlg.item(10006));
+        ASSERT_NE(e, nullptr);
+        kit::setField(dlg, 10006, "CO2+H2O");
+        e->setSel(2, 5);
+        kit::click(dlg, 10146);
+        int s = -1, t = -1;
+        e->getSel(s, t);
+        EXPECT_EQ(s, 2);
+        EXPECT_EQ(t, 5);
+        e->replaceSel("xx");
+        EXPECT_EQ(e->text(), "COxx2O"); // "2+H" replaced
+        e->setSel(0, -1);
+        e->getSel(s, t);
+        EXPECT_EQ(t, 6);
+    });
+    d.doModal();
+}
+
+TEST_F(Dialogs, EditTextsAreReadBoundedAndMultiLineUsesCrLf) {
+    Probe d("ptest", nullptr);
+    kit::onNextModal([&](Dialog& dlg) {
+        dlg.setItemText(10006, "Sølv+ÆØÅ");
+        EXPECT_EQ(dlg.itemText(10006, 100), "Sølv+ÆØÅ");
+        EXPECT_EQ(dlg.itemText(10006, 4), "Sølv");
+        EXPECT_EQ(dlg.itemText(10006, 0), "");
+        dlg.setItemText(10112, "H2O \t1\r\nO2 \t2\r\n");
+        EXPECT_EQ(dlg.itemText(10112, 1000), "H2O \t1\r\nO2 \t2\r\n");
+        EXPECT_EQ(dynamic_cast<Edit*>(dlg.item(10112))->lineCount(), 3);
+        // Read-only fields cannot be typed into.
+        EXPECT_FALSE(kit::setField(dlg, 10003, "x"));
+    });
+    d.doModal();
+}
+
+TEST_F(Dialogs, EditChangeIsSentForTypingAndForSetText) {
+    Probe d("ptest", nullptr);
+    kit::onNextModal([&](Dialog& dlg) {
+        d.log.clear();
+        kit::setField(dlg, 10006, "A");
+        EXPECT_FALSE(d.only("change 10006").empty());
+        d.log.clear();
+        dlg.setItemText(10006, "B");
+        EXPECT_EQ(d.only("change 10006").size(), 1u);
+    });
+    d.doModal();
+}
+
+class ListBoxes : public kit::GuiTest {
+protected:
+    void fill(ListBox& l) {
+        for (const char* s : {"CO2+H2O>H2CO3", "H2+O2>H2O", "Fe+O2>Fe2O3", "Sølv", "N2+H2>NH3"}) l.addString(s);
+    }
+};
+
+TEST_F(ListBoxes, AddInsertDeleteAndFindIgnoringCase) {
+    Probe d("ptest", nullptr);
+    kit::onNextModal([&](Dialog& dlg) {
+        auto* l = dynamic_cast<ListBox*>(dlg.item(10120));
+        ASSERT_NE(l, nullptr);
+        fill(*l);
+        EXPECT_EQ(l->count(), 5);
+        EXPECT_EQ(l->findStringExact(-1, "co2+h2o>h2co3"), 0);
+        EXPECT_EQ(l->findStringExact(-1, "SØLV"), 3); // Norwegian letters fold too
+        EXPECT_EQ(l->findStringExact(-1, "CO2+H2O"), -1); // whole text only
+        EXPECT_EQ(l->findStringExact(0, "co2+h2o>h2co3"), 0); // wraps round to the start
+        EXPECT_EQ(l->insertString(1, "new"), 1);
+        EXPECT_EQ(l->insertString(-1, "last"), 6);
+        EXPECT_EQ(l->insertString(99, "beyond"), -1);
+        EXPECT_EQ(l->getText(1), "new");
+        EXPECT_EQ(l->getText(6), "last");
+        EXPECT_EQ(l->getText(7), "");
+        EXPECT_EQ(l->deleteString(1), 6);
+        EXPECT_EQ(l->deleteString(6), -1);
+        EXPECT_EQ(l->curSel(), -1);
+        EXPECT_EQ(l->setCurSel(2), 2);
+        EXPECT_EQ(l->curSel(), 2);
+        EXPECT_EQ(l->setCurSel(-1), -1);
+        EXPECT_EQ(l->curSel(), -1);
+        l->resetContent();
+        EXPECT_EQ(l->count(), 0);
+        EXPECT_EQ(l->findStringExact(-1, "x"), -1);
+    });
+    d.doModal();
+}
+
+TEST_F(ListBoxes, ClicksNotifyAndProgramChangesDoNot) {
+    Probe d("ptest", nullptr);
+    kit::onNextModal([&](Dialog& dlg) {
+        auto* l = dynamic_cast<ListBox*>(dlg.item(10120));
+        fill(*l);
+        l->setCurSel(0);
+        EXPECT_TRUE(d.only("selchange").empty());
+        ASSERT_TRUE(kit::selectItem(dlg, 10120, 2));
+        EXPECT_EQ(d.only("selchange"), Strings{"selchange 10120"});
+        EXPECT_EQ(l->curSel(), 2);
+        // A click on the selected item tells the dialog again, and keeps the selection.
+        kit::selectItem(dlg, 10120, 2);
+        EXPECT_EQ(d.only("selchange").size(), 2u);
+        EXPECT_EQ(l->curSel(), 2);
+        d.log.clear();
+        ASSERT_TRUE(kit::doubleClickItem(dlg, 10120, 1));
+        EXPECT_EQ(d.only("selchange").front(), "selchange 10120");
+        EXPECT_EQ(d.only("dblclk"), Strings{"dblclk 10120"});
+        EXPECT_EQ(l->curSel(), 1);
+    });
+    d.doModal();
+}
+
+TEST_F(ListBoxes, AClickCannotClearTheSelection) {
+    Probe d("ptest", nullptr);
+    kit::onNextModal([&](Dialog& dlg) {
+        auto* l = dynamic_cast<ListBox*>(dlg.item(10120));
+        l->addString("only");
+        kit::selectItem(dlg, 10120, 0);
+        QWidget* view = static_cast<QAbstractScrollArea*>(l->widget())->viewport();
+        // Below the last item, and a Ctrl-click on the selected one.
+        QTest::mouseClick(view, Qt::LeftButton, Qt::NoModifier, QPoint(10, view->height() - 3));
+        EXPECT_EQ(l->curSel(), 0);
+        QTest::mouseClick(view, Qt::LeftButton, Qt::ControlModifier, QPoint(10, 5));
+        EXPECT_EQ(l->curSel(), 0);
+    });
+    d.doModal();
+}
+
+TEST_F(ListBoxes, SortedComboKeepsOrder) {
+    Probe d("ppane", nullptr);
+    kit::onNextModal([&](Dialog& dlg) {
+        auto* c = dynamic_cast<ComboBox*>(dlg.item(304));
+        ASSERT_NE(c, nullptr);
+        for (const char* s : {"beta", "Alfa", "gamma", "Ærlig"}) c->addString(s);
+        EXPECT_EQ(c->getText(0), "Alfa");
+        EXPECT_EQ(c->getText(1), "beta");
+        EXPECT_EQ(c->findStringExact(-1, "ALFA"), 0);
+        EXPECT_EQ(c->setCurSel(2), 2);
+        EXPECT_EQ(c->curSel(), 2);
+        EXPECT_TRUE(d.only("selchange").empty());
+        kit::chooseComboItem(dlg, 304, 1);
+        EXPECT_EQ(d.only("selchange"), Strings{"selchange 304"});
+        EXPECT_EQ(c->curSel(), 1);
+    });
+    d.doModal();
+}
+
+TEST_F(Dialogs, ButtonStatesRadioGroupsAndChecks) {
+    Probe d("ptest", nullptr);
+    kit::onNextModal([&](Dialog& dlg) {
+        auto* one = dynamic_cast<Button*>(dlg.item(201));
+        auto* two = dynamic_cast<Button*>(dlg.item(202));
+        auto* mark = dynamic_cast<Button*>(dlg.item(203));
+        kit::click(dlg, 201);
+        EXPECT_EQ(one->getCheck(), 1);
+        kit::click(dlg, 202);
+        EXPECT_EQ(one->getCheck(), 0);
+        EXPECT_EQ(two->getCheck(), 1);
+        // The check box is in a group of its own: radio clicks leave it alone.
+        kit::click(dlg, 203);
+        EXPECT_EQ(mark->getCheck(), 1);
+        EXPECT_EQ(two->getCheck(), 1);
+        checkRadioButton(dlg, 201, 202, 0); // none
+        EXPECT_EQ(one->getCheck(), 0);
+        EXPECT_EQ(two->getCheck(), 0);
+        checkRadioButton(dlg, 201, 202, 201);
+        EXPECT_EQ(one->getCheck(), 1);
+        // The button last clicked holds the focus; the others answer 0.
+        kit::click(dlg, 10146);
+        EXPECT_EQ(kit::buttonState(dlg, 10146), ButtonFocus);
+        EXPECT_EQ(kit::buttonState(dlg, 2), 0u);
+        EXPECT_EQ(kit::buttonState(dlg, 203) & ButtonChecked, ButtonChecked);
+    });
+    d.doModal();
+}
+
+TEST_F(Dialogs, InitRunsBeforeShowingAndEndDialogThereEndsAtOnce) {
+    class EndsAtInit : public Probe {
+    public:
+        using Probe::Probe;
+        bool onInitDialog() override {
+            EXPECT_FALSE(isVisible());
+            EXPECT_NE(item(100), nullptr);
+            endDialog(5);
+            return true;
+        }
+    } d("ptest", nullptr);
+    EXPECT_EQ(d.doModal(), 5);
+}
+
+TEST_F(Dialogs, ModelessCreatesShowsAndDeletesItselfWhenDestroyed) {
+    static int deleted = 0;
+    class SelfDeleting : public Probe {
+    public:
+        ~SelfDeleting() override { ++deleted; }
+        void onPostDestroy() override { delete this; }
+    };
+    deleted = 0;
+    auto* d = new SelfDeleting;
+    ASSERT_TRUE(d->create("ptest", nullptr));
+    EXPECT_TRUE(d->exists());
+    EXPECT_FALSE(d->isVisible()); // the template does not say visible: the caller shows it
+    d->show(true);
+    kit::processEvents();
+    EXPECT_TRUE(d->isVisible());
+    kit::click(*d, 2); // Cancel destroys a modeless dialog
+    kit::processEvents();
+    EXPECT_EQ(deleted, 1);
+}
+
+TEST_F(Dialogs, HandlerMayDestroyItsOwnWindow) {
+    Probe d;
+    ASSERT_TRUE(d.create("ptest", nullptr));
+    d.show(true);
+    d.on(10146, Notify::Clicked, [&] { d.destroy(); });
+    kit::click(d, 10146);
+    EXPECT_FALSE(d.exists());
+    EXPECT_EQ(d.item(10146) ? d.item(10146)->exists() : false, false);
+    kit::processEvents(); // the widgets go here, without a crash
+}
+
+TEST_F(Dialogs, RegisteredMessagesReachTheWindow) {
+    class Listener : public Probe {
+    public:
+        std::intptr_t onMessage(unsigned m, std::uintptr_t w, std::intptr_t l) override {
+            log.push_back("msg " + std::to_string(w) + " " + std::to_string(l));
+            return m == registerMessage("BLDPrivateMessage") ? 42 : 0;
+        }
+    } d;
+    unsigned id = registerMessage("BLDPrivateMessage");
+    EXPECT_GE(id, 0xC000u);
+    EXPECT_EQ(registerMessage("bldprivatemessage"), id);
+    EXPECT_NE(registerMessage("Other"), id);
+    EXPECT_EQ(d.send(id, 2, 3), 0); // no window yet
+    ASSERT_TRUE(d.create("ptest", nullptr));
+    EXPECT_EQ(d.send(id, 2, 3), 42);
+    d.post(id, 5, 6);
+    EXPECT_FALSE(d.logged("msg 5 6"));
+    kit::processEvents();
+    EXPECT_TRUE(d.logged("msg 5 6"));
+    d.destroy();
+}
+
+} // namespace

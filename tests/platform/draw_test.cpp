@@ -1,0 +1,240 @@
+#include "kit/kit.h"
+
+#include "platform/gdi.h"
+#include "platform/services.h"
+
+#include <QFile>
+#include <QFontInfo>
+#include <QImage>
+
+namespace {
+
+using namespace plat;
+
+class Drawing : public kit::GuiTest {
+protected:
+    void SetUp() override {
+        kit::GuiTest::SetUp();
+        live_ = liveGdiObjects();
+        bmp_ = createBitmap(40, 30);
+    }
+    void TearDown() override {
+        deleteObject(bmp_);
+        EXPECT_EQ(liveGdiObjects(), live_) << "drawing objects leaked";
+        kit::GuiTest::TearDown();
+    }
+    Color at(int x, int y) const {
+        QRgb p = bmp_->image().pixel(x, y);
+        return rgb(qRed(p), qGreen(p), qBlue(p));
+    }
+    int live_ = 0;
+    Bitmap* bmp_ = nullptr;
+};
+
+const Color White = rgb(255, 255, 255);
+const Color Black = rgb(0, 0, 0);
+
+TEST_F(Drawing, LinesLeaveOutTheirEndPixel) {
+    struct Case { int x0, y0, x1, y1; } cases[] = {{2, 5, 10, 5}, {3, 2, 3, 9}, {2, 2, 8, 8}, {10, 8, 2, 4}};
+    for (const Case& c : cases) {
+        bmp_->image().fill(Qt::white);
+        {
+            DrawContext dc(*bmp_);
+            dc.moveTo(c.x0, c.y0);
+            dc.lineTo(c.x1, c.y1);
+            EXPECT_EQ(dc.position().x, c.x1);
+        }
+        EXPECT_EQ(at(c.x0, c.y0), Black) << c.x0 << "," << c.y0;
+        EXPECT_EQ(at(c.x1, c.y1), White) << c.x1 << "," << c.y1;
+    }
+    bmp_->image().fill(Qt::white);
+    {
+        DrawContext dc(*bmp_);
+        dc.moveTo(2, 5);
+        dc.lineTo(10, 5);
+    }
+    for (int x = 2; x < 10; ++x) EXPECT_EQ(at(x, 5), Black) << x;
+}
+
+TEST_F(Drawing, XorPenDrawnTwiceRestoresThePicture) {
+    Pen* red = createPen(PenSolid, 1, rgb(255, 0, 0));
+    {
+        DrawContext dc(*bmp_);
+        Brush* b = createSolidBrush(rgb(0, 128, 0));
+        dc.fillRect(Rect{0, 0, 20, 30}, b);
+        deleteObject(b);
+        dc.select(red);
+        EXPECT_EQ(dc.setRop2(R2XorPen), int(R2CopyPen));
+        dc.moveTo(0, 10);
+        dc.lineTo(39, 10);
+    }
+    EXPECT_EQ(at(5, 10), rgb(255, 128, 0));  // green ^ red
+    EXPECT_EQ(at(30, 10), rgb(0, 255, 255)); // white ^ red
+    {
+        DrawContext dc(*bmp_);
+        dc.select(red);
+        dc.setRop2(R2XorPen);
+        dc.moveTo(0, 10);
+        dc.lineTo(39, 10);
+    }
+    EXPECT_EQ(at(5, 10), rgb(0, 128, 0));
+    EXPECT_EQ(at(30, 10), White);
+    deleteObject(red);
+}
+
+TEST_F(Drawing, RectangleOutlinesWithPenAndFillsWithBrush) {
+    Brush* blue = createSolidBrush(rgb(0, 0, 255));
+    {
+        DrawContext dc(*bmp_);
+        dc.select(blue);
+        dc.rectangle(5, 5, 15, 12);
+    }
+    EXPECT_EQ(at(5, 5), Black);
+    EXPECT_EQ(at(14, 11), Black);   // right and bottom edges are inside...
+    EXPECT_EQ(at(15, 11), White);   // ...and the next pixel is not
+    EXPECT_EQ(at(14, 12), White);
+    EXPECT_EQ(at(6, 6), rgb(0, 0, 255));
+    EXPECT_EQ(at(13, 10), rgb(0, 0, 255));
+    {
+        DrawContext dc(*bmp_);
+        dc.select(stockPen(StockNullPen));
+        dc.select(stockBrush(StockBlackBrush));
+        dc.rectangle(20, 20, 25, 25); // no outline: the filled area is one pixel smaller
+    }
+    EXPECT_EQ(at(20, 20), Black);
+    EXPECT_EQ(at(23, 23), Black);
+    EXPECT_EQ(at(24, 24), White);
+    deleteObject(blue);
+}
+
+TEST_F(Drawing, StockObjectsAreNeverDeleted) {
+    int before = liveGdiObjects();
+    Brush* grey = stockBrush(StockLtGrayBrush);
+    ASSERT_NE(grey, nullptr);
+    EXPECT_EQ(grey->color, rgb(192, 192, 192));
+    EXPECT_TRUE(grey->isStock());
+    EXPECT_FALSE(deleteObject(grey));
+    EXPECT_EQ(stockBrush(StockLtGrayBrush), grey);
+    EXPECT_FALSE(deleteObject(nullptr));
+    EXPECT_EQ(stockBrush(StockBlackPen), nullptr); // a pen is not a brush
+    Brush* own = createSolidBrush(rgb(1, 2, 3));
+    EXPECT_EQ(liveGdiObjects(), before + 1);
+    EXPECT_TRUE(deleteObject(own));
+    EXPECT_EQ(liveGdiObjects(), before);
+}
+
+TEST_F(Drawing, FontsMapOldFacesToLiberationFonts) {
+    struct Case { const char* face; int height; const char* family; int pixels; } cases[] = {
+        {"Helv", -11, "Liberation Sans", 11},
+        {"Fixedsys", -12, "Liberation Mono", 12},
+        {"Times New Roman", -20, "Liberation Serif", 20},
+    };
+    for (const Case& c : cases) {
+        FontSpec s;
+        s.height = c.height;
+        s.face = c.face;
+        Font* f = createFont(s);
+        QFontInfo info(f->qfont());
+        EXPECT_EQ(info.family().toStdString(), c.family) << c.face;
+        EXPECT_EQ(f->qfont().pixelSize(), c.pixels) << c.face;
+        deleteObject(f);
+    }
+    FontSpec cell;
+    cell.height = 23; // a cell height is larger than the character height it gives
+    cell.face = "Helv";
+    Font* f = createFont(cell);
+    EXPECT_LT(f->qfont().pixelSize(), 23);
+    EXPECT_GT(f->qfont().pixelSize(), 15);
+    deleteObject(f);
+}
+
+TEST_F(Drawing, TextUsesTextColourAndOpaqueBackground) {
+    {
+        DrawContext dc(*bmp_);
+        dc.setTextColor(rgb(255, 0, 0));
+        dc.setBackColor(rgb(0, 255, 0));
+        dc.setBackMode(Opaque);
+        dc.textOut(1, 1, "WW");
+    }
+    Size ext;
+    {
+        DrawContext dc(*bmp_);
+        ext = dc.textExtent("WW");
+    }
+    EXPECT_GT(ext.cx, 6);
+    EXPECT_GT(ext.cy, 8);
+    int red = 0, green = 0;
+    for (int y = 1; y < 1 + ext.cy; ++y)
+        for (int x = 1; x < 1 + ext.cx; ++x) {
+            Color c = at(x, y);
+            if (c == rgb(0, 255, 0)) ++green;
+            if (redOf(c) > 200 && greenOf(c) < 60) ++red;
+        }
+    EXPECT_GT(red, 5);
+    EXPECT_GT(green, 5);
+    EXPECT_EQ(at(1 + ext.cx + 1, 2), White);
+}
+
+TEST_F(Drawing, BitmapsCopyAndStretch) {
+    Bitmap* src = loadBitmap("ptestbmp"); // 8 x 6: left half red, right half blue
+    ASSERT_NE(src, nullptr);
+    {
+        DrawContext dc(*bmp_);
+        EXPECT_TRUE(dc.bitBlt(0, 0, 8, 6, *src, 0, 0, SrcCopy));
+        EXPECT_TRUE(dc.stretchBlt(10, 0, 16, 12, *src, 0, 0, 8, 6, SrcCopy));
+    }
+    EXPECT_EQ(at(0, 0), rgb(255, 0, 0));
+    EXPECT_EQ(at(7, 5), rgb(0, 0, 255));
+    EXPECT_EQ(at(8, 0), White);
+    EXPECT_EQ(at(17, 11), rgb(255, 0, 0));
+    EXPECT_EQ(at(18, 11), rgb(0, 0, 255));
+    EXPECT_EQ(at(26, 0), White);
+    Icon* icon = loadIcon("ptesticon"); // green in the middle, transparent corners
+    ASSERT_NE(icon, nullptr);
+    {
+        DrawContext dc(*bmp_);
+        dc.drawIcon(30, 20, *icon);
+    }
+    EXPECT_EQ(at(31, 21), rgb(0, 255, 0));
+    EXPECT_EQ(at(30, 20), White);
+    deleteObject(icon);
+    deleteObject(src);
+}
+
+TEST_F(Drawing, FocusRectangleTwiceLeavesNothing) {
+    QImage before = bmp_->image().copy();
+    {
+        DrawContext dc(*bmp_);
+        dc.drawFocusRect(Rect{2, 2, 20, 12});
+    }
+    EXPECT_EQ(at(2, 2), Black);
+    EXPECT_NE(bmp_->image(), before);
+    {
+        DrawContext dc(*bmp_);
+        dc.drawFocusRect(Rect{2, 2, 20, 12});
+    }
+    EXPECT_EQ(bmp_->image(), before);
+}
+
+TEST_F(Drawing, PrinterDrawsPagesIntoAFile) {
+    kit::printToFileNext(workDir() + "/out.pdf");
+    Printer printer;
+    ASSERT_TRUE(printDialog(nullptr, printer));
+    ASSERT_TRUE(printer.begin("test"));
+    ASSERT_NE(printer.dc(), nullptr);
+    EXPECT_GT(printer.dc()->deviceCaps(DeviceCap::HorzRes), 1000);
+    EXPECT_GE(printer.dc()->deviceCaps(DeviceCap::LogPixelsX), 300);
+    printer.dc()->textOut(100, 100, "Side 1");
+    EXPECT_TRUE(printer.newPage());
+    printer.dc()->rectangle(100, 100, 500, 500);
+    EXPECT_TRUE(printer.end());
+    EXPECT_EQ(printer.dc(), nullptr);
+    QFile pdf(QString::fromStdString(workDir() + "/out.pdf"));
+    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(pdf.readAll().startsWith("%PDF"));
+    // Cancelled: no further hook answer queued.
+    Printer second;
+    EXPECT_FALSE(printDialog(nullptr, second));
+}
+
+} // namespace

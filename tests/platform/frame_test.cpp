@@ -1,0 +1,185 @@
+#include "kit/kit.h"
+
+#include "platform/controls.h"
+#include "platform/dialog.h"
+#include "platform/gdi.h"
+#include "platform/services.h"
+
+#include <QApplication>
+#include <QWidget>
+
+namespace {
+
+using namespace plat;
+
+// A pane that colours its controls and draws its owner-drawn button, as the framework will.
+class Pane : public Dialog {
+public:
+    Brush* grey = stockBrush(StockLtGrayBrush);
+    Brush* white = createSolidBrush(rgb(255, 255, 255));
+    std::vector<int> asked;
+    int drawn = 0;
+    ~Pane() override { deleteObject(white); }
+    Brush* onColorRequest(DrawContext& dc, Window* control, CtlKind kind) override {
+        if (kind == CtlKind::Dialog) return grey;
+        asked.push_back(control->id());
+        if (control->id() == 301) {
+            dc.setBackMode(Transparent);
+            return white;
+        }
+        if (control->id() == 300) {
+            dc.setTextColor(rgb(0, 0, 255));
+            return grey;
+        }
+        return nullptr;
+    }
+    bool onDrawItem(DrawItem& item) override {
+        ++drawn;
+        Brush* red = createSolidBrush(rgb(255, 0, 0));
+        item.dc->fillRect(item.rect, red);
+        deleteObject(red);
+        return true;
+    }
+};
+
+// A wrapper attached to a control gets the control's own requests first.
+class Wrapper : public Button {
+public:
+    int drawn = 0;
+    bool onDrawItem(DrawItem& item) override {
+        ++drawn;
+        item.dc->fillRect(item.rect, stockBrush(StockBlackBrush));
+        return true;
+    }
+};
+
+class Frames : public kit::GuiTest {};
+
+TEST_F(Frames, FrameWithMenuAndPaneFitsThePane) {
+    FrameWindow frame;
+    EXPECT_FALSE(frame.create("VORNAT", "nosuchmenu"));
+    ASSERT_TRUE(frame.create("VORNAT", "pmenu"));
+    Pane pane;
+    EXPECT_FALSE(pane.createPane("nosuch", frame));
+    ASSERT_TRUE(pane.createPane("PPANE", frame));
+    frame.show(true);
+    kit::processEvents();
+    EXPECT_EQ(frame.client(), &pane);
+    EXPECT_EQ(pane.parent(), &frame);
+    EXPECT_EQ(frame.children().size(), 1u);
+    EXPECT_EQ(pane.clientRect().width(), 210);  // 120 units
+    EXPECT_EQ(pane.clientRect().height(), 130); // 80 units
+    EXPECT_EQ(frame.widget()->width(), 210);
+    EXPECT_GT(frame.widget()->height(), 130); // the menu bar above the pane
+    EXPECT_EQ(frame.text(), "VORNAT");
+    EXPECT_EQ(frame.widget()->minimumSize(), frame.widget()->maximumSize()); // not resizable
+}
+
+TEST_F(Frames, MenuCommandsRouteToPaneFrameThenApplication) {
+    FrameWindow frame;
+    ASSERT_TRUE(frame.create("VORNAT", "PMENU"));
+    Pane pane;
+    ASSERT_TRUE(pane.createPane("PPANE", frame));
+    std::vector<std::string> log;
+    pane.on(500, Notify::Clicked, [&] { log.push_back("pane 500"); });
+    kit::app().on(501, [&] { log.push_back("app 501"); });
+    EXPECT_TRUE(frame.isMenuItemEnabled(500));
+    EXPECT_TRUE(frame.isMenuItemEnabled(501));
+    EXPECT_FALSE(frame.isMenuItemEnabled(502)); // nothing handles it
+    EXPECT_TRUE(frame.chooseMenuItem(500));
+    EXPECT_TRUE(frame.chooseMenuItem(501));
+    EXPECT_FALSE(frame.chooseMenuItem(502));
+    EXPECT_EQ(log, (std::vector<std::string>{"pane 500", "app 501"}));
+    frame.setAutoMenuEnable(false);
+    EXPECT_TRUE(frame.isMenuItemEnabled(502));
+    // Switching menus: a missing one keeps the old.
+    EXPECT_FALSE(frame.setMenu("nosuch"));
+    EXPECT_EQ(frame.menuName(), "PMENU");
+    EXPECT_TRUE(frame.setMenu("pmenu2"));
+    EXPECT_EQ(frame.menuName(), "PMENU2");
+    EXPECT_FALSE(frame.chooseMenuItem(500));
+    kit::app().on(501, nullptr);
+}
+
+TEST_F(Frames, ColourRequestsReachTheWidgetsAndTheCapture) {
+    Pane pane;
+    ASSERT_TRUE(pane.create("PPANE", nullptr));
+    pane.show(true);
+    QImage img = kit::capture(pane);
+    ASSERT_FALSE(img.isNull());
+    // Dialog background: the grey brush.
+    EXPECT_EQ(QColor(img.pixel(200, 125)), QColor(192, 192, 192));
+    // The edit's background: the white brush (inside its frame).
+    Rect e = pane.item(301)->rect();
+    EXPECT_EQ(QColor(img.pixel(e.right - 4, e.top + e.height() / 2)), QColor(255, 255, 255));
+    // The label's text colour: blue pixels in the label.
+    Rect l = pane.item(300)->rect();
+    int blue = 0;
+    for (int y = l.top; y < l.bottom; ++y)
+        for (int x = l.left; x < l.right; ++x) {
+            QColor c(img.pixel(x, y));
+            if (c.blue() > 150 && c.red() < 100 && c.green() < 100) ++blue;
+        }
+    EXPECT_GT(blue, 5);
+    EXPECT_NE(std::count(pane.asked.begin(), pane.asked.end(), 300), 0);
+    // The owner-drawn button: drawn by the dialog in red.
+    Rect b = pane.item(302)->rect();
+    EXPECT_GT(pane.drawn, 0);
+    EXPECT_EQ(QColor(img.pixel(b.left + 3, b.top + 3)), QColor(255, 0, 0));
+    pane.destroy();
+}
+
+TEST_F(Frames, AttachedWrapperStandsForItsControl) {
+    Pane pane;
+    Wrapper w;
+    EXPECT_FALSE(w.attach(pane, 302)); // no window yet
+    ASSERT_TRUE(pane.create("PPANE", nullptr));
+    EXPECT_FALSE(w.attach(pane, 999));
+    ASSERT_TRUE(w.attach(pane, 302));
+    Wrapper second;
+    EXPECT_FALSE(second.attach(pane, 302)); // one wrapper per control
+    EXPECT_EQ(pane.item(302), &w);
+    EXPECT_EQ(w.id(), 302);
+    EXPECT_EQ(w.parent(), &pane);
+    pane.show(true);
+    QImage img = kit::capture(pane);
+    Rect b = w.rect();
+    EXPECT_GT(w.drawn, 0);
+    EXPECT_EQ(pane.drawn, 0); // the wrapper drew: the dialog was not asked
+    EXPECT_EQ(QColor(img.pixel(b.left + 3, b.top + 3)), QColor(0, 0, 0));
+    w.detach();
+    EXPECT_NE(pane.item(302), &w);
+    EXPECT_TRUE(w.attach(pane, 302));
+    pane.destroy();
+    EXPECT_FALSE(w.exists());
+}
+
+TEST_F(Frames, WrapperOutlivingItsDialogIsHarmless) {
+    Wrapper w;
+    {
+        Pane pane;
+        ASSERT_TRUE(pane.create("PPANE", nullptr));
+        ASSERT_TRUE(w.attach(pane, 302));
+    }
+    EXPECT_FALSE(w.exists());
+    EXPECT_EQ(w.text(), "");
+}
+
+TEST_F(Frames, ActivationReachesTheWindow) {
+    class Watch : public Dialog {
+    public:
+        std::vector<bool> seen;
+        void onActivate(bool active) override { seen.push_back(active); }
+    } d;
+    ASSERT_TRUE(d.create("PPANE", nullptr));
+    d.show(true);
+    d.seen.clear();
+    kit::activate(d);
+    kit::deactivate(d);
+    ASSERT_GE(d.seen.size(), 2u);
+    EXPECT_TRUE(d.seen[d.seen.size() - 2]);
+    EXPECT_FALSE(d.seen.back());
+    d.destroy();
+}
+
+} // namespace

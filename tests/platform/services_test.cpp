@@ -1,0 +1,88 @@
+#include "kit/kit.h"
+
+#include "platform/dialog.h"
+#include "platform/gdi.h"
+#include "platform/services.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QImage>
+#include <QWidget>
+
+namespace {
+
+using namespace plat;
+
+class Services : public kit::GuiTest {};
+
+TEST_F(Services, MessageBoxesAreRecordedAndAnswered) {
+    EXPECT_EQ(messageBox(nullptr, "Cannot create dialog box  BALANSERE", "VORNAT", MbIconStop), ResultOk);
+    kit::answerNextMessageBox(ResultNo);
+    EXPECT_EQ(messageBox(nullptr, "Slette?", "VORNAT", MbYesNo | MbIconQuestion), ResultNo);
+    EXPECT_EQ(messageBox(nullptr, "Igjen?", "VORNAT", MbYesNo | MbDefButton2), ResultNo);
+    ASSERT_EQ(kit::messageBoxes().size(), 3u);
+    EXPECT_EQ(kit::messageBoxes()[0].text, "Cannot create dialog box  BALANSERE");
+    EXPECT_EQ(kit::messageBoxes()[0].caption, "VORNAT");
+    EXPECT_EQ(kit::messageBoxes()[0].style, unsigned(MbIconStop));
+    EXPECT_EQ(kit::messageBoxes()[1].style, unsigned(MbYesNo | MbIconQuestion));
+}
+
+TEST_F(Services, MessageBoxAskedInsidePaintFollowsThePaint) {
+    class Painter : public Dialog {
+    public:
+        int result = -1;
+        size_t boxesDuringPaint = 99;
+        void onPaint(DrawContext&) override {
+            if (result != -1) return;
+            result = messageBox(this, "Cannot load bitmap  DELTA", "VORNAT", MbIconInformation);
+            boxesDuringPaint = kit::messageBoxes().size();
+        }
+    } d;
+    ASSERT_TRUE(d.create("PPANE", nullptr));
+    d.show(true);
+    d.widget()->grab(); // paints now
+    EXPECT_EQ(d.result, 0);
+    EXPECT_EQ(d.boxesDuringPaint, 0u);
+    kit::processEvents();
+    ASSERT_EQ(kit::messageBoxes().size(), 1u);
+    EXPECT_EQ(kit::messageBoxes()[0].text, "Cannot load bitmap  DELTA");
+    EXPECT_EQ(kit::messageBoxes()[0].owner, &d);
+    d.destroy();
+}
+
+TEST_F(Services, AddressesFilesCursorsAndClipboard) {
+    EXPECT_TRUE(openAddress("http://www.example.org"));
+    EXPECT_TRUE(openAddress("mailto:post@example.org"));
+    EXPECT_EQ(kit::openedAddresses(), (std::vector<std::string>{"http://www.example.org", "mailto:post@example.org"}));
+
+    FileChooser fc;
+    fc.filters = {{"Data", "*.dat"}};
+    EXPECT_FALSE(chooseFile(nullptr, fc)); // nothing queued: cancelled
+    kit::chooseFileNext("dats/pdbfiles/vornat.pdb");
+    EXPECT_TRUE(chooseFile(nullptr, fc));
+    EXPECT_EQ(fc.fileName, "dats/pdbfiles/vornat.pdb");
+
+    setCursor(CursorShape::Wait);
+    EXPECT_EQ(currentCursor(), CursorShape::Wait);
+    EXPECT_NE(QApplication::overrideCursor(), nullptr);
+    setCursor(CursorShape::Arrow);
+    EXPECT_EQ(currentCursor(), CursorShape::Arrow);
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+
+    Bitmap* b = createBitmap(5, 4);
+    {
+        DrawContext dc(*b);
+        dc.setPixel(1, 1, rgb(10, 20, 30));
+        EXPECT_EQ(dc.pixel(1, 1), rgb(10, 20, 30));
+        EXPECT_EQ(dc.pixel(9, 9), 0xFFFFFFFFu);
+    }
+    EXPECT_TRUE(copyImageToClipboard(*b));
+    QImage got = QApplication::clipboard()->image();
+    if (!got.isNull()) { // the offscreen clipboard keeps it in the process
+        EXPECT_EQ(got.size(), QSize(5, 4));
+        EXPECT_EQ(QColor(got.pixel(1, 1)), QColor(10, 20, 30));
+    }
+    deleteObject(b);
+}
+
+} // namespace
