@@ -6,6 +6,7 @@
 #include "platform/hooks.h"
 #include "platform/qtext.h"
 #include "platform/resources.h"
+#include "platform/resources_p.h"
 #include "platform/units.h"
 #include "platform/widgets_p.h"
 
@@ -13,6 +14,8 @@
 #include <QButtonGroup>
 #include <QEvent>
 #include <QFrame>
+#include <QIcon>
+#include <QPixmap>
 #include <QMenuBar>
 #include <QPointer>
 #include <QScreen>
@@ -35,6 +38,11 @@ public:
                 if (Window* ctl = Window::boundTo(w))
                         ctl->notifyParent(e->type() == QEvent::FocusIn ? Notify::SetFocus : Notify::KillFocus);
             }
+            break;
+        case QEvent::Enter:
+            // The cursor over a control is over its dialog too.
+            if (Window* ctl = Window::boundTo(w))
+                if (ctl->parent()) ctl->parent()->primary()->onSetCursor();
             break;
         case QEvent::Paint: {
             QWidget* control = w->property(kKindProperty).isValid() ? w : w->parentWidget();
@@ -265,6 +273,7 @@ bool Dialog::build(const DialogTemplate& t, QWidget* parentWidget, Window* paneF
     w->setProperty("platTemplate", QString::fromStdString(t.name));
     if (pane) {
         w->setWindowFlags(Qt::Widget);
+        w->setFocusPolicy(Qt::ClickFocus);
     } else {
         Qt::WindowFlags f = Qt::Dialog | Qt::CustomizeWindowHint;
         if (t.style & DlgCaption) f |= Qt::WindowTitleHint;
@@ -429,7 +438,7 @@ void Dialog::nextTabStop(bool previous) {
     QWidget* w = widget();
     if (!w) return;
     QWidget* focus = QApplication::focusWidget();
-    if (!focus || focus->window() != w) {
+    if (!focus || focus == w || !w->isAncestorOf(focus)) {
         // Nothing focused yet: the first Tab stop in template order.
         for (auto& c : controls_) {
             QWidget* cw = c->widget();
@@ -471,7 +480,7 @@ bool Dialog::onCommand(int id, Notify code, Window* control) {
 void Dialog::handleEnter() {
     QWidget* focus = QApplication::focusWidget();
     if (auto* b = qobject_cast<QPushButton*>(focus)) {
-        if (focus->window() == widget() && focus->isEnabled()) {
+        if (widget() && widget()->isAncestorOf(focus) && focus->isEnabled()) {
             b->click();
             return;
         }
@@ -533,6 +542,13 @@ void buildMenu(QWidget* bar, const std::vector<MenuItem>& items, FrameWindow* fr
     }
 }
 } // namespace
+
+bool FrameWindow::setIcon(std::string_view iconName) {
+    QImage image = loadResourceImage(iconName, true);
+    if (image.isNull() || !widget()) return false;
+    widget()->setWindowIcon(QIcon(QPixmap::fromImage(image)));
+    return true;
+}
 
 bool FrameWindow::setMenu(std::string_view menuName) {
     const MenuTemplate* m = findMenu(menuName);

@@ -88,6 +88,8 @@ public:
     // Replaces the menu bar with the named menu; false (old menu kept) when it is missing.
     bool setMenu(std::string_view menuName);
     const std::string& menuName() const { return menuName_; }
+    // The window's icon from an icon resource; false when there is none.
+    bool setIcon(std::string_view iconName);
     // The client pane; null when none.
     Dialog* client() const { return client_; }
     // Disable menu items that nothing handles (on by default).

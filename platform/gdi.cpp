@@ -494,6 +494,12 @@ void DrawContext::drawFocusRect(const Rect& r) {
 
 void DrawContext::invertRect(const Rect& r) { patBlt(r.left, r.top, r.width(), r.height(), DstInvert); }
 
+Rect DrawContext::paintRect() const {
+    if (hasPaintRect_) return paintRect_;
+    QPaintDevice* d = painter_ ? painter_->device() : nullptr;
+    return d ? Rect{0, 0, d->width(), d->height()} : Rect{};
+}
+
 int DrawContext::deviceCaps(DeviceCap cap) const {
     QPaintDevice* d = painter_ ? painter_->device() : nullptr;
     switch (cap) {

@@ -210,6 +210,9 @@ public:
     void drawFocusRect(const Rect& r);
     void invertRect(const Rect& r);
     int deviceCaps(DeviceCap cap) const;
+    // The part of a window being painted (the whole device outside window paints).
+    Rect paintRect() const;
+    void setPaintRect(const Rect& r) { paintRect_ = r; hasPaintRect_ = true; }
 
 private:
     void applyPen(bool forLines);
@@ -229,6 +232,8 @@ private:
     bool textColorSet_ = false, backColorSet_ = false, backModeSet_ = false;
     Point pos_;
     Point brushOrigin_;
+    Rect paintRect_;
+    bool hasPaintRect_ = false;
 };
 
 } // namespace plat

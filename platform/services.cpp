@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QCursor>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
@@ -119,6 +120,8 @@ void setCursor(CursorShape shape) {
 }
 
 CursorShape currentCursor() { return gCursor; }
+
+void setCursorPos(int x, int y) { QCursor::setPos(x, y); }
 
 bool openAddress(std::string_view address) {
     std::string a(address);

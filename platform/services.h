@@ -35,6 +35,8 @@ enum class CursorShape { Arrow, Wait, Cross };
 // Sets the cursor of the whole program until the next call.
 void setCursor(CursorShape shape);
 CursorShape currentCursor();
+// Moves the mouse cursor to a point of the screen.
+void setCursorPos(int x, int y);
 
 // Opens a web or mail address with the desktop; false when it could not.
 bool openAddress(std::string_view address);

@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPointer>
 #include <QTextOption>
@@ -98,12 +99,14 @@ void DialogWidget::accept() {
     if (Dialog* owner = liveDialog(this)) owner->command(IdOk, Notify::Clicked, owner->item(IdOk));
 }
 
-void DialogWidget::paintEvent(QPaintEvent*) {
+void DialogWidget::paintEvent(QPaintEvent* e) {
     Window* self = Window::boundTo(this);
     if (!self) return;
     PaintScope scope;
     QPainter p(this);
     DrawContext dc(&p);
+    QRect r = e->rect();
+    dc.setPaintRect(Rect{r.left(), r.top(), r.left() + r.width(), r.top() + r.height()});
     Brush* brush = self->onColorRequest(dc, self, CtlKind::Dialog);
     if (brush) dc.fillRect(self->clientRect(), brush);
     else p.fillRect(rect(), palette().window());
@@ -114,8 +117,18 @@ bool DialogWidget::event(QEvent* e) {
     if (Window* self = Window::boundTo(this)) {
         if (e->type() == QEvent::WindowActivate) self->onActivate(true);
         else if (e->type() == QEvent::WindowDeactivate) self->onActivate(false);
+        else if (e->type() == QEvent::Enter) self->onSetCursor();
     }
     return QDialog::event(e);
+}
+
+void DialogWidget::focusInEvent(QFocusEvent* e) {
+    QDialog::focusInEvent(e);
+    Dialog* self = liveDialog(this);
+    if (!self) return;
+    self->onSetFocus();
+    // Like a form, the dialog hands the focus on to its first Tab stop.
+    if (liveDialog(this) == self && hasFocus()) self->nextTabStop();
 }
 
 // ---- frame widget ----
@@ -129,7 +142,13 @@ void FrameWidget::closeEvent(QCloseEvent* e) {
 
 bool FrameWidget::event(QEvent* e) {
     if (Window* self = Window::boundTo(this)) {
-        if (e->type() == QEvent::WindowActivate) self->onActivate(true);
+        if (e->type() == QEvent::WindowActivate) {
+            // The frame passes the focus to its pane, as the old frames did.
+            QWidget* c = centralWidget();
+            QWidget* f = QApplication::focusWidget();
+            if (c && (!f || !c->isAncestorOf(f))) c->setFocus(Qt::ActiveWindowFocusReason);
+            self->onActivate(true);
+        }
         else if (e->type() == QEvent::WindowDeactivate) self->onActivate(false);
     }
     return QMainWindow::event(e);

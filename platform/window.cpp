@@ -6,6 +6,10 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QDialog>
+#include <QListWidget>
+#include <QMainWindow>
+#include <QScrollBar>
 #include <QHash>
 #include <QLabel>
 #include <QLineEdit>
@@ -224,6 +228,23 @@ void Window::updateNow() {
     if (QWidget* w = widget()) w->repaint();
 }
 
+void Window::scroll(int dx, int dy) {
+    if (QWidget* w = widget()) w->scroll(dx, dy);
+}
+
+const char* Window::className() const {
+    QWidget* w = widget();
+    if (!w) return "";
+    if (qobject_cast<QAbstractButton*>(w) || qobject_cast<QGroupBox*>(w)) return "BUTTON";
+    if (qobject_cast<QLineEdit*>(w) || qobject_cast<QPlainTextEdit*>(w)) return "EDIT";
+    if (qobject_cast<QListWidget*>(w)) return "LISTBOX";
+    if (qobject_cast<QComboBox*>(w)) return "COMBOBOX";
+    if (qobject_cast<QScrollBar*>(w)) return "SCROLLBAR";
+    if (qobject_cast<QDialog*>(w)) return "DIALOG";
+    if (qobject_cast<QMainWindow*>(w)) return "FRAME";
+    return "STATIC";
+}
+
 void Window::setFont(Font* font) {
     font_ = font;
     if (QWidget* w = widget()) {
@@ -306,6 +327,8 @@ Brush* Window::onColorRequest(DrawContext&, Window*, CtlKind) { return nullptr; 
 bool Window::onDrawItem(DrawItem&) { return false; }
 void Window::onScroll(Window*, int, int) {}
 void Window::onActivate(bool) {}
+void Window::onSetFocus() {}
+void Window::onSetCursor() {}
 void Window::onDestroy() {}
 void Window::onPostDestroy() {}
 

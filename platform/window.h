@@ -73,6 +73,11 @@ public:
     void invalidate(const Rect& r);
     // Paints pending invalid parts now.
     void updateNow();
+    // Moves the whole contents (children included) by (dx, dy) pixels.
+    void scroll(int dx, int dy);
+    // The kind of window by the old class names: "BUTTON", "EDIT", "LISTBOX", "COMBOBOX",
+    // "SCROLLBAR", "STATIC", "DIALOG" or "FRAME"; "" without a window.
+    const char* className() const;
     // The font controls draw their text in; null: the dialog's.
     void setFont(Font* font);
     Font* font() const { return font_; }
@@ -125,6 +130,10 @@ public:
     virtual void onScroll(Window* bar, int code, int position);
     // The window became the active window, or stopped being it.
     virtual void onActivate(bool active);
+    // A dialog or pane itself received the keyboard focus (it then passes it to a control).
+    virtual void onSetFocus();
+    // The mouse cursor came over the dialog or one of its controls.
+    virtual void onSetCursor();
     virtual void onDestroy();
     virtual void onPostDestroy();
 

@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QEnterEvent>
 #include <QFocusEvent>
 #include <QLineEdit>
 #include <QListWidget>
@@ -317,6 +318,15 @@ void deactivate(plat::Window& window) {
     QWidget* w = window.widget() ? window.widget()->window() : nullptr;
     if (!w) return;
     QEvent e(QEvent::WindowDeactivate);
+    QApplication::sendEvent(w, &e);
+    processEvents();
+}
+
+void hover(plat::Window& window, int id) {
+    plat::Window* target = id ? window.item(id) : &window;
+    QWidget* w = target ? target->widget() : nullptr;
+    if (!w) return;
+    QEnterEvent e(QPointF(1, 1), QPointF(1, 1), QPointF(w->mapToGlobal(QPoint(1, 1))));
     QApplication::sendEvent(w, &e);
     processEvents();
 }

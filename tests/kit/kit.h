@@ -76,6 +76,8 @@ int focusedId(plat::Window& dialog);
 // Window activation as the desktop would report it.
 void activate(plat::Window& window);
 void deactivate(plat::Window& window);
+// The mouse cursor comes over the control (id 0: over the window itself).
+void hover(plat::Window& window, int id = 0);
 // Handles waiting events (paints, posted work, deferred deletions).
 void processEvents();
 // The window's drawing as an image (colour requests applied first).

@@ -122,6 +122,17 @@ TEST_F(Dialogs, EnterReachesTheDefaultButtonAndEscapeCancels) {
     EXPECT_EQ(d.only("calculate").size(), 1u);
 }
 
+TEST_F(Dialogs, EnterInAMultiLineEditReachesTheDefaultButton) {
+    Probe d("ptest", nullptr);
+    kit::onNextModal([&](Dialog& dlg) {
+        ASSERT_TRUE(kit::focus(dlg, 10112));
+        kit::pressKey(dlg, Qt::Key_Return);
+        EXPECT_TRUE(d.logged("clicked 100"));
+        EXPECT_EQ(dlg.itemText(10112, 100), "");
+    });
+    d.doModal();
+}
+
 TEST_F(Dialogs, EnterReachesAHiddenDefaultButton) {
     Probe d("phidden", nullptr);
     kit::onNextModal([&](Dialog& dlg) {
@@ -300,6 +311,31 @@ TEST_F(ListBoxes, AClickCannotClearTheSelection) {
         EXPECT_EQ(l->curSel(), 0);
         QTest::mouseClick(view, Qt::LeftButton, Qt::ControlModifier, QPoint(10, 5));
         EXPECT_EQ(l->curSel(), 0);
+    });
+    d.doModal();
+}
+
+TEST_F(ListBoxes, TabsExpandAtStops) {
+    Probe d("ptest", nullptr);
+    kit::onNextModal([&](Dialog& dlg) {
+        auto* l = dynamic_cast<ListBox*>(dlg.item(10120));
+        l->addString("\tW");
+        // The first dark pixel of an item row, from the list's left edge.
+        auto firstInk = [&] {
+            QImage img = kit::capture(dlg);
+            Rect r = l->rect();
+            for (int x = r.left + 2; x < r.right - 20; ++x)
+                for (int y = r.top + 2; y < r.top + 14; ++y)
+                    if (QColor(img.pixel(x, y)).lightness() < 100) return x - r.left;
+            return -1;
+        };
+        int standard = firstInk();
+        EXPECT_GE(standard, 56); // 32 units
+        EXPECT_LT(standard, 70);
+        l->setTabStops({16});
+        int narrow = firstInk();
+        EXPECT_GE(narrow, 28);
+        EXPECT_LT(narrow, standard);
     });
     d.doModal();
 }

@@ -165,6 +165,47 @@ TEST_F(Frames, WrapperOutlivingItsDialogIsHarmless) {
     EXPECT_EQ(w.text(), "");
 }
 
+TEST_F(Frames, FrameHandsTheFocusToItsPaneAndTheCursorReachesIt) {
+    class Panel : public Dialog {
+    public:
+        int focused = 0, cursor = 0;
+        void onSetFocus() override { ++focused; }
+        void onSetCursor() override { ++cursor; }
+    };
+    FrameWindow frame;
+    ASSERT_TRUE(frame.create("VORNAT", "PMENU"));
+    Panel pane;
+    ASSERT_TRUE(pane.createPane("PPANE", frame));
+    frame.show(true);
+    kit::activate(frame);
+    EXPECT_GE(pane.focused, 1);
+    EXPECT_EQ(kit::focusedId(pane), 301); // the pane's first Tab stop
+    EXPECT_EQ(pane.cursor, 0);
+    kit::hover(pane, 303); // over a control is over the pane too
+    EXPECT_EQ(pane.cursor, 1);
+    kit::hover(pane);
+    EXPECT_EQ(pane.cursor, 2);
+    EXPECT_TRUE(frame.setIcon("ptesticon"));
+    EXPECT_FALSE(frame.setIcon("nosuch"));
+}
+
+TEST_F(Frames, WindowsAnswerTheirOldClassNames) {
+    FrameWindow frame;
+    ASSERT_TRUE(frame.create("VORNAT", "PMENU"));
+    Pane pane;
+    ASSERT_TRUE(pane.createPane("PPANE", frame));
+    EXPECT_STREQ(frame.className(), "FRAME");
+    EXPECT_STREQ(pane.className(), "DIALOG");
+    EXPECT_STREQ(pane.item(300)->className(), "STATIC");
+    EXPECT_STREQ(pane.item(301)->className(), "EDIT");
+    EXPECT_STREQ(pane.item(302)->className(), "BUTTON");
+    EXPECT_STREQ(pane.item(303)->className(), "BUTTON");
+    EXPECT_STREQ(pane.item(304)->className(), "COMBOBOX");
+    EXPECT_EQ(pane.item(304)->topLevel(), &frame);
+    Window none;
+    EXPECT_STREQ(none.className(), "");
+}
+
 TEST_F(Frames, ActivationReachesTheWindow) {
     class Watch : public Dialog {
     public:
