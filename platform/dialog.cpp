@@ -169,6 +169,7 @@ QWidget* makeControlWidget(const ControlTemplate& c, QWidget* parent, CtlKind& k
         b->setAutoDefault(false);
         b->setDefault(c.type == ControlType::DefButton);
         b->ownerDraw = c.flags & CtlOwnerDraw;
+        b->notify = c.flags & CtlNotify;
         w = b;
         break;
     }
@@ -284,6 +285,7 @@ bool Dialog::build(const DialogTemplate& t, QWidget* parentWidget, Window* paneF
         w->setWindowTitle(toQt(t.caption));
     }
     w->setFixedSize(dluToPixelsX(t.w), dluToPixelsY(t.h));
+    w->setMouseTracking(true); // moves are reported without a button down too
     if (!pane) {
         QPoint origin(0, 0);
         if (parentWidget) origin = parentWidget->mapToGlobal(QPoint(0, 0));

@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPointer>
@@ -130,6 +131,34 @@ void DialogWidget::focusInEvent(QFocusEvent* e) {
     // Like a form, the dialog hands the focus on to its first Tab stop.
     if (liveDialog(this) == self && hasFocus()) self->nextTabStop();
 }
+
+namespace {
+void sendMouse(QWidget* w, QMouseEvent* e, MouseAction action) {
+    Window* self = Window::boundTo(w);
+    if (!self) return;
+    unsigned flags = 0;
+    if (e->buttons() & Qt::LeftButton) flags |= MouseLeft;
+    if (e->buttons() & Qt::RightButton) flags |= MouseRight;
+    if (e->modifiers() & Qt::ShiftModifier) flags |= MouseShift;
+    if (e->modifiers() & Qt::ControlModifier) flags |= MouseControl;
+    QPoint p = e->position().toPoint();
+    self->onMouse(action, Point{p.x(), p.y()}, flags);
+}
+} // namespace
+
+void DialogWidget::mousePressEvent(QMouseEvent* e) {
+    if (e->button() == Qt::LeftButton) sendMouse(this, e, MouseAction::LeftDown);
+    else if (e->button() == Qt::RightButton) sendMouse(this, e, MouseAction::RightDown);
+}
+void DialogWidget::mouseReleaseEvent(QMouseEvent* e) {
+    if (e->button() == Qt::LeftButton) sendMouse(this, e, MouseAction::LeftUp);
+    else if (e->button() == Qt::RightButton) sendMouse(this, e, MouseAction::RightUp);
+}
+void DialogWidget::mouseDoubleClickEvent(QMouseEvent* e) {
+    if (e->button() == Qt::LeftButton) sendMouse(this, e, MouseAction::LeftDoubleClick);
+    else if (e->button() == Qt::RightButton) sendMouse(this, e, MouseAction::RightDown);
+}
+void DialogWidget::mouseMoveEvent(QMouseEvent* e) { sendMouse(this, e, MouseAction::Move); }
 
 // ---- frame widget ----
 
@@ -268,6 +297,15 @@ void PushButtonWidget::paintEvent(QPaintEvent* e) {
     if (!isEnabled()) item.state |= DrawItem::Disabled;
     if (hasFocus()) item.state |= DrawItem::Focused;
     if (!ctl->onDrawItem(item) && ctl->parent()) ctl->parent()->primary()->onDrawItem(item);
+}
+
+void PushButtonWidget::mouseDoubleClickEvent(QMouseEvent* e) {
+    // Owner-drawn and notifying buttons report a double click of their own.
+    if ((ownerDraw || notify) && e->button() == Qt::LeftButton) {
+        if (Window* w = Window::boundTo(this)) w->notifyParent(Notify::DoubleClicked);
+        return;
+    }
+    QPushButton::mouseDoubleClickEvent(e);
 }
 
 void CheckBoxWidget::nextCheckState() {

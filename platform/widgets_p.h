@@ -38,6 +38,10 @@ protected:
     void paintEvent(QPaintEvent* e) override;
     bool event(QEvent* e) override;
     void focusInEvent(QFocusEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
 public:
     void reject() override;
     void accept() override;
@@ -94,8 +98,10 @@ class PushButtonWidget : public QPushButton {
 public:
     using QPushButton::QPushButton;
     bool ownerDraw = false;
+    bool notify = false;
 protected:
     void paintEvent(QPaintEvent* e) override;
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
 };
 
 class CheckBoxWidget : public QCheckBox {

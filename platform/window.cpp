@@ -329,6 +329,7 @@ void Window::onScroll(Window*, int, int) {}
 void Window::onActivate(bool) {}
 void Window::onSetFocus() {}
 void Window::onSetCursor() {}
+void Window::onMouse(MouseAction, Point, unsigned) {}
 void Window::onDestroy() {}
 void Window::onPostDestroy() {}
 

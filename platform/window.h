@@ -33,6 +33,14 @@ struct DrawItem {
     unsigned state = 0;
 };
 
+// Mouse actions a window receives over its own surface (not over its controls).
+enum class MouseAction { LeftDown, LeftUp, LeftDoubleClick, RightDown, RightUp, Move };
+// Key and button state bits that come with a mouse action.
+constexpr unsigned MouseLeft = 0x0001;
+constexpr unsigned MouseRight = 0x0002;
+constexpr unsigned MouseShift = 0x0004;
+constexpr unsigned MouseControl = 0x0008;
+
 class Window {
 public:
     Window();
@@ -134,6 +142,8 @@ public:
     virtual void onSetFocus();
     // The mouse cursor came over the dialog or one of its controls.
     virtual void onSetCursor();
+    // The mouse acted at a point of the client area; flags: MouseLeft, MouseShift, ...
+    virtual void onMouse(MouseAction action, Point at, unsigned flags);
     virtual void onDestroy();
     virtual void onPostDestroy();
 

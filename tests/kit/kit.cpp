@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QEnterEvent>
 #include <QFocusEvent>
+#include <QMouseEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -247,6 +248,31 @@ bool doubleClickItem(plat::Window& dialog, int id, int index) {
     QTest::mouseDClick(l->viewport(), Qt::LeftButton, Qt::NoModifier, p);
     processEvents();
     return true;
+}
+
+bool doubleClick(plat::Window& dialog, int id) {
+    auto* b = qobject_cast<QAbstractButton*>(usable(dialog, id));
+    if (!b) return false;
+    QPoint p = b->rect().center();
+    QTest::mouseClick(b, Qt::LeftButton, Qt::NoModifier, p);
+    QTest::mouseDClick(b, Qt::LeftButton, Qt::NoModifier, p);
+    processEvents();
+    return true;
+}
+
+void mouseClick(plat::Window& window, int x, int y, bool right) {
+    if (QWidget* w = window.widget()) QTest::mouseClick(w, right ? Qt::RightButton : Qt::LeftButton, Qt::NoModifier, QPoint(x, y));
+    processEvents();
+}
+
+void mouseDrag(plat::Window& window, int x0, int y0, int x1, int y1) {
+    QWidget* w = window.widget();
+    if (!w) return;
+    QTest::mousePress(w, Qt::LeftButton, Qt::NoModifier, QPoint(x0, y0));
+    QMouseEvent move(QEvent::MouseMove, QPointF(x1, y1), w->mapToGlobal(QPointF(x1, y1)), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &move);
+    QTest::mouseRelease(w, Qt::LeftButton, Qt::NoModifier, QPoint(x1, y1));
+    processEvents();
 }
 
 bool chooseComboItem(plat::Window& dialog, int id, int index) {

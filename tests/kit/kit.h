@@ -63,6 +63,7 @@ bool click(plat::Window& dialog, int id);                              // mouse 
 bool focus(plat::Window& dialog, int id);                              // focus by mouse or Tab
 bool selectItem(plat::Window& dialog, int id, int index);              // click on a list item
 bool doubleClickItem(plat::Window& dialog, int id, int index);         // double click on a list item
+bool doubleClick(plat::Window& dialog, int id);                        // double click on a button
 bool chooseComboItem(plat::Window& dialog, int id, int index);         // pick from a combo's list
 // Presses a key in the window with the focus (Qt::Key_Return, Qt::Key_Escape, Qt::Key_Tab, ...).
 void pressKey(plat::Window& dialog, int key, bool shift = false);
@@ -76,6 +77,9 @@ int focusedId(plat::Window& dialog);
 // Window activation as the desktop would report it.
 void activate(plat::Window& window);
 void deactivate(plat::Window& window);
+// Mouse on the window's own surface at (x, y) of its client area.
+void mouseClick(plat::Window& window, int x, int y, bool right = false);
+void mouseDrag(plat::Window& window, int x0, int y0, int x1, int y1);
 // The mouse cursor comes over the control (id 0: over the window itself).
 void hover(plat::Window& window, int id = 0);
 // Handles waiting events (paints, posted work, deferred deletions).

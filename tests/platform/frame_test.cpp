@@ -206,6 +206,32 @@ TEST_F(Frames, WindowsAnswerTheirOldClassNames) {
     EXPECT_STREQ(none.className(), "");
 }
 
+TEST_F(Frames, OwnerDrawnButtonsReportDoubleClicksAndSurfacesTheMouse) {
+    class Surface : public Pane {
+    public:
+        std::vector<std::string> log;
+        bool onCommand(int id, Notify code, Window* control) override {
+            if (code == Notify::Clicked || code == Notify::DoubleClicked)
+                log.push_back((code == Notify::Clicked ? "click " : "dblclk ") + std::to_string(id));
+            return Pane::onCommand(id, code, control);
+        }
+        void onMouse(MouseAction a, Point p, unsigned flags) override {
+            const char* names[] = {"down", "up", "dbl", "rdown", "rup", "move"};
+            log.push_back(std::string(names[int(a)]) + " " + std::to_string(p.x) + "," + std::to_string(p.y) +
+                          ((flags & MouseLeft) ? " L" : ""));
+        }
+    } d;
+    ASSERT_TRUE(d.create("PPANE", nullptr));
+    d.show(true);
+    kit::processEvents();
+    EXPECT_TRUE(kit::doubleClick(d, 302));
+    EXPECT_EQ(d.log, (std::vector<std::string>{"click 302", "dblclk 302"}));
+    d.log.clear();
+    kit::mouseDrag(d, 150, 100, 160, 110);
+    EXPECT_EQ(d.log, (std::vector<std::string>{"down 150,100 L", "move 160,110 L", "up 160,110"}));
+    d.destroy();
+}
+
 TEST_F(Frames, ActivationReachesTheWindow) {
     class Watch : public Dialog {
     public:

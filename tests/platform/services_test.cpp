@@ -6,6 +6,9 @@
 
 #include <QApplication>
 #include <QClipboard>
+
+#include <clocale>
+#include <cstdio>
 #include <QImage>
 #include <QWidget>
 
@@ -48,6 +51,13 @@ TEST_F(Services, MessageBoxAskedInsidePaintFollowsThePaint) {
     EXPECT_EQ(kit::messageBoxes()[0].text, "Cannot load bitmap  DELTA");
     EXPECT_EQ(kit::messageBoxes()[0].owner, &d);
     d.destroy();
+}
+
+TEST_F(Services, NumbersStayInTheCLocale) {
+    EXPECT_STREQ(std::setlocale(LC_NUMERIC, nullptr), "C");
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%G %f", 1.5, 0.25);
+    EXPECT_STREQ(buf, "1.5 0.250000");
 }
 
 TEST_F(Services, AddressesFilesCursorsAndClipboard) {
