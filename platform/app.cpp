@@ -25,7 +25,10 @@ struct Application::Data {
 };
 
 Application::Application(int& argc, char** argv) : d_(std::make_unique<Data>()) {
-    if (!QApplication::instance()) d_->qapp = std::make_unique<QApplication>(argc, argv);
+    if (!QApplication::instance()) {
+        d_->qapp = std::make_unique<QApplication>(argc, argv);
+        QApplication::setStyle(QStringLiteral("Fusion")); // the same look on every desktop
+    }
     // Numbers are written and read in the C locale whatever the desktop says.
     std::setlocale(LC_NUMERIC, "C");
     QApplication::setQuitOnLastWindowClosed(false);

@@ -108,7 +108,7 @@ bool Edit::isReadOnly() const {
 }
 
 void Edit::limitText(int n) {
-    if (auto* e = qobject_cast<QLineEdit*>(widget())) e->setMaxLength(n > 0 ? n : 32767);
+    if (auto* e = dynamic_cast<LineEditWidget*>(widget())) e->limit = n;
     else if (auto* t = dynamic_cast<TextEditWidget*>(widget())) t->limit = n;
 }
 

@@ -20,6 +20,8 @@
 #include <QPointer>
 #include <QScreen>
 
+#include <limits>
+
 namespace plat {
 namespace {
 
@@ -127,7 +129,7 @@ QWidget* makeControlWidget(const ControlTemplate& c, QWidget* parent, CtlKind& k
             auto* e = new LineEditWidget(text, parent);
             e->setReadOnly(c.flags & CtlReadOnly);
             if (c.flags & CtlPassword) e->setEchoMode(QLineEdit::Password);
-            e->setMaxLength(32767);
+            e->setMaxLength(std::numeric_limits<int>::max());
             e->setFrame(c.flags & CtlBorder);
             if (c.flags & CtlCenter) e->setAlignment(Qt::AlignHCenter);
             else if (c.flags & CtlRight) e->setAlignment(Qt::AlignRight);

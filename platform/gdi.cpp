@@ -510,7 +510,12 @@ int DrawContext::deviceCaps(DeviceCap cap) const {
     case DeviceCap::LogPixelsX: return d ? d->logicalDpiX() : 96;
     case DeviceCap::LogPixelsY: return d ? d->logicalDpiY() : 96;
     case DeviceCap::BitsPixel: return d ? d->depth() : 32;
-    case DeviceCap::NumColors: return -1; // more colours than a palette holds
+    case DeviceCap::NumColors: {
+        // The colours the device shows, never the old "-1" of palette-less devices, so a
+        // "fewer than 3 colours" test means a two-colour device only.
+        int depth = d ? d->depth() : 32;
+        return depth >= 24 ? 16777216 : depth <= 1 ? 2 : (1 << depth);
+    }
     case DeviceCap::RasterCaps: return d ? (RasterBitBlt | RasterStretchBlt) : 0;
     }
     return 0;

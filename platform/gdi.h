@@ -143,6 +143,8 @@ enum TextFormat : unsigned {
     FmtLeft = 0, FmtCenter = 1, FmtRight = 2, FmtVCenter = 4, FmtBottom = 8, FmtWordBreak = 0x10,
     FmtSingleLine = 0x20, FmtExpandTabs = 0x40, FmtNoClip = 0x100, FmtCalcRect = 0x400,
 };
+// Device capabilities; NumColors answers the colours shown (16777216 on true colour, 2 on a
+// two-colour device).
 enum class DeviceCap { HorzRes, VertRes, HorzSizeMm, VertSizeMm, LogPixelsX, LogPixelsY, BitsPixel, NumColors, RasterCaps };
 constexpr int RasterBitBlt = 0x0001;
 constexpr int RasterStretchBlt = 0x0800;

@@ -197,6 +197,13 @@ void LineEditWidget::focusOutEvent(QFocusEvent* e) {
     }
 }
 
+void LineEditWidget::keyPressEvent(QKeyEvent* e) {
+    if (limit > 0 && !isReadOnly() && !e->text().isEmpty() && e->text().at(0).isPrint() &&
+        text().length() - selectedText().length() + e->text().length() > limit)
+        return;
+    QLineEdit::keyPressEvent(e);
+}
+
 void TextEditWidget::keyPressEvent(QKeyEvent* e) {
     bool enter = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
     if (enter && !(e->modifiers() & Qt::ControlModifier) && (!wantReturn || isReadOnly())) {
@@ -207,8 +214,8 @@ void TextEditWidget::keyPressEvent(QKeyEvent* e) {
         if (!isReadOnly()) insertPlainText(QStringLiteral("\n"));
         return;
     }
-    if (limit > 0 && !e->text().isEmpty() && e->text().at(0).isPrint() &&
-        toPlainText().length() - textCursor().selectedText().length() >= limit)
+    if (limit > 0 && !isReadOnly() && !e->text().isEmpty() && e->text().at(0).isPrint() &&
+        toPlainText().length() - textCursor().selectedText().length() + e->text().length() > limit)
         return;
     QPlainTextEdit::keyPressEvent(e);
 }

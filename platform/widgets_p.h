@@ -58,8 +58,10 @@ protected:
 class LineEditWidget : public QLineEdit {
 public:
     using QLineEdit::QLineEdit;
+    int limit = 0; // typing stops at this length (0: no limit); set texts may be longer
 protected:
     void focusOutEvent(QFocusEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
 };
 
 class TextEditWidget : public QPlainTextEdit {

@@ -269,10 +269,7 @@ void Window::destroy() {
     }
     w->hide();
     unbind();
-    if (parent_ && !w->isWindow()) {
-        // A child window's object stays with its parent; only the widget goes.
-    }
-    w->deleteLater();
+    w->deleteLater(); // a handler of this widget may still be running
     if (attached_) attached_->d_->widget = nullptr;
     for (Window* c : kids) c->primary()->onPostDestroy();
     self->onPostDestroy(); // may delete the object

@@ -225,6 +225,21 @@ TEST_F(Dialogs, EditTextsAreReadBoundedAndMultiLineUsesCrLf) {
     d.doModal();
 }
 
+TEST_F(Dialogs, TypingStopsAtTheLimitButSetTextsStayWhole) {
+    Probe d("ptest", nullptr);
+    kit::onNextModal([&](Dialog& dlg) {
+        auto* e = dynamic_cast<Edit*>(dlg.item(10006));
+        e->setText("ABCDEFGH");
+        e->limitText(4);
+        EXPECT_EQ(e->text(), "ABCDEFGH"); // not cut
+        kit::setField(dlg, 10006, "");
+        kit::focus(dlg, 10006);
+        QTest::keyClicks(e->widget(), "123456");
+        EXPECT_EQ(e->text(), "1234");
+    });
+    d.doModal();
+}
+
 TEST_F(Dialogs, EditChangeIsSentForTypingAndForSetText) {
     Probe d("ptest", nullptr);
     kit::onNextModal([&](Dialog& dlg) {

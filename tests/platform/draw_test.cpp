@@ -180,6 +180,8 @@ TEST_F(Drawing, BitmapsCopyAndStretch) {
     ASSERT_NE(src, nullptr);
     {
         DrawContext dc(*bmp_);
+        EXPECT_EQ(dc.deviceCaps(DeviceCap::NumColors), 16777216); // never the old -1
+        EXPECT_EQ(dc.deviceCaps(DeviceCap::RasterCaps) & RasterBitBlt, RasterBitBlt);
         EXPECT_TRUE(dc.bitBlt(0, 0, 8, 6, *src, 0, 0, SrcCopy));
         EXPECT_TRUE(dc.stretchBlt(10, 0, 16, 12, *src, 0, 0, 8, 6, SrcCopy));
     }
