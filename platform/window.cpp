@@ -84,6 +84,8 @@ void Window::bind(QWidget* widget, Window* parent, int id) {
     d_->widget = widget;
     d_->registered = true;
     widgetMap().insert(widget, this);
+    // A widget Qt deletes on its own (with its parent) stands for no object any more.
+    QObject::connect(widget, &QObject::destroyed, [widget] { widgetMap().remove(widget); });
     id_ = id;
     parent_ = parent;
     if (parent) parent->children_.push_back(this);
@@ -253,26 +255,42 @@ void Window::setFont(Font* font) {
     }
 }
 
+namespace {
+// The windows below w, parents before their children.
+void collectTree(const std::vector<Window*>& kids, std::vector<Window*>& out) {
+    for (Window* c : kids) {
+        out.push_back(c);
+        collectTree(c->rawChildren(), out);
+    }
+}
+} // namespace
+
 void Window::destroy() {
-    Window* self = primary();
-    if (attachedTo_) { attachedTo_->destroy(); return; }
+    if (attachedTo_) {
+        attachedTo_->destroy();
+        return;
+    }
     QWidget* w = widget();
     if (!w) return;
-    // Children first learn of it after their parent, as the old system did.
+    Window* self = primary();
+    std::vector<Window*> tree;
+    collectTree(children_, tree);
+    // As the old system did: the window learns of it first, then everything below it...
     self->onDestroy();
-    std::vector<Window*> kids = children_;
-    for (Window* c : kids)
+    for (Window* c : tree)
         if (c->exists()) c->primary()->onDestroy();
-    for (Window* c : kids) {
+    for (Window* c : tree) {
         if (c->attached_) c->attached_->d_->widget = nullptr;
         c->unbind();
     }
     w->hide();
     unbind();
-    w->deleteLater(); // a handler of this widget may still be running
     if (attached_) attached_->d_->widget = nullptr;
-    for (Window* c : kids) c->primary()->onPostDestroy();
-    self->onPostDestroy(); // may delete the object
+    w->deleteLater(); // a handler of this widget may still be running
+    // ...and the last word goes to the deepest windows first, this one at the end (any of them
+    // may delete itself there).
+    for (auto it = tree.rbegin(); it != tree.rend(); ++it) (*it)->primary()->onPostDestroy();
+    self->onPostDestroy();
 }
 
 std::intptr_t Window::send(unsigned message, std::uintptr_t wparam, std::intptr_t lparam) {

@@ -152,6 +152,7 @@ public:
     void addChild(Window* child);
     void unbind();
     Window* primary() { return attached_ ? attached_ : this; }
+    const std::vector<Window*>& rawChildren() const { return children_; }
 
     // Sends a notification of this control to its parent (the dialog).
     void notifyParent(Notify code);

@@ -7,6 +7,8 @@
 #include <QFontInfo>
 #include <QImage>
 
+#include <algorithm>
+
 namespace {
 
 using namespace plat;
@@ -173,6 +175,34 @@ TEST_F(Drawing, TextUsesTextColourAndOpaqueBackground) {
     EXPECT_GT(red, 5);
     EXPECT_GT(green, 5);
     EXPECT_EQ(at(1 + ext.cx + 1, 2), White);
+}
+
+TEST_F(Drawing, EscapementTurnsTheText) {
+    FontSpec spec;
+    spec.height = -11;
+    spec.escapement = 900; // upwards
+    spec.face = "Helv";
+    Font* f = createFont(spec);
+    {
+        DrawContext dc(*bmp_);
+        dc.select(f);
+        dc.setBackMode(Transparent);
+        dc.textOut(5, 28, "WWW");
+        dc.select(stockFont(StockSystemFont));
+    }
+    // The ink runs up from (5, 28) in a narrow column.
+    int top = 30, left = 40, right = 0;
+    for (int y = 0; y < 30; ++y)
+        for (int x = 0; x < 40; ++x)
+            if (at(x, y) != White) {
+                top = std::min(top, y);
+                left = std::min(left, x);
+                right = std::max(right, x);
+            }
+    EXPECT_LT(top, 28 - 15);
+    EXPECT_GE(left, 4);
+    EXPECT_LT(right - left, 14);
+    deleteObject(f);
 }
 
 TEST_F(Drawing, BitmapsCopyAndStretch) {

@@ -6,6 +6,7 @@
 #include "platform/services.h"
 
 #include <QApplication>
+#include <QTest>
 #include <QWidget>
 
 namespace {
@@ -73,6 +74,30 @@ TEST_F(Frames, FrameWithMenuAndPaneFitsThePane) {
     EXPECT_GT(frame.widget()->height(), 130); // the menu bar above the pane
     EXPECT_EQ(frame.text(), "VORNAT");
     EXPECT_EQ(frame.widget()->minimumSize(), frame.widget()->maximumSize()); // not resizable
+}
+
+TEST_F(Frames, DestroyingTheFrameTakesThePaneAndItsControls) {
+    static std::vector<std::string> order;
+    order.clear();
+    class Tracked : public FrameWindow {
+    public:
+        void onDestroy() override { order.push_back("frame destroy"); }
+        void onPostDestroy() override { order.push_back("frame last"); }
+    } frame;
+    class TrackedPane : public Pane {
+    public:
+        void onDestroy() override { order.push_back("pane destroy"); }
+        void onPostDestroy() override { order.push_back("pane last"); }
+    } pane;
+    ASSERT_TRUE(frame.create("VORNAT", "PMENU"));
+    ASSERT_TRUE(pane.createPane("PPANE", frame));
+    Window* edit = pane.item(301);
+    frame.destroy();
+    EXPECT_EQ(order, (std::vector<std::string>{"frame destroy", "pane destroy", "pane last", "frame last"}));
+    EXPECT_FALSE(pane.exists());
+    EXPECT_FALSE(edit->exists());
+    kit::processEvents();
+    EXPECT_EQ(Window::fromWidget(nullptr), nullptr);
 }
 
 TEST_F(Frames, MenuCommandsRouteToPaneFrameThenApplication) {
@@ -201,6 +226,7 @@ TEST_F(Frames, WindowsAnswerTheirOldClassNames) {
     EXPECT_STREQ(pane.item(302)->className(), "BUTTON");
     EXPECT_STREQ(pane.item(303)->className(), "BUTTON");
     EXPECT_STREQ(pane.item(304)->className(), "COMBOBOX");
+    EXPECT_STREQ(pane.item(305)->className(), "SCROLLBAR");
     EXPECT_EQ(pane.item(304)->topLevel(), &frame);
     Window none;
     EXPECT_STREQ(none.className(), "");
@@ -229,6 +255,31 @@ TEST_F(Frames, OwnerDrawnButtonsReportDoubleClicksAndSurfacesTheMouse) {
     d.log.clear();
     kit::mouseDrag(d, 150, 100, 160, 110);
     EXPECT_EQ(d.log, (std::vector<std::string>{"down 150,100 L", "move 160,110 L", "up 160,110"}));
+    d.destroy();
+}
+
+TEST_F(Frames, ScrollBarsReportTheirScrollCodes) {
+    class Scrolled : public Dialog {
+    public:
+        std::vector<std::pair<int, int>> seen;
+        void onScroll(Window* bar, int code, int pos) override {
+            EXPECT_EQ(bar->id(), 305);
+            seen.push_back({code, pos});
+        }
+    } d;
+    ASSERT_TRUE(d.create("PPANE", nullptr));
+    d.show(true);
+    kit::processEvents();
+    auto* bar = dynamic_cast<ScrollBar*>(d.item(305));
+    ASSERT_NE(bar, nullptr);
+    bar->setRange(0, 100);
+    bar->setPos(40);
+    EXPECT_EQ(bar->pos(), 40);
+    EXPECT_TRUE(d.seen.empty()); // the program's own changes report nothing
+    Rect r = bar->rect();
+    QTest::mouseClick(bar->widget(), Qt::LeftButton, Qt::NoModifier, QPoint(r.width() / 2, r.height() - 3));
+    ASSERT_FALSE(d.seen.empty());
+    EXPECT_EQ(d.seen.front().first, 1); // one line down
     d.destroy();
 }
 
