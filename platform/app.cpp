@@ -45,7 +45,10 @@ int Application::run() { return QApplication::exec(); }
 void Application::quit(int code) { QApplication::exit(code); }
 void Application::processEvents() { QApplication::processEvents(); QApplication::sendPostedEvents(nullptr, 0); }
 
-void Application::on(int id, std::function<void()> fn) { d_->handlers[id] = std::move(fn); }
+void Application::on(int id, std::function<void()> fn) {
+    if (fn) d_->handlers[id] = std::move(fn);
+    else d_->handlers.erase(id);
+}
 bool Application::handles(int id) const { return d_->handlers.count(id) != 0; }
 
 bool Application::onCommand(int id) {

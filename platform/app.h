@@ -25,7 +25,7 @@ public:
     // Handles the events waiting now (tests and long operations).
     static void processEvents();
 
-    // Menu commands nothing else handled reach the application's table.
+    // Menu commands nothing else handled reach the application's table (null fn: removed).
     void on(int id, std::function<void()> fn);
     bool handles(int id) const;
     virtual bool onCommand(int id);

@@ -307,9 +307,14 @@ void Window::post(unsigned message, std::uintptr_t wparam, std::intptr_t lparam)
 }
 
 void Window::on(int id, Notify code, std::function<void()> fn) {
-    for (auto& h : d_->handlers)
-        if (h.id == id && h.code == code) { h.fn = std::move(fn); return; }
-    d_->handlers.push_back({id, code, std::move(fn)});
+    auto& hs = d_->handlers;
+    for (auto it = hs.begin(); it != hs.end(); ++it)
+        if (it->id == id && it->code == code) {
+            if (fn) it->fn = std::move(fn);
+            else hs.erase(it);
+            return;
+        }
+    if (fn) hs.push_back({id, code, std::move(fn)});
 }
 
 bool Window::handles(int id, Notify code) const {

@@ -99,8 +99,8 @@ public:
     // Sends it after the current event has been handled.
     void post(unsigned message, std::uintptr_t wparam = 0, std::intptr_t lparam = 0);
 
-    // Handler table: fn runs when control `id` sends `code` to this window. A menu command is
-    // Notify::Clicked from no control.
+    // Handler table: fn runs when control `id` sends `code` to this window (null fn: removed).
+    // A menu command is Notify::Clicked from no control.
     void on(int id, Notify code, std::function<void()> fn);
     // True when a handler for (id, code) is registered here.
     bool handles(int id, Notify code) const;

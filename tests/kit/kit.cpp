@@ -7,6 +7,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QEnterEvent>
@@ -301,10 +302,14 @@ std::string field(plat::Window& dialog, int id) {
 }
 
 unsigned buttonState(plat::Window& dialog, int id) {
-    auto* b = dynamic_cast<plat::Button*>(dialog.item(id));
-    if (b) return b->getState();
-    plat::Button probe; // a wrapper of another class: read through a fresh handle
-    return probe.attach(dialog, id) ? probe.getState() : 0;
+    auto* b = qobject_cast<QAbstractButton*>(dialog.item(id) ? dialog.item(id)->widget() : nullptr);
+    if (!b) return 0;
+    unsigned s = 0;
+    if (b->isCheckable() && b->isChecked()) s |= plat::ButtonChecked;
+    if (auto* c = qobject_cast<QCheckBox*>(b); c && c->checkState() == Qt::PartiallyChecked) s = plat::ButtonIndeterminate;
+    if (b->isDown()) s |= plat::ButtonPushed;
+    if (b->hasFocus()) s |= plat::ButtonFocus;
+    return s;
 }
 
 int listSelection(plat::Window& dialog, int id) {
