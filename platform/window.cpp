@@ -3,6 +3,7 @@
 #include "platform/app.h"
 #include "platform/gdi.h"
 #include "platform/qtext.h"
+#include "platform/widgets_p.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -90,8 +91,6 @@ void Window::bind(QWidget* widget, Window* parent, int id) {
     parent_ = parent;
     if (parent) parent->children_.push_back(this);
 }
-
-void Window::addChild(Window* child) { children_.push_back(child); }
 
 void Window::unbind() {
     if (d_->registered) widgetMap().remove(d_->widget.data());
@@ -221,10 +220,16 @@ void Window::move(const Rect& r) {
 }
 
 void Window::invalidate() {
-    if (QWidget* w = widget()) w->update();
+    if (QWidget* w = widget()) {
+        applyControlColors(w, true);
+        w->update();
+    }
 }
 void Window::invalidate(const Rect& r) {
-    if (QWidget* w = widget()) w->update(QRect(r.left, r.top, r.width(), r.height()));
+    if (QWidget* w = widget()) {
+        applyControlColors(w, true);
+        w->update(QRect(r.left, r.top, r.width(), r.height()));
+    }
 }
 void Window::updateNow() {
     if (QWidget* w = widget()) w->repaint();

@@ -76,7 +76,8 @@ public:
     // The client area, at (0, 0).
     Rect clientRect() const;
     void move(const Rect& r);
-    // Asks for a repaint of everything or of a part; drawn when control returns to the loop.
+    // Asks for a repaint of everything or of a part (a control asks its colours again first);
+    // drawn when control returns to the loop.
     void invalidate();
     void invalidate(const Rect& r);
     // Paints pending invalid parts now.
@@ -144,12 +145,13 @@ public:
     virtual void onSetCursor();
     // The mouse acted at a point of the client area; flags: MouseLeft, MouseShift, ...
     virtual void onMouse(MouseAction action, Point at, unsigned flags);
+    // The window is being destroyed (before the windows below it).
     virtual void onDestroy();
+    // The window is gone (after the windows below it); the object may delete itself here.
     virtual void onPostDestroy();
 
     // Platform internals.
     void bind(QWidget* widget, Window* parent, int id);
-    void addChild(Window* child);
     void unbind();
     Window* primary() { return attached_ ? attached_ : this; }
     const std::vector<Window*>& rawChildren() const { return children_; }

@@ -88,6 +88,30 @@ TEST_F(Dialogs, ModalRunsItsScriptAndAnswersTheResult) {
     EXPECT_EQ(kit::modalsOpened(), Strings{"ptest"});
 }
 
+TEST_F(Dialogs, ScriptsRunInOrderForNestedModals) {
+    Probe outer("ptest", nullptr);
+    int innerResult = 0;
+    outer.on(10146, Notify::Clicked, [&] {
+        Probe inner("phidden", &outer);
+        innerResult = inner.doModal();
+        messageBox(&outer, "after inner", "VORNAT", MbOk);
+    });
+    kit::onNextModal([&](Dialog& dlg) {
+        EXPECT_TRUE(kit::click(dlg, 10146)); // opens the inner dialog, scripted below
+        EXPECT_EQ(innerResult, 9);
+        EXPECT_TRUE(kit::click(dlg, 2));
+    });
+    kit::onNextModal([&](Dialog& dlg) {
+        EXPECT_EQ(dlg.templateName(), "phidden");
+        EXPECT_TRUE(dlg.owner() == &outer);
+        dlg.endDialog(9);
+    });
+    EXPECT_EQ(outer.doModal(), IdCancel);
+    EXPECT_EQ(kit::modalsOpened(), (Strings{"ptest", "phidden"}));
+    ASSERT_EQ(kit::messageBoxes().size(), 1u);
+    EXPECT_EQ(kit::messageBoxes()[0].owner, &outer);
+}
+
 TEST_F(Dialogs, ChildrenComeInTemplateOrderWithTheirTexts) {
     Probe d("ptest", nullptr);
     kit::onNextModal([&](Dialog& dlg) {
