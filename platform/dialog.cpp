@@ -342,6 +342,7 @@ bool Dialog::build(const DialogTemplate& t, QWidget* parentWidget, Window* paneF
 }
 
 int Dialog::doModal() {
+    if (exists()) return -1;
     const DialogTemplate* t = findDialogTemplate(templateName_);
     if (!t) return -1;
     modal_ = true;
@@ -375,6 +376,7 @@ int Dialog::doModal() {
 }
 
 bool Dialog::create(std::string_view templateName, Window* parent) {
+    if (exists()) return false; // one window per object
     templateName_ = std::string(templateName);
     const DialogTemplate* t = findDialogTemplate(templateName_);
     if (!t) return false;
@@ -394,6 +396,7 @@ bool Dialog::create(std::string_view templateName, Window* parent) {
 }
 
 bool Dialog::createPane(std::string_view templateName, FrameWindow& frame) {
+    if (exists()) return false; // one window per object
     templateName_ = std::string(templateName);
     const DialogTemplate* t = findDialogTemplate(templateName_);
     if (!t || !frame.widget()) return false;

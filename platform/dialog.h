@@ -22,10 +22,11 @@ public:
     Dialog(std::string templateName, Window* parent);
     ~Dialog() override;
 
-    // Runs the dialog modally; answers endDialog's result, -1 when the template is missing.
+    // Runs the dialog modally; answers endDialog's result, -1 when the template is missing
+    // (or the object has a window already).
     int doModal();
     // Creates a modeless dialog; shown when its template says visible. False when the
-    // template is missing.
+    // template is missing or the object has a window already.
     bool create(std::string_view templateName, Window* parent);
     // Creates the dialog as the frame's client pane (no caption, thin border); the frame is
     // sized to fit it. False when the template is missing.

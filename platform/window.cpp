@@ -277,6 +277,13 @@ void Window::destroy() {
     }
     QWidget* w = widget();
     if (!w) return;
+    // Windows this one owns (modeless dialogs opened over it) go first.
+    for (QObject* o : w->children()) {
+        auto* ow = qobject_cast<QWidget*>(o);
+        if (ow && ow->isWindow())
+            if (Window* owned = boundTo(ow)) owned->destroy();
+    }
+    if (!widget()) return; // destroyed meanwhile by one of those handlers
     Window* self = primary();
     std::vector<Window*> tree;
     collectTree(children_, tree);

@@ -91,8 +91,9 @@ public:
     void setFont(Font* font);
     Font* font() const { return font_; }
 
-    // Destroys the window: onDestroy runs here, its children go with it, then onPostDestroy
-    // (the object may delete itself there). Safe to call from the window's own handlers.
+    // Destroys the window: the windows it owns go first, then onDestroy runs here, its
+    // children go with it, then onPostDestroy (the object may delete itself there). Safe to
+    // call from the window's own handlers.
     void destroy();
 
     // Sends a message to the window's handler and answers its reply (0 without a window).

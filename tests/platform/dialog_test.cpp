@@ -461,6 +461,27 @@ TEST_F(Dialogs, ModelessCreatesShowsAndDeletesItselfWhenDestroyed) {
     EXPECT_EQ(deleted, 1);
 }
 
+TEST_F(Dialogs, OwnedModelessGoesWithItsOwner) {
+    static int deleted = 0;
+    class SelfDeleting : public Probe {
+    public:
+        ~SelfDeleting() override { ++deleted; }
+        void onPostDestroy() override { delete this; }
+    };
+    deleted = 0;
+    Probe owner("ptest", nullptr);
+    SelfDeleting* sheet = nullptr;
+    kit::onNextModal([&](Dialog& dlg) {
+        sheet = new SelfDeleting;
+        ASSERT_TRUE(sheet->create("ppane", &dlg));
+        EXPECT_FALSE(sheet->create("ppane", &dlg)); // one window per object
+        sheet->show(true);
+        kit::click(dlg, 2);
+    });
+    owner.doModal();
+    EXPECT_EQ(deleted, 1);
+}
+
 TEST_F(Dialogs, HandlerMayDestroyItsOwnWindow) {
     Probe d;
     ASSERT_TRUE(d.create("ptest", nullptr));
