@@ -192,7 +192,7 @@ QWidget* makeControlWidget(const ControlTemplate& c, QWidget* parent, CtlKind& k
     }
     case ControlType::GroupBox: {
         kind = CtlKind::Button;
-        auto* g = new QGroupBox(text, parent);
+        auto* g = new GroupBoxWidget(text, parent);
         g->setFocusPolicy(Qt::NoFocus);
         w = g;
         break;

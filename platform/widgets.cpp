@@ -35,11 +35,14 @@ void applyControlColors(QWidget* control, bool now) {
     bool fill = false;
     if (brush && brush->style != BrushNull) {
         QBrush b = brush->style == BrushPattern && brush->pattern ? QBrush(*brush->pattern) : QBrush(qcolor(brush->color));
-        for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
-            pal.setBrush(g, QPalette::Base, b);
-            pal.setBrush(g, QPalette::Window, b);
-        }
         fill = !qobject_cast<QPushButton*>(control);
+        for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+            if (!qobject_cast<QAbstractButton*>(control)) pal.setBrush(g, QPalette::Base, b); // not the check marks' boxes
+            pal.setBrush(g, QPalette::Window, b);
+            // Check boxes and radio buttons fill with their own role (a push button's face
+            // keeps its colour, as it always did).
+            if (fill) pal.setBrush(g, control->backgroundRole(), b);
+        }
     }
     if (dc.textColorSet()) {
         for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive}) {
@@ -313,6 +316,29 @@ void PushButtonWidget::mouseDoubleClickEvent(QMouseEvent* e) {
         return;
     }
     QPushButton::mouseDoubleClickEvent(e);
+}
+
+void GroupBoxWidget::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    QFontMetrics m(font());
+    int top = m.height() / 2;
+    QRect r = rect().adjusted(0, top, -2, -2);
+    QString t = title();
+    int gapLeft = 6, gapRight = t.isEmpty() ? 6 : 6 + m.horizontalAdvance(t) + 4;
+    auto frame = [&](const QRect& f, const QColor& c) {
+        p.setPen(c);
+        p.drawLine(f.left(), f.top(), f.left(), f.bottom());
+        p.drawLine(f.left(), f.bottom(), f.right(), f.bottom());
+        p.drawLine(f.right(), f.top(), f.right(), f.bottom());
+        p.drawLine(f.left(), f.top(), f.left() + gapLeft, f.top());
+        if (f.left() + gapRight < f.right()) p.drawLine(f.left() + gapRight, f.top(), f.right(), f.top());
+    };
+    frame(r.translated(1, 1), QColor(255, 255, 255));
+    frame(r, QColor(128, 128, 128));
+    if (!t.isEmpty()) {
+        p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
+        p.drawText(QRect(gapLeft + 2, 0, gapRight - gapLeft - 2, m.height()), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic, t);
+    }
 }
 
 void CheckBoxWidget::nextCheckState() {

@@ -106,6 +106,15 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* e) override;
 };
 
+// A group box drawn as the old ones were: an etched frame with the title in a gap of its top
+// line, nothing filled inside unless the dialog gives it a brush.
+class GroupBoxWidget : public QGroupBox {
+public:
+    using QGroupBox::QGroupBox;
+protected:
+    void paintEvent(QPaintEvent* e) override;
+};
+
 class CheckBoxWidget : public QCheckBox {
 public:
     using QCheckBox::QCheckBox;
