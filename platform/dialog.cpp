@@ -206,7 +206,7 @@ QWidget* makeControlWidget(const ControlTemplate& c, QWidget* parent, CtlKind& k
     return w;
 }
 
-void connectNotifications(QWidget* w, const ControlTemplate& c) {
+void connectNotifications(QWidget* w) {
     auto notify = [w](Notify code) {
         if (Window* ctl = Window::boundTo(w)) ctl->notifyParent(code);
     };
@@ -234,7 +234,6 @@ void connectNotifications(QWidget* w, const ControlTemplate& c) {
             scroll(8, s->value());
         });
     }
-    (void)c;
 }
 
 std::unique_ptr<Font> dialogFont(const DialogTemplate& t) {
@@ -273,7 +272,6 @@ bool Dialog::build(const DialogTemplate& t, QWidget* parentWidget, Window* paneF
     auto* w = new DialogWidget(parentWidget);
     std::unique_ptr<Font> font = dialogFont(t);
     w->setFont(font->qfont());
-    w->setProperty("platTemplate", QString::fromStdString(t.name));
     if (pane) {
         w->setWindowFlags(Qt::Widget);
         w->setFocusPolicy(Qt::ClickFocus);
@@ -327,8 +325,6 @@ bool Dialog::build(const DialogTemplate& t, QWidget* parentWidget, Window* paneF
                 radioGroup->setExclusive(true);
             }
             radioGroup->addButton(static_cast<QAbstractButton*>(cw));
-        } else if (c.type != ControlType::RadioButton) {
-            if (c.flags & CtlGroup) radioGroup = nullptr;
         }
         if (c.type == ControlType::DefButton) defaultId_ = c.id;
         cw->setEnabled(!(c.flags & CtlDisabled));
@@ -336,7 +332,7 @@ bool Dialog::build(const DialogTemplate& t, QWidget* parentWidget, Window* paneF
         Window* obj = makeControlObject(c.type);
         obj->bind(cw, this, c.id);
         controls_.emplace_back(obj);
-        connectNotifications(cw, c);
+        connectNotifications(cw);
     }
     return true;
 }

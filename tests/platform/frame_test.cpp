@@ -179,6 +179,50 @@ TEST_F(Frames, AttachedWrapperStandsForItsControl) {
     EXPECT_FALSE(w.exists());
 }
 
+// The shape the framework gives every dialog: wrapper members attached at initialisation, the
+// colour request passed on to the control as a registered message with the context.
+TEST_F(Frames, ColourRequestsPassedToWrappersByMessage) {
+    static const unsigned Private = registerMessage("BLDPrivateMessage");
+    class ColourWrapper : public Static {
+    public:
+        Brush* brush = nullptr;
+        std::intptr_t onMessage(unsigned m, std::uintptr_t code, std::intptr_t param) override {
+            if (m != Private || code != 2 || !brush) return 0;
+            auto* dc = reinterpret_cast<DrawContext*>(param);
+            dc->setTextColor(rgb(0, 0, 255));
+            dc->setBackMode(Transparent);
+            return reinterpret_cast<std::intptr_t>(brush);
+        }
+    };
+    class Generated : public Dialog {
+    public:
+        ColourWrapper label;
+        Brush* grey = createSolidBrush(rgb(192, 192, 192));
+        ~Generated() override { deleteObject(grey); }
+        bool onInitDialog() override {
+            EXPECT_TRUE(label.attach(*this, 300));
+            label.brush = grey;
+            return true;
+        }
+        Brush* onColorRequest(DrawContext& dc, Window* control, CtlKind kind) override {
+            if (kind == CtlKind::Dialog) return stockBrush(StockLtGrayBrush);
+            return reinterpret_cast<Brush*>(control->send(Private, 2, reinterpret_cast<std::intptr_t>(&dc)));
+        }
+    } d;
+    ASSERT_TRUE(d.create("PPANE", nullptr));
+    d.show(true);
+    QImage img = kit::capture(d);
+    EXPECT_EQ(d.item(300), &d.label);
+    EXPECT_EQ(d.item(303)->send(Private, 2, 0), 0); // a plain control answers 0
+    Rect l = d.label.rect();
+    int blue = 0;
+    for (int y = l.top; y < l.bottom; ++y)
+        for (int x = l.left; x < l.right; ++x)
+            if (QColor c(img.pixel(x, y)); c.blue() > 150 && c.red() < 100 && c.green() < 100) ++blue;
+    EXPECT_GT(blue, 5);
+    d.destroy();
+}
+
 TEST_F(Frames, WrapperOutlivingItsDialogIsHarmless) {
     Wrapper w;
     {
