@@ -9,6 +9,8 @@ namespace plat {
 constexpr int DluPixelsX = 7;  // pixels per 4 horizontal dialog units
 constexpr int DluPixelsY = 13; // pixels per 8 vertical dialog units
 
+// The dialog base units in pixels (width per 4, height per 8 dialog units): 7 x 13.
+constexpr Size dialogBaseUnits() { return Size{DluPixelsX, DluPixelsY}; }
 // Horizontal / vertical dialog units to pixels, rounded to nearest, halves away from zero.
 int dluToPixelsX(int units);
 int dluToPixelsY(int units);

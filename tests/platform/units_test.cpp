@@ -14,6 +14,11 @@ TEST(DialogUnits, FourByEightUnitsAreSevenByThirteenPixels) {
     }
 }
 
+TEST(DialogUnits, BaseUnitsAreTheScale) {
+    EXPECT_EQ(plat::dialogBaseUnits().cx, 7);
+    EXPECT_EQ(plat::dialogBaseUnits().cy, 13);
+}
+
 TEST(DialogUnits, EachEdgeIsMappedOnItsOwn) {
     // Two controls sharing an edge in units share it in pixels, whatever the rounding.
     plat::Rect a = plat::dluRectToPixels(1, 1, 9, 12);
