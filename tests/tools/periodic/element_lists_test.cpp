@@ -1,0 +1,202 @@
+#include "tools/periodic/element_lists.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "core/elements/elements.h"
+#include "core/files/scratch_dir.h"
+
+namespace {
+
+const char* const IsotopePath = "dats/datfiles/atomdef/isotope.dat";
+const char* const SusceptPath = "dats/datfiles/atomdef/suscept.dat";
+const char* const UnstablePath = "dats/datfiles/atomdef/uisotope.dat";
+
+// One isotope.dat record: the start line, the key, then lines 2 to 9 as given.
+std::string IsotopeRecord(const std::string& key, const std::vector<std::string>& values) {
+    std::string s = "\\ record\r\n" + key + "\r\n";
+    for (const auto& v : values) s += v + "\r\n";
+    return s;
+}
+
+// Lines 2 to 9: spin, unused, ratio, receptivity, moment, quadrupole, frequency, unused.
+const std::vector<std::string> H1Values = {"1/2", "x", "26.7522E7", "1.00", "2.79285", "",
+                                           "100.000", "x"};
+const std::string H1Row = "H[1]\t99.985\t1.007825   1/2\t100.000\t1.00\t2.79285\t\t26.7522E7";
+const std::string H1Blank = "H[1]\t99.985\t1.007825      \t   \t   \t   \t   \t   ";
+const std::string H2Blank = "H[2]\t0.015\t2.014000      \t   \t   \t   \t   \t   ";
+
+std::vector<std::string> Split(const std::string& row, char sep) {
+    std::vector<std::string> parts(1);
+    for (char c : row) {
+        if (c == sep) parts.emplace_back();
+        else parts.back() += c;
+    }
+    return parts;
+}
+
+using ElementLists = ScratchDirTest;
+
+TEST_F(ElementLists, StableIsotopeRowsJoinTheTableAndTheRecordOfEachKey) {
+    WriteRaw(IsotopePath, IsotopeRecord("H[2]", {"1", "", "4.1066E7", "1.45E-6", "0.85744",
+                                                 "0.00286", "15.351", ""}) +
+                              IsotopeRecord("H[1]", H1Values));
+    auto rows = ListStableIsotopes(1);
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0], H1Row);
+    EXPECT_EQ(rows[1], "H[2]\t0.015\t2.014000   1\t15.351\t1.45E-6\t0.85744\t0.00286\t4.1066E7");
+}
+
+TEST_F(ElementLists, MissingFileOrKeyShowsThreeBlanksForEachFileValue) {
+    EXPECT_EQ(ListStableIsotopes(1), (std::vector<std::string>{H1Blank, H2Blank}));
+
+    const struct {
+        const char* what;
+        std::string file;
+        std::string first;
+    } cases[] = {
+        {"key with a trailing blank", IsotopeRecord("H[1] ", H1Values), H1Blank},
+        {"key before the first record line", "H[1]\r\nH[1]\r\n1/2\r\n", H1Blank},
+        {"key only in a value line", IsotopeRecord("X", {"H[1]", "H[1]"}), H1Blank},
+        {"first record with the key counts",
+         IsotopeRecord("H[1]", H1Values) + IsotopeRecord("H[1]", {"9", "9", "9", "9", "9", "9",
+                                                                  "9", "9"}), H1Row},
+        {"short record keeps the rest missing", IsotopeRecord("H[1]", {"1/2", "", "26.7522E7"}),
+         "H[1]\t99.985\t1.007825   1/2\t   \t   \t   \t   \t26.7522E7"},
+        {"lines after line 9 are not used",
+         IsotopeRecord("H[1]", {"1/2", "x", "26.7522E7", "1.00", "2.79285", "", "100.000", "x",
+                                "extra", "more"}), H1Row},
+        {"key line that is itself a record start", "\\\r\n\\H[1]\r\n1/2\r\n", H1Blank},
+    };
+    for (const auto& c : cases) {
+        WriteRaw(IsotopePath, c.file);
+        auto rows = ListStableIsotopes(1);
+        ASSERT_EQ(rows.size(), 2u) << c.what;
+        EXPECT_EQ(rows[0], c.first) << c.what;
+        EXPECT_EQ(rows[1], H2Blank) << c.what;
+    }
+}
+
+TEST_F(ElementLists, StableIsotopeRowsFollowTheTableSlots) {
+    WriteRaw(IsotopePath, IsotopeRecord("Sn[120]", {"0", "", "", "", "", "", "", ""}));
+    auto tin = ListStableIsotopes(50);
+    ASSERT_EQ(tin.size(), 10u);
+    EXPECT_EQ(tin[0].rfind("Sn[120]\t32.580\t119.9021", 0), 0u) << tin[0];
+    for (const auto& row : tin) {
+        auto fields = Split(row, '\t');
+        ASSERT_EQ(fields.size(), 8u) << row;
+        // Masses above 100 have ten characters and get one blank before the spin.
+        const std::string& massAndSpin = fields[2];
+        ASSERT_GE(massAndSpin.size(), 11u) << row;
+        EXPECT_EQ(massAndSpin[10], ' ') << row;
+        EXPECT_NE(massAndSpin[9], ' ') << row;
+    }
+    EXPECT_EQ(Split(tin[0], '\t')[2].substr(10), " 0");
+    EXPECT_EQ(Split(tin[1], '\t')[2].substr(10), "    ");  // no record: three blanks
+
+    std::vector<std::string> keys;
+    for (const auto& row : ListStableIsotopes(92)) keys.push_back(Split(row, '\t')[0]);
+    EXPECT_EQ(keys, (std::vector<std::string>{"U[238]", "U[235]", "U[234]"}));
+
+    EXPECT_TRUE(ListStableIsotopes(43).empty());   // technetium
+    EXPECT_TRUE(ListStableIsotopes(103).empty());
+    EXPECT_TRUE(ListStableIsotopes(0).empty());
+    EXPECT_TRUE(ListStableIsotopes(104).empty());
+}
+
+TEST_F(ElementLists, LongIsotopeValuesAreKeptWhole) {
+    const std::string spin(300, 'I');
+    WriteRaw(IsotopePath, IsotopeRecord("H[1]", {spin, "", "", "", "", "", "", ""}));
+    auto rows = ListStableIsotopes(1);
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(Split(rows[0], '\t')[2], "1.007825   " + spin);
+}
+
+TEST_F(ElementLists, SusceptibilityGivesSixRowsFromTheTriplesOfRecordZ) {
+    const std::string tabs(6, '\t');
+    const std::vector<std::string> sixTabRows(6, "\t\t");
+    EXPECT_EQ(ListSusceptibility(1), sixTabRows);  // no file
+
+    WriteRaw(SusceptPath,
+             "heading\r\n"          // before the first record: not used
+             "\\ H\r\n"
+             "H2\r\n293\r\n-0.0399\r\n"
+             "H2O\r\n293\r\n-0.1263\r\n"
+             "NH3(gas)\r\n293\r\n-0.18\r\n"  // eight characters: no tab after it
+             "\\ He (seven lines)\r\n"
+             "He\r\n293\r\n-0.0188\r\n"
+             "a\r\nb\r\nc\r\n"
+             "seventh\r\n"
+             "\\ Li\r\n"
+             "Li\r\n293\r\n0.142\r\n");
+    auto h = ListSusceptibility(1);
+    EXPECT_EQ(h[0], "H2\t293\t-0.0399");
+    EXPECT_EQ(h[1], "H2O\t293\t-0.1263");
+    EXPECT_EQ(h[2], "NH3(gas)293\t-0.18");
+    EXPECT_EQ(h[3], "\t\t");
+
+    EXPECT_EQ(ListSusceptibility(2), (std::vector<std::string>{
+                                         "He\t293\t-0.0188", "a\tb\tc", "seventh\t\t", "\t\t",
+                                         "\t\t", "\t\t"}));
+    EXPECT_EQ(ListSusceptibility(3)[0], "Li\t293\t0.142");
+    EXPECT_EQ(ListSusceptibility(4), sixTabRows);  // no record
+    EXPECT_EQ(ListSusceptibility(0), sixTabRows);
+}
+
+TEST_F(ElementLists, ScrambledBlockRecordsStartByFirstCharacterAndParity) {
+    EXPECT_TRUE(ListScrambledBlock(UnstableIsotopeFile, 1).empty());  // no file
+
+    // Lines before the first record start are not part of record 1.
+    WriteRaw(UnstablePath, "file heading\r\n] H\r\nH-3  12.32 y\r\n] He\r\nHe-6\r\n");
+    EXPECT_EQ(ListScrambledBlock(UnstableIsotopeFile, 1),
+              (std::vector<std::string>{"H-3  12.32 y"}));
+    EXPECT_EQ(ListScrambledBlock(UnstableIsotopeFile, 2), (std::vector<std::string>{"He-6"}));
+
+    WriteRaw(UnstablePath,
+             "^ H\r\n"           // 1 odd '^': record 1
+             "^ even caret\r\n"  // 2 even '^': data
+             "] odd bracket\r\n" // 3 odd ']': data
+             "\tb-\t0.0186\r\n"  // 4
+             "\r\n"              // 5 empty line: data
+             "] He\r\n"          // 6 even ']': record 2
+             "He-6\r\n"          // 7
+             "^ Li\r\n"          // 8 even '^': data of record 2
+             "] Li\r\n"          // 9 odd ']': data of record 2
+             "^ Li\r\n");        // 10 even '^': data
+    EXPECT_EQ(ListScrambledBlock(UnstableIsotopeFile, 1),
+              (std::vector<std::string>{"^ even caret", "] odd bracket", "\tb-\t0.0186", ""}));
+    EXPECT_EQ(ListScrambledBlock(UnstableIsotopeFile, 2),
+              (std::vector<std::string>{"He-6", "^ Li", "] Li", "^ Li"}));
+    EXPECT_TRUE(ListScrambledBlock(UnstableIsotopeFile, 3).empty());
+    EXPECT_TRUE(ListScrambledBlock(UnstableIsotopeFile, 0).empty());
+    EXPECT_TRUE(ListScrambledBlock(UnstableIsotopeFile, 104).empty());
+}
+
+TEST_F(ElementLists, ScrambledBlockOfTheFirstAndLastElement) {
+    std::string file;
+    for (int z = 1; z <= 103; ++z) {
+        // Records of three lines: their starts fall on odd and even lines in turn.
+        file += (z % 2 == 1 ? "^" : "]") + std::to_string(z) + "\r\nfirst " +
+                std::to_string(z) + "\r\nsecond " + std::to_string(z) + "\r\n";
+    }
+    file += "after the last record";  // no final line end
+    WriteRaw("dats/datfiles/atomdef/decay.dat", file);
+    EXPECT_EQ(ListScrambledBlock(DecayFile, 1),
+              (std::vector<std::string>{"first 1", "second 1"}));
+    EXPECT_EQ(ListScrambledBlock(DecayFile, 103),
+              (std::vector<std::string>{"first 103", "second 103", "after the last record"}));
+}
+
+TEST(ElementListLegend, PiecesAreLinesWithAnEmptyLineBeforeTheLast) {
+    for (const char* text : {ElementListLegendNorwegian, ElementListLegendEnglish}) {
+        auto lines = Split(text, '\n');
+        ASSERT_EQ(lines.size(), 15u) << text;
+        EXPECT_TRUE(lines[13].empty());
+        EXPECT_NE(lines[14].find("VORNAT"), std::string::npos);
+    }
+    EXPECT_EQ(std::string(ElementListLegendNorwegian).find("\xE5r\n"),  // "år" as 1252
+              std::string(ElementListLegendNorwegian).find("y=") + 2);
+}
+
+}  // namespace

@@ -1,0 +1,162 @@
+#include "tools/periodic/element_lists.h"
+
+#include <cstdio>
+
+#include "core/elements/elements.h"
+#include "core/files/files.h"
+#include "core/numbers/numbers.h"
+
+const char* const StableIsotopeFile = "dats\\datfiles\\atomdef\\isotope.dat";
+const char* const SusceptibilityFile = "dats\\datfiles\\atomdef\\suscept.dat";
+const char* const UnstableIsotopeFile = "dats\\datfiles\\atomdef\\uisotope.dat";
+const char* const DecayFile = "dats\\datfiles\\atomdef\\decay.dat";
+
+const char* const ElementListLegendCaption = "VORNAT";
+
+const char* const ElementListLegendNorwegian =
+    "USTABILE ISOTOPER/NEDBRYTNING - TEGN & SYMBOLER:\n"
+    "^  = Pil opp\n"
+    "|   = Pil ned\n"
+    "a  = alfapartikkelemisjon\n"
+    "b+ = positronemisjon\n"
+    "b- = betapartikkelemisjon\n"
+    "EC = orbital elektoninnfanging\n"
+    "IT = isomerisk transisjon fra lavere til høyere isomerisk tilstand\n"
+    "n = nøytronemisjon\n"
+    "SF = spontan fisjon\n"
+    "gs = grunntilstand\n"
+    "m = metastabil (eksitert) tilstand\n"
+    "Halveringstider: ms=millisekunder;s=sekunder;m=minutter;h=timer;d=dager;y=år\n"
+    "\n"
+    "For mer informasjon - benytt VORNAT ordlisten";
+
+const char* const ElementListLegendEnglish =
+    "UNSTABLE ISOTOPES/DECAY MODES - SIGNS & SYMBOLS:\n"
+    "^  = Up arrow\n"
+    "|   = Down arrow\n"
+    "a  = alpha particle emission\n"
+    "b+ = positron emission\n"
+    "b-  = negative beta emission\n"
+    "EC = orbital electron capture\n"
+    "IT = isomeric transition from upper to lower isomeric state\n"
+    "n  = neutron emission\n"
+    "SF = spontaneous fission \n"
+    "gs = gr.state\n"
+    "m = metastable (exited) state\n"
+    "Half-life: ms=milliseconds;s=seconds;m=minutes;h=hours;d=days;y=years\n"
+    "\n"
+    "For more info - use the VORNAT dictionary";
+
+namespace {
+
+constexpr int IsotopeValueLines = 8;  // record lines 2 to 9
+const char* const MissingValue3 = "   ";
+
+bool StartsWith(const std::string& line, char c) { return !line.empty() && line[0] == c; }
+
+std::string Format(const char* format, double value) {
+    char buf[64];
+    std::snprintf(buf, sizeof buf, format, value);
+    return buf;
+}
+
+// Lines 2 to 9 of the first record whose key line equals key exactly; only lines after a record
+// start count, so text before the first record is never taken for a key. Lines the record does
+// not have stay missing.
+std::vector<std::string> FindIsotopeRecord(const std::vector<std::string>& lines,
+                                           const std::string& key) {
+    std::vector<std::string> values(IsotopeValueLines, MissingValue3);
+    int lineNo = -1;  // -1: before the first record
+    bool found = false;
+    for (const std::string& line : lines) {
+        if (StartsWith(line, '\\')) {
+            if (found) break;
+            lineNo = 0;
+            continue;
+        }
+        if (lineNo < 0) continue;
+        ++lineNo;
+        if (lineNo == 1) {
+            found = line == key;
+        } else if (found && lineNo <= 1 + IsotopeValueLines) {
+            values[lineNo - 2] = line;
+        }
+    }
+    return values;
+}
+
+}  // namespace
+
+std::vector<std::string> ListStableIsotopes(int z) {
+    std::vector<std::string> rows;
+    if (z < 1 || z > ElementCount) return rows;
+    const StableIsotopeRecord& isotopes = StableIsotopeTable[z - 1];
+    if (isotopes.count == 0) return rows;
+    std::vector<std::string> lines;
+    ReadTextLines(StableIsotopeFile, lines);  // a missing file leaves every value missing
+    const char* symbol = ElementTable[z - 1].symbol;
+    for (int i = 0; i < IsotopeSlots && isotopes.mass[i] != 0.0f; ++i) {
+        const int massNumber = static_cast<int>(static_cast<double>(isotopes.mass[i]) + 0.5);
+        const std::string key = std::string(symbol) + "[" + std::to_string(massNumber) + "]";
+        const std::vector<std::string> v = FindIsotopeRecord(lines, key);
+        std::string mass = Format("%.6f", static_cast<double>(isotopes.mass[i]));
+        if (mass.size() >= 5 && mass.size() <= 10) mass.resize(11, ' ');
+        // Values are shown whole, however long the file makes them.
+        rows.push_back(key + "\t" + Format("%.3f", static_cast<double>(isotopes.abundance[i])) +
+                       "\t" + mass + v[0] + "\t" + v[6] + "\t" + v[3] + "\t" + v[4] + "\t" +
+                       v[5] + "\t" + v[2]);
+    }
+    return rows;
+}
+
+std::vector<std::string> ListSusceptibility(int z) {
+    constexpr int KeptLines = 20;
+    std::vector<std::string> record(KeptLines);
+    std::vector<std::string> lines;
+    if (z >= 1 && z <= ElementCount && ReadTextLines(SusceptibilityFile, lines) == FileOk) {
+        int count = 0;
+        int lineNo = 0;
+        for (const std::string& line : lines) {
+            if (StartsWith(line, '\\')) {
+                if (++count > z) break;
+                lineNo = 0;
+                continue;
+            }
+            if (count != z) continue;
+            if (++lineNo <= KeptLines) record[lineNo - 1] = line;
+        }
+    }
+    std::vector<std::string> rows;
+    for (int r = 0; r < SusceptibilityRowCount; ++r) {
+        std::string row = record[3 * r];
+        if (record[3 * r].size() < 8) row += '\t';
+        row += record[3 * r + 1];
+        if (record[3 * r + 1].size() < 8) row += '\t';
+        row += record[3 * r + 2];
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+std::vector<std::string> ListScrambledBlock(const std::string& path, int z) {
+    std::vector<std::string> rows;
+    std::vector<std::string> lines;
+    if (z < 1 || z > ElementCount || ReadTextLines(path, lines) != FileOk) return rows;
+    int count = 0;
+    for (size_t i = 0; i < lines.size() && count <= z; ++i) {
+        const std::string& line = lines[i];
+        const int parity = (i + 1) % 2;  // 1 for the file's odd-numbered lines
+        const bool recordStart = (StartsWith(line, ']') && parity == 0) ||
+                                 (StartsWith(line, '^') && parity == 1);
+        if (recordStart) {
+            ++count;
+            continue;
+        }
+        if (count != z) continue;
+        std::vector<char> buffer(line.begin(), line.end());
+        buffer.push_back('\0');
+        UnscrambleDataLine(buffer.data(), parity);
+        rows.emplace_back(buffer.data());
+    }
+    return rows;
+}
