@@ -72,6 +72,8 @@ EQUATIONS = [
     # redox
     'MnO4- + Fe+2 + H+ > Mn+2 + Fe+3 + H2O',
     'Cr2O7-- + SO3-- + H+ > Cr+++ + SO4-- + H2O',
+    # H+ first: it then shares a group with H2O, and no multiplier needs to exceed 10
+    'H+ + Cr2O7-- + Fe++ > Cr+++ + Fe+++ + H2O',
     'MnO4- + SO3-- + H+ > Mn++ + SO4-- + H2O',
     'Cu + Ag+ > Cu++ + Ag',
     'Al + Cu++ > Al+++ + Cu',
