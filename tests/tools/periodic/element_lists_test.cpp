@@ -199,4 +199,40 @@ TEST(ElementListLegend, PiecesAreLinesWithAnEmptyLineBeforeTheLast) {
               std::string(ElementListLegendNorwegian).find("y=") + 2);
 }
 
+// The shipped files: every key of the element table has its isotope record, and every element
+// has its susceptibility, unstable-isotope and decay records.
+TEST(ShippedElementLists, EveryElementReadsFromTheShippedFiles) {
+    auto old = std::filesystem::current_path();
+    std::filesystem::current_path(VORNAT_SOURCE_DIR);
+    for (int z = 1; z <= ElementCount; ++z) {
+        auto stable = ListStableIsotopes(z);
+        EXPECT_EQ(stable.size(), static_cast<size_t>(StableIsotopeTable[z - 1].count)) << z;
+        for (const auto& row : stable) {
+            auto fields = Split(row, '\t');
+            ASSERT_EQ(fields.size(), 8u) << row;
+            EXPECT_EQ(fields[2].find("   ", 11), std::string::npos) << row;  // a spin was found
+            EXPECT_NE(fields[3], "   ") << row;  // the record was found
+        }
+        auto susceptibility = ListSusceptibility(z);
+        EXPECT_EQ(susceptibility.size(), 6u) << z;
+        for (const auto& row : susceptibility) {
+            if (row == "\t\t") continue;
+            auto fields = Split(row, '\t');
+            EXPECT_EQ(fields.size(), 3u) << z << ": " << row;  // every value shorter than 8
+        }
+        const std::string isotopePrefix = std::string(ElementTable[z - 1].symbol) + "-";
+        for (const char* path : {UnstableIsotopeFile, DecayFile}) {
+            auto rows = ListScrambledBlock(path, z);
+            ASSERT_GE(rows.size(), 1u) << path << " " << z;
+            // A record that starts on the wrong line would show another element's isotopes.
+            EXPECT_EQ(rows[0].rfind(isotopePrefix, 0), 0u) << path << " " << z << ": " << rows[0];
+            EXPECT_LE(rows.size(), 200u) << path << " " << z;
+            for (const auto& row : rows) EXPECT_LE(row.size(), 88u) << path << " " << row;
+        }
+    }
+    EXPECT_EQ(ListSusceptibility(1)[0], "H2(g)\t293\t-0.0399");
+    EXPECT_EQ(ListSusceptibility(94)[0], "Pu\t293\t+5.25");
+    std::filesystem::current_path(old);
+}
+
 }  // namespace
