@@ -138,7 +138,7 @@ SUSCEPTIBILITIES = {
 
 # Half-lives the source stores in years although it marks them as seconds.
 YEARS_IN_SOURCE = {
-    'K40', 'V50', 'Al26', 'Ni59', 'Rb87', 'Zr93', 'Tc97', 'Tc99', 'Pd107', 'I129', 'Cs135',
+    'K40', 'V50', 'Al26', 'Ni59', 'Rb87', 'Zr93', 'Mo93', 'Tc97', 'Tc99', 'Pd107', 'I129', 'Cs135',
     'La138', 'Nd144', 'Sm146', 'Sm147', 'Gd152', 'Hf174', 'Re187', 'Os186', 'Pt190', 'Th232',
     'Th230', 'U233', 'U234', 'U235', 'U236', 'U238', 'Np237', 'Pu242',
 }
