@@ -186,10 +186,11 @@ DECAY_CORRECTIONS = {
     'Cm245': [('alpha', '5.623', '100')],
     'Cf250': [('alpha', '', '99.92'), ('fission', '', '0.08')],
     'Bk249': [('betaminus', '', '100')],
+    'Bi204': [('ec', '', '100')],
+    'Cm246': [('alpha', '', '99.97'), ('fission', '', '0.03')],
 }
 
-# Source decay keys: shown name, change of Z, change of A. Keys not listed are not shown (the
-# source's "2betaplus" entries stand for other modes and are left out).
+# Source decay keys: shown name, change of Z, change of A. Keys not listed are not shown.
 DECAY_MODES = {
     'alpha': ('a', -2, -4), 'betaminus': ('b-', 1, 0), 'betaplus': ('b+', -1, 0),
     'ec': ('EC', -1, 0), 'neutron': ('n', 0, -1), 'proton': ('p', -1, -1),
@@ -280,7 +281,7 @@ def half_life_seconds(iso_id, d):
 
 def half_life_text(seconds):
     if seconds < 1e-3:
-        return compact_exponent('%.3G' % seconds) + ' s'
+        return compact_exponent('%.2E' % seconds) + ' s'
     for limit, unit, size in ((1.0, 'ms', 1e-3), (300.0, 's', 1.0), (3 * 3600.0, 'm', 60.0),
                               (3 * 86400.0, 'h', 3600.0), (YEAR, 'd', 86400.0)):
         if seconds < limit:
@@ -310,16 +311,26 @@ def decay_modes(iso_id, d):
     if iso_id in DECAY_CORRECTIONS:
         pairs = [(k, e, p) for k, e, p in DECAY_CORRECTIONS[iso_id]]
     else:
+        # The source files its alpha branchings under "2betaplus" for many nuclides (bismuth-211
+        # 99.724%, astatine-217 99.988%, tellurium-108 49%); where it has both keys, its
+        # "alpha" entry is not the alpha branch.
+        keys = {k[:-5]: k for k in d if k.endswith('Decay')}
+        if '2betaplus' in keys:
+            keys['alpha'] = keys.pop('2betaplus')
         pairs = []
-        for key, value in d.items():
-            if key.endswith('Decay') and key[:-5] in DECAY_MODES:
-                pairs.append((key[:-5], value, d.get(key + 'Likeliness', '')))
+        for mode, key in keys.items():
+            if mode in DECAY_MODES:
+                pairs.append((mode, d[key], d.get(key + 'Likeliness', '')))
     modes = []
     for key, energy, percent in pairs:
         name, dz, da = DECAY_MODES[key]
         modes.append((name, dz, da, leading_number(energy), source_percent(percent)))
-    # Modes without a branching come after those with one.
-    modes.sort(key=lambda m: -(m[4] if m[4] is not None else -1.0))
+    # Modes the source gives without a branching share what the others leave of 100%.
+    unknown = [m for m in modes if m[4] is None]
+    if unknown:
+        rest = max(0.0, 100.0 - sum(m[4] for m in modes if m[4] is not None)) / len(unknown)
+        modes = [m if m[4] is not None else m[:4] + (rest,) for m in modes]
+    modes.sort(key=lambda m: -m[4])
     return modes
 
 
