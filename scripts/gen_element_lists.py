@@ -13,9 +13,10 @@ Sources of the facts (standard reference data, read from local files or listed b
   nuclear spins, magnetic moments, half-lives, decay modes, decay energies and branchings.
   A few of its entries are corrected below (YEARS_IN_SOURCE, DECAY_CORRECTIONS, NOT_RADIOACTIVE).
 - python3-periodictable (Debian; /usr/lib/python3/dist-packages): isotope masses.
-- QUADRUPOLE_MOMENTS and SUSCEPTIBILITIES below: standard table values (nuclear quadrupole
-  moments as compiled by Pyykko, 2008; molar susceptibilities of the CRC Handbook of Chemistry
-  and Physics). Values we are not sure of are left out.
+- QUADRUPOLE_MOMENTS, MAGNETIC_MOMENTS_ADDED and SUSCEPTIBILITIES below: standard table values
+  (nuclear quadrupole moments as compiled by Pyykko, 2008; nuclear magnetic moments of the
+  standard NMR tables; molar susceptibilities of the CRC Handbook of Chemistry and Physics).
+  Values we are not sure of are left out.
 Magnetogyric ratios, resonance frequencies and receptivities are computed from the spin and the
 magnetic moment: gamma = mu * muN / (I * hbar); frequency = 100 MHz * gamma / gamma(1H);
 receptivity relative to 1H = (gamma/gamma(1H))^3 * I(I+1) / (3/4) * abundance / abundance(1H).
@@ -62,6 +63,9 @@ QUADRUPOLE_MOMENTS = {
     'Ir193': '0.751', 'Au197': '0.547', 'Hg201': '0.387', 'Bi209': '-0.516',
     'U235': '4.936',
 }
+
+# Magnetic moments (nuclear magnetons) of stable nuclei the source has none for.
+MAGNETIC_MOMENTS_ADDED = {'Nb93': '+6.1705', 'Te123': '-0.7369478', 'Te125': '-0.8885051'}
 
 # Molar magnetic susceptibilities near room temperature, 1e-6 cm3/mol (cgs), by atomic number:
 # (substance, temperature K, value). Written to the file in 1e-4 cgs units. Substance names are
@@ -360,7 +364,7 @@ def isotope_file(symbols, slots, kalzium):
             d = kalzium[sym + str(a)]
             spin = spin_value(d.get('spin', ''))
             values = {'spin': spin_text(d.get('spin', ''))}
-            moment = d.get('magneticMoment', '')
+            moment = d.get('magneticMoment', '') or MAGNETIC_MOMENTS_ADDED.get(sym + str(a), '')
             if spin and moment:
                 gamma = float(moment) / spin * NUCLEAR_MAGNETON_PER_HBAR
                 r = abs(gamma / gamma_h)
