@@ -114,7 +114,6 @@ TEST_F(ElementLists, LongIsotopeValuesAreKeptWhole) {
 }
 
 TEST_F(ElementLists, SusceptibilityGivesSixRowsFromTheTriplesOfRecordZ) {
-    const std::string tabs(6, '\t');
     const std::vector<std::string> sixTabRows(6, "\t\t");
     EXPECT_EQ(ListSusceptibility(1), sixTabRows);  // no file
 
