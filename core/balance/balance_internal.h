@@ -41,6 +41,10 @@ struct Work {
     std::vector<long long> coefficients;  // per species (processing order), after the search
 };
 
+// The search reasons about whole-number totals instead of visiting every trial (same answer);
+// tests switch it off to compare the two.
+extern bool UseExactSearch;
+
 // Searches the coefficients (groups of at most maxGroups). Answers 0 with work.coefficients
 // filled, or 8 (message 32) or 5 (message 27).
 int SearchCoefficients(Work& work, int maxGroups, int minLimit, int midLimit, int maxLimit);

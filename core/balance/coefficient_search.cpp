@@ -8,6 +8,7 @@
 #include <cstdlib>
 
 #include "core/balance/balance_internal.h"
+#include "core/balance/exact_search.h"
 #include "core/formula/formula.h"
 
 namespace balance {
@@ -30,6 +31,9 @@ struct Search {
     long long upper[MaxPositions] = {};  // exclusive
     long long trial[MaxPositions] = {};
     float partial = 0;  // P
+    // prefix[q]: the atom total of positions 0 to q-1, summed in position order; prefix[n-1]
+    // is P. Kept up to date from the lowest position the odometer changed.
+    float prefix[MaxPositions] = {};
     float lastQuick = 0;  // L
     long long result[MaxPositions] = {};  // by group
     bool solved = false;
@@ -45,8 +49,7 @@ inline void TestCoefficientTrial(Search& s) {
     long long* T = s.trial;
     float d;
     if (T[last] == s.lower[last]) {
-        float p = 0;
-        for (int q = 0; q < last; ++q) p += static_cast<float>(T[q]) * s.atoms[q];
+        const float p = s.prefix[last];
         s.partial = p;
         const float sl = s.atoms[last];
         d = p + static_cast<float>(T[last]) * sl;
@@ -92,7 +95,11 @@ void RunStage(Search& s) {
         if (s.lower[q] >= s.upper[q]) return;  // an empty range has no combination
         s.trial[q] = s.lower[q];
     }
+    int changed = 0;  // the lowest position changed since the prefix sums were made
     for (;;) {
+        for (int q = changed; q < n - 1; ++q) {
+            s.prefix[q + 1] = s.prefix[q] + static_cast<float>(s.trial[q]) * s.atoms[q];
+        }
         TestCoefficientTrial(s);
         int q = n - 1;
         ++s.trial[q];
@@ -102,7 +109,48 @@ void RunStage(Search& s) {
             --q;
             ++s.trial[q];
         }
+        changed = q;
     }
+}
+
+// True when every total is a whole number and every sum of trials stays exact in single
+// precision, and every multiplier tried is at least 1: the exact search then gives the
+// odometer's answer.
+bool ExactSearchApplies(const Search& s, long long mn, long long md, long long mx) {
+    constexpr float WholeLimit = 1048576.0f;  // 2^20
+    constexpr double SumLimit = 16777216.0;   // 2^24: single precision counts exactly below it
+    if (mn < 1 || md < 2 || mx > 100000) return false;
+    auto whole = [](float v) { return std::fabs(v) <= WholeLimit && v == std::floor(v); };
+    auto exactSum = [&](auto value) {
+        double sum = 0;
+        for (int q = 0; q < s.n; ++q) {
+            if (!whole(value(q))) return false;
+            sum += std::fabs(value(q)) * static_cast<double>(mx);
+        }
+        return sum < SumLimit;
+    };
+    if (!exactSum([&](int q) { return s.atoms[q]; })) return false;
+    if (!exactSum([&](int q) { return s.testTotal[q]; })) return false;
+    if (!exactSum([&](int q) { return s.electronTotal[q]; })) return false;
+    for (int u = 0; u < s.unionCount; ++u) {
+        if (!exactSum([&](int q) { return s.totals[q][u]; })) return false;
+    }
+    return true;
+}
+
+bool PrepareExactSearch(const Search& s, ExactSearch& exact) {
+    PositionValues atoms{};
+    std::vector<PositionValues> rows;
+    auto addRow = [&](auto value) {
+        PositionValues row{};
+        for (int q = 0; q < s.n; ++q) row[q] = static_cast<long long>(value(q));
+        rows.push_back(row);
+    };
+    for (int q = 0; q < s.n; ++q) atoms[q] = static_cast<long long>(s.atoms[q]);
+    for (int u = 0; u < s.unionCount; ++u) addRow([&](int q) { return s.totals[q][u]; });
+    addRow([&](int q) { return s.testTotal[q]; });
+    addRow([&](int q) { return s.electronTotal[q]; });
+    return exact.Prepare(s.n, s.front, atoms, rows);
 }
 
 struct Group {
@@ -135,6 +183,8 @@ long long WholePart(float v) {
 }
 
 }  // namespace
+
+bool UseExactSearch = true;
 
 int SearchCoefficients(Work& work, int maxGroups, int minLimit, int midLimit, int maxLimit) {
     std::vector<Species>& sp = work.species;
@@ -269,6 +319,18 @@ int SearchCoefficients(Work& work, int maxGroups, int minLimit, int midLimit, in
         mx = md + 1;
     }
 
+    ExactSearch exactSearch;
+    const bool exact = UseExactSearch && ExactSearchApplies(s, mn, md, mx) &&
+                       PrepareExactSearch(s, exactSearch);
+    if (exact) {
+        PositionValues lowest{}, highest{};
+        for (int q = 0; q < n; ++q) {
+            lowest[q] = std::min(mn, md - 1);
+            highest[q] = mx;
+        }
+        exactSearch.List(lowest, highest);
+    }
+
     // Stages: position 0 in [MIN, MID) and the others in [MIN, MID) or [MID-1, MAX) in binary
     // counting order, then position 0 in [MID, MAX) with the others in [MIN, MAX).
     unsigned bits = 0;
@@ -291,7 +353,19 @@ int SearchCoefficients(Work& work, int maxGroups, int minLimit, int midLimit, in
                 s.upper[q] = mx;
             }
         }
-        RunStage(s);
+        if (exact) {
+            PositionValues lower{}, upper{}, found{};
+            for (int q = 0; q < n; ++q) {
+                lower[q] = s.lower[q];
+                upper[q] = s.upper[q];
+            }
+            if (exactSearch.FindFirst(lower, upper, found)) {
+                for (int q = 0; q < n; ++q) s.result[s.groupAt[q]] = found[q];
+                s.solved = true;
+            }
+        } else {
+            RunStage(s);
+        }
         if (s.solved || lastStage) break;
     }
 

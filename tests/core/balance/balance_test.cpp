@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/balance/balance.h"
+#include "core/balance/balance_internal.h"
 #include "core/formula/formula.h"
 #include "settings/settings.h"
 
@@ -190,6 +191,11 @@ TEST_F(BalanceTest, LimitsDecideTheSearch) {
     // The HCl group needs a multiplier of 16: beyond MID 10, within MID 20.
     EXPECT_EQ(Balance("KMnO4+HCl>KCl+MnCl2+H2O+Cl2", 1, 20, 20).equation,
               "2KMnO4 + 16HCl = 2KCl + 2MnCl2 + 8H2O + 5Cl2");
+    // The tool's sixth example needs 14 for the nitrate group.
+    EXPECT_EQ(Balance("As2S3+NaNO3+Na2CO3>Na3AsO4+Na2SO4+NaNO2+10gC,CO2").status, 5);
+    Outcome six = Balance("As2S3+NaNO3+Na2CO3>Na3AsO4+Na2SO4+NaNO2+10gC,CO2", 1, 20, 20);
+    EXPECT_EQ(six.equation, "As2S3 + 14NaNO3 + 6Na2CO3 = 2Na3AsO4 + 3Na2SO4 + 14NaNO2 + 6CO2");
+    EXPECT_EQ(Rows(six.table)[6].first, "0.83257");  // 10 g of carbon as CO2
     // A trial budget (negative MAX) with MID of 0 or more leaves nothing to try.
     EXPECT_EQ(Balance("H2+O2>H2O", 1, 10, -100).status, 5);
     // A negative MID caps the multipliers at MIN - MID - 1.
@@ -290,6 +296,43 @@ TEST_F(BalanceTest, ResultLongerThanTheLimitFails) {
     eq = "FeS2+O2>Fe3O4+SO2";
     EXPECT_EQ(BalanceChemicalEquation(2, hm, sm, 0, 1, 10, 20, dH, dS, eq, table, 26), 0);
     EXPECT_EQ(eq, "3FeS2 + 8O2 = Fe3O4 + 6SO2");
+}
+
+// The search reasons about whole-number totals instead of visiting every trial; its answers,
+// including which equations fail, must be the trial-by-trial search's answers.
+TEST_F(BalanceTest, ExactSearchAgreesWithTrialByTrialSearch) {
+    const char* equations[] = {
+        "H2+O2>H2O",
+        "FeS2+O2>Fe3O4+SO2",
+        "Cu2++e->Cu",
+        "KMnO4+HCl>KCl+MnCl2+H2O+Cl2",
+        "As2S3+NaNO3+Na2CO3>Na3AsO4+Na2SO4+NaNO2+10gC,CO2",
+        "K2Cr2O7+FeSO4+H2SO4>Cr2(SO4)3+Fe2(SO4)3+K2SO4+H2O",
+        "Na2S2O3+I2+NaOH+H2O>NaI+Na2SO4+HI+H2O2",
+        "K4Fe(CN)6+KMnO4+H2SO4>KHSO4+Fe2(SO4)3+MnSO4+HNO3+CO2+H2O",
+        "H2+O2+N2+Cl2+C+S>H2O+NH3+HCl+CH4+H2S",
+        "Na++Cl-+K++Br-+Ag++NO3->AgCl+AgBr+Na++K++NO3-+NO3-",
+        "MnO4-+P4+CO+C3H8>MnO4-+C3H8+CO+P4",
+        "S+H2O2+FeSO4+NaClO>H2S+O3+O2+NaClO+Fe2(SO4)3+2H2",
+        "Cu++2H2O+O+NH4NO3+H2O+N2>Cu++NH4NO3",
+        "SO3+NH3+O3+N2O+H2SO4+S>NH4NO3+S8",
+        "H2+H2+H2+H2+H2+H2+H2>H",
+        "H2O>H2O",
+        "Fe0.95O+O2>Fe2O3",
+    };
+    const int limits[][3] = {{1, 4, 20}, {2, 5, 20}, {1, 2, 20}, {3, 3, 20}, {1, -3, -60}};
+    for (const auto& l : limits) {
+        for (const char* e : equations) {
+            balance::UseExactSearch = true;
+            Outcome fast = Balance(e, l[0], l[1], l[2]);
+            balance::UseExactSearch = false;
+            Outcome slow = Balance(e, l[0], l[1], l[2]);
+            balance::UseExactSearch = true;
+            EXPECT_EQ(fast.status, slow.status) << e << " " << l[0] << " " << l[1];
+            EXPECT_EQ(fast.equation, slow.equation) << e << " " << l[0] << " " << l[1];
+            EXPECT_EQ(fast.table, slow.table) << e;
+        }
+    }
 }
 
 TEST_F(BalanceTest, NorwegianMessages) {

@@ -168,4 +168,19 @@ TEST_F(EnergyTest, LongLinesAndALastLineWithoutLineFeed) {
     EXPECT_EQ(l.rows[2], "H2O(l)\t\t\t\t\t-571.66\t\t150.58 ");
 }
 
+// The shipped data file serves the Thermochemistry tool's common reactions.
+TEST(ShippedThermoData, GivesReactionEnthalpies) {
+    const std::filesystem::path old = std::filesystem::current_path();
+    std::filesystem::current_path(VORNAT_SOURCE_DIR);
+    ThermoQuantityIndex = 0;
+    Energy e = Calculate("CH4(g)+O2(g)>CO2(g)+H2O(l)");
+    Energy s = Calculate("NaCl(s)>Na+(aq)+Cl-(aq)");
+    std::filesystem::current_path(old);
+    EXPECT_EQ(e.equation, "CH4(g) + 2O2(g) = CO2(g) + 2H2O(l) + 890.36kJ");
+    EXPECT_EQ(e.hMissing, 0);
+    EXPECT_EQ(e.sMissing, 0);
+    EXPECT_NEAR(e.dS, -242.98, 0.05);
+    EXPECT_EQ(s.equation, "NaCl(s) = Na+(aq) + Cl-(aq) - 3.87kJ");
+}
+
 }  // namespace
