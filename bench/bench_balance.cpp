@@ -27,6 +27,12 @@ const char* const Equations[] = {
     "H2+O2+N2+Cl2+C+S>H2O+NH3+HCl+CH4+H2S",
     "Na++Cl-+K++Br-+Ag++NO3->AgCl+AgBr+Na++K++NO3-+NO3-",
     "Ca3(PO4)2+SiO2+C+H2O+N2+O2>CaSiO3+P4+CO+NH3+NO2+CO2",
+    // Hard cases for the search: many groups and no solution within the limits, or the same
+    // species on both sides (a balancing combination for almost every trial).
+    "Na2S2O3+Mg+S+NaClO+H>NaCl+S+H2O+H2O+Mg",
+    "SO3+NH3+O3+N2O+H2SO4+S>NH4NO3+S8",
+    "H2O2+CO+K2SO4+NO+O2+KMnO4+S>K2CO3+S+NH4NO3+SO3+MnO4-",
+    "MnO4-+P4+CO+C3H8>MnO4-+C3H8+CO+P4",
 };
 
 void BM_Balance(benchmark::State& state) {

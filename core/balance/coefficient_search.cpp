@@ -322,13 +322,12 @@ int SearchCoefficients(Work& work, int maxGroups, int minLimit, int midLimit, in
     ExactSearch exactSearch;
     const bool exact = UseExactSearch && ExactSearchApplies(s, mn, md, mx) &&
                        PrepareExactSearch(s, exactSearch);
-    if (exact) {
-        PositionValues lowest{}, highest{};
-        for (int q = 0; q < n; ++q) {
-            lowest[q] = std::min(mn, md - 1);
-            highest[q] = mx;
-        }
-        exactSearch.List(lowest, highest);
+    // After the first stage (which finds most answers at once) the balancing combinations in
+    // all ranges are listed, when they are few, so that the later stages only pick from them.
+    PositionValues lowest{}, highest{};
+    for (int q = 0; q < n; ++q) {
+        lowest[q] = std::min(mn, md - 1);
+        highest[q] = mx;
     }
 
     // Stages: position 0 in [MIN, MID) and the others in [MIN, MID) or [MID-1, MAX) in binary
@@ -354,6 +353,7 @@ int SearchCoefficients(Work& work, int maxGroups, int minLimit, int midLimit, in
             }
         }
         if (exact) {
+            if (stage == 2) exactSearch.List(lowest, highest);
             PositionValues lower{}, upper{}, found{};
             for (int q = 0; q < n; ++q) {
                 lower[q] = s.lower[q];
