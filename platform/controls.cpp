@@ -380,6 +380,11 @@ int ScrollBar::pos() const {
     return s ? s->value() : 0;
 }
 
+bool ScrollBar::isVertical() const {
+    auto* s = qobject_cast<QScrollBar*>(widget());
+    return s && s->orientation() == Qt::Vertical;
+}
+
 void checkRadioButton(Window& dialog, int first, int last, int checked) {
     for (Window* c : dialog.children()) {
         if (c->id() < first || c->id() > last) continue;

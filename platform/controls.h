@@ -85,6 +85,8 @@ public:
     void setRange(int min, int max);
     void setPos(int pos);
     int pos() const;
+    // True for a vertical bar (its scroll codes are vertical ones).
+    bool isVertical() const;
 };
 
 // Sets the check of radio buttons first..last: `checked` on, the others off.

@@ -180,6 +180,7 @@ public:
     int rop2() const { return rop2_; }
     unsigned setTextAlign(unsigned align);
     void setBrushOrigin(int x, int y);
+    Point brushOrigin() const { return brushOrigin_; }
     // True when the last colour setters were called (colour requests read these).
     bool textColorSet() const { return textColorSet_; }
     bool backColorSet() const { return backColorSet_; }

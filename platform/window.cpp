@@ -208,14 +208,16 @@ Rect Window::clientRect() const {
 
 void Window::move(const Rect& r) {
     if (QWidget* w = widget()) {
+        int width = r.width(), height = r.height();
         if (w->isWindow()) {
             w->move(r.left, r.top);
-            int fw = w->frameGeometry().width() - w->width();
-            int fh = w->frameGeometry().height() - w->height();
-            w->resize(std::max(0, r.width() - fw), std::max(0, r.height() - fh));
-        } else {
-            w->setGeometry(r.left, r.top, r.width(), r.height());
+            width = std::max(0, width - (w->frameGeometry().width() - w->width()));
+            height = std::max(0, height - (w->frameGeometry().height() - w->height()));
         }
+        // A window of fixed size (every dialog) keeps a fixed size: the new one.
+        if (w->minimumSize() == w->maximumSize()) w->setFixedSize(width, height);
+        if (w->isWindow()) w->resize(width, height);
+        else w->setGeometry(r.left, r.top, width, height);
     }
 }
 
@@ -236,7 +238,15 @@ void Window::updateNow() {
 }
 
 void Window::scroll(int dx, int dy) {
-    if (QWidget* w = widget()) w->scroll(dx, dy);
+    QWidget* w = widget();
+    if (!w) return;
+    if (w->isVisible()) {
+        w->scroll(dx, dy);
+        return;
+    }
+    // Qt scrolls nothing of a hidden widget; its children move all the same.
+    for (QObject* o : w->children())
+        if (auto* c = qobject_cast<QWidget*>(o); c && !c->isWindow()) c->move(c->pos() + QPoint(dx, dy));
 }
 
 const char* Window::className() const {

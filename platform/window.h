@@ -75,6 +75,7 @@ public:
     Rect rect() const;
     // The client area, at (0, 0).
     Rect clientRect() const;
+    // Moves and sizes the window (a fixed-size window takes the new size as its fixed size).
     void move(const Rect& r);
     // Asks for a repaint of everything or of a part (a control asks its colours again first);
     // drawn when control returns to the loop.

@@ -493,6 +493,34 @@ TEST_F(Dialogs, HandlerMayDestroyItsOwnWindow) {
     kit::processEvents(); // the widgets go here, without a crash
 }
 
+TEST_F(Dialogs, ScrollMovesTheChildrenShownOrHidden) {
+    Probe d;
+    ASSERT_TRUE(d.create("ptest", nullptr));
+    Rect before = d.item(101)->rect();
+    d.scroll(-5, -7); // not shown yet
+    EXPECT_EQ(d.item(101)->rect().left, before.left - 5);
+    EXPECT_EQ(d.item(101)->rect().top, before.top - 7);
+    d.show(true);
+    kit::processEvents();
+    d.scroll(5, 7);
+    EXPECT_EQ(d.item(101)->rect().left, before.left);
+    EXPECT_EQ(d.item(101)->rect().top, before.top);
+    d.destroy();
+}
+
+TEST_F(Dialogs, MovingAFixedSizeDialogResizesIt) {
+    Probe d;
+    ASSERT_TRUE(d.create("ptest", nullptr));
+    Rect r = d.rect();
+    r.right += 30;
+    r.bottom += 20;
+    int w = d.clientRect().width(), h = d.clientRect().height();
+    d.move(r);
+    EXPECT_EQ(d.clientRect().width(), w + 30);
+    EXPECT_EQ(d.clientRect().height(), h + 20);
+    d.destroy();
+}
+
 TEST_F(Dialogs, RegisteredMessagesReachTheWindow) {
     class Listener : public Probe {
     public:

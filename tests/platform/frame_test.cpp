@@ -316,6 +316,7 @@ TEST_F(Frames, ScrollBarsReportTheirScrollCodes) {
     kit::processEvents();
     auto* bar = dynamic_cast<ScrollBar*>(d.item(305));
     ASSERT_NE(bar, nullptr);
+    EXPECT_TRUE(bar->isVertical());
     bar->setRange(0, 100);
     bar->setPos(40);
     EXPECT_EQ(bar->pos(), 40);
