@@ -1,0 +1,160 @@
+// The generated dialog scheme: every window made from a dialog template is a pair of classes,
+// Cwm_<name>BaseDlg (the control wrappers, their look and the bindings of free functions) over
+// one framework window class, and Cwm_<name>Dlg (the tool's state and logic). This header
+// holds the part every pair shares: the initialisation in its fixed order, the appearance
+// presets, the run function of a modal dialog and the show function of a modeless one. A tool
+// declares only its wrappers with their control table, its handlers and its logic.
+#pragma once
+#include "framework/controls.h"
+#include "framework/service.h"
+#include "framework/windows.h"
+
+#include "platform/app.h"
+#include "platform/gdi.h"
+#include "platform/services.h"
+
+#include <string>
+#include <type_traits>
+#include <vector>
+
+constexpr int kStringCannotCreateDialog = 4001;
+
+// How the initialisation sets up one control: colours, font and brush for a control wrapper;
+// the image call for a picture button.
+struct Look {
+    enum class Image { None, ButtonImage, StateImages, ParentGraphic };
+    bool colors = false;
+    bool textOn = false;
+    plat::Color text = 0;
+    bool backOn = false;
+    plat::Color back = 0;
+    int backMode = plat::Transparent;
+    bool hasFont = false;
+    plat::FontSpec font;
+    bool hasBrush = false;
+    plat::Color brush = 0;
+    Image image = Image::None;
+    std::string imageName;
+    bool bitmap = true;
+    int drawMode = DrawStretched;
+
+    // The same look with a font of its own.
+    Look withFont(const plat::FontSpec& f) const {
+        Look l = *this;
+        l.hasFont = true;
+        l.font = f;
+        return l;
+    }
+};
+
+// The presets the tools use.
+// Labels, group boxes and read-only edits: grey background, transparent, grey brush.
+Look GreyField();
+// Input fields: white background, transparent, white brush.
+Look WhiteInputField();
+// Blue text on grey with the given font and the grey brush.
+Look BlueTextOnGrey(const plat::FontSpec& font);
+// The label font: "Helv", character height 11, normal weight.
+plat::FontSpec LabelFont();
+// The table font: "Fixedsys", character height 12, normal weight.
+plat::FontSpec FixedPitchTable();
+// A grey field in the label font.
+Look Label();
+// A picture button: the bitmap as its only (normal) state image, stretched.
+Look PictureButton(const std::string& bitmapName);
+// One image drawn by the button.
+Look ButtonImage(const std::string& name, bool bitmap, int drawMode);
+// One image painted by the parent at the button's place.
+Look ParentPicture(const std::string& name, bool bitmap, int drawMode);
+
+// One row of a dialog's control table: the wrapper member, its control id and its look.
+struct ControlRow {
+    plat::Window* wrapper = nullptr;
+    ControlLook* look = nullptr;        // control wrappers
+    CSimGraphicButton* graphic = nullptr; // picture buttons
+    int id = 0;
+    Look appearance;
+};
+
+template <class Wrapper>
+ControlRow Bind(Wrapper& wrapper, int id, const Look& look = Look()) {
+    ControlRow row;
+    row.wrapper = &wrapper;
+    row.id = id;
+    row.appearance = look;
+    if constexpr (std::is_base_of_v<CSimGraphicButton, Wrapper>) row.graphic = &wrapper;
+    else row.look = &wrapper;
+    return row;
+}
+
+// Attaches the wrapper to its control and gives it its look (the colours, then the font, then
+// the brush; or the image). False when the template has no such control.
+bool ApplyControlRow(plat::Dialog& dialog, const ControlRow& row);
+
+// The generated base over a framework window class (CSimModalDlg, CSimModelessDlg or
+// CSimClientDlg).
+template <class Framework>
+class GeneratedDlg : public Framework {
+public:
+    using Framework::Framework;
+
+    // The generated initialisation: the window block (help id 1, the stock light grey brush,
+    // not owned, scrolling off); every wrapper attached in table order; their looks in table
+    // order; the framework class's own initialisation; then the answer of InitDialogData.
+    int OnInitDialog() override {
+        this->m_nHelpId = 1;
+        if (this->m_bOwnBackBrush) plat::deleteObject(this->m_hBackBrush);
+        this->m_hBackBrush = plat::stockBrush(plat::StockLtGrayBrush);
+        this->m_bOwnBackBrush = 0;
+        this->m_bScroll = 0;
+        const std::vector<ControlRow> rows = ControlTable();
+        for (const ControlRow& row : rows) row.wrapper->attach(*this, row.id);
+        for (const ControlRow& row : rows) ApplyControlRow(*this, row);
+        Framework::OnInitDialog();
+        return InitDialogData();
+    }
+    // The tool's own initialisation (its files, its English texts); answers 1 by default.
+    virtual int InitDialogData() { return 1; }
+
+protected:
+    // The wrapper members with their ids and looks, in member order.
+    virtual std::vector<ControlRow> ControlTable() { return {}; }
+};
+
+// The run function of a modal dialog: the dialog on this stack from the template name and the
+// parent, run modally; when it cannot be created, "Cannot create dialog box" and the name in a
+// stop box over the active window. Answers the modal result (-1: not created).
+template <class Dlg>
+int RunModalDialog(const char* templateName, plat::Window* parent) {
+    Dlg dialog(templateName, parent);
+    int result = dialog.doModal();
+    if (result == -1) ShowStringMessage(plat::activeWindow(), kStringCannotCreateDialog, templateName, plat::MbIconStop);
+    return result;
+}
+
+// The show function of a modeless window kept in `window`: an existing window is shown and
+// focused; otherwise a new one is created and shown. When creation fails the object is deleted,
+// the pointer cleared and "Cannot create dialog box" shown. Answers the window or null. The
+// pointer is cleared when the window's object deletes itself.
+template <class Dlg>
+Dlg* ShowModelessDialog(Dlg*& window, const char* templateName, plat::Window* parent) {
+    if (window && window->exists()) {
+        window->show(true);
+        window->setFocus();
+        return window;
+    }
+    Dlg* created = new Dlg;
+    if (!created->Create(templateName, parent)) {
+        delete created;
+        window = nullptr;
+        ShowStringMessage(plat::activeWindow(), kStringCannotCreateDialog, templateName, plat::MbIconStop);
+        return nullptr;
+    }
+    window = created;
+    Dlg** slot = &window;
+    created->ClearOnDelete([slot, created] {
+        if (*slot == created) *slot = nullptr;
+    });
+    created->show(true);
+    return created;
+}

@@ -1,0 +1,64 @@
+// Free functions of the framework: the message box with a string-table text, bitmap and icon
+// drawing for windows and owner-drawn buttons, the plain and picture 3-D button faces, and the
+// grey-option brush. Drawing leaves the context's selected objects as it found them.
+#pragma once
+#include "platform/gdi.h"
+#include "platform/window.h"
+
+#include <string_view>
+
+// The application's option word: bit 0 turns on the grey option for colour requests, the bits
+// 0x02 buttons, 0x04 combo boxes, 0x08 list boxes, 0x10 edits, 0x20 scroll bars and 0x40 statics
+// choose the control kinds that get it. 0x80: the option is off everywhere.
+constexpr unsigned AppStyleFlags = 0x80;
+
+// Bitmap draw modes in a target rectangle.
+enum BitmapDrawMode { DrawUnscaled = 0, DrawStretched = 1, DrawCentred = 2 };
+
+// Message box titled "VORNAT" with string `stringId` (0: empty) and, when it fits in 200
+// characters, a blank and `append`; answers the box's result, 0 when the string is missing
+// (then "Cannot load string." is shown instead).
+int ShowStringMessage(plat::Window* owner, int stringId, const char* append, unsigned style);
+
+// Draws the named bitmap into (x, y, width, height) in a draw mode; 1 when drawn, 0 when the
+// bitmap is missing (reported once per name and run with string 4004).
+int BlitBitmapResource(plat::DrawContext& dc, std::string_view name, int x, int y, int width,
+                       int height, std::uint32_t rop, int drawMode);
+// The bitmap over the whole item rectangle; 0 on a device without block transfers or when missing.
+int DrawBitmapInItem(const plat::DrawItem& item, std::string_view name, int drawMode);
+// The icon at the item context's origin; 0 when missing (reported once with string 4003).
+int DrawIconResource(const plat::DrawItem& item, std::string_view name);
+// Into a window's paint: at the rectangle of child `controlId` (atControl) or over the client
+// area (in mode 0 its top-left moved by -offset); 1 when outside the paint rectangle, 0 when the
+// control or bitmap is missing or the device cannot transfer blocks.
+int DrawBitmapAtControl(plat::Window& window, plat::DrawContext& paint, std::string_view name,
+                        int controlId, int drawMode, bool atControl, int offsetX, int offsetY);
+// The icon at the top-left of child `controlId` in a window's paint; 0 when either is missing.
+int DrawIconAtControl(plat::Window& window, plat::DrawContext& paint, std::string_view name, int controlId);
+
+// A button face: grey, bitmap or icon inset by 3 (4 pressed), hatched when disabled, with its
+// bevel; 0 for non-buttons, focus-only actions or a missing face image.
+int Draw3DButtonFace(const plat::DrawItem& item, std::string_view image, bool bitmap, int drawMode);
+// The bevel of a (width + 6) x (height + 6) button at (x, y), raised or pressed; answers 1.
+int Draw3DBevel(plat::DrawContext& dc, int x, int y, int width, int height, bool pressed);
+// The image of the button's state (disabled, selected, focused, normal); with only a normal
+// image, the 3-D face with it. Answers the drawing's result (1 when there is nothing to draw).
+int DrawStateBitmap(const plat::DrawItem& item, std::string_view normal, std::string_view focused,
+                    std::string_view selected, std::string_view disabled, int drawMode);
+int DrawStateIcon(const plat::DrawItem& item, std::string_view normal, std::string_view focused,
+                  std::string_view selected, std::string_view disabled);
+// A button whose text is "WMP3DBUTTON" (any case) drawn as a plain grey 3-D button; 1 when drawn.
+int DrawPlain3DButton(const plat::DrawItem& item);
+// True when the item's control is a button with the text "WMP3DBUTTON", ignoring case.
+bool IsPlain3DButton(const plat::DrawItem& item);
+
+// The stock light grey brush when the grey option covers this window's class (setting the
+// context's back colour); null otherwise, and always with AppStyleFlags 0x80.
+plat::Brush* GetOptionGreyBrush(plat::Window* window, plat::DrawContext* dc);
+// Asks a framework window to grow to fit its children plus the margins; answers its reply.
+std::intptr_t RequestGrowToFit(plat::Window& window, int marginX, int marginY);
+// Window-arrangement commands of a multiple-document frame; the platform has none: answers 0.
+int HandleMdiCommand(int command, int flag);
+// The platform's bitmap load (null when missing) and move-to.
+plat::Bitmap* LoadBitmapResource(std::string_view name);
+void MoveToPoint(plat::DrawContext& dc, int x, int y);

@@ -1,0 +1,412 @@
+#include "kit/kit.h"
+
+#include "framework/generated.h"
+#include "framework/private_message.h"
+#include "framework/scroll.h"
+
+#include "platform/controls.h"
+#include "platform/units.h"
+
+#include <QColor>
+#include <QImage>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace plat;
+
+std::vector<std::string> gLog;
+
+// The framework class with a window into its initialisation.
+class ProbeModal : public CSimModalDlg {
+public:
+    using CSimModalDlg::CSimModalDlg;
+    int OnInitDialog() override {
+        // By now every wrapper stands for its control.
+        gLog.push_back(dynamic_cast<CUserEdit*>(item(10006)) ? "framework init, attached" : "framework init");
+        return CSimModalDlg::OnInitDialog();
+    }
+};
+
+// A graphic button that counts the paints it hears of.
+class CountingPicture : public CUserGraphicButton {
+public:
+    int paints = 0;
+    std::intptr_t onMessage(unsigned m, std::uintptr_t code, std::intptr_t param) override {
+        if (m == BLDPrivateMessage() && code == BldPaintChildren) ++paints;
+        return CUserGraphicButton::onMessage(m, code, param);
+    }
+};
+
+// A tool's pair of classes, declared the way every tool declares its own.
+class Cwm_FwtestBaseDlg : public GeneratedDlg<ProbeModal> {
+public:
+    using GeneratedDlg::GeneratedDlg;
+
+protected:
+    CUserEdit m_Input;
+    CUserEdit m_Result;
+    CUserStatic m_Label;
+    CUserStatic m_Blue;
+    CountingPicture m_Picture;
+    CUserGraphicButton m_Tool;
+    std::vector<ControlRow> ControlTable() override {
+        return {
+            Bind(m_Input, 10006, WhiteInputField()),
+            Bind(m_Result, 10003, GreyField().withFont(FixedPitchTable())),
+            Bind(m_Label, 101, Label()),
+            Bind(m_Blue, 102, BlueTextOnGrey(LabelFont())),
+            Bind(m_Picture, 110, ParentPicture("FWBMP", true, DrawStretched)),
+            Bind(m_Tool, 111, PictureButton("FWGREEN")),
+        };
+    }
+};
+
+class Cwm_FwtestDlg : public Cwm_FwtestBaseDlg {
+public:
+    Cwm_FwtestDlg(const char* name, Window* parent) : Cwm_FwtestBaseDlg(name, parent) {
+        on(100, Notify::Clicked, [this] { ++calculated; });
+    }
+    int InitDialogData() override {
+        gLog.push_back(m_Label.m_hBrush && m_Result.m_hFont ? "data, coloured" : "data");
+        return initAnswer;
+    }
+    static int initAnswer;
+    int calculated = 0;
+    CountingPicture& picture() { return m_Picture; }
+    CUserStatic& label() { return m_Label; }
+};
+int Cwm_FwtestDlg::initAnswer = 1;
+
+int RunFwtestDialog(Window* parent, const char* name = "FWTEST") { return RunModalDialog<Cwm_FwtestDlg>(name, parent); }
+
+Color pixel(const QImage& img, int x, int y) {
+    QColor c(img.pixel(x, y));
+    return rgb(c.red(), c.green(), c.blue());
+}
+
+class Generated : public kit::GuiTest {
+protected:
+    void SetUp() override {
+        kit::GuiTest::SetUp();
+        gLog.clear();
+        Cwm_FwtestDlg::initAnswer = 1;
+        live_ = liveGdiObjects();
+    }
+    void TearDown() override {
+        kit::processEvents();
+        EXPECT_EQ(liveGdiObjects(), live_) << "drawing objects leaked";
+        kit::GuiTest::TearDown();
+    }
+    int live_ = 0;
+};
+
+TEST_F(Generated, MissingTemplateShowsTheBoxAndAnswersMinusOne) {
+    EXPECT_EQ(RunFwtestDialog(nullptr, "NOSUCHDIALOG"), -1);
+    ASSERT_EQ(kit::messageBoxes().size(), 1u);
+    EXPECT_EQ(kit::messageBoxes()[0].text, "Cannot create dialog box  NOSUCHDIALOG");
+    EXPECT_EQ(kit::messageBoxes()[0].caption, "VORNAT");
+    EXPECT_EQ(kit::messageBoxes()[0].style, unsigned(MbIconStop));
+    EXPECT_TRUE(gLog.empty());
+}
+
+TEST_F(Generated, InitialisationOrderAndResult) {
+    kit::onNextModal([](Dialog& dlg) {
+        auto& d = static_cast<Cwm_FwtestDlg&>(dlg);
+        EXPECT_EQ(d.m_nHelpId, 1);
+        EXPECT_EQ(d.OnHelpHitTest(), 1);
+        EXPECT_EQ(d.m_hBackBrush, stockBrush(StockLtGrayBrush));
+        EXPECT_EQ(d.m_bOwnBackBrush, 0);
+        EXPECT_EQ(d.item(101), &d.label());
+        EXPECT_TRUE(kit::click(dlg, 100));
+        EXPECT_EQ(d.calculated, 1);
+        EXPECT_TRUE(kit::click(dlg, 2));
+    });
+    EXPECT_EQ(RunFwtestDialog(nullptr), IdCancel);
+    EXPECT_EQ(gLog, (std::vector<std::string>{"framework init, attached", "data, coloured"}));
+    EXPECT_TRUE(kit::messageBoxes().empty());
+    // The stock background brush lives on after the dialog.
+    EXPECT_TRUE(stockBrush(StockLtGrayBrush)->isStock());
+    EXPECT_EQ(stockBrush(StockLtGrayBrush)->color, rgb(192, 192, 192));
+}
+
+TEST_F(Generated, FailingInitDialogDataStillLeavesTheWrappersAttachedAndColoured) {
+    Cwm_FwtestDlg::initAnswer = 0;
+    kit::onNextModal([](Dialog& dlg) {
+        auto& d = static_cast<Cwm_FwtestDlg&>(dlg);
+        EXPECT_EQ(d.item(101), &d.label());
+        EXPECT_NE(d.label().m_hBrush, nullptr);
+        EXPECT_EQ(d.OnInitDialog(), 0); // what InitDialogData answers
+        dlg.endDialog(5);
+    });
+    EXPECT_EQ(RunFwtestDialog(nullptr), 5);
+    ASSERT_GE(gLog.size(), 2u);
+    EXPECT_EQ(gLog[1], "data, coloured");
+}
+
+TEST_F(Generated, LooksAndPicturesOnScreen) {
+    kit::onNextModal([](Dialog& dlg) {
+        auto& d = static_cast<Cwm_FwtestDlg&>(dlg);
+        QImage img = kit::capture(dlg);
+        kit::processEvents();
+        // The dialog is grey, the input field white, the label's back grey.
+        EXPECT_EQ(pixel(img, 345, 200), rgb(192, 192, 192));
+        Rect in = d.item(10006)->rect();
+        EXPECT_EQ(pixel(img, in.right - 4, in.top + in.height() / 2), rgb(255, 255, 255));
+        Rect blue = d.item(102)->rect();
+        int bluePixels = 0;
+        for (int y = blue.top; y < blue.bottom; ++y)
+            for (int x = blue.left; x < blue.right; ++x) {
+                Color c = pixel(img, x, y);
+                if (blueOf(c) > 150 && redOf(c) < 100 && greenOf(c) < 100) ++bluePixels;
+            }
+        EXPECT_GT(bluePixels, 5);
+        // The parent-paint picture: the button hidden, the bitmap stretched at its place.
+        CountingPicture& pic = d.picture();
+        EXPECT_FALSE(pic.isVisible());
+        EXPECT_EQ(pic.m_bHidden, 1);
+        Rect p = pic.rect();
+        EXPECT_EQ(pixel(img, p.left + 2, p.top + 2), rgb(255, 0, 0));
+        EXPECT_EQ(pixel(img, p.right - 2, p.bottom - 2), rgb(0, 0, 255));
+        // Every paint reaches it again.
+        int paints = pic.paints;
+        EXPECT_GE(paints, 1);
+        kit::capture(dlg);
+        EXPECT_GT(pic.paints, paints);
+        EXPECT_EQ(pic.m_bHidden, 1);
+        // The state picture: a raised 3-D face with the bitmap inside.
+        Rect t = d.item(111)->rect();
+        EXPECT_EQ(pixel(img, t.left + 1, t.top), rgb(0, 0, 0));
+        EXPECT_EQ(pixel(img, t.left + 1, t.top + 1), rgb(255, 255, 255));
+        EXPECT_EQ(pixel(img, t.left + 5, t.top + 5), rgb(0, 255, 0));
+        // "wmp3dbutton" without a wrapper: the dialog draws a plain face; "WMP3DBUTTONS" is not one.
+        Rect plain = d.item(112)->rect();
+        EXPECT_EQ(pixel(img, plain.left + 1, plain.top), rgb(0, 0, 0));
+        EXPECT_EQ(pixel(img, plain.left + 5, plain.top + 5), rgb(192, 192, 192));
+        Rect other = d.item(113)->rect();
+        EXPECT_NE(pixel(img, other.left + 1, other.top), rgb(0, 0, 0));
+    });
+    RunFwtestDialog(nullptr);
+    EXPECT_TRUE(kit::messageBoxes().empty());
+}
+
+// A parent-paint picture whose bitmap is missing.
+class Cwm_MissingPictureDlg : public GeneratedDlg<CSimModalDlg> {
+public:
+    using GeneratedDlg::GeneratedDlg;
+    CountingPicture m_Picture;
+
+protected:
+    std::vector<ControlRow> ControlTable() override {
+        return {Bind(m_Picture, 110, ParentPicture("NOSUCHPARENTPIC", true, DrawStretched))};
+    }
+};
+
+TEST_F(Generated, MissingParentPictureIsReportedOnceAfterThePaint) {
+    kit::onNextModal([](Dialog& dlg) {
+        auto& d = static_cast<Cwm_MissingPictureDlg&>(dlg);
+        QImage img = kit::capture(dlg);
+        kit::processEvents();
+        EXPECT_GE(d.m_Picture.paints, 1);
+        ASSERT_EQ(kit::messageBoxes().size(), 1u);
+        EXPECT_EQ(kit::messageBoxes()[0].text, "Cannot load bitmap  NOSUCHPARENTPIC");
+        EXPECT_EQ(kit::messageBoxes()[0].style, unsigned(MbIconInformation));
+        Rect p = d.m_Picture.rect();
+        EXPECT_EQ(pixel(img, p.left + 2, p.top + 2), rgb(192, 192, 192)); // left undrawn
+        kit::capture(dlg);
+        kit::capture(dlg);
+        kit::processEvents();
+        EXPECT_EQ(kit::messageBoxes().size(), 1u);
+    });
+    EXPECT_EQ((RunModalDialog<Cwm_MissingPictureDlg>("FWTEST", nullptr)), IdCancel);
+}
+
+// A modeless window with its show function.
+class Cwm_FwsheetBaseDlg : public GeneratedDlg<CSimModelessDlg> {
+protected:
+    CUserStatic m_Label;
+    std::vector<ControlRow> ControlTable() override { return {Bind(m_Label, 201, Label())}; }
+};
+
+class Cwm_FwsheetDlg : public Cwm_FwsheetBaseDlg {
+public:
+    Cwm_FwsheetDlg() { ++alive; }
+    ~Cwm_FwsheetDlg() override { --alive; }
+    bool UpdateData(bool) override { return saves; }
+    static int alive;
+    static bool saves;
+};
+int Cwm_FwsheetDlg::alive = 0;
+bool Cwm_FwsheetDlg::saves = true;
+
+Cwm_FwsheetDlg* gSheet = nullptr;
+Cwm_FwsheetDlg* ShowSheet(Window* parent, const char* name = "FWSHEET") {
+    return ShowModelessDialog(gSheet, name, parent);
+}
+
+TEST_F(Generated, ModelessWindowOpenedTwiceExistsOnceAndIsCreatedAnewAfterClosing) {
+    Cwm_FwsheetDlg::alive = 0;
+    Cwm_FwsheetDlg* first = ShowSheet(nullptr);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(gSheet, first);
+    EXPECT_TRUE(first->isVisible());
+    first->show(false);
+    EXPECT_EQ(ShowSheet(nullptr), first); // shown again, not made again
+    EXPECT_TRUE(first->isVisible());
+    EXPECT_EQ(Cwm_FwsheetDlg::alive, 1);
+    // OK that cannot save keeps it open; Cancel closes it and the object goes.
+    Cwm_FwsheetDlg::saves = false;
+    EXPECT_TRUE(kit::click(*first, 1));
+    EXPECT_TRUE(first->exists());
+    Cwm_FwsheetDlg::saves = true;
+    EXPECT_TRUE(kit::click(*first, 2));
+    kit::processEvents();
+    EXPECT_EQ(Cwm_FwsheetDlg::alive, 0);
+    EXPECT_EQ(gSheet, nullptr);
+    Cwm_FwsheetDlg* second = ShowSheet(nullptr);
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(Cwm_FwsheetDlg::alive, 1);
+    EXPECT_TRUE(kit::click(*second, 1)); // OK closes too
+    kit::processEvents();
+    EXPECT_EQ(Cwm_FwsheetDlg::alive, 0);
+    EXPECT_EQ(gSheet, nullptr);
+    EXPECT_TRUE(kit::messageBoxes().empty());
+}
+
+TEST_F(Generated, ModelessWindowThatCannotBeCreatedIsDeletedAndItsPointerCleared) {
+    Cwm_FwsheetDlg::alive = 0;
+    EXPECT_EQ(ShowSheet(nullptr, "NOSUCHSHEET"), nullptr);
+    EXPECT_EQ(gSheet, nullptr);
+    EXPECT_EQ(Cwm_FwsheetDlg::alive, 0);
+    ASSERT_EQ(kit::messageBoxes().size(), 1u);
+    EXPECT_EQ(kit::messageBoxes()[0].text, "Cannot create dialog box  NOSUCHSHEET");
+    EXPECT_EQ(kit::messageBoxes()[0].style, unsigned(MbIconStop));
+}
+
+class Windows : public kit::GuiTest {};
+
+TEST_F(Windows, BackgroundBrushOriginAndOwnership) {
+    const int live = liveGdiObjects();
+    {
+        CSimModalDlg d;
+        d.m_hBackBrush = createSolidBrush(rgb(1, 2, 3));
+        d.m_bOwnBackBrush = 1;
+        DrawContext dc;
+        dc.setBrushOrigin(3, 4);
+        EXPECT_EQ(d.OnCtlColor(dc, &d, CtlKind::Dialog), d.m_hBackBrush);
+        EXPECT_EQ(dc.brushOrigin().x, 3); // scrolling off: the origin stays
+        EXPECT_EQ(dc.brushOrigin().y, 4);
+        EXPECT_EQ(dc.brush(), d.m_hBackBrush);
+        d.m_bScroll = 1;
+        d.m_nScrollX = 10;
+        d.m_nScrollY = 20;
+        d.OnCtlColor(dc, &d, CtlKind::Dialog);
+        EXPECT_EQ(dc.brushOrigin().x, -7);
+        EXPECT_EQ(dc.brushOrigin().y, -16);
+        EXPECT_EQ(d.OnHelpHitTest(), 0);
+        EXPECT_EQ(d.m_bAutoMenuEnable, 1);
+    } // the owned brush goes with the window object
+    EXPECT_EQ(liveGdiObjects(), live);
+    CSimModalDlg plain;
+    DrawContext dc;
+    EXPECT_EQ(plain.OnCtlColor(dc, &plain, CtlKind::Dialog), nullptr); // no brush: default colours
+}
+
+TEST_F(Windows, ScrollingFrameworkWindowFollowsItsScrollBar) {
+    CSimModalDlg d;
+    ASSERT_TRUE(d.create("FWSCROLL", nullptr));
+    Window* bar = d.item(403);
+    const int lowTop = d.item(402)->rect().top;
+    d.onScroll(bar, ScrollBottom, 0); // scrolling off: nothing
+    EXPECT_EQ(d.item(402)->rect().top, lowTop);
+    d.m_bScroll = 1;
+    d.m_nVLineStep = 8; // 13 pixels
+    d.onScroll(bar, ScrollLineDown, 0);
+    EXPECT_EQ(d.m_nScrollY, 13);
+    EXPECT_EQ(d.m_nScrollX, 0);
+    EXPECT_EQ(d.item(402)->rect().top, lowTop - 13);
+    d.destroy();
+}
+
+TEST_F(Windows, GrowToFitMakesTheClientAreaTheChildrenExtent) {
+    CSimModalDlg d;
+    ASSERT_TRUE(d.create("FWSCROLL", nullptr));
+    Point e = GetChildrenExtent(d);
+    EXPECT_EQ(RequestGrowToFit(d, 5, 7), 1);
+    EXPECT_EQ(d.clientRect().width(), e.x + 5);
+    EXPECT_EQ(d.clientRect().height(), e.y + 7);
+    EXPECT_EQ(RequestGrowToFit(d, 0, 0), 1); // fits already: unchanged
+    EXPECT_EQ(d.clientRect().width(), e.x + 5);
+    EXPECT_EQ(d.send(BLDPrivateMessage(), 9, 0), 0); // codes a dialog does not know
+    d.destroy();
+}
+
+// The main frame keeps its stored windows in FrameSlots.
+class TestFrame : public FrameWindow {
+public:
+    FrameSlots frameSlots;
+    std::intptr_t onMessage(unsigned m, std::uintptr_t code, std::intptr_t param) override {
+        return m == BLDPrivateMessage() ? frameSlots.Answer(unsigned(code), param) : 0;
+    }
+};
+
+class Cwm_FwpanelClientBaseDlg : public GeneratedDlg<CSimClientDlg> {
+public:
+    using GeneratedDlg::GeneratedDlg;
+
+protected:
+    CUserStatic m_Title;
+    CUserGraphicButton m_Logo;
+    std::vector<ControlRow> ControlTable() override {
+        return {Bind(m_Title, 301, Label()), Bind(m_Logo, 302, ButtonImage("FWBMP", true, DrawStretched))};
+    }
+};
+
+class Cwm_FwpanelClientDlg : public Cwm_FwpanelClientBaseDlg {
+public:
+    explicit Cwm_FwpanelClientDlg(const char* name) : Cwm_FwpanelClientBaseDlg(name) { ++alive; }
+    ~Cwm_FwpanelClientDlg() override { --alive; }
+    int InitDialogData() override {
+        initialised = item(301) == &m_Title;
+        return 1;
+    }
+    bool initialised = false;
+    static int alive;
+};
+int Cwm_FwpanelClientDlg::alive = 0;
+
+TEST_F(Windows, ClientViewInTheFrameAndItsSlot) {
+    Cwm_FwpanelClientDlg::alive = 0;
+    TestFrame frame;
+    ASSERT_TRUE(frame.create("VORNAT", "FWMENU"));
+    auto* first = new Cwm_FwpanelClientDlg("FWPANEL");
+    EXPECT_EQ(first->CreateInFrame(nullptr), 0);
+    ASSERT_NE(first->CreateInFrame(&frame), 0);
+    EXPECT_TRUE(first->initialised);
+    EXPECT_EQ(frame.client(), first);
+    EXPECT_EQ(frame.frameSlots.Get(SlotClientView), first);
+    EXPECT_EQ(first->clientRect().width(), dluToPixelsX(100));
+    EXPECT_EQ(frame.widget() ? frame.clientRect().width() : 0, dluToPixelsX(100)); // the frame fits the panel
+    // A second view replaces the first, which deletes itself.
+    auto* second = new Cwm_FwpanelClientDlg("FWPANEL");
+    ASSERT_NE(second->CreateInFrame(first), 0); // any window inside the frame finds it
+    EXPECT_EQ(Cwm_FwpanelClientDlg::alive, 1);
+    EXPECT_EQ(frame.frameSlots.Get(SlotClientView), second);
+    // Keys that are not slot keys store and answer nothing.
+    FrameSlot odd{second, 0x1234};
+    EXPECT_EQ(frame.send(BLDPrivateMessage(), BldSetFrameSlot, reinterpret_cast<std::intptr_t>(&odd)), 0);
+    EXPECT_EQ(frame.send(BLDPrivateMessage(), BldGetFrameSlot, 0x1234), 0);
+    // Destroying the panel empties slot 0.
+    second->destroy();
+    EXPECT_EQ(Cwm_FwpanelClientDlg::alive, 0);
+    EXPECT_EQ(frame.send(BLDPrivateMessage(), BldGetFrameSlot, SlotClientView), 0);
+    // A missing template: nothing made, the caller keeps the object.
+    auto* missing = new Cwm_FwpanelClientDlg("NOSUCHPANEL");
+    EXPECT_EQ(missing->CreateInFrame(&frame), 0);
+    delete missing;
+    frame.destroy();
+}
+
+} // namespace
