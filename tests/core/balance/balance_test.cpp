@@ -113,6 +113,8 @@ TEST_F(BalanceTest, BalancesEquations) {
         {"Cu2++e->Cu", "Cu2+ + e- = 2Cu"},
         {"Cu+++e-+e->Cu", "Cu++ + e- + e- = Cu"},
         {"Fe++++e->Fe++", "Fe+++ + e- = Fe++"},
+        // The electrons of an ion count per formula unit, whatever amount the prefix names.
+        {"2mFe++++e->Fe++", "Fe+++ + e- = Fe++"},
         // A '+' before 'e' always separates: Fe+++e- is Fe++ and e-, which cannot balance.
         {"H2O>H2O", "H2O = H2O"},
         {"Mg+O2>MgO", "2Mg + O2 = 2MgO"},
