@@ -230,7 +230,7 @@ def draw_kalksymb():
     c.text(52, 33, "=", 16, INK)
     c.rect(60, 14, 104, 50, LIGHT_GREY, radius=4)
     c.rect(64, 19, 100, 38, (200, 236, 190), radius=1.5)
-    c.text(98, 29, "18.0", 14, INK, anchor="rm")
+    c.text(96, 29, "18.0", 12, INK, anchor="rm")
     for i in range(4):
         c.rect(65 + i * 9, 41.5, 71 + i * 9, 46.5, GREY, width=1.6)
     return c.result()
@@ -446,7 +446,7 @@ def draw_calcu():
     # A pocket calculator lying on its side: display and keys.
     c.rect(18, 3, 92, 59, (70, 80, 96), radius=5)
     c.rect(24, 8, 86, 21, (200, 236, 190), radius=2)
-    c.text(82, 15, "3.1416", 11, INK, anchor="rm")
+    c.text(81, 15, "3.1416", 10, INK, anchor="rm")
     keys = [[GREY, GREY, GREY, ORANGE], [GREY, GREY, GREY, ORANGE], [GREY, GREY, GREY, RED]]
     for r, row in enumerate(keys):
         for k, col in enumerate(row):
