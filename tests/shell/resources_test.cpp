@@ -9,6 +9,7 @@
 
 #include <QImage>
 
+#include <cstdlib>
 #include <map>
 #include <set>
 #include <string>
@@ -26,7 +27,7 @@ TEST_F(ShellResources, EveryFileReadsWithoutErrors) {
 
 // ---- menus ----
 
-// One menu written flat: a popup line starts with '>', a separator is id 0, an item is its id.
+// A menu written flat: a popup is id -1 with its title, a separator id 0, an item its id.
 struct MenuLine {
     int id;
     const char* text;
@@ -118,8 +119,7 @@ TEST_F(ShellResources, MenusHoldEveryCommandWithItsText) {
     }
 }
 
-TEST_F(ShellResources, OnlyTheFirstMenuHasTheDatabaseCommand) {
-    // The two Norwegian menus differ only in the database item and two spellings.
+TEST_F(ShellResources, NorwegianMenusDifferOnlyInTheDatabaseItemAndTwoSpellings) {
     const plat::MenuTemplate* withDb = plat::findMenu("noname");
     const plat::MenuTemplate* without = plat::findMenu("nonam2");
     ASSERT_NE(withDb, nullptr);
