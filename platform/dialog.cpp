@@ -12,6 +12,8 @@
 
 #include <QApplication>
 #include <QButtonGroup>
+#include <QDockWidget>
+#include <QLayout>
 #include <QEvent>
 #include <QFrame>
 #include <QIcon>
@@ -413,6 +415,73 @@ bool Dialog::createPane(std::string_view templateName, FrameWindow& frame) {
     return true;
 }
 
+namespace {
+// A bar hidden or shown by the program takes its dock with it (an empty dock would keep its
+// place in the frame).
+class BarVisibility : public QObject {
+public:
+    BarVisibility(QDockWidget* dock) : QObject(dock), dock_(dock) {}
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::HideToParent) {
+            if (dock_->layout()) dock_->layout()->setEnabled(false);
+            dock_->hide();
+        } else if (e->type() == QEvent::ShowToParent) {
+            if (dock_->layout()) dock_->layout()->setEnabled(true);
+            dock_->show();
+        }
+        return false;
+    }
+private:
+    QDockWidget* dock_;
+};
+
+Qt::DockWidgetArea dockArea(DockEdge edge) {
+    switch (edge) {
+    case DockEdge::Left: return Qt::LeftDockWidgetArea;
+    case DockEdge::Top: return Qt::TopDockWidgetArea;
+    case DockEdge::Right: return Qt::RightDockWidgetArea;
+    case DockEdge::Bottom: return Qt::BottomDockWidgetArea;
+    }
+    return Qt::TopDockWidgetArea;
+}
+} // namespace
+
+bool Dialog::createBar(std::string_view templateName, FrameWindow& frame, DockEdge edge, int id) {
+    if (exists()) return false; // one window per object
+    templateName_ = std::string(templateName);
+    const DialogTemplate* t = findDialogTemplate(templateName_);
+    if (!t || !frame.widget()) return false;
+    auto* mw = static_cast<QMainWindow*>(frame.widget());
+    // A fixed dock without title or handle: only the bar's own controls show.
+    auto* dock = new QDockWidget(mw);
+    dock->setFeatures(QDockWidget::NoDockWidgetFeatures);
+    auto* noTitle = new QWidget(dock);
+    noTitle->setFixedSize(0, 0);
+    dock->setTitleBarWidget(noTitle);
+    modal_ = false;
+    build(*t, dock, &frame);
+    id_ = id;
+    QPointer<QWidget> w = widget();
+    dock->setWidget(w);
+    mw->addDockWidget(dockArea(edge), dock);
+    QPointer<QMainWindow> frameWidget = mw;
+    w->installEventFilter(new BarVisibility(dock));
+    QObject::connect(w, &QObject::destroyed, dock, [dock, frameWidget] {
+        dock->hide();
+        dock->deleteLater();
+        if (frameWidget)
+            if (auto* f = dynamic_cast<FrameWindow*>(Window::boundTo(frameWidget.data()))) f->fitToClient();
+    });
+    bool focusFirst = onInitDialog();
+    if (!w) return true;
+    applyColors();
+    w->show();
+    dock->show();
+    frame.fitToClient();
+    if (focusFirst && !frame.client()) nextTabStop();
+    return true;
+}
+
 void Dialog::endDialog(int result) {
     if (!modal_) return;
     result_ = result;
@@ -518,6 +587,7 @@ bool FrameWindow::create(std::string_view title, std::string_view menuName) {
                       Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     w->setWindowTitle(toQt(title));
     bind(w, nullptr, 0);
+    setSideBarsFullHeight(true);
     setMenu(menuName);
     return true;
 }
@@ -619,7 +689,38 @@ void FrameWindow::fitToClient() {
     if (!w) return;
     if (QWidget* c = w->centralWidget()) {
         int menuHeight = w->menuBar() ? w->menuBar()->sizeHint().height() : 0;
-        w->setFixedSize(c->width(), c->height() + menuHeight);
+        // Docked bars add their width (left, right) or height (top, bottom).
+        int barsWidth = 0, barsHeight = 0;
+        for (QDockWidget* d : w->findChildren<QDockWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (d->isHidden() || !d->widget() || d->widget()->isHidden()) continue;
+            Qt::DockWidgetArea a = w->dockWidgetArea(d);
+            if (a == Qt::LeftDockWidgetArea || a == Qt::RightDockWidgetArea) barsWidth += d->widget()->width();
+            else barsHeight += d->widget()->height();
+        }
+        w->setFixedSize(c->width() + barsWidth, c->height() + menuHeight + barsHeight);
+    }
+}
+
+void FrameWindow::setSideBarsFullHeight(bool on) {
+    auto* w = static_cast<QMainWindow*>(widget());
+    if (!w) return;
+    w->setCorner(Qt::TopLeftCorner, on ? Qt::LeftDockWidgetArea : Qt::TopDockWidgetArea);
+    w->setCorner(Qt::BottomLeftCorner, on ? Qt::LeftDockWidgetArea : Qt::BottomDockWidgetArea);
+    w->setCorner(Qt::TopRightCorner, on ? Qt::RightDockWidgetArea : Qt::TopDockWidgetArea);
+    w->setCorner(Qt::BottomRightCorner, on ? Qt::RightDockWidgetArea : Qt::BottomDockWidgetArea);
+}
+
+bool FrameWindow::barEdge(const Window& bar, DockEdge& edge) const {
+    auto* w = static_cast<QMainWindow*>(widget());
+    QWidget* b = bar.widget();
+    auto* d = b ? qobject_cast<QDockWidget*>(b->parentWidget()) : nullptr;
+    if (!w || !d || d->parentWidget() != w) return false;
+    switch (w->dockWidgetArea(d)) {
+    case Qt::LeftDockWidgetArea: edge = DockEdge::Left; return true;
+    case Qt::TopDockWidgetArea: edge = DockEdge::Top; return true;
+    case Qt::RightDockWidgetArea: edge = DockEdge::Right; return true;
+    case Qt::BottomDockWidgetArea: edge = DockEdge::Bottom; return true;
+    default: return false;
     }
 }
 

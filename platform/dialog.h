@@ -15,6 +15,9 @@ namespace plat {
 struct DialogTemplate;
 class FrameWindow;
 
+// The edge of a frame a bar is docked at.
+enum class DockEdge { Left, Top, Right, Bottom };
+
 class Dialog : public Window {
 public:
     Dialog();
@@ -31,6 +34,10 @@ public:
     // Creates the dialog as the frame's client pane (no caption, thin border); the frame is
     // sized to fit it. False when the template is missing.
     bool createPane(std::string_view templateName, FrameWindow& frame);
+    // Creates the dialog as a bar docked at one edge of the frame, with control id `id`; the
+    // frame grows by the bar, and shrinks again when the bar is destroyed. False when the
+    // template is missing.
+    bool createBar(std::string_view templateName, FrameWindow& frame, DockEdge edge, int id);
     // Ends a modal dialog with that result (the window is destroyed when its loop returns).
     void endDialog(int result);
     bool isModal() const { return modal_; }
@@ -95,6 +102,11 @@ public:
     Dialog* client() const { return client_; }
     // Disable menu items that nothing handles (on by default).
     void setAutoMenuEnable(bool on) { autoMenuEnable_ = on; }
+    // Docked bars: true lets the left and right bars run the full height (the default), false
+    // gives the full width to the top and bottom bars.
+    void setSideBarsFullHeight(bool on);
+    // The edge a bar is docked at; false when the window is no bar of this frame.
+    bool barEdge(const Window& bar, DockEdge& edge) const;
     // Menu item state as a menu shows it (tests).
     bool isMenuItemEnabled(int id);
     // Runs a menu command as if the user chose it; false when no item has that id.

@@ -76,6 +76,36 @@ TEST_F(Frames, FrameWithMenuAndPaneFitsThePane) {
     EXPECT_EQ(frame.widget()->minimumSize(), frame.widget()->maximumSize()); // not resizable
 }
 
+TEST_F(Frames, DockedBarsGrowTheFrameAndGoAgain) {
+    FrameWindow frame;
+    ASSERT_TRUE(frame.create("VORNAT", "pmenu"));
+    Pane pane;
+    ASSERT_TRUE(pane.createPane("PPANE", frame));
+    const int width = frame.widget()->width(), height = frame.widget()->height();
+    Dialog left, top;
+    EXPECT_FALSE(left.createBar("nosuch", frame, DockEdge::Left, 0x1400));
+    ASSERT_TRUE(left.createBar("PHIDDEN", frame, DockEdge::Left, 0x1400));
+    ASSERT_TRUE(top.createBar("PDISABLED", frame, DockEdge::Top, 0x2800));
+    frame.show(true);
+    kit::processEvents();
+    EXPECT_EQ(left.id(), 0x1400);
+    EXPECT_EQ(left.parent(), &frame);
+    EXPECT_EQ(frame.client(), &pane);
+    EXPECT_EQ(frame.widget()->width(), width + left.clientRect().width());
+    EXPECT_EQ(frame.widget()->height(), height + top.clientRect().height());
+    DockEdge edge = DockEdge::Bottom;
+    EXPECT_TRUE(frame.barEdge(left, edge));
+    EXPECT_EQ(edge, DockEdge::Left);
+    EXPECT_FALSE(frame.barEdge(pane, edge));
+    // The left bar runs the full height: its top is the frame's client top.
+    EXPECT_EQ(left.widget()->parentWidget()->y(), top.widget()->parentWidget()->y());
+    left.destroy();
+    top.destroy();
+    kit::processEvents();
+    EXPECT_EQ(frame.widget()->width(), width);
+    EXPECT_EQ(frame.widget()->height(), height);
+}
+
 TEST_F(Frames, DestroyingTheFrameTakesThePaneAndItsControls) {
     static std::vector<std::string> order;
     order.clear();
