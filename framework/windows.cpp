@@ -198,3 +198,71 @@ int CreateClientDialog(const char* templateName, CSimClientDlg* view, plat::Wind
     CurrentClientDialog = view;
     return 1;
 }
+
+// ---- CSimToolbar ----
+
+namespace {
+
+bool EdgeOfKey(int key, plat::DockEdge& edge) {
+    switch (key) {
+    case SlotBarLeft: edge = plat::DockEdge::Left; return true;
+    case SlotBarTop: edge = plat::DockEdge::Top; return true;
+    case SlotBarRight: edge = plat::DockEdge::Right; return true;
+    case SlotBarBottom: edge = plat::DockEdge::Bottom; return true;
+    default: return false;
+    }
+}
+
+} // namespace
+
+int CSimToolbar::OnInitDialog() { return 1; }
+
+int CSimToolbar::CreateInFrame(plat::Window* window, const char* templateName, int dockKey, int controlId) {
+    plat::Window* w = window;
+    while (w && !dynamic_cast<plat::FrameWindow*>(w)) w = w->parent();
+    auto* frame = dynamic_cast<plat::FrameWindow*>(w);
+    plat::DockEdge edge;
+    if (!frame || !templateName || !EdgeOfKey(dockKey, edge)) return 0;
+    const std::intptr_t key = dockKey & 0xFFFF;
+    if (auto* old = reinterpret_cast<plat::Window*>(frame->send(BLDPrivateMessage(), BldGetFrameSlot, key)))
+        old->destroy();
+    // Bars are laid out first in the frame's bar order: with the flag off the left and right
+    // bars run the full height.
+    frame->setSideBarsFullHeight(frame->send(BLDPrivateMessage(), BldBarOrder, 0) == 0);
+    // The platform runs the initialisation and grows the frame by the bar.
+    if (!createBar(templateName, *frame, edge, controlId)) return 0;
+    m_nDockKey = dockKey;
+    FrameSlot slot{this, dockKey};
+    frame->send(BLDPrivateMessage(), BldSetFrameSlot, reinterpret_cast<std::intptr_t>(&slot));
+    return 1;
+}
+
+int CSimToolbar::GrowToFit(int marginX, int marginY) {
+    plat::Point extent = GetChildrenExtent(*this);
+    extent.x += marginX;
+    extent.y += marginY;
+    plat::Rect client = clientRect();
+    const bool side = m_nDockKey == SlotBarLeft || m_nDockKey == SlotBarRight;
+    const bool edge = m_nDockKey == SlotBarTop || m_nDockKey == SlotBarBottom;
+    plat::Rect r = rect();
+    bool grow = false;
+    if (client.width() < extent.x && side) {
+        r.right += extent.x - client.width();
+        grow = true;
+    }
+    if (client.height() < extent.y && edge) {
+        r.bottom += extent.y - client.height();
+        grow = true;
+    }
+    if (grow) move(r);
+    if (auto* frame = dynamic_cast<plat::FrameWindow*>(parent())) frame->fitToClient();
+    return 1;
+}
+
+void CSimToolbar::onPostDestroy() {
+    if (plat::Window* frame = parent()) {
+        FrameSlot slot{nullptr, m_nDockKey};
+        frame->send(BLDPrivateMessage(), BldSetFrameSlot, reinterpret_cast<std::intptr_t>(&slot));
+    }
+    delete this;
+}

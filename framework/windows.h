@@ -107,6 +107,22 @@ public:
     void onPostDestroy() override;
 };
 
+// A dialog template as a bar docked at one edge of the main frame; created on the heap,
+// deletes itself once its window is gone.
+class CSimToolbar : public CSimWindow {
+public:
+    // Creates the bar in the frame that `window` is or belongs to, docked by the slot key
+    // (SlotBarLeft, SlotBarTop, SlotBarRight, SlotBarBottom), replacing the bar stored under
+    // that key; nonzero when created.
+    int CreateInFrame(plat::Window* window, const char* templateName, int dockKey, int controlId);
+    // Asks for the 3-D look (the platform always has it); answers 1.
+    int OnInitDialog() override;
+    int GrowToFit(int marginX, int marginY) override;
+    void onPostDestroy() override;
+
+    int m_nDockKey = 0; // the slot key and dock edge the bar was created with
+};
+
 // The process-wide client view remembered by CreateClientDialog; null when none.
 extern CSimClientDlg* CurrentClientDialog;
 // Sets the view's template name and creates it in the application's main window; 1 on success.

@@ -9,6 +9,7 @@
 
 #include <QColor>
 #include <QImage>
+#include <QWidget>
 
 #include <string>
 #include <vector>
@@ -406,6 +407,55 @@ TEST_F(Windows, ClientViewInTheFrameAndItsSlot) {
     auto* missing = new Cwm_FwpanelClientDlg("NOSUCHPANEL");
     EXPECT_EQ(missing->CreateInFrame(&frame), 0);
     delete missing;
+    frame.destroy();
+}
+
+class Cwm_FwbarDlg : public GeneratedDlg<CSimToolbar> {
+public:
+    Cwm_FwbarDlg() { ++alive; }
+    ~Cwm_FwbarDlg() override { --alive; }
+    static int alive;
+
+protected:
+    CUserStatic m_Label;
+    std::vector<ControlRow> ControlTable() override { return {Bind(m_Label, 201, Label())}; }
+};
+int Cwm_FwbarDlg::alive = 0;
+
+TEST_F(Windows, ToolbarDockedInTheFrameAndItsSlot) {
+    Cwm_FwbarDlg::alive = 0;
+    TestFrame frame;
+    ASSERT_TRUE(frame.create("VORNAT", "FWMENU"));
+    auto* panel = new Cwm_FwpanelClientDlg("FWPANEL");
+    ASSERT_NE(panel->CreateInFrame(&frame), 0);
+    frame.show(true);
+    kit::processEvents();
+    const int width = frame.widget()->width();
+    auto* bar = new Cwm_FwbarDlg;
+    EXPECT_EQ(bar->CreateInFrame(&frame, "FWSHEET", 0x1234, 0xE800), 0); // no such dock key
+    ASSERT_NE(bar->CreateInFrame(panel, "FWSHEET", SlotBarLeft, 0xE800), 0);
+    kit::processEvents();
+    EXPECT_EQ(bar->m_nDockKey, SlotBarLeft);
+    EXPECT_EQ(bar->id(), 0xE800);
+    EXPECT_EQ(bar->m_nHelpId, 1); // the generated initialisation ran
+    EXPECT_EQ(frame.frameSlots.Get(SlotBarLeft), bar);
+    EXPECT_EQ(frame.frameSlots.Get(SlotClientView), panel);
+    EXPECT_EQ(frame.widget()->width(), width + bar->clientRect().width());
+    DockEdge edge = DockEdge::Top;
+    EXPECT_TRUE(frame.barEdge(*bar, edge));
+    EXPECT_EQ(edge, DockEdge::Left);
+    // A second bar under the same key replaces the first, which deletes itself.
+    auto* second = new Cwm_FwbarDlg;
+    ASSERT_NE(second->CreateInFrame(&frame, "FWSHEET", SlotBarLeft, 0xE800), 0);
+    kit::processEvents();
+    EXPECT_EQ(Cwm_FwbarDlg::alive, 1);
+    EXPECT_EQ(frame.frameSlots.Get(SlotBarLeft), second);
+    EXPECT_EQ(frame.widget()->width(), width + second->clientRect().width());
+    second->destroy();
+    kit::processEvents();
+    EXPECT_EQ(Cwm_FwbarDlg::alive, 0);
+    EXPECT_EQ(frame.frameSlots.Get(SlotBarLeft), nullptr);
+    EXPECT_EQ(frame.widget()->width(), width);
     frame.destroy();
 }
 
