@@ -6,6 +6,7 @@
 #include "platform/gdi.h"
 #include "platform/services.h"
 
+#include <QColor>
 #include <QImage>
 
 #include <string>
@@ -134,6 +135,20 @@ TEST_F(Faces, BevelRaisedAndPressed) {
                 << (pressed ? "pressed " : "raised ") << p.col << "," << p.row;
         }
     }
+}
+
+TEST_F(Faces, TwoColourDeviceGetsWhiteShadowAndFace) {
+    Bitmap mono(QImage(30, 20, QImage::Format_Mono));
+    mono.image().fill(0); // black
+    {
+        DrawContext dc(mono);
+        ASSERT_EQ(dc.deviceCaps(DeviceCap::NumColors), 2);
+        Draw3DBevel(dc, 0, 0, 14, 8, false);
+    }
+    QImage img = mono.image().convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(QColor(img.pixel(1, 1)), QColor(Qt::white));  // the light edge
+    EXPECT_EQ(QColor(img.pixel(18, 1)), QColor(Qt::white)); // the shadow, white here
+    EXPECT_EQ(QColor(img.pixel(17, 2)), QColor(Qt::white));
 }
 
 TEST_F(Faces, PlainFaceIsGreyAndDisabledFaceIsHatchedToItsLastPixels) {
