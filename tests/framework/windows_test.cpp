@@ -395,6 +395,11 @@ TEST_F(Windows, ClientViewInTheFrameAndItsSlot) {
     ASSERT_NE(second->CreateInFrame(first), 0); // any window inside the frame finds it
     EXPECT_EQ(Cwm_FwpanelClientDlg::alive, 1);
     EXPECT_EQ(frame.frameSlots.Get(SlotClientView), second);
+    // The logo draws its own picture, stretched over the button.
+    QImage img = kit::capture(*second);
+    Rect logo = second->item(302)->rect();
+    EXPECT_EQ(pixel(img, logo.left + 1, logo.bottom - 2), rgb(255, 0, 0));
+    EXPECT_EQ(pixel(img, logo.right - 2, logo.top + 1), rgb(0, 0, 255));
     // Keys that are not slot keys store and answer nothing.
     FrameSlot odd{second, 0x1234};
     EXPECT_EQ(frame.send(BLDPrivateMessage(), BldSetFrameSlot, reinterpret_cast<std::intptr_t>(&odd)), 0);
