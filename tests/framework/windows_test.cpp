@@ -315,6 +315,34 @@ TEST_F(Windows, BackgroundBrushOriginAndOwnership) {
     EXPECT_EQ(plain.OnCtlColor(dc, &plain, CtlKind::Dialog), nullptr); // no brush: default colours
 }
 
+TEST_F(Windows, BackgroundBitmapInItsModes) {
+    CSimModalDlg d;
+    d.m_hBackBrush = stockBrush(StockWhiteBrush);
+    d.m_pszBackBitmap = "FWBMP";
+    ASSERT_TRUE(d.create("FWPANEL", nullptr)); // 175 x 98, the children in the left half
+    d.show(true);
+    d.m_nBackBitmapMode = DrawStretched;
+    QImage img = kit::capture(d);
+    EXPECT_EQ(pixel(img, 170, 2), rgb(0, 0, 255));
+    EXPECT_EQ(pixel(img, 170, 95), rgb(0, 0, 255));
+    d.m_nBackBitmapMode = DrawCentred;
+    d.invalidate();
+    img = kit::capture(d);
+    EXPECT_EQ(pixel(img, 170, 2), rgb(192, 192, 192));
+    EXPECT_EQ(pixel(img, (175 - 20) / 2 + 19, (98 - 10) / 2), rgb(0, 0, 255));
+    // Unscaled, it moves with the scroll position.
+    d.m_nBackBitmapMode = DrawUnscaled;
+    d.m_nScrollX = 5;
+    d.invalidate();
+    img = kit::capture(d);
+    EXPECT_EQ(pixel(img, 4, 2), rgb(255, 0, 0)); // bitmap column 9, the last red one
+    EXPECT_EQ(pixel(img, 5, 2), rgb(0, 0, 255));
+    EXPECT_EQ(pixel(img, 14, 2), rgb(0, 0, 255));
+    EXPECT_EQ(pixel(img, 15, 2), rgb(255, 255, 255)); // beyond the bitmap: the brush
+    EXPECT_TRUE(kit::messageBoxes().empty());
+    d.destroy();
+}
+
 TEST_F(Windows, ScrollingFrameworkWindowFollowsItsScrollBar) {
     CSimModalDlg d;
     ASSERT_TRUE(d.create("FWSCROLL", nullptr));
