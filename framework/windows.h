@@ -99,7 +99,7 @@ public:
     explicit CSimClientDlg(const char* templateName);
     void SetTemplateName(const char* templateName);
     // Creates the view in the frame window that `window` is or belongs to, replacing the view
-    // stored there; nonzero when created.
+    // stored there; nonzero when created (on failure the caller still owns the object).
     int CreateInFrame(plat::Window* window);
     // Asks for the 3-D look (the platform always has it); answers 1.
     int OnInitDialog() override;
@@ -113,7 +113,7 @@ class CSimToolbar : public CSimWindow {
 public:
     // Creates the bar in the frame that `window` is or belongs to, docked by the slot key
     // (SlotBarLeft, SlotBarTop, SlotBarRight, SlotBarBottom), replacing the bar stored under
-    // that key; nonzero when created.
+    // that key; nonzero when created (on failure the caller still owns the object).
     int CreateInFrame(plat::Window* window, const char* templateName, int dockKey, int controlId);
     // Asks for the 3-D look (the platform always has it); answers 1.
     int OnInitDialog() override;
