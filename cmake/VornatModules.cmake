@@ -22,3 +22,14 @@ function(vornat_test name)
   set(props ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST PROPERTIES ${props})
 endfunction()
+
+# vornat_tool_parts(): a tool area's dialogs (and their tests) come in parts, one <part>.cmake
+# file per group of dialogs beside the area's CMakeLists.txt; they load only in GUI builds.
+macro(vornat_tool_parts)
+  if(VORNAT_WITH_GUI)
+    file(GLOB parts CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cmake)
+    foreach(part ${parts})
+      include(${part})
+    endforeach()
+  endif()
+endmacro()
