@@ -1,0 +1,5 @@
+#include "tools/spectroscopy/ftnmrdlg.h"
+
+#include "tools/run_functions.h"
+
+int RunFtNmrDialog(plat::Window* parent) { return RunModalDialog<Cwm_FTNMRDLGDlg>("FTNMRDLG", parent); }
