@@ -1,0 +1,3 @@
+# The element properties window.
+vornat_tool_library(vornat_properties_tool SOURCES ${CMAKE_CURRENT_LIST_DIR}/egenskap.cpp
+                    DEPS vornat_periodic_engine)
