@@ -1,0 +1,49 @@
+// The Balance tool: balances a typed or saved equation and keeps the list of saved equations
+// in dats\datfiles\atomdata\balequ.dat. Opened by RunBalanceDialog (tools/run_functions.h).
+#pragma once
+#include "framework/generated.h"
+
+#include "core/records/records.h"
+
+#include <vector>
+
+// Where the saved equations are kept, one per line in list order.
+constexpr const char* BalanceEquationFile = "dats\\datfiles\\atomdata\\balequ.dat";
+
+class Cwm_BalansereBaseDlg : public GeneratedDlg<CSimModalDlg> {
+public:
+    using GeneratedDlg::GeneratedDlg;
+
+protected:
+    CUserEdit m_Balanced;    // 10003
+    CUserEdit m_Equation;    // 10006
+    CUserEdit m_Table;       // 10112
+    CUserStatic m_Unbalanced, m_BalancedLabel, m_Header, m_Examples, m_ListLabel, m_Hidden;
+    CUserButton m_EditGroup, m_AddGroup;
+    std::vector<ControlRow> ControlTable() override;
+};
+
+class Cwm_BalansereDlg : public Cwm_BalansereBaseDlg {
+public:
+    Cwm_BalansereDlg(const char* name, plat::Window* parent);
+    // Loads the saved equations (the first one selected) and sets the English texts when the
+    // language is English; answers 1.
+    int InitDialogData() override;
+
+    // Balances the input field into the balanced-equation field and the table.
+    void BalanceOnCalculate();
+    // Before, After or Replace of the input text in the list and the file.
+    void BalanceInsertEquation(ListOperation op);
+    // Delete of the selected equation from the list and the file.
+    void BalanceSaveEquationList();
+
+private:
+    void OnExample(int number);
+    void OnListSelChange();
+    void OnListDblClk();
+    void SetEnglishTexts();
+    plat::ListBox& List();
+    ListBoxState ListState();
+    void ShowList(const ListBoxState& state);
+    void ShowListMessage(const std::string& text);
+};
