@@ -101,7 +101,8 @@ QWidget* makeControlWidget(const ControlTemplate& c, QWidget* parent, CtlKind& k
             w = f;
             break;
         }
-        auto* l = new QLabel(text, parent);
+        auto* l = new QLabel(labelShownText(text), parent);
+        l->setProperty(kTextProperty, text);
         l->setTextFormat(Qt::PlainText);
         l->setWordWrap(true);
         Qt::Alignment a = Qt::AlignTop;

@@ -14,4 +14,15 @@ std::string fromQt(const QString& text) {
     return Utf8ToCp1252(std::string_view(utf8.constData(), size_t(utf8.size())));
 }
 
+QString labelShownText(const QString& text) {
+    QString shown;
+    shown.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        // "&x" shows x, so "&&" shows one "&"; a last lone "&" shows nothing.
+        if (text[i] == QLatin1Char('&')) ++i;
+        if (i < text.size()) shown += text[i];
+    }
+    return shown;
+}
+
 } // namespace plat

@@ -11,5 +11,8 @@ namespace plat {
 QString toQt(std::string_view text);
 // A QString as 1252 bytes; characters 1252 cannot hold become '?'.
 std::string fromQt(const QString& text);
+// What a label shows of its text: "&&" is one "&", a single "&" marks the next letter and is
+// not shown.
+QString labelShownText(const QString& text);
 
 } // namespace plat

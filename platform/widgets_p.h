@@ -28,6 +28,7 @@ class Window;
 // Widget properties the platform keeps on every control widget.
 constexpr const char* kKindProperty = "platKind";       // CtlKind as int
 constexpr const char* kPaletteProperty = "platPalette"; // the palette before colour requests
+constexpr const char* kTextProperty = "platText";       // a label's text as set ("&&" kept)
 
 class DialogWidget : public QDialog {
 public:

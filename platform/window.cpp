@@ -143,7 +143,10 @@ void Window::setText(std::string_view text) {
     if (!w) return;
     QString s = toQt(text);
     if (auto* b = qobject_cast<QAbstractButton*>(w)) b->setText(s);
-    else if (auto* l = qobject_cast<QLabel*>(w)) l->setText(s);
+    else if (auto* l = qobject_cast<QLabel*>(w)) {
+        l->setProperty(kTextProperty, s);
+        l->setText(labelShownText(s));
+    }
     else if (auto* g = qobject_cast<QGroupBox*>(w)) g->setTitle(s);
     else if (auto* e = qobject_cast<QLineEdit*>(w)) e->setText(s);
     else if (auto* p = qobject_cast<QPlainTextEdit*>(w)) {
@@ -160,7 +163,7 @@ std::string Window::text() const {
     if (!w) return {};
     QString s;
     if (auto* b = qobject_cast<QAbstractButton*>(w)) s = b->text();
-    else if (auto* l = qobject_cast<QLabel*>(w)) s = l->text();
+    else if (auto* l = qobject_cast<QLabel*>(w)) s = l->property(kTextProperty).toString();
     else if (auto* g = qobject_cast<QGroupBox*>(w)) s = g->title();
     else if (auto* e = qobject_cast<QLineEdit*>(w)) s = e->text();
     else if (auto* p = qobject_cast<QPlainTextEdit*>(w)) {

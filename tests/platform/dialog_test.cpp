@@ -3,10 +3,12 @@
 #include "platform/controls.h"
 #include "platform/dialog.h"
 #include "platform/gdi.h"
+#include "platform/qtext.h"
 #include "platform/services.h"
 
 #include <QAbstractScrollArea>
 #include <QApplication>
+#include <QLabel>
 #include <QTest>
 
 #include <algorithm>
@@ -127,6 +129,29 @@ TEST_F(Dialogs, ChildrenComeInTemplateOrderWithTheirTexts) {
     });
     d.doModal();
     EXPECT_FALSE(d.logged("clicked 10148"));
+}
+
+TEST_F(Dialogs, LabelsShowDoubleAmpersandAsOneAndHideASingleOne) {
+    Probe d("ptest", nullptr);
+    kit::onNextModal([&](Dialog& dlg) {
+        auto* label = qobject_cast<QLabel*>(dlg.item(101)->widget());
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->text(), QString("Ubalansert ligning"));
+        const struct { const char* set; const char* shown; } cases[] = {
+            {"&& Funksjonsplott", "& Funksjonsplott"},
+            {"Kurve && Funk.plott", "Kurve & Funk.plott"},
+            {"&Fil", "Fil"},
+            {"A&&&&B", "A&&B"},
+            {"slutt&", "slutt"},
+            {"Sølv", "Sølv"},
+        };
+        for (const auto& c : cases) {
+            dlg.item(101)->setText(c.set);
+            EXPECT_EQ(label->text(), toQt(c.shown)) << c.set;
+            EXPECT_EQ(dlg.item(101)->text(), c.set); // the text reads back as it was set
+        }
+    });
+    d.doModal();
 }
 
 TEST_F(Dialogs, EnterReachesTheDefaultButtonAndEscapeCancels) {
