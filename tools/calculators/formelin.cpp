@@ -32,11 +32,14 @@ void Cwm_FORMELINFODlg::ShowFormulaInfo() {
 }
 
 void Cwm_FORMELINFODlg::onActivate(bool active) {
-    ShowFormulaInfo();
+    // Hiding the window while it is destroyed deactivates it once more; that must not mark
+    // the window as open again.
+    if (!m_destroying) ShowFormulaInfo();
     Cwm_FORMELINFOBaseDlg::onActivate(active);
 }
 
 void Cwm_FORMELINFODlg::onDestroy() {
+    m_destroying = true;
     FormulaInfoActive = 0;
     Cwm_FORMELINFOBaseDlg::onDestroy();
 }

@@ -27,6 +27,9 @@ public:
 
     void onActivate(bool active) override;
     void onDestroy() override;
+
+private:
+    bool m_destroying = false;
 };
 
 // The one window, null when none is open.

@@ -1,24 +1,499 @@
 #include "kit/kit.h"
 
+#include "tools/calculators/balance_calc.h"
 #include "tools/calculators/balanser.h"
 #include "tools/calculators/formelin.h"
+#include "tools/calculators/shared.h"
+#include "tools/database/shared.h"
 #include "tools/run_functions.h"
 
+#include "core/formula/formula.h"
+#include "platform/controls.h"
+#include "settings/settings.h"
+
+#include <QImage>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
 #include <string>
+#include <vector>
 
 namespace {
 
-class BalanceTool : public kit::GuiTest {};
+namespace fs = std::filesystem;
 
-TEST_F(BalanceTool, OpensAndCloses) {
-    bool opened = false;
-    kit::onNextModal([&](plat::Dialog& dlg) {
-        opened = true;
-        EXPECT_EQ(dlg.text(), "BALANSERE");
-        kit::click(dlg, 2);
+constexpr int IdCalculate = 100, IdEquation = 10006, IdBalanced = 10003, IdTable = 10112,
+              IdList = 10120, IdBefore = 10146, IdAfter = 10149, IdReplace = 10179,
+              IdDelete = 10145;
+const char* const ListFile = "dats/datfiles/atomdata/balequ.dat";
+
+std::string ReadFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+// The file as the program writes it: every line ended by CR LF.
+std::string Lines(const std::vector<std::string>& lines) {
+    std::string text;
+    for (const std::string& l : lines) text += l + "\r\n";
+    return text;
+}
+
+class BalanceTool : public kit::GuiTest {
+protected:
+    void SetUp() override {
+        kit::GuiTest::SetUp();
+        LanguageCode = 47;
+        DataListChangedFlag = 0;
+    }
+    void TearDown() override {
+        LanguageCode = 47;
+        DataListChangedFlag = 0;
+        kit::GuiTest::TearDown();
+    }
+    void WriteList(const std::vector<std::string>& lines) {
+        fs::create_directories("dats/datfiles/atomdata");
+        std::ofstream(ListFile, std::ios::binary) << Lines(lines);
+    }
+    // Runs the dialog with the script and closes it afterwards.
+    void Run(std::function<void(plat::Dialog&)> script) {
+        bool ran = false;
+        kit::onNextModal([&](plat::Dialog& dlg) {
+            ran = true;
+            script(dlg);
+            kit::click(dlg, 2);
+        });
+        EXPECT_EQ(RunBalanceDialog(nullptr), 2);
+        EXPECT_TRUE(ran);
+    }
+};
+
+TEST(BalanceTexts, TableRowsEndInCarriageReturnAndLineFeed) {
+    std::string table = "FeS2\t3 \nO2\t8 \n";
+    TableLineEndsForEdit(table);
+    EXPECT_EQ(table, "FeS2\t3\r\nO2\t8\r\n");
+    std::string leading = "\nA \n";  // a line feed at the very start has nothing before it
+    TableLineEndsForEdit(leading);
+    EXPECT_EQ(leading, "\nA\r\n");
+    EXPECT_EQ(StripEquationText(" C3H8 +\tO2\r\n> CO2\x01+H2O \xe6"), "C3H8+O2>CO2+H2O\xe6");
+}
+
+TEST_F(BalanceTool, TypedEquationWithBlanksBalancesAndKeepsTheInput) {
+    WriteList({});
+    Run([](plat::Dialog& dlg) {
+        EXPECT_EQ(kit::field(dlg, IdEquation), "");
+        ASSERT_TRUE(kit::setField(dlg, IdEquation, "FeS2 + O2 > Fe3O4 + SO2"));
+        ASSERT_TRUE(kit::click(dlg, IdCalculate));
+        EXPECT_EQ(kit::field(dlg, IdEquation), "FeS2 + O2 > Fe3O4 + SO2");
+        EXPECT_EQ(kit::field(dlg, IdBalanced), "3FeS2 + 8O2 = Fe3O4 + 6SO2");
+        const std::string table = kit::field(dlg, IdTable);
+        EXPECT_EQ(table.rfind("FeS2\t\t\t\t\t3\t\t", 0), 0u) << table;
+        EXPECT_NE(table.find("\r\nO2\t\t\t\t\t8\t\t"), std::string::npos) << table;
+        EXPECT_NE(table.find("\r\nSO2\t\t\t\t\t6\t\t"), std::string::npos) << table;
+        EXPECT_EQ(table.find(" \r\n"), std::string::npos) << "the blank before each line end is gone";
+        EXPECT_EQ(table.size() - table.rfind("\r\n"), 2u);
+        // The engine's text is left as the unspecified error, not as the last message.
+        EXPECT_EQ(FormulaMessageBuffer, "Feil 99 :USPESIFISERT FEIL !");
     });
-    EXPECT_EQ(RunBalanceDialog(nullptr), 2);
-    EXPECT_TRUE(opened);
+    EXPECT_TRUE(kit::messageBoxes().empty());
+}
+
+TEST_F(BalanceTool, AmountPrefixesGiveTheReactingAmounts) {
+    WriteList({});
+    Run([](plat::Dialog& dlg) {
+        kit::setField(dlg, IdEquation, "C3H8+2mO2>CO2+H2O");
+        kit::click(dlg, IdCalculate);
+        EXPECT_EQ(kit::field(dlg, IdBalanced), "C3H8 + 5O2 = 3CO2 + 4H2O");
+        const std::string table = kit::field(dlg, IdTable);
+        EXPECT_NE(table.find("C3H8\t\t\t\t\t0.4\t\t"), std::string::npos) << table;
+        EXPECT_NE(table.find("O2\t\t\t\t\t2\t\t63.99"), std::string::npos) << table;
+        EXPECT_NE(table.find("H2O\t\t\t\t\t1.6\t\t"), std::string::npos) << table;
+    });
+}
+
+TEST_F(BalanceTool, FailuresShowTheBalancerMessageAndNoTable) {
+    WriteList({});
+    struct Case {
+        const char* typed;
+        int language;
+        const char* shown;
+    } cases[] = {
+        {"", 47, "Feil 11 :"},
+        {"   ", 44, "Error 11 :"},
+        {"H2+O2", 44, "Error 14 :"},
+        {"A>B>C", 47, "Feil 1 :"},
+        {"H2+O2>H2O2+Xe", 44, "Error 26 :Missing 'Xe' in one side of expr. !"},
+        {"Ca(OH>CaO", 44, "Error 50 :"},
+    };
+    for (const Case& c : cases) {
+        LanguageCode = c.language;
+        Run([&](plat::Dialog& dlg) {
+            kit::setField(dlg, IdEquation, "FeS2+O2>Fe3O4+SO2");
+            kit::click(dlg, IdCalculate);  // a table first, so that emptying it shows
+            kit::setField(dlg, IdEquation, c.typed);
+            kit::click(dlg, IdCalculate);
+            EXPECT_EQ(kit::field(dlg, IdBalanced).rfind(c.shown, 0), 0u)
+                << c.typed << ": " << kit::field(dlg, IdBalanced);
+            EXPECT_EQ(kit::field(dlg, IdTable), "") << c.typed;
+            EXPECT_EQ(FormulaMessageBuffer, c.language == 44 ? "Error 99 :ERROR !"
+                                                             : "Feil 99 :USPESIFISERT FEIL !");
+        });
+    }
+    EXPECT_TRUE(kit::messageBoxes().empty());
+}
+
+TEST_F(BalanceTool, ExampleButtonsFillTheInputWithoutCalculating) {
+    WriteList({});
+    const char* expected[6] = {
+        "FeS2+O2>Fe3O4+SO2",   "2gC3H8+O2>CO2+H2O",         "C3H8+2mO2>CO2+H2O",
+        "5gC3H8+3gO2>CO2+H2O", "2gH,C3H8+0.5mO,O2>CO2+H2O",
+        "As2S3+NaNO3+Na2CO3>Na3AsO4+Na2SO4+NaNO2+10gC,CO2"};
+    Run([&](plat::Dialog& dlg) {
+        for (int i = 0; i < 6; ++i) {
+            ASSERT_TRUE(kit::click(dlg, 104 + i));
+            EXPECT_EQ(kit::field(dlg, IdEquation), expected[i]);
+            EXPECT_EQ(kit::field(dlg, IdBalanced), "");
+            EXPECT_EQ(kit::field(dlg, IdTable), "");
+        }
+        // The first five balance with the default limits; the sixth needs a larger middle
+        // limit, which the tool takes from the settings.
+        for (int i = 0; i < 6; ++i) {
+            kit::click(dlg, 104 + i);
+            kit::click(dlg, IdCalculate);
+            EXPECT_EQ(kit::field(dlg, IdTable) != "", i < 5) << expected[i] << ": " << kit::field(dlg, IdBalanced);
+        }
+        EXPECT_EQ(kit::field(dlg, IdBalanced).rfind("Feil 27 :", 0), 0u);
+        BalanceLimitMid = 20;
+        kit::click(dlg, IdCalculate);
+        BalanceLimitMid = 10;
+        EXPECT_EQ(kit::field(dlg, IdBalanced),
+                  "As2S3 + 14NaNO3 + 6Na2CO3 = 2Na3AsO4 + 3Na2SO4 + 14NaNO2 + 6CO2");
+        EXPECT_NE(kit::field(dlg, IdTable), "");
+    });
+}
+
+TEST_F(BalanceTool, ShippedListLoadsWithTheFirstSelectedAndEveryEquationBalances) {
+    copyFixture("dats/datfiles/atomdata", "dats/datfiles/atomdata");
+    std::vector<std::string> lines;
+    {
+        std::ifstream in(ListFile);
+        for (std::string l; std::getline(in, l);) {
+            if (!l.empty() && l.back() == '\r') l.pop_back();
+            lines.push_back(l);
+        }
+    }
+    ASSERT_GE(lines.size(), 25u);
+    Run([&](plat::Dialog& dlg) {
+        EXPECT_EQ(kit::listItems(dlg, IdList), lines);
+        EXPECT_EQ(kit::listSelection(dlg, IdList), 0);
+        EXPECT_EQ(kit::field(dlg, IdEquation), "");  // not copied until picked
+        for (int i = 0; i < static_cast<int>(lines.size()); ++i) {
+            ASSERT_TRUE(kit::doubleClickItem(dlg, IdList, i));
+            EXPECT_EQ(kit::field(dlg, IdEquation), lines[i]);
+            EXPECT_NE(kit::field(dlg, IdTable), "") << lines[i] << ": " << kit::field(dlg, IdBalanced);
+        }
+    });
+}
+
+TEST_F(BalanceTool, PickingCopiesAndDoubleClickingAlsoBalances) {
+    WriteList({"H2 + O2 > H2O", "FeS2+O2>Fe3O4+SO2"});
+    Run([](plat::Dialog& dlg) {
+        ASSERT_TRUE(kit::selectItem(dlg, IdList, 1));
+        EXPECT_EQ(kit::field(dlg, IdEquation), "FeS2+O2>Fe3O4+SO2");
+        EXPECT_EQ(kit::field(dlg, IdBalanced), "");
+        ASSERT_TRUE(kit::doubleClickItem(dlg, IdList, 0));
+        EXPECT_EQ(kit::field(dlg, IdEquation), "H2 + O2 > H2O");
+        EXPECT_EQ(kit::field(dlg, IdBalanced), "2H2 + O2 = 2H2O");
+    });
+}
+
+TEST_F(BalanceTool, MissingListFileGivesAnEmptyListWithoutMessage) {
+    Run([](plat::Dialog& dlg) {
+        EXPECT_TRUE(kit::listItems(dlg, IdList).empty());
+        EXPECT_EQ(kit::listSelection(dlg, IdList), -1);
+    });
+    EXPECT_TRUE(kit::messageBoxes().empty());
+}
+
+// Each list operation: the list, its selection and the file after it.
+TEST_F(BalanceTool, ListOperationsRewriteTheFileInStep) {
+    struct Step {
+        int select;       // item clicked first (-1: none)
+        const char* text; // typed into the input field (null: as it is)
+        int button;
+        std::vector<std::string> after;
+        int selected;
+    };
+    const std::vector<Step> steps = {
+        {0, "N2+H2>NH3", IdBefore, {"N2+H2>NH3", "A>B", "C>D", "E>F"}, 0},
+        {3, "Na + Cl2 > NaCl", IdAfter, {"N2+H2>NH3", "A>B", "C>D", "E>F", "Na + Cl2 > NaCl"}, 4},
+        {4, "Mg+O2>MgO", IdReplace, {"N2+H2>NH3", "A>B", "C>D", "E>F", "Mg+O2>MgO"}, 4},
+        {2, "", IdAfter, {"N2+H2>NH3", "A>B", "C>D", "", "E>F", "Mg+O2>MgO"}, 3},
+        {1, nullptr, IdDelete, {"N2+H2>NH3", "C>D", "", "E>F", "Mg+O2>MgO"}, 1},
+        {4, nullptr, IdDelete, {"N2+H2>NH3", "C>D", "", "E>F"}, 3},
+        {1, "c>d", IdReplace, {"N2+H2>NH3", "c>d", "", "E>F"}, 1},  // itself, in other case
+    };
+    WriteList({"A>B", "C>D", "E>F"});
+    Run([&](plat::Dialog& dlg) {
+        for (const Step& s : steps) {
+            DataListChangedFlag = 0;
+            if (s.select >= 0) {
+                ASSERT_TRUE(kit::selectItem(dlg, IdList, s.select));
+            }
+            if (s.text) kit::setField(dlg, IdEquation, s.text);
+            ASSERT_TRUE(kit::click(dlg, s.button));
+            EXPECT_EQ(kit::listItems(dlg, IdList), s.after) << (s.text ? s.text : "delete");
+            EXPECT_EQ(kit::listSelection(dlg, IdList), s.selected) << (s.text ? s.text : "delete");
+            EXPECT_EQ(ReadFile(ListFile), Lines(s.after)) << (s.text ? s.text : "delete");
+            EXPECT_EQ(DataListChangedFlag, 1);
+        }
+    });
+    EXPECT_TRUE(kit::messageBoxes().empty());
+}
+
+TEST_F(BalanceTool, EmptyListTakesTheFirstEquationAndDeletingTheOnlyOneEmptiesTheFile) {
+    WriteList({});
+    Run([](plat::Dialog& dlg) {
+        ASSERT_TRUE(kit::click(dlg, IdDelete));  // nothing to delete, but the flag is set
+        EXPECT_EQ(DataListChangedFlag, 1);
+        EXPECT_EQ(ReadFile(ListFile), "");
+        kit::setField(dlg, IdEquation, "CO2+H2O>H2CO3");
+        ASSERT_TRUE(kit::click(dlg, IdBefore));
+        EXPECT_EQ(kit::listItems(dlg, IdList), std::vector<std::string>{"CO2+H2O>H2CO3"});
+        EXPECT_EQ(kit::listSelection(dlg, IdList), 0);
+        EXPECT_EQ(ReadFile(ListFile), "CO2+H2O>H2CO3\r\n");
+        ASSERT_TRUE(kit::click(dlg, IdDelete));
+        EXPECT_TRUE(kit::listItems(dlg, IdList).empty());
+        EXPECT_EQ(kit::listSelection(dlg, IdList), -1);
+        EXPECT_EQ(ReadFile(ListFile), "");
+    });
+    EXPECT_TRUE(kit::messageBoxes().empty());
+}
+
+TEST_F(BalanceTool, DuplicatesAndMissingSelectionAreRefusedWithTheirMessage) {
+    struct Case {
+        int language;
+        int button;
+        bool deselect;
+        const char* text;
+        const char* message;
+    } cases[] = {
+        {44, IdAfter, false, "co2+h2o>h2co3",
+         "DUPLICATION WARNING\n\nIllegal attempt to duplicate existing\nlist box equation!\n\n"},
+        {47, IdBefore, false, "CO2+H2O>H2CO3",
+         "DUPLIKASJONSADVARSEL\n\nForsøk på å tilføre listen en ligning\nsom fra før befinner seg i listen!\n\n"},
+        // Replace of another item by a text already listed.
+        {44, IdReplace, false, "CO2+H2O>H2CO3",
+         "DUPLICATION WARNING\n\nIllegal attempt to duplicate existing\nlist box equation!\n\n"},
+        {44, IdAfter, true, "N2+H2>NH3",
+         "MISSING HIGHLIGHT\n\nOne of the list box elements must be\nhighlighted during add/delete!"},
+        {47, IdReplace, true, "N2+H2>NH3",
+         "LISTETILFØRINGSFEIL\n\nEtt listeelement må være merket\nved listetilføyning!"},
+    };
+    const std::vector<std::string> list = {"CO2+H2O>H2CO3", "H2+O2>H2O"};
+    for (const Case& c : cases) {
+        LanguageCode = c.language;
+        WriteList(list);
+        const size_t before = kit::messageBoxes().size();
+        Run([&](plat::Dialog& dlg) {
+            kit::selectItem(dlg, IdList, 1);
+            if (c.deselect) dynamic_cast<plat::ListBox*>(dlg.item(IdList))->setCurSel(-1);
+            kit::setField(dlg, IdEquation, c.text);
+            ASSERT_TRUE(kit::click(dlg, c.button));
+            ASSERT_EQ(kit::messageBoxes().size(), before + 1) << c.text;
+            const kit::MessageBoxRecord& box = kit::messageBoxes().back();
+            EXPECT_EQ(box.text, c.message);
+            EXPECT_EQ(box.caption, "VORNAT");
+            EXPECT_EQ(box.style, 0u);  // OK only, no icon
+            EXPECT_EQ(box.owner, &dlg);
+            EXPECT_EQ(kit::listItems(dlg, IdList), list);
+            EXPECT_EQ(kit::listSelection(dlg, IdList), c.deselect ? -1 : 1);
+        });
+        EXPECT_EQ(ReadFile(ListFile), Lines(list));
+    }
+}
+
+TEST_F(BalanceTool, ReadOnlyListFileIsRefusedAndNothingChanges) {
+    const std::vector<std::string> list = {"A>B", "C>D"};
+    WriteList(list);
+    fs::permissions(ListFile, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    for (int language : {44, 47}) {
+        LanguageCode = language;
+        Run([&](plat::Dialog& dlg) {
+            EXPECT_EQ(kit::listItems(dlg, IdList), list);  // still read
+            kit::selectItem(dlg, IdList, 1);
+            kit::setField(dlg, IdEquation, "E>F");
+            ASSERT_TRUE(kit::click(dlg, IdBefore));
+            ASSERT_TRUE(kit::click(dlg, IdDelete));
+            EXPECT_EQ(kit::listItems(dlg, IdList), list);
+            EXPECT_EQ(kit::listSelection(dlg, IdList), 1);
+        });
+        ASSERT_EQ(kit::messageBoxes().size(), language == 44 ? 2u : 4u);
+        const std::string heading = language == 44 ? "FILE ERROR\n\n" : "FILFEIL\n\n";
+        for (size_t i = kit::messageBoxes().size() - 2; i < kit::messageBoxes().size(); ++i) {
+            EXPECT_EQ(kit::messageBoxes()[i].text.rfind(heading, 0), 0u) << kit::messageBoxes()[i].text;
+            EXPECT_EQ(kit::messageBoxes()[i].caption, "VORNAT");
+        }
+    }
+    EXPECT_EQ(ReadFile(ListFile), Lines(list));
+    fs::permissions(ListFile, fs::perms::owner_write, fs::perm_options::add);
+}
+
+TEST_F(BalanceTool, EnglishTexts) {
+    WriteList({});
+    struct Text {
+        int id;
+        const char* norwegian;
+        const char* english;
+    } texts[] = {
+        {100, "Beregn", "Calculate"},
+        {2, "Lukk", "Close"},
+        {101, "Ubalansert ligning", "Unbalanced equation"},
+        {102, "Balansert ligning", "Balanced equation"},
+        {110, "Eksempler:", "Examples:"},
+        {111, "Ubalanserte kjemiske ligninger", "Unbalanced chemical equations"},
+        {115, "Editere listeboks (ny ligning)", "Edit list box (add/delete equation)"},
+        {112, "Legge til ny ligning", "Add equation"},
+        {IdBefore, "Før", "Before"},
+        {IdAfter, "Etter", "After"},
+        {IdReplace, "Erstatte", "Replace"},
+        {IdDelete, "Fjerne", "Delete"},
+        {104, "1", "1"},
+    };
+    for (int language : {44, 47, 1}) {
+        LanguageCode = language;
+        const bool english = language == 44;
+        Run([&](plat::Dialog& dlg) {
+            EXPECT_EQ(dlg.text(), english ? "VORNAT - BALANCE" : "BALANSERE");
+            for (const Text& t : texts)
+                EXPECT_EQ(dlg.item(t.id)->text(), english ? t.english : t.norwegian) << t.id;
+            const std::string header = dlg.item(103)->text();
+            EXPECT_EQ(header.find("Mol"), 73u);
+            EXPECT_EQ(header, english ? "Compund" + std::string(66, ' ') + "Mol" + std::string(30, ' ') + "Mass (g)"
+                                      : "Forbindelse" + std::string(62, ' ') + "Mol" + std::string(30, ' ') + "Masse (g)");
+        });
+    }
+}
+
+TEST_F(BalanceTool, Picture) {
+    copyFixture("dats/datfiles/atomdata", "dats/datfiles/atomdata");
+    for (int language : {47, 44}) {
+        LanguageCode = language;
+        Run([&](plat::Dialog& dlg) {
+            kit::click(dlg, 108);
+            kit::click(dlg, IdCalculate);
+            QImage img = kit::capture(dlg);
+            EXPECT_FALSE(img.isNull());
+            if (const char* dir = std::getenv("VORNAT_CAPTURE_DIR"))
+                img.save(QString::fromStdString(std::string(dir) + "/balansere-" + std::to_string(language) + ".png"));
+        });
+    }
+}
+
+// ---- The formula information window ----
+
+class FormulaInfo : public kit::GuiTest {
+protected:
+    void SetUp() override {
+        kit::GuiTest::SetUp();
+        LanguageCode = 47;
+        FormulaInfoActive = 0;
+        CurrentChemicalFormula.clear();
+    }
+    void TearDown() override {
+        if (FormulaInfoWindow) FormulaInfoWindow->destroy();
+        kit::processEvents();
+        LanguageCode = 47;
+        kit::GuiTest::TearDown();
+    }
+};
+
+TEST_F(FormulaInfo, ShowsMassAndCompositionOfTheCurrentFormula) {
+    CurrentChemicalFormula = "H2O";
+    Cwm_FORMELINFODlg* w = ShowFormulaInfoDialog(nullptr);
+    ASSERT_NE(w, nullptr);
+    kit::processEvents();
+    EXPECT_EQ(FormulaInfoWindow, w);
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(FormulaInfoActive, 1);
+    EXPECT_EQ(w->text(), "FORMELINFORMASJON");
+    EXPECT_EQ(kit::field(*w, 10001), "Formelmasse = 18.0153g/mol");
+    const std::string table = kit::field(*w, 10156);
+    EXPECT_EQ(table.rfind("H", 0), 0u) << table;
+    EXPECT_NE(table.find("\r\nO"), std::string::npos) << table;
+    EXPECT_EQ(table.find(" \r\n"), std::string::npos) << table;
+    EXPECT_EQ(table.size() - table.rfind("\r\n"), 2u) << table;
+    EXPECT_EQ(FormulaMessageBuffer, "Feil 99 :USPESIFISERT FEIL !");
+    EXPECT_TRUE(kit::messageBoxes().empty());
+}
+
+TEST_F(FormulaInfo, OpenedTwiceExistsOnceAndRecomputesOnActivation) {
+    // A stand-in for the chemical database's dialog, the window's owner.
+    plat::Dialog database;
+    ASSERT_TRUE(database.create("BALANSERE", nullptr));
+    database.show(true);
+    CurrentChemicalFormula = "NaCl";
+    Cwm_FORMELINFODlg* first = ShowFormulaInfoDialog(&database);
+    ASSERT_NE(first, nullptr);
+    kit::processEvents();
+    EXPECT_EQ(kit::field(*first, 10001), "Formelmasse = 58.4425g/mol");
+    // The user goes back to the database, which shows another record and opens the window
+    // again: the same window comes to the front and recomputes.
+    kit::activate(database);
+    CurrentChemicalFormula = "2gH2SO4";
+    EXPECT_EQ(ShowFormulaInfoDialog(&database), first);
+    kit::processEvents();
+    EXPECT_EQ(kit::field(*first, 10001).rfind("Mengde(n) = ", 0), 0u) << kit::field(*first, 10001);
+    EXPECT_NE(kit::field(*first, 10156), "");
+    // Going back to the database (deactivation) recomputes too.
+    CurrentChemicalFormula = "Xq2";
+    kit::activate(database);
+    EXPECT_EQ(kit::field(*first, 10001).rfind("Feil ", 0), 0u) << kit::field(*first, 10001);
+    EXPECT_EQ(kit::field(*first, 10156), "");
+    EXPECT_EQ(FormulaInfoWindow, first);
+    // Closing the database takes the window with it.
+    database.destroy();
+    kit::processEvents();
+    EXPECT_EQ(FormulaInfoWindow, nullptr);
+    EXPECT_EQ(FormulaInfoActive, 0);
+    EXPECT_TRUE(kit::messageBoxes().empty());
+}
+
+TEST_F(FormulaInfo, CloseClearsTheFlagAndTheNextShowCreatesANewWindow) {
+    CurrentChemicalFormula = "CO2";
+    Cwm_FORMELINFODlg* first = ShowFormulaInfoDialog(nullptr);
+    ASSERT_NE(first, nullptr);
+    kit::activate(*first);
+    EXPECT_EQ(FormulaInfoActive, 1);
+    ASSERT_TRUE(kit::click(*first, 2));
+    kit::processEvents();
+    EXPECT_EQ(FormulaInfoActive, 0);
+    EXPECT_EQ(FormulaInfoWindow, nullptr);
+    Cwm_FORMELINFODlg* second = ShowFormulaInfoDialog(nullptr);
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(FormulaInfoWindow, second);
+    kit::activate(*second);
+    EXPECT_EQ(kit::field(*second, 10001).rfind("Formelmasse = 44.0", 0), 0u) << kit::field(*second, 10001);
+}
+
+TEST_F(FormulaInfo, EnglishKeepsTheNorwegianLabelsButNotTheResults) {
+    LanguageCode = 44;
+    CurrentChemicalFormula = "H2O";
+    Cwm_FORMELINFODlg* w = ShowFormulaInfoDialog(nullptr);
+    ASSERT_NE(w, nullptr);
+    kit::activate(*w);
+    EXPECT_EQ(w->text(), "FORMELINFORMASJON");
+    EXPECT_EQ(w->item(10082)->text(), "Beregnede verdier/feilmeldinger");
+    EXPECT_EQ(w->item(101)->text(), "Atom" + std::string(8, ' ') + "Mol" + std::string(30, ' ') + "Masse(g)" +
+                                        std::string(19, ' ') + "Masseprosent");
+    EXPECT_EQ(w->item(2)->text(), "Lukk");
+    EXPECT_EQ(kit::field(*w, 10001), "Formula mass = 18.0153g/mol");
+    if (const char* dir = std::getenv("VORNAT_CAPTURE_DIR"))
+        kit::capture(*w).save(QString::fromStdString(std::string(dir) + "/formelinfo.png"));
 }
 
 }  // namespace
