@@ -148,7 +148,11 @@ void Window::setText(std::string_view text) {
         l->setText(labelShownText(s));
     }
     else if (auto* g = qobject_cast<QGroupBox*>(w)) g->setTitle(s);
-    else if (auto* e = qobject_cast<QLineEdit*>(w)) e->setText(s);
+    else if (auto* e = qobject_cast<QLineEdit*>(w)) {
+        // A set text shows its beginning, the caret before the first character.
+        e->setText(s);
+        e->setCursorPosition(0);
+    }
     else if (auto* p = qobject_cast<QPlainTextEdit*>(w)) {
         // Lines end in CR LF in the program; Qt wants LF.
         s.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));

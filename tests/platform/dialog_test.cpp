@@ -274,6 +274,20 @@ TEST_F(Dialogs, EditTextsAreReadBoundedAndMultiLineUsesCrLf) {
     d.doModal();
 }
 
+TEST_F(Dialogs, ASetTextShowsItsBeginning) {
+    Probe d("ptest", nullptr);
+    kit::onNextModal([&](Dialog& dlg) {
+        auto* e = dynamic_cast<Edit*>(dlg.item(10006));
+        ASSERT_NE(e, nullptr);
+        e->setText("[Xe]4f^14 5d^10 6s^2 6p^6 and a good deal more than fits the field");
+        int s = -1, t = -1;
+        e->getSel(s, t);
+        EXPECT_EQ(s, 0);
+        EXPECT_EQ(t, 0);
+    });
+    d.doModal();
+}
+
 TEST_F(Dialogs, TypingStopsAtTheLimitButSetTextsStayWhole) {
     Probe d("ptest", nullptr);
     kit::onNextModal([&](Dialog& dlg) {
