@@ -3,6 +3,7 @@
 
     VRNTLOGO       the logo of the client panel and the About box (400 x 400)
     PSYS ... FTNMR the pictures of the panel's tool buttons (110 x 62 each)
+    IGRLSYMB       the Calculator's integral sign (16 x 32)
     icons/VRNT     the program's window icon (64 x 64, transparent background)
 
 Run from anywhere when a picture changes; the PNG files are committed and the build does not
@@ -514,6 +515,26 @@ TOOLS = [
 ]
 
 
+# ---- small pictures of dialog buttons ----
+
+def draw_igrlsymb():
+    """The integral sign beside the Calculator's integral limits: a 9 x 20 dialog-unit button
+    (16 x 32 pixels), on the dialog's grey."""
+    c = Canvas(16, 32, PANEL_GREY)
+    # A slightly slanted stem between two arcs: the top one curls right, the bottom one left.
+    def arc(cx, cy, r, a0, a1):
+        return [(cx + r * math.cos(math.radians(a)), cy - r * math.sin(math.radians(a)))
+                for a in [a0 + (a1 - a0) * k / 16 for k in range(17)]]
+    pts = arc(11.0, 6.2, 2.6, 20, 180) + arc(5.0, 25.8, 2.6, 0, -160)
+    c.line(pts, (0, 0, 0), 2.0)
+    c.circle(pts[0][0], pts[0][1], 1.5, (0, 0, 0), outline=None)
+    c.circle(pts[-1][0], pts[-1][1], 1.5, (0, 0, 0), outline=None)
+    return c.result()
+
+
+SYMBOLS = [("IGRLSYMB", draw_igrlsymb)]
+
+
 # ---- the logo and the icon ----
 
 def flask(c, cx, top, bottom, half_width, neck, liquid_level, liquid, width):
@@ -602,6 +623,8 @@ def main():
         img = fn().convert("RGB")
         pictures.append((name, img))
         save(img, BITMAPS, name)
+    for name, fn in SYMBOLS:
+        save(fn().convert("RGB"), BITMAPS, name)
     logo = draw_logo().convert("RGB")
     save(logo, BITMAPS, "VRNTLOGO")
     icon = draw_icon()

@@ -9,10 +9,36 @@ public:
     using GeneratedDlg::GeneratedDlg;
 
 protected:
-    std::vector<ControlRow> ControlTable() override { return {}; }
+    CUserStatic m_StartLabel, m_SecondLabel, m_TableHeader, m_Upper, m_Lower, m_Integrand,
+        m_Integral, m_PointsLabel;
+    CUserEdit m_Table, m_Result;
+    CUserButton m_XGroup, m_Radians, m_Degrees, m_ConstantsGroup, m_StopValue, m_IntegralFrame;
+    CUserGraphicButton m_IntegralSign;
+
+    std::vector<ControlRow> ControlTable() override;
 };
 
 class Cwm_CALCULATORDlg : public Cwm_CALCULATORBaseDlg {
 public:
-    Cwm_CALCULATORDlg(const char* name, plat::Window* parent) : Cwm_CALCULATORBaseDlg(name, parent) {}
+    Cwm_CALCULATORDlg(const char* name, plat::Window* parent);
+    // Loads the constants, fills the X fields, sets the English texts and the angle and stop
+    // modes; answers 1.
+    int InitDialogData() override;
+
+private:
+    // A key (its id), or 0: a selected constant waiting, else an evaluation.
+    void CalculatorOnKey(int keyId);
+    void CalculatorOnCalculate();
+    void OnClear();
+    void OnDelete();
+    void OnRadians();
+    void OnDegrees();
+    void OnStopValueToggle();
+    void OnPointCountKillFocus();
+    void OnConstantSelChange();
+    void OnHiddenComboSelChange() {}
+
+    bool ExpressionIsBlank() const;
+    void EmptyResults();
+    void ShowSecondLabel();
 };
