@@ -334,6 +334,23 @@ TEST_F(CalculatorTest, PointCountIsKeptBetween2And400) {
     });
 }
 
+TEST_F(CalculatorTest, EnterInThePointFieldCalculatesWithTheNewCount) {
+    Run([](plat::Dialog& dlg) {
+        ASSERT_TRUE(kit::setField(dlg, Expression, "X*3"));
+        ExpressionField(dlg).setSel(1, 1);
+        ASSERT_TRUE(kit::setField(dlg, Points, "3"));
+        kit::pressKey(dlg, Qt::Key_Return);
+        EXPECT_EQ(kit::field(dlg, Points), "3");
+        EXPECT_EQ(RowXs(kit::field(dlg, Table)), (std::vector<std::string>{"0", "1", "2"}));
+        EXPECT_EQ(kit::field(dlg, Integral), "6");
+        EXPECT_EQ(kit::focusedId(dlg), Expression);
+        int s = 0, e = 0;
+        ExpressionField(dlg).getSel(s, e);
+        EXPECT_EQ(s, 1);
+        EXPECT_EQ(e, 1);
+    });
+}
+
 TEST_F(CalculatorTest, ZeroPointsFromTheSettingsFileMakeNoTableUntilTheFieldIsEdited) {
     CalculatorPointCount = 0;
     Run([](plat::Dialog& dlg) {
