@@ -1,0 +1,36 @@
+// About: the logo, the title and the links; a double click on the logo shows the credits.
+#pragma once
+#include "framework/generated.h"
+
+#include <string>
+#include <vector>
+
+class Cwm_OMVORNATBaseDlg : public GeneratedDlg<CSimModalDlg> {
+public:
+    using GeneratedDlg::GeneratedDlg;
+
+protected:
+    CUserGraphicButton m_Logo;  // 118
+    CUserStatic m_Title;        // 101
+    CUserStatic m_MailLabel, m_MirrorLabel;                    // 113, 124
+    CUserStatic m_HomeLink, m_MailLink, m_MirrorLink, m_Mail2Link;  // 130-133
+    std::vector<ControlRow> ControlTable() override;
+};
+
+class Cwm_OMVORNATDlg : public Cwm_OMVORNATBaseDlg {
+public:
+    Cwm_OMVORNATDlg(const char* name, plat::Window* parent);
+    // English caption and close button for 44; answers 1.
+    int InitDialogData() override;
+    void OnLogoDoubleClick();
+    void OnHomePageLink();
+    void OnMailLink();
+    void OnMirrorPageLink();
+    void OnSecondMailLink();
+};
+
+// The address the home page and mirror links open: the program's README in the data folder.
+std::string AboutReadmeAddress();
+
+// Opens About over the parent; the modal result, -1 when it cannot be created.
+int RunAboutDialog(plat::Window* parent);

@@ -1,0 +1,78 @@
+// The application and its main window: start-up and exit, the fixed main frame "VORNAT" with
+// its menu, the menu switch by name, and the table that routes every menu command to the run
+// function of its tool.
+#pragma once
+#include "framework/private_message.h"
+
+#include "platform/app.h"
+#include "platform/dialog.h"
+
+#include <cstdint>
+#include <string>
+
+// The main frame: menu bar and the client panel as its only child. Created on the heap; it
+// deletes itself once its window is gone, and ends the message loop when it goes.
+class Cwm_MainBaseWnd : public plat::FrameWindow {
+public:
+    // Creates the window titled "VORNAT" with the menu (the Norwegian menu with the chemical
+    // database unless told), the client panel and the icon, and shows it. 1 on success; 0 after
+    // "Cannot create window  Main".
+    int CreateMainWindow(plat::Window* parent, const char* menuName = "NONAME");
+    // The window class: the name is set once; answers 1 when it is set.
+    static int RegisterMainWindowClass();
+
+    // The client view slot and the four bar slots (codes 3, 4, 8 of BLDPrivateMessage).
+    std::intptr_t onMessage(unsigned message, std::uintptr_t code, std::intptr_t param) override;
+    // The focus goes on to the client view.
+    void onSetFocus() override;
+    void onDestroy() override;
+    void onPostDestroy() override;
+
+    FrameSlots m_slots;
+};
+
+class Cwm_MainWnd : public Cwm_MainBaseWnd {};
+
+// The window class name; empty until RegisterMainWindowClass.
+extern std::string MainWindowClassName;
+// The main frame while it exists; null before and after.
+extern Cwm_MainWnd* MainFrame;
+
+// Allocates and creates the main frame; answers it (also when its window could not be made).
+Cwm_MainWnd* CreateMainFrame(plat::Window* parent, const char* menuName = "NONAME");
+
+// Installs a menu by name on the window's frame ("NONAME", "NONAM2", "NONAM3" or any menu
+// resource); 1 on success. 0 for a window inside a child window or one without a menu bar, and
+// 0 after "Cannot load menu  <name>" when there is no such menu (the old menu stays).
+int SwitchMenuByName(plat::Window* window, const char* menuName);
+
+// The Exit command: destroys the window it is given; answers 0.
+int ExitApplication(plat::Window* window);
+
+// Puts the 61 menu commands into the application's command table.
+void RegisterCommandTable(plat::Application& app);
+// The window a menu command opens its tool over: the active window, else the main frame.
+plat::Window* CommandParent();
+
+// The application: the command table, the main frame, the registered help file name.
+class Cwm_BaseApplication : public plat::Application {
+public:
+    Cwm_BaseApplication(int& argc, char** argv);
+    // Registers the commands, creates the main frame, registers the help path. False when the
+    // main window could not be created.
+    virtual bool InitInstance();
+    // Runs the message loop until the main window is gone; answers the exit code.
+    int Run();
+    virtual int ExitInstance();
+    // The help file: "VORNAT.HLP" beside the program when it is there, else the bare name. It is
+    // only registered; nothing opens it.
+    std::string m_szHelpPath;
+};
+
+class Cwm_Application : public Cwm_BaseApplication {
+public:
+    using Cwm_BaseApplication::Cwm_BaseApplication;
+};
+
+// Runs the application's loop; the main frame's destruction ends it. Answers the exit code.
+int RunMessageLoop(plat::Application& app);

@@ -1,0 +1,381 @@
+// The shell on the offscreen platform: the main window with its menus and panel, every command
+// and button reaching its tool, the language, the start-up tool, Setup, About and Exit.
+#include "kit/kit.h"
+
+#include "shell/client_panel.h"
+#include "shell/omvorn1.h"
+#include "shell/vornat.h"
+#include "shell/vornpara.h"
+
+#include "core/files/files.h"
+#include "platform/controls.h"
+#include "platform/services.h"
+#include "platform/units.h"
+#include "settings/settings.h"
+
+#include <QTimer>
+#include <QWidget>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Strings = std::vector<std::string>;
+
+// One tool: its commands in the three menus (0: none), its panel button (0: none) and its template.
+struct Tool {
+    int menu2, menu3, menu4, button;
+    const char* templateName;
+};
+
+const Tool kTools[] = {
+    {4000, 4021, 4041, 0, "VORNPARA"},
+    {4002, 4023, 4043, 126, "CALCULATOR"},
+    {4003, 4024, 4044, 108, "MOLEKYLKALKULATOR"},
+    {4004, 4025, 4045, 107, "BALANSERE"},
+    {4005, 4026, 4046, 109, "TERMODYNAMIKK"},
+    {4006, 4027, 4047, 10281, "REDOKS"},
+    {4007, 4028, 4048, 110, "SOLUPROD"},
+    {4008, 4029, 4049, 111, "SYREBASE"},
+    {4009, 4030, 4050, 114, "MASSSP"},
+    {4010, 4031, 4051, 116, "FUNCPLOT"},
+    {4011, 4032, 4052, 118, "MOLVIEW"},
+    {4012, 4033, 4053, 124, "TRIPLOT"},
+    {4013, 0, 0, 106, "KJEMIKALIEDATABASE"},
+    {4014, 4034, 4054, 113, "ORDLISTE"},
+    {4015, 4035, 4055, 105, "PERIODESYSTEMET"},
+    {4016, 4036, 4056, 0, "INDIKATORER"},
+    {4017, 4037, 4057, 120, "CONVERT"},
+    {4018, 4038, 4058, 129, "SOLCHART"},
+    {4019, 4039, 4059, 122, "GASEQ1"},
+    {4020, 4040, 4060, 0, "OMVORNAT"},
+    {0, 0, 0, 131, "FTNMRDLG"},
+};
+
+// The labels of the panel in Norwegian and English.
+struct LabelTexts {
+    int id;
+    const char* norwegian;
+    const char* english;
+};
+
+const LabelTexts kLabels[] = {
+    {10157, "  Periodesystemet", "   Periodic Table"},
+    {10159, "Kjemikaliedatabase", "Kjemikaliedatabase"},
+    {10162, "  Molekylkalkulator", "Molecular Calculator"},
+    {10161, "       Balansere", "       Balance"},
+    {10160, "     Termokjemi", "  Thermochemistry"},
+    {10239, "Løselighetsprodukt", "  Solubility Product"},
+    {112, "  Svak syre/base", " Weak acid/base"},
+    {10278, "      Ordliste", "    Dictionary"},
+    {10282, "   Elektrokjemi", "Electrochemistry"},
+    {115, "Spektroskopi", "Spectroscopy"},
+    {117, " Kurvetilspasning", "      Curve Fit"},
+    {128, "&& Funksjonsplott", "&& Function Plot"},
+    {119, "3-D Molekylframviser", "Molecular 3-D Viewer"},
+    {121, "Konverteringer", "  Conversions"},
+    {123, "Gassligninger", "Gas Equations"},
+    {125, "Ternært plott", "Ternary Plot"},
+    {127, "    Kalkulator", "    Calculator"},
+    {130, "Løselighetstabell", " Solubility Chart"},
+    {104, "VORNAT", "VORNAT"},
+    {132, "FT-NMR", "FT-NMR"},
+};
+
+class Shell : public kit::GuiTest {
+protected:
+    void SetUp() override {
+        kit::GuiTest::SetUp();
+        LanguageCode = 47;
+        StartupTool = 0;
+        AutoStartPending = 1;
+        MenuSwitchPending = 0;
+        RegisterCommandTable(kit::app());
+        std::filesystem::create_directory("dats");
+    }
+    void TearDown() override {
+        if (MainFrame) MainFrame->destroy();
+        kit::processEvents();
+        kit::GuiTest::TearDown();
+    }
+
+    // A settings file holding these lines (the others "0"), as far as the highest line given.
+    static void writeSettings(const std::map<int, std::string>& values) {
+        std::ofstream out("dats/vornpar.dat");
+        for (int line = 1; line <= values.rbegin()->first; ++line) {
+            auto it = values.find(line);
+            out << (it != values.end() ? it->second : std::string("0")) << "\r\n";
+        }
+    }
+
+    // The main window, shown, with the panel's first focus behind it.
+    static Cwm_MainWnd& openMainWindow() {
+        Cwm_MainWnd* frame = CreateMainFrame(nullptr);
+        EXPECT_TRUE(frame->exists());
+        kit::activate(*frame);
+        kit::processEvents();
+        return *frame;
+    }
+
+    static Cwm_NONAMEClientDlg& panel(Cwm_MainWnd& frame) {
+        return *dynamic_cast<Cwm_NONAMEClientDlg*>(frame.client());
+    }
+
+    // How often a tool was reached since `boxes`/`modals` entries: its dialog opened, or the box
+    // that says its template is missing.
+    static int timesReached(const char* templateName, std::size_t boxes = 0, std::size_t modals = 0) {
+        int n = 0;
+        const std::string missing = std::string("Cannot create dialog box  ") + templateName;
+        for (std::size_t i = boxes; i < kit::messageBoxes().size(); ++i)
+            if (kit::messageBoxes()[i].text == missing) ++n;
+        for (std::size_t i = modals; i < kit::modalsOpened().size(); ++i)
+            if (kit::modalsOpened()[i] == templateName) ++n;
+        return n;
+    }
+
+    static Strings linesOf(const std::string& path) {
+        Strings lines;
+        EXPECT_EQ(ReadTextLines(path, lines), FileOk);
+        return lines;
+    }
+};
+
+TEST_F(Shell, MainWindowCarriesTheMenuAndThePanelOfPictureButtons) {
+    Cwm_MainWnd& frame = openMainWindow();
+    EXPECT_EQ(frame.text(), "VORNAT");
+    EXPECT_EQ(frame.menuName(), "NONAME");
+    ASSERT_NE(frame.client(), nullptr);
+    EXPECT_EQ(frame.send(BLDPrivateMessage(), BldGetFrameSlot, SlotClientView),
+              reinterpret_cast<std::intptr_t>(frame.client()));
+    EXPECT_EQ(frame.children().size(), 1u);
+    // The frame is the panel's size and cannot be resized.
+    EXPECT_EQ(frame.client()->clientRect().width(), plat::dluToPixelsX(281));
+    EXPECT_EQ(frame.clientRect().width(), plat::dluToPixelsX(281));
+    EXPECT_EQ(frame.widget()->minimumSize(), frame.widget()->maximumSize());
+    Cwm_NONAMEClientDlg& p = panel(frame);
+    for (const Tool& t : kTools) {
+        if (!t.button) continue;
+        bool shown = t.button != 131;
+        EXPECT_EQ(p.item(t.button)->isVisible(), shown) << t.button;
+        EXPECT_EQ(p.item(t.button)->isEnabled(), shown) << t.button;
+    }
+    for (int id : {132, 101, 102}) EXPECT_FALSE(p.item(id)->isVisible()) << id;
+    for (const LabelTexts& l : kLabels) EXPECT_EQ(p.item(l.id)->text(), l.norwegian) << l.id;
+    EXPECT_TRUE(kit::messageBoxes().empty()); // every picture found
+}
+
+TEST_F(Shell, EveryMenuCommandReachesItsTool) {
+    const struct { const char* menu; int Tool::*id; int exitId; } menus[] = {
+        {"NONAME", &Tool::menu2, 4001}, {"NONAM2", &Tool::menu3, 4022}, {"NONAM3", &Tool::menu4, 4042}};
+    for (const auto& m : menus) {
+        Cwm_MainWnd& frame = openMainWindow();
+        ASSERT_EQ(SwitchMenuByName(&frame, m.menu), 1);
+        for (const Tool& t : kTools) {
+            int id = t.*(m.id);
+            if (!id) continue;
+            std::size_t boxes = kit::messageBoxes().size(), modals = kit::modalsOpened().size();
+            EXPECT_TRUE(frame.chooseMenuItem(id)) << m.menu << " " << id;
+            EXPECT_EQ(timesReached(t.templateName, boxes, modals), 1) << m.menu << " " << id;
+        }
+        // Only the first menu has the chemical database.
+        EXPECT_EQ(frame.isMenuItemEnabled(4013), std::string(m.menu) == "NONAME");
+        // Exit destroys the main window.
+        EXPECT_TRUE(frame.chooseMenuItem(m.exitId));
+        kit::processEvents();
+        EXPECT_EQ(MainFrame, nullptr) << m.menu;
+    }
+}
+
+TEST_F(Shell, EveryPanelButtonReachesItsTool) {
+    Cwm_MainWnd& frame = openMainWindow();
+    Cwm_NONAMEClientDlg& p = panel(frame);
+    for (const Tool& t : kTools) {
+        if (!t.button) continue;
+        std::size_t boxes = kit::messageBoxes().size(), modals = kit::modalsOpened().size();
+        if (t.button == 131) {
+            // The FT-NMR button is hidden and disabled: the user cannot press it, its handler is there.
+            EXPECT_FALSE(kit::click(p, 131));
+            p.command(131, plat::Notify::Clicked, p.item(131));
+        } else {
+            EXPECT_TRUE(kit::click(p, t.button)) << t.button;
+        }
+        EXPECT_EQ(timesReached(t.templateName, boxes, modals), 1) << t.button;
+    }
+}
+
+TEST_F(Shell, LanguageChoosesTheLabelsAndTheMenuOnTheFirstFocus) {
+    const struct { const char* code; bool english; } cases[] = {{"47", false}, {"44", true}, {"45", false}};
+    for (const auto& c : cases) {
+        MenuSwitchPending = 0;
+        writeSettings({{1, "XXXXXXXXXX"}, {2, "iLANGVORNAT="}, {3, c.code}});
+        Cwm_MainWnd& frame = openMainWindow();
+        EXPECT_EQ(frame.menuName(), c.english ? "NONAM3" : "NONAME") << c.code;
+        Cwm_NONAMEClientDlg& p = panel(frame);
+        for (const LabelTexts& l : kLabels)
+            EXPECT_EQ(p.item(l.id)->text(), c.english ? l.english : l.norwegian) << c.code << " " << l.id;
+        // The menu is chosen once: a later focus leaves it.
+        SwitchMenuByName(&frame, "NONAM2");
+        p.onSetFocus();
+        EXPECT_EQ(frame.menuName(), "NONAM2");
+        frame.destroy();
+        kit::processEvents();
+    }
+}
+
+TEST_F(Shell, StartupToolOpensOnceOnTheFirstCursorMessage) {
+    const struct { int tool; const char* templateName; } cases[] = {
+        {10, "TERMODYNAMIKK"}, {2, "KJEMIKALIEDATABASE"}, {13, "ORDLISTE"}, {0, nullptr}, {7, nullptr}, {14, nullptr}};
+    for (const auto& c : cases) {
+        AutoStartPending = 1;
+        writeSettings({{1, "XXXXXXXXXX"}, {2, "iLANGVORNAT="}, {3, "47"}, {30, std::to_string(c.tool)}});
+        std::size_t boxes = kit::messageBoxes().size(), modals = kit::modalsOpened().size();
+        Cwm_MainWnd& frame = openMainWindow();
+        EXPECT_EQ(StartupTool, c.tool);
+        kit::hover(*frame.client());
+        kit::hover(*frame.client(), 105);
+        kit::hover(*frame.client());
+        if (c.templateName) {
+            EXPECT_EQ(timesReached(c.templateName, boxes, modals), 1) << c.tool;
+        }
+        EXPECT_EQ(kit::messageBoxes().size() + kit::modalsOpened().size(), boxes + modals + (c.templateName ? 1 : 0))
+            << c.tool;
+        EXPECT_EQ(AutoStartPending, 0);
+        frame.destroy();
+        kit::processEvents();
+    }
+}
+
+TEST_F(Shell, SetupSavesEveryLineWithTheStartupTool) {
+    // The start-up tool as Setup finds it, and as it is saved.
+    const struct { int before, saved; } cases[] = {
+        {1, 1}, {2, 2}, {3, 3}, {4, 4}, {10, 10}, {11, 11}, {12, 12}, {13, 13},
+        {0, 0}, {-4, 0}, {6, 0}, {5, 5}, {7, 5}, {9, 5}, {14, 5}, {10001, 5}};
+    LanguageCode = 44;
+    BalanceLimitMax = 33;
+    SpectroscopySettings.molecularFormula = "C6H6";
+    for (const auto& c : cases) {
+        StartupTool = c.before;
+        std::filesystem::remove("dats/vornpar.dat");
+        kit::onNextModal([](plat::Dialog& d) {
+            EXPECT_EQ(d.text(), "VORNAT - SETUP");
+            EXPECT_EQ(kit::field(d, 2), "Close");
+            EXPECT_EQ(kit::field(d, 10101), "Save settings");
+            EXPECT_EQ(kit::field(d, 101), "Periodesystemet"); // the hidden radios stay Norwegian
+            EXPECT_TRUE(kit::click(d, 10101));
+            EXPECT_TRUE(kit::click(d, 10101)); // saving twice writes the same file
+            EXPECT_TRUE(d.exists());           // the box stays open after saving
+        });
+        EXPECT_EQ(RunSetupDialog(nullptr), 2);
+        Strings lines = linesOf("dats\\vornpar.dat");
+        ASSERT_EQ(lines.size(), 150u) << c.before;
+        EXPECT_EQ(lines[0], "XXXXXXXXXX");
+        EXPECT_EQ(lines[2], "44");
+        EXPECT_EQ(lines[16], "33");
+        EXPECT_EQ(lines[29], std::to_string(c.saved)) << c.before;
+        EXPECT_EQ(lines[61], "C6H6");
+        EXPECT_EQ(lines[149], "0");
+        EXPECT_EQ(StartupTool, c.saved);
+    }
+    EXPECT_TRUE(kit::messageBoxes().empty());
+    BalanceLimitMax = 20;
+    SpectroscopySettings.molecularFormula.clear();
+}
+
+TEST_F(Shell, SetupTellsTheUserWhenTheFileCannotBeWritten) {
+    std::filesystem::remove_all("dats");
+    kit::onNextModal([](plat::Dialog& d) {
+        EXPECT_EQ(d.text(), "OPPSETT");
+        EXPECT_EQ(kit::field(d, 2), "Lukk");
+        EXPECT_TRUE(kit::click(d, 10101));
+        ASSERT_EQ(kit::messageBoxes().size(), 1u);
+        EXPECT_EQ(kit::messageBoxes()[0].text, FileErrorText(47));
+        EXPECT_EQ(kit::messageBoxes()[0].caption, "VORNAT");
+        EXPECT_EQ(kit::messageBoxes()[0].owner, &d);
+    });
+    RunSetupDialog(nullptr);
+    EXPECT_FALSE(std::filesystem::exists("dats"));
+}
+
+TEST_F(Shell, AboutOpensItsLinksAndShowsTheCreditsOnADoubleClick) {
+    for (int code : {47, 44}) {
+        LanguageCode = code;
+        std::size_t addresses = kit::openedAddresses().size();
+        kit::onNextModal([&](plat::Dialog& d) {
+            EXPECT_EQ(d.text(), code == 44 ? "ABOUT VORNAT" : "OM VORNAT");
+            EXPECT_EQ(kit::field(d, 2), code == 44 ? "Close" : "Lukk");
+            EXPECT_EQ(kit::field(d, 113), "E-mail:");
+            EXPECT_EQ(kit::field(d, 124), "Mirror: ");
+            EXPECT_TRUE(kit::click(d, 126));
+            EXPECT_TRUE(kit::click(d, 127));
+            EXPECT_TRUE(kit::click(d, 128));
+            EXPECT_FALSE(kit::click(d, 129)); // the second mail link is hidden
+            EXPECT_TRUE(kit::click(d, 118));  // a single click on the logo: nothing
+            EXPECT_TRUE(kit::messageBoxes().empty());
+            EXPECT_TRUE(kit::doubleClick(d, 118));
+            ASSERT_EQ(kit::messageBoxes().size(), 1u);
+            const kit::MessageBoxRecord& box = kit::messageBoxes()[0];
+            EXPECT_EQ(box.text, code == 44 ? "vornat: a chemistry workbench" : "vornat: en arbeidsbenk for kjemi");
+            EXPECT_EQ(box.caption, "VORNAT");
+            EXPECT_EQ(box.style, unsigned(plat::MbOk));
+            EXPECT_EQ(box.owner, &d);
+            EXPECT_TRUE(d.exists());
+        });
+        EXPECT_EQ(RunAboutDialog(nullptr), 2);
+        const Strings& opened = kit::openedAddresses();
+        ASSERT_EQ(opened.size(), addresses + 3);
+        const std::string readme = "file://" + (std::filesystem::current_path() / "README.md").string();
+        EXPECT_EQ(AboutReadmeAddress(), readme);
+        EXPECT_EQ(opened[addresses], readme);
+        EXPECT_EQ(opened[addresses + 1], "mailto:");
+        EXPECT_EQ(opened[addresses + 2], readme);
+        kit::GuiTest::TearDown();
+        kit::GuiTest::SetUp();
+    }
+}
+
+TEST_F(Shell, ExitEndsTheMessageLoop) {
+    Cwm_MainWnd& frame = openMainWindow();
+    plat::postTask([&frame] { frame.chooseMenuItem(4001); });
+    // Should Exit not end the loop, the timer does, with another code.
+    QTimer::singleShot(5000, [] { kit::app().quit(99); });
+    EXPECT_EQ(RunMessageLoop(kit::app()), 0);
+    EXPECT_EQ(MainFrame, nullptr);
+    EXPECT_FALSE(std::filesystem::exists("dats/vornpar.dat")); // nothing is saved at exit
+}
+
+TEST_F(Shell, MenuSwitchByName) {
+    Cwm_MainWnd& frame = openMainWindow();
+    Cwm_NONAMEClientDlg& p = panel(frame);
+    // From the panel, a child of the frame, the frame's menu changes; names ignore case.
+    EXPECT_EQ(SwitchMenuByName(&p, "nonam2"), 1);
+    EXPECT_EQ(frame.menuName(), "NONAM2");
+    // A control inside the panel is a child of a child: nothing.
+    EXPECT_EQ(SwitchMenuByName(p.item(105), "NONAME"), 0);
+    EXPECT_EQ(frame.menuName(), "NONAM2");
+    // A menu that does not exist: the message, the old menu stays.
+    EXPECT_EQ(SwitchMenuByName(&frame, "NOSUCHMENU"), 0);
+    ASSERT_EQ(kit::messageBoxes().size(), 1u);
+    EXPECT_EQ(kit::messageBoxes()[0].text, "Cannot load menu  NOSUCHMENU");
+    EXPECT_EQ(kit::messageBoxes()[0].style, unsigned(plat::MbIconInformation));
+    EXPECT_EQ(frame.menuName(), "NONAM2");
+    // A dialog has no menu bar.
+    kit::onNextModal([](plat::Dialog& d) { EXPECT_EQ(SwitchMenuByName(&d, "NONAME"), 0); });
+    RunAboutDialog(nullptr);
+}
+
+TEST_F(Shell, AMainWindowThatCannotBeMadeSaysSo) {
+    auto* frame = new Cwm_MainWnd;
+    EXPECT_EQ(frame->CreateMainWindow(nullptr, "NOSUCHMENU"), 0);
+    EXPECT_FALSE(frame->exists());
+    ASSERT_EQ(kit::messageBoxes().size(), 1u);
+    EXPECT_EQ(kit::messageBoxes()[0].text, "Cannot create window  Main");
+    EXPECT_EQ(kit::messageBoxes()[0].caption, "VORNAT");
+    EXPECT_EQ(kit::messageBoxes()[0].style, unsigned(plat::MbIconInformation));
+    delete frame;
+}
+
+} // namespace
