@@ -6,6 +6,8 @@
 #include "core/text/cp1252.h"
 
 #include <QApplication>
+#include <QColor>
+#include <QPalette>
 #include <QTimer>
 #include <QWidget>
 
@@ -28,6 +30,12 @@ Application::Application(int& argc, char** argv) : d_(std::make_unique<Data>()) 
     if (!QApplication::instance()) {
         d_->qapp = std::make_unique<QApplication>(argc, argv);
         QApplication::setStyle(QStringLiteral("Fusion")); // the same look on every desktop
+        // Disabled controls write their text in the grey-text colour, readable on the grey
+        // dialog surface the tools use (the style's own disabled text all but vanishes there).
+        QPalette pal = QApplication::palette();
+        for (QPalette::ColorRole role : {QPalette::Text, QPalette::WindowText, QPalette::ButtonText})
+            pal.setColor(QPalette::Disabled, role, QColor(128, 128, 128));
+        QApplication::setPalette(pal);
     }
     // Numbers are written and read in the C locale whatever the desktop says.
     std::setlocale(LC_NUMERIC, "C");

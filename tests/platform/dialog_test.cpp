@@ -205,6 +205,17 @@ TEST_F(Dialogs, DisabledDefaultAndCancelIgnoreEnterAndEscape) {
     EXPECT_EQ(d.doModal(), IdCancel); // ended by the kit after the script
 }
 
+TEST_F(Dialogs, DisabledControlsWriteTheirTextInGreyText) {
+    Probe d("pdisabled", nullptr);
+    kit::onNextModal([&](Dialog& dlg) {
+        QWidget* go = dlg.item(100)->widget();
+        ASSERT_FALSE(go->isEnabled());
+        EXPECT_EQ(go->palette().color(QPalette::Disabled, QPalette::ButtonText), QColor(128, 128, 128));
+        EXPECT_EQ(dlg.item(10)->widget()->palette().color(QPalette::Disabled, QPalette::Text), QColor(128, 128, 128));
+    });
+    d.doModal();
+}
+
 TEST_F(Dialogs, TabFollowsTemplateOrderOverTabStops) {
     Probe d("ptest", nullptr);
     kit::onNextModal([&](Dialog& dlg) {
