@@ -1,0 +1,260 @@
+// The property graphs: where the symbols and axes go, the remembered property and view, and
+// the drawing as captured.
+#include "tools/periodic/persysgr.h"
+#include "tools/periodic/property_graph.h"
+
+#include "core/elements/elements.h"
+#include "platform/controls.h"
+#include "settings/settings.h"
+
+#include "kit/kit.h"
+
+#include <cstdlib>
+
+namespace {
+
+void keepCapture(const QImage& image, const char* name) {
+    if (const char* dir = std::getenv("VORNAT_CAPTURE_DIR")) image.save(QString(dir) + "/" + name);
+}
+
+const GraphSymbol* symbolOf(const GraphLayout& g, int z) {
+    for (const GraphSymbol& s : g.symbols)
+        if (s.z == z) return &s;
+    return nullptr;
+}
+
+void expectSymbol(const GraphLayout& g, int z, int x, int y) {
+    SCOPED_TRACE(ElementTable[z - 1].symbol);
+    const GraphSymbol* s = symbolOf(g, z);
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->x, x);
+    EXPECT_EQ(s->y, y);
+}
+
+TEST(PropertyGraphLayout, AtomicMassOfAllElements) {
+    const GraphLayout g = LayoutPropertyGraph(101, false);
+    EXPECT_TRUE(g.hasScale);
+    EXPECT_EQ(g.max, 260.0);
+    EXPECT_EQ(g.A, 250); // the vertical axis ends at y 149, the label 260 at (4,129)
+    expectSymbol(g, 1, 20, 393);
+    expectSymbol(g, 2, 27, 390);
+    expectSymbol(g, 3, 39, 387);
+    expectSymbol(g, 55, 20, 266); // the heavy elements start again at the left
+}
+
+TEST(PropertyGraphLayout, MeltingPointGoesBelowTheAxisAndLeavesOutMissingValues) {
+    const GraphLayout g = LayoutPropertyGraph(102, false);
+    EXPECT_EQ(g.max, 3550.0);
+    EXPECT_FLOAT_EQ(float(g.min), -272.2f);
+    EXPECT_EQ(399 - g.A, 167);
+    expectSymbol(g, 1, 20, 409);
+    expectSymbol(g, 2, 27, 410);
+    expectSymbol(g, 3, 31, 382);
+    for (int z = 97; z <= 103; ++z) EXPECT_EQ(symbolOf(g, z), nullptr) << z;
+}
+
+TEST(PropertyGraphLayout, SymbolsPastTheRightEdgeAreNotDrawn) {
+    const GraphLayout g = LayoutPropertyGraph(115, false);
+    EXPECT_EQ(g.max, 10.0);
+    EXPECT_EQ(g.A, 250); // 25 pixels per isotope
+    ASSERT_FALSE(g.symbols.empty());
+    EXPECT_EQ(g.symbols.back().z, 98);
+    EXPECT_EQ(g.symbols.back().x, 609);
+}
+
+TEST(PropertyGraphLayout, MissingElectronegativitiesDoNotAdvance) {
+    const GraphLayout g = LayoutPropertyGraph(112, false);
+    for (int z : {2, 10, 18, 36, 54, 86, 103}) EXPECT_EQ(symbolOf(g, z), nullptr) << z;
+    // Lithium follows hydrogen directly: helium takes no room.
+    const GraphSymbol* h = symbolOf(g, 1);
+    const GraphSymbol* li = symbolOf(g, 3);
+    ASSERT_TRUE(h && li);
+    const int expected = std::abs(li->y - h->y) >= 8 ? 3 : 7;
+    EXPECT_EQ(li->x - h->x, expected);
+}
+
+TEST(PropertyGraphLayout, MainGroupsInColumnsWithTheirOwnScale) {
+    const GraphLayout g = LayoutPropertyGraph(101, true);
+    EXPECT_FLOAT_EQ(float(g.max), 226.0254f); // radium; actinium is not considered
+    EXPECT_EQ(symbolOf(g, 89), nullptr);
+    EXPECT_EQ(symbolOf(g, 26), nullptr);
+    expectSymbol(g, 1, 25, 393 - int(g.k * 1.00794f));
+    expectSymbol(g, 3, 38, 393 - int(g.k * 6.941f));
+    expectSymbol(g, 2, 533, 393 - int(g.k * 4.002602f));
+    expectSymbol(g, 88, 110 + 6 * 13, 393 - int(g.k * 226.0254f));
+    EXPECT_EQ(g.symbols.size(), 44u);
+}
+
+TEST(PropertyGraphLayout, AllValuesZeroOrMissingDrawsTheAxesWithoutAScale) {
+    float values[ElementCount] = {};
+    bool missing[ElementCount] = {};
+    for (int z = 50; z <= ElementCount; ++z) missing[z - 1] = true;
+    const GraphLayout g = LayoutPropertyGraph(101, false, values, missing);
+    EXPECT_FALSE(g.hasScale);
+    EXPECT_EQ(g.A, 0);
+    EXPECT_EQ(g.symbols.size(), 49u);
+    for (const GraphSymbol& s : g.symbols) EXPECT_EQ(s.y, 393);
+    for (int z = 1; z <= ElementCount; ++z) missing[z - 1] = true;
+    EXPECT_TRUE(LayoutPropertyGraph(101, false, values, missing).symbols.empty());
+}
+
+TEST(PropertyGraphLayout, OnlyTheExactMarkersAreMissing) {
+    float v = 0;
+    EXPECT_FALSE(GraphPropertyValue(102, 100, v)); // fermium's melting point, -999
+    EXPECT_FALSE(GraphPropertyValue(112, 2, v));   // helium's electronegativity, -1
+    EXPECT_TRUE(GraphPropertyValue(102, 2, v));    // helium melts at -272.2
+    EXPECT_TRUE(GraphPropertyValue(115, 43, v));   // no stable isotope: the value 0
+    EXPECT_EQ(v, 0.0f);
+    EXPECT_FALSE(GraphPropertyValue(116, 1, v));
+}
+
+class PropertyGraphs : public kit::GuiTest {
+protected:
+    void SetUp() override {
+        kit::GuiTest::SetUp();
+        saved_[0] = LanguageCode;
+        saved_[1] = PeriodicGraphProperty;
+        saved_[2] = PeriodicGraphMainGroupsOnly;
+        LanguageCode = 47;
+        PeriodicGraphProperty = 101;
+        PeriodicGraphMainGroupsOnly = 0;
+    }
+    void TearDown() override {
+        kit::GuiTest::TearDown();
+        LanguageCode = saved_[0];
+        PeriodicGraphProperty = saved_[1];
+        PeriodicGraphMainGroupsOnly = saved_[2];
+    }
+    void run(std::function<void(plat::Dialog&)> script) {
+        kit::onNextModal([script](plat::Dialog& dlg) {
+            script(dlg);
+            EXPECT_TRUE(kit::click(dlg, 2));
+        });
+        EXPECT_EQ(RunPeriodicGraphicsDialog(nullptr), 2);
+    }
+    static std::vector<int> checkedRadios(plat::Dialog& dlg) {
+        std::vector<int> ids;
+        for (int id = 101; id <= 116; ++id)
+            if (kit::buttonState(dlg, id) & plat::ButtonChecked) ids.push_back(id);
+        return ids;
+    }
+    int saved_[3] = {};
+};
+
+bool isBlue(QRgb p) { return qBlue(p) > 180 && qRed(p) < 120 && qGreen(p) < 120; }
+bool isBlack(QRgb p) { return qRed(p) < 80 && qGreen(p) < 80 && qBlue(p) < 80; }
+bool isRed(QRgb p) { return qRed(p) > 180 && qGreen(p) < 100 && qBlue(p) < 100; }
+
+// Blue pixels inside the box of a 12-pixel symbol whose top-left is (x, y).
+int bluePixelsAt(const QImage& image, int x, int y, int width) {
+    int n = 0;
+    for (int yy = y; yy < y + 12; ++yy)
+        for (int xx = x; xx < x + width; ++xx)
+            if (isBlue(image.pixel(xx, yy))) ++n;
+    return n;
+}
+
+TEST_F(PropertyGraphs, AtomicMassAsDrawn) {
+    run([](plat::Dialog& dlg) {
+        const QImage image = kit::capture(dlg);
+        keepCapture(image, "persysgr_mass.png");
+        // The horizontal axis from x 16 to 609 at y 399, the vertical one up to y 149 with its tick.
+        for (int x : {16, 300, 609}) EXPECT_TRUE(isBlack(image.pixel(x, 399))) << x;
+        EXPECT_FALSE(isBlack(image.pixel(612, 399)));
+        for (int y : {398, 300, 149}) EXPECT_TRUE(isBlack(image.pixel(16, y))) << y;
+        EXPECT_FALSE(isBlack(image.pixel(16, 146)));
+        EXPECT_TRUE(isBlack(image.pixel(19, 149)));
+        // Every symbol is blue ink at its place and nowhere else on its row.
+        const GraphLayout g = LayoutPropertyGraph(101, false);
+        for (const GraphSymbol& s : g.symbols) {
+            const int width = ElementTable[s.z - 1].symbol[1] ? 10 : 6;
+            EXPECT_GT(bluePixelsAt(image, s.x, s.y, width), 3) << ElementTable[s.z - 1].symbol;
+        }
+        // The grey band at the top, white below it.
+        EXPECT_EQ(image.pixel(300, 100) & 0xFFFFFF, 0xC0C0C0u);
+        EXPECT_EQ(image.pixel(300, 420) & 0xFFFFFF, 0xFFFFFFu);
+        // No blue outside the symbols' boxes, the caption's and the radios' row.
+        int stray = 0;
+        for (int y = 135; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                if (!isBlue(image.pixel(x, y))) continue;
+                bool inside = false;
+                for (const GraphSymbol& s : g.symbols)
+                    if (x >= s.x && x < s.x + 16 && y >= s.y - 2 && y < s.y + 14) inside = true;
+                if (!inside) ++stray;
+            }
+        EXPECT_EQ(stray, 0);
+    });
+    EXPECT_EQ(PeriodicGraphProperty, 101);
+}
+
+TEST_F(PropertyGraphs, MainGroupViewHeadingsAndSeparators) {
+    PeriodicGraphMainGroupsOnly = 1;
+    PeriodicGraphProperty = 102;
+    run([](plat::Dialog& dlg) {
+        EXPECT_EQ(kit::buttonState(dlg, 10333) & plat::ButtonChecked, plat::ButtonChecked);
+        const QImage image = kit::capture(dlg);
+        keepCapture(image, "persysgr_main_melting.png");
+        const GraphLayout g = LayoutPropertyGraph(102, true);
+        for (int x : MainGroupSeparators) EXPECT_TRUE(isBlack(image.pixel(x, 390))) << x;
+        int red = 0;
+        for (int y = 379 - g.A; y < 379 - g.A + 14; ++y)
+            for (int x = 56; x < 600; ++x)
+                if (isRed(image.pixel(x, y))) ++red;
+        EXPECT_GT(red, 50);
+        for (const GraphSymbol& s : g.symbols) {
+            const int width = ElementTable[s.z - 1].symbol[1] ? 10 : 6;
+            EXPECT_GT(bluePixelsAt(image, s.x, s.y, width), 3) << ElementTable[s.z - 1].symbol;
+        }
+    });
+}
+
+TEST_F(PropertyGraphs, PropertyAndViewRememberedAndRestored) {
+    PeriodicGraphProperty = 0;
+    run([](plat::Dialog& dlg) {
+        EXPECT_EQ(checkedRadios(dlg), std::vector<int>{101});
+        EXPECT_EQ(kit::field(dlg, 101), "Relativ atommasse  u");
+        EXPECT_EQ(kit::buttonState(dlg, 10333) & plat::ButtonChecked, 0u);
+        EXPECT_TRUE(kit::click(dlg, 112));
+        kit::capture(dlg); // the next paint takes the radio
+        EXPECT_EQ(PeriodicGraphProperty, 112);
+        EXPECT_TRUE(kit::click(dlg, 10333));
+        EXPECT_EQ(PeriodicGraphMainGroupsOnly, 1);
+        EXPECT_TRUE(kit::click(dlg, 10333));
+        EXPECT_EQ(PeriodicGraphMainGroupsOnly, 0);
+        EXPECT_TRUE(kit::click(dlg, 115));
+        EXPECT_TRUE(kit::click(dlg, 10333));
+        kit::capture(dlg);
+    });
+    EXPECT_EQ(PeriodicGraphProperty, 115);
+    EXPECT_EQ(PeriodicGraphMainGroupsOnly, 1);
+    run([](plat::Dialog& dlg) {
+        EXPECT_EQ(checkedRadios(dlg), std::vector<int>{115});
+        EXPECT_EQ(kit::buttonState(dlg, 10333) & plat::ButtonChecked, plat::ButtonChecked);
+    });
+}
+
+TEST_F(PropertyGraphs, AViewSettingOfTwoOpensAllElementsAndTheFirstClickSetsOne) {
+    PeriodicGraphMainGroupsOnly = 2;
+    run([](plat::Dialog& dlg) {
+        EXPECT_EQ(kit::buttonState(dlg, 10333) & plat::ButtonChecked, 0u);
+        EXPECT_TRUE(kit::click(dlg, 10333));
+        EXPECT_EQ(PeriodicGraphMainGroupsOnly, 1);
+    });
+}
+
+TEST_F(PropertyGraphs, EnglishTexts) {
+    LanguageCode = 44;
+    run([](plat::Dialog& dlg) {
+        EXPECT_EQ(dlg.text(), "VORNAT - PERIODIC TABLE - GRAPHICS");
+        EXPECT_EQ(kit::field(dlg, 10333), "Group IA - VIIIA");
+        EXPECT_EQ(kit::field(dlg, 101), "Relative atomic mass  u");
+        EXPECT_EQ(kit::field(dlg, 109), "Specific heat capacity       Jg   K");
+        EXPECT_EQ(kit::field(dlg, 115), "Number of stable isotopes");
+        EXPECT_EQ(kit::field(dlg, 2), "Close");
+        EXPECT_EQ(kit::field(dlg, 120), "-10");
+        keepCapture(kit::capture(dlg), "persysgr_en.png");
+    });
+}
+
+} // namespace

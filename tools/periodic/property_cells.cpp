@@ -1,0 +1,116 @@
+#include "tools/periodic/property_cells.h"
+
+#include "core/elements/elements.h"
+#include "settings/settings.h"
+
+#include <cstdio>
+
+const int PropertyRadioSearchOrder[PropertyRadioCount] = {
+    696, 605, 606, 607, 608, 609, 610, 611, 612, 613, 614,
+    615, 616, 617, 618, 619, 620, 621, 622, 623, 625, 604};
+
+namespace {
+
+bool English() { return LanguageCode == 44; }
+
+// A physical quantity, six decimals; "" when it is at or below its marker bound.
+std::string Quantity(float value, double emptyAtOrBelow) {
+    if (value <= emptyAtOrBelow) return "";
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%f", double(value));
+    return buf;
+}
+
+std::string Integer(int value) {
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "%d", value);
+    return buf;
+}
+
+std::string AcidBaseText(int code) {
+    if (code == 3 || code == 4) return English() ? "Acidic" : "Sur";
+    if (code == 5) return English() ? "Amphot." : "Amfot.";
+    if (code >= 6 && code <= 8) return English() ? "Basic" : "Basisk";
+    return "";
+}
+
+struct CrystalWords {
+    const char* english;
+    const char* norwegian;
+};
+const CrystalWords kCrystal[8] = {
+    {"Cubic, face centered", "Flatsentrert kubisk"},
+    {"Cubic, body centered", "Romsentrert kubisk"},
+    {"Cubic", "Kubisk"},
+    {"Hexagonal", "Heksagonal"},
+    {"Rhombohedral", "Rombisk"},
+    {"Tetragonal", "Tetragonal"},
+    {"Orthorhombic", "Orthorombisk"},
+    {"Monoclinic", "Monoklin"},
+};
+
+std::string CrystalText(int code) {
+    if (code < 1 || code > 8) return "";
+    return English() ? kCrystal[code - 1].english : kCrystal[code - 1].norwegian;
+}
+
+std::string NameText(int z) {
+    char english[16];
+    if (English() && GetEnglishElementName(english, z)) return english;
+    return ElementTable[z - 1].name;
+}
+
+} // namespace
+
+bool IsPeriodicTablePropertyId(int id) {
+    for (int candidate : PropertyRadioSearchOrder)
+        if (candidate == id) return true;
+    return false;
+}
+
+std::string PhaseText(float meltingPoint, float boilingPoint) {
+    const double m = meltingPoint, b = boilingPoint;
+    if (b > -273.15 && b < 20.0) return English() ? "Gas" : "Gass";
+    if (m > -273.15 && m <= 20.0) return English() ? "Liquid" : "Veske";
+    if (m > 20.0) return English() ? "Solid" : "Fast";
+    return "";
+}
+
+std::string OxidationStatesText(const int8_t states[8]) {
+    std::string text;
+    for (int i = 0; i < 5 && states[i] != 0; ++i) {
+        if (i) text += ',';
+        text += Integer(states[i]);
+    }
+    return text;
+}
+
+std::string PropertyCellText(int propertyId, int z) {
+    if (z < 1 || z > ElementCount) return "";
+    const ElementRecord& e = ElementTable[z - 1];
+    switch (propertyId) {
+    case 604: return Integer(z);
+    case 605: return Quantity(e.atomicMass, 0);
+    case 606: return Quantity(e.meltingPoint, -999);
+    case 607: return NameText(z);
+    case 608: return Quantity(e.boilingPoint, -999);
+    case 609: return Quantity(e.density, 0);
+    case 610: return Quantity(e.covalentRadius, 0);
+    case 611: return Quantity(e.atomicRadius, 0);
+    case 696: return Quantity(e.atomicVolume, 0);
+    case 612: return Quantity(e.electronegativity, -1);
+    case 613: return Quantity(e.ionisationPotential, 0);
+    case 614: return Quantity(e.specificHeat, 0);
+    case 615: return Quantity(e.heatOfVaporisation, 0);
+    case 616: return Quantity(e.heatOfFusion, 0);
+    case 617: return Quantity(e.electricalConductivity, 0);
+    case 618: return Quantity(e.thermalConductivity, 0);
+    case 619: return AcidBaseText(e.acidBaseCode);
+    case 620: return CrystalText(e.crystalCode);
+    case 621: return ElectronConfigTable[z - 1].configuration;
+    case 622: return OxidationStatesText(e.oxidationStates);
+    case 623: return Integer(StableIsotopeTable[z - 1].count);
+    case 625: return PhaseText(e.meltingPoint, e.boilingPoint);
+    default: return "";
+    }
+}
