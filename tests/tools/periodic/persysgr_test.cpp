@@ -10,6 +10,10 @@
 #include "kit/kit.h"
 
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -255,6 +259,40 @@ TEST_F(PropertyGraphs, EnglishTexts) {
         EXPECT_EQ(kit::field(dlg, 120), "-10");
         keepCapture(kit::capture(dlg), "persysgr_en.png");
     });
+}
+
+} // namespace
+
+namespace {
+
+// The chosen table property, graph property and view reach lines 41-43 of the settings file
+// when the settings are saved, and come back from it.
+TEST_F(PropertyGraphs, ChoicesReachTheSettingsFileLines41To43) {
+    const int savedTable = PeriodicTableProperty;
+    PeriodicTableProperty = 622;
+    run([](plat::Dialog& dlg) {
+        EXPECT_TRUE(kit::click(dlg, 113));
+        EXPECT_TRUE(kit::click(dlg, 10333));
+        kit::capture(dlg);
+    });
+    std::filesystem::create_directories("dats");
+    ASSERT_EQ(WriteSettingsFile(), 0);
+    std::ifstream in("dats/vornpar.dat");
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        lines.push_back(line);
+    }
+    ASSERT_GE(lines.size(), 43u);
+    EXPECT_EQ(lines[40], "622");
+    EXPECT_EQ(lines[41], "113");
+    EXPECT_EQ(lines[42], "1");
+    PeriodicTableProperty = PeriodicGraphProperty = PeriodicGraphMainGroupsOnly = 0;
+    ReadSettingsFile();
+    EXPECT_EQ(PeriodicTableProperty, 622);
+    EXPECT_EQ(PeriodicGraphProperty, 113);
+    EXPECT_EQ(PeriodicGraphMainGroupsOnly, 1);
+    PeriodicTableProperty = savedTable;
 }
 
 } // namespace
