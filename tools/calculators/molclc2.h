@@ -1,19 +1,40 @@
-// The editor of the molecular calculator's named formulas (name and formula per record).
+// The editor of the molecular calculator's named formulas: a name and a formula per entry,
+// added before or after the selected name, replacing it, or the selected entry deleted; every
+// change rewrites the list file at once and sets DataListChangedFlag.
 #pragma once
 #include "framework/generated.h"
+
+#include "core/records/records.h"
+
+#include <string>
 
 class Cwm_MOLCLC2BaseDlg : public GeneratedDlg<CSimModalDlg> {
 public:
     using GeneratedDlg::GeneratedDlg;
 
 protected:
+    CUserButton m_EditGroup, m_AddGroup;
+    CUserStatic m_NameLabel, m_FormulaLabel;
     std::vector<ControlRow> ControlTable() override;
 };
 
 class Cwm_MOLCLC2Dlg : public Cwm_MOLCLC2BaseDlg {
 public:
     Cwm_MOLCLC2Dlg(const char* name, plat::Window* parent);
+    // Loads the names and, for English, the English texts; answers 1.
     int InitDialogData() override;
+    // Before, After, Replace: checks the formula, then the selection and duplicates, and
+    // rewrites the file with the new entry.
+    void InsertNameFormula(ListOperation op);
+    // Delete: rewrites the file without the selected entry.
+    void WriteNameFormulaFile();
+
+private:
+    void OnListDblClk();
+    void OnEraseText();
+    void ShowListState(const ListBoxState& state);
+    ListBoxState ListState();
+    void Message(const std::string& text);
 };
 
 // Opens the editor modally over parent; answers the modal result, or -1 after "Cannot create

@@ -1,7 +1,10 @@
 // The molecular calculator: a formula's mass, or the mass or amount an amount prefix asks for,
-// with its composition table; named formulas picked from a list file.
+// with its composition table; named formulas picked from a list file and edited in the
+// named-formula editor.
 #pragma once
 #include "framework/generated.h"
+
+#include <string>
 
 class Cwm_MolekylkalkulatorBaseDlg : public GeneratedDlg<CSimModalDlg> {
 public:
@@ -9,6 +12,10 @@ public:
     Cwm_MolekylkalkulatorBaseDlg(const char* name, plat::Window* parent);
 
 protected:
+    CUserStatic m_Header, m_FormulaLabel, m_ResultLabel, m_ExamplesLabel;
+    CUserEdit m_Formula, m_Result, m_Table;
+    CUserButton m_OK, m_Close, m_Calculate, m_Example[6], m_NamesAndFormulas;
+    CUserListBox m_Names;
     std::vector<ControlRow> ControlTable() override;
     // Opens the editor of the named-formula list over this dialog.
     void OnNamesAndFormulas();
@@ -17,5 +24,18 @@ protected:
 class Cwm_MolekylkalkulatorDlg : public Cwm_MolekylkalkulatorBaseDlg {
 public:
     Cwm_MolekylkalkulatorDlg(const char* name, plat::Window* parent);
+    // Loads the names and, for English, the English texts; answers 1.
     int InitDialogData() override;
+    // Calculate: the result or the formula message, and the composition table.
+    void CalculateMolecularFormula();
+
+protected:
+    void onActivate(bool active) override;
+
+private:
+    void LoadNames();
+    void OnExample(int index);
+    void OnNameSelChange();
+    void OnNameDblClk();
+    void OnActivate();
 };

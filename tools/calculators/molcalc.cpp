@@ -1,0 +1,88 @@
+#include "tools/calculators/molcalc.h"
+
+#include "core/formula/formula.h"
+#include "core/records/records.h"
+
+#include <cstdint>
+
+namespace {
+
+// One dcalk call as the calculator and the editor make it: text mode 0, not quiet, option 3
+// (clear and fill the arrays), charge 0. Answers the result; -1.0 on failure.
+float ParseFormula(std::string formula, FormulaComposition& comp, int32_t& kind, float& second) {
+    float charge = 0.0f;
+    kind = 0;
+    second = 0.0f;
+    return dcalk(comp.counts, FormulaNormalMode, formula, comp.isotopeFlags, 0, 3, kind, charge, second);
+}
+
+bool Succeeded(float result) { return result > -1.0f; }
+
+// A field line that cannot open a record: a leading backslash becomes a blank.
+std::string FieldLine(const std::string& text, size_t longest) {
+    std::string line = text.substr(0, longest);
+    if (!line.empty() && line[0] == '\\') line[0] = ' ';
+    return line;
+}
+
+}  // namespace
+
+const char* NamedFormulaFile(int languageCode) {
+    return languageCode == 47 ? "dats\\datfiles\\atomdata\\nomolclc.dat"
+                              : "dats\\datfiles\\atomdata\\enmolclc.dat";
+}
+
+std::vector<std::string> LoadFormulaNames(const std::string& path) {
+    std::vector<Record> records;
+    ReadRecordFile(path, records);
+    return RecordKeys(records, NamedFormulaNameField);
+}
+
+bool FindNamedFormula(const std::string& path, const std::string& name, std::string& formula) {
+    std::vector<Record> records;
+    ReadRecordFile(path, records);
+    int i = FindRecord(records, NamedFormulaNameField, name);
+    if (i < 0) return false;
+    formula = RecordField(records[i], NamedFormulaFormulaField);
+    return true;
+}
+
+bool CalculateFormulaTexts(const std::string& typed, std::string& result, std::string& table) {
+    std::string formula;
+    for (char c : typed.substr(0, MolecularFormulaFieldLength))
+        if (static_cast<unsigned char>(c) > 32) formula += c;
+
+    FormulaComposition comp{};
+    int32_t kind = 0;
+    float second = 0.0f;
+    float value = ParseFormula(formula, comp, kind, second);
+    result.clear();
+    table.clear();
+    const bool ok = Succeeded(value);
+    if (ok) {
+        FormatFormulaMassText(kind, second, value, result);
+        FormatCompositionTable(comp.counts, table, comp.isotopeFlags, 0);
+        // Rows end in a blank and a line feed; the multi-line field wants CR LF.
+        for (size_t i = 1; i < table.size(); ++i)
+            if (table[i] == '\n') table[i - 1] = '\r';
+    } else {
+        result = FormulaMessageBuffer;
+    }
+    // A later failure that writes no message of its own shows the unspecified error.
+    FormatFormulaError(99, "");
+    return ok;
+}
+
+bool IsValidNamedFormula(const std::string& formula) {
+    FormulaComposition comp{};
+    int32_t kind = 0;
+    float second = 0.0f;
+    return Succeeded(ParseFormula(formula, comp, kind, second));
+}
+
+std::vector<std::string> NamedFormulaRecord(const std::string& name, const std::string& formula) {
+    std::vector<std::string> fields(NamedFormulaFieldCount);
+    fields[NamedFormulaNameField - 1] = FieldLine(name, NamedFormulaNameLength);
+    fields[NamedFormulaFormulaField - 1] = FieldLine(formula, NamedFormulaFormulaLength);
+    return fields;
+}
