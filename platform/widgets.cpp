@@ -35,7 +35,8 @@ void applyControlColors(QWidget* control, bool now) {
     bool fill = false;
     if (brush && brush->style != BrushNull) {
         QBrush b = brush->style == BrushPattern && brush->pattern ? QBrush(*brush->pattern) : QBrush(qcolor(brush->color));
-        fill = !qobject_cast<QPushButton*>(control);
+        // A group box takes the brush behind its title only; its inside shows the dialog.
+        fill = !qobject_cast<QPushButton*>(control) && !qobject_cast<QGroupBox*>(control);
         for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
             if (!qobject_cast<QAbstractButton*>(control)) pal.setBrush(g, QPalette::Base, b); // not the check marks' boxes
             pal.setBrush(g, QPalette::Window, b);
@@ -336,6 +337,7 @@ void GroupBoxWidget::paintEvent(QPaintEvent*) {
     frame(r.translated(1, 1), QColor(255, 255, 255));
     frame(r, QColor(128, 128, 128));
     if (!t.isEmpty()) {
+        p.fillRect(QRect(gapLeft, 0, gapRight - gapLeft, m.height()), palette().brush(QPalette::Window));
         p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
         p.drawText(QRect(gapLeft + 2, 0, gapRight - gapLeft - 2, m.height()), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic, t);
     }

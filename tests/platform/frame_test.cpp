@@ -253,6 +253,30 @@ TEST_F(Frames, ColourRequestsPassedToWrappersByMessage) {
     d.destroy();
 }
 
+TEST_F(Frames, GroupBoxTakesItsBrushBehindItsTitleOnly) {
+    class Coloured : public Dialog {
+    public:
+        Brush* white = createSolidBrush(rgb(255, 255, 255));
+        ~Coloured() override { deleteObject(white); }
+        Brush* onColorRequest(DrawContext&, Window* control, CtlKind kind) override {
+            if (kind == CtlKind::Dialog) return stockBrush(StockLtGrayBrush);
+            return control->id() == 115 ? white : nullptr;
+        }
+    } d;
+    ASSERT_TRUE(d.create("PTEST", nullptr));
+    d.show(true);
+    QImage img = kit::capture(d);
+    Rect g = d.item(115)->rect();
+    // the inside, right of the buttons in the box, shows the dialog's grey
+    EXPECT_EQ(QColor(img.pixel(g.right - 6, (g.top + g.bottom) / 2)), QColor(192, 192, 192));
+    int white = 0;
+    for (int y = g.top; y < g.top + 8; ++y)
+        for (int x = g.left + 8; x < g.left + 30; ++x)
+            if (QColor(img.pixel(x, y)) == QColor(255, 255, 255)) ++white;
+    EXPECT_GT(white, 20);
+    d.destroy();
+}
+
 TEST_F(Frames, WrapperOutlivingItsDialogIsHarmless) {
     Wrapper w;
     {
