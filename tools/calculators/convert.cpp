@@ -1,5 +1,182 @@
 #include "tools/calculators/convert.h"
 
+#include "core/numbers/numbers.h"
+#include "settings/settings.h"
+#include "tools/calculators/convert_units.h"
 #include "tools/run_functions.h"
+
+#include <string>
+
+int ConvertFocusedField = 0;
+
+namespace {
+
+constexpr int TemperatureFields[] = {KelvinField, CelsiusField, FahrenheitField};
+
+// Field texts are read with at most this many characters.
+constexpr std::size_t FieldTextLimit = 35;
+
+// The English texts; every other text is the same in both languages.
+constexpr struct {
+    int id;
+    const char* text;
+} EnglishTexts[] = {
+    {2, "Close"},         {100, "Temperature"},  {146, "Pressure - Stress - Force/area"},
+    {159, "hp h"},        {164, "kWh"},          {166, "Energy - Heat - Work"},
+    {179, "hp"},          {180, "mtr.hp(ch,PS)"}, {186, "Power"},
+    {188, "Force - Weight"}, {207, "Lenght"},    {219, "Mass"},
+};
+
+// Checks a focused field's text as a whole number text (its blanks removed) and reads it.
+bool ReadFieldNumber(std::string text, double& value) {
+    std::string numberText;
+    char next = 0;
+    uint8_t intClass = 0;
+    int32_t position = 0;
+    double parsed = 0;
+    if (ParseNumberField(text, numberText, WholeTextMode, DoublePrecision, next, intClass, position, parsed) != 0)
+        return false;
+    value = ReadDecimal(text);
+    return true;
+}
+
+} // namespace
+
+std::vector<ControlRow> Cwm_CONVERTBaseDlg::ControlTable() {
+    std::vector<ControlRow> rows;
+    const Look grey = GreyField();
+    auto labels = [&](CUserStatic* members, std::initializer_list<int> ids) {
+        int k = 0;
+        for (int id : ids) rows.push_back(Bind(members[k++], id, grey));
+    };
+    rows.push_back(Bind(m_TemperatureGroup, 100, grey));
+    labels(m_TemperatureLabels, {106, 107, 108, 109, 110});
+    labels(m_PressureLabels, {126, 127, 128, 129, 130, 131, 132, 133, 134, 135,
+                              136, 137, 138, 139, 140, 141, 142, 143, 144, 145});
+    rows.push_back(Bind(m_PressureGroup, 146, grey));
+    labels(m_EnergyLabels, {158, 159, 160, 161, 162, 163, 164, 165});
+    rows.push_back(Bind(m_EnergyGroup, 166, grey));
+    labels(m_PowerAndForceLabels, {178, 179, 180, 181, 182, 183, 184, 185});
+    rows.push_back(Bind(m_PowerGroup, 186, grey));
+    rows.push_back(Bind(m_KilogramForceLabel, 187, grey));
+    rows.push_back(Bind(m_ForceGroup, 188, grey));
+    labels(m_ForceAndLengthLabels, {189, 202, 203, 204, 205, 206});
+    rows.push_back(Bind(m_LengthGroup, 207, grey));
+    labels(m_MassLabels, {215, 216, 217, 218});
+    rows.push_back(Bind(m_MassGroup, 219, grey));
+    rows.push_back(Bind(m_PascalLabel, 10382, grey));
+    rows.push_back(Bind(m_SquareInchExponent, 220, grey));
+    return rows;
+}
+
+Cwm_CONVERTDlg::Cwm_CONVERTDlg(const char* name, plat::Window* parent) : Cwm_CONVERTBaseDlg(name, parent) {
+    const struct {
+        int id;
+        void (Cwm_CONVERTDlg::*handler)();
+    } focusHandlers[] = {
+        {101, &Cwm_CONVERTDlg::OnFocusKelvin}, {102, &Cwm_CONVERTDlg::OnFocusCelsius},
+        {103, &Cwm_CONVERTDlg::OnFocusFahrenheit}, {111, &Cwm_CONVERTDlg::OnFocusPascal},
+        {112, &Cwm_CONVERTDlg::OnFocusPoundalPerSquareFoot}, {113, &Cwm_CONVERTDlg::OnFocusPoundForcePerSquareFoot},
+        {114, &Cwm_CONVERTDlg::OnFocusMillimetreMercury}, {115, &Cwm_CONVERTDlg::OnFocusInchWater},
+        {116, &Cwm_CONVERTDlg::OnFocusFootWater}, {117, &Cwm_CONVERTDlg::OnFocusInchMercury},
+        {118, &Cwm_CONVERTDlg::OnFocusPoundForcePerSquareInch}, {119, &Cwm_CONVERTDlg::OnFocusBar},
+        {120, &Cwm_CONVERTDlg::OnFocusStandardAtmosphere}, {121, &Cwm_CONVERTDlg::OnFocusTonForcePerSquareFoot},
+        {122, &Cwm_CONVERTDlg::OnFocusTonForcePerSquareInch}, {147, &Cwm_CONVERTDlg::OnFocusJoule},
+        {148, &Cwm_CONVERTDlg::OnFocusErg}, {149, &Cwm_CONVERTDlg::OnFocusHorsepowerHour},
+        {150, &Cwm_CONVERTDlg::OnFocusThermie}, {151, &Cwm_CONVERTDlg::OnFocusTherm},
+        {152, &Cwm_CONVERTDlg::OnFocusCalorie}, {153, &Cwm_CONVERTDlg::OnFocusBtu},
+        {154, &Cwm_CONVERTDlg::OnFocusKilowattHour}, {167, &Cwm_CONVERTDlg::OnFocusWatt},
+        {168, &Cwm_CONVERTDlg::OnFocusHorsepower}, {169, &Cwm_CONVERTDlg::OnFocusMetricHorsepower},
+        {190, &Cwm_CONVERTDlg::OnFocusNewton}, {191, &Cwm_CONVERTDlg::OnFocusDyne},
+        {192, &Cwm_CONVERTDlg::OnFocusPoundal}, {193, &Cwm_CONVERTDlg::OnFocusOunceForce},
+        {194, &Cwm_CONVERTDlg::OnFocusPoundForce}, {195, &Cwm_CONVERTDlg::OnFocusKilogramForce},
+        {196, &Cwm_CONVERTDlg::OnFocusTonForce}, {171, &Cwm_CONVERTDlg::OnFocusMetre},
+        {172, &Cwm_CONVERTDlg::OnFocusInch}, {173, &Cwm_CONVERTDlg::OnFocusFoot},
+        {174, &Cwm_CONVERTDlg::OnFocusYard}, {175, &Cwm_CONVERTDlg::OnFocusMile},
+        {208, &Cwm_CONVERTDlg::OnFocusKilogram}, {209, &Cwm_CONVERTDlg::OnFocusGrain},
+        {210, &Cwm_CONVERTDlg::OnFocusOunce}, {211, &Cwm_CONVERTDlg::OnFocusPound},
+    };
+    for (const auto& f : focusHandlers) {
+        auto handler = f.handler;
+        on(f.id, plat::Notify::SetFocus, [this, handler] { (this->*handler)(); });
+    }
+    on(10380, plat::Notify::Clicked, [this] { ConvertUnits(); });
+}
+
+int Cwm_CONVERTDlg::InitDialogData() {
+    if (LanguageCode == 44) {
+        setText("VORNAT - CONVERSIONS");
+        for (const auto& e : EnglishTexts) {
+            if (plat::Window* w = item(e.id)) w->setText(e.text);
+        }
+    }
+    return 1;
+}
+
+void Cwm_CONVERTDlg::OnFocusField(int id) {
+    auto clear = [this](int other) {
+        if (plat::Window* w = item(other)) w->setText("");
+    };
+    bool temperature = false;
+    for (int t : TemperatureFields) temperature = temperature || t == id;
+    if (temperature) {
+        for (int t : TemperatureFields) {
+            if (t != id) clear(t);
+        }
+    } else {
+        const int g = FindConversionGroup(id);
+        if (g >= 0) {
+            const ConversionGroup& group = ConversionGroupAt(g);
+            for (int i = 0; i < group.count; ++i) {
+                if (group.units[i].fieldId != id) clear(group.units[i].fieldId);
+            }
+        }
+    }
+    ConvertFocusedField = id;
+}
+
+void Cwm_CONVERTDlg::ConvertUnits() {
+    bool numberError = false;
+    const int focused = ConvertFocusedField;
+    auto focusedText = [this, focused] {
+        plat::Window* w = item(focused);
+        return w ? w->text(FieldTextLimit) : std::string();
+    };
+
+    if (focused == KelvinField || focused == CelsiusField || focused == FahrenheitField) {
+        const std::string text = focusedText();
+        double value = 0, results[3] = {};
+        if (!text.empty()) {
+            if (!ReadFieldNumber(text, value) || ConvertTemperature(focused, value, results) != ConvertOk) {
+                numberError = true;
+            } else {
+                for (int i = 0; i < 3; ++i) {
+                    if (TemperatureFields[i] == focused) continue;
+                    if (plat::Window* w = item(TemperatureFields[i])) w->setText(FormatConverted(results[i]));
+                }
+            }
+        }
+    }
+
+    for (int g = 0; g < ConversionGroupCount; ++g) {
+        const ConversionGroup& group = ConversionGroupAt(g);
+        if (UnitIndex(group, focused) < 0) continue;
+        const std::string text = focusedText();
+        if (text.empty()) continue;
+        double value = 0, results[ConversionMaxUnits] = {};
+        if (!ReadFieldNumber(text, value) || ConvertInGroup(group, focused, value, results) != ConvertOk) {
+            numberError = true;
+            continue;
+        }
+        for (int i = 0; i < group.count; ++i) {
+            if (group.units[i].fieldId == focused) continue;
+            if (plat::Window* w = item(group.units[i].fieldId)) w->setText(FormatConverted(results[i]));
+        }
+    }
+
+    if (numberError) {
+        plat::messageBox(this, LanguageCode == 47 ? "TALLFEIL\n\n" : "NUMBER ERROR\n\n", "VORNAT", plat::MbOk);
+    }
+}
 
 int RunConvertDialog(plat::Window* parent) { return RunModalDialog<Cwm_CONVERTDlg>("CONVERT", parent); }

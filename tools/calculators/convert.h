@@ -1,13 +1,85 @@
-// The Unit conversions dialog: seven groups of fields, each converted from its focused field.
+// The Unit conversions dialog: seven groups of fields, one per quantity; Enter converts the
+// number in the focused field into every other unit of its group.
 #pragma once
 #include "framework/generated.h"
+
+// The id of the conversion field that had the focus last (0 none yet). Kept from one opening to
+// the next.
+extern int ConvertFocusedField;
 
 class Cwm_CONVERTBaseDlg : public GeneratedDlg<CSimModalDlg> {
 public:
     using GeneratedDlg::GeneratedDlg;
+
+protected:
+    // Group boxes and unit labels, in member order.
+    CUserButton m_TemperatureGroup;
+    CUserStatic m_TemperatureLabels[5];  // 106-110
+    CUserStatic m_PressureLabels[20];    // 126-145
+    CUserButton m_PressureGroup;
+    CUserStatic m_EnergyLabels[8];       // 158-165
+    CUserButton m_EnergyGroup;
+    CUserStatic m_PowerAndForceLabels[8]; // 178-185
+    CUserButton m_PowerGroup;
+    CUserStatic m_KilogramForceLabel;    // 187
+    CUserButton m_ForceGroup;
+    CUserStatic m_ForceAndLengthLabels[6]; // 189, 202-206
+    CUserButton m_LengthGroup;
+    CUserStatic m_MassLabels[4];         // 215-218
+    CUserButton m_MassGroup;
+    CUserStatic m_PascalLabel, m_SquareInchExponent; // 10382, 220
+    std::vector<ControlRow> ControlTable() override;
 };
 
 class Cwm_CONVERTDlg : public Cwm_CONVERTBaseDlg {
 public:
-    Cwm_CONVERTDlg(const char* name, plat::Window* parent) : Cwm_CONVERTBaseDlg(name, parent) {}
+    Cwm_CONVERTDlg(const char* name, plat::Window* parent);
+    int InitDialogData() override; // English texts; answers 1
+
+private:
+    void ConvertUnits();
+    // Every focus handler: empties the other fields of the field's group, then remembers it.
+    void OnFocusField(int id);
+    void OnFocusKelvin() { OnFocusField(101); }
+    void OnFocusCelsius() { OnFocusField(102); }
+    void OnFocusFahrenheit() { OnFocusField(103); }
+    void OnFocusPascal() { OnFocusField(111); }
+    void OnFocusPoundalPerSquareFoot() { OnFocusField(112); }
+    void OnFocusPoundForcePerSquareFoot() { OnFocusField(113); }
+    void OnFocusMillimetreMercury() { OnFocusField(114); }
+    void OnFocusInchWater() { OnFocusField(115); }
+    void OnFocusFootWater() { OnFocusField(116); }
+    void OnFocusInchMercury() { OnFocusField(117); }
+    void OnFocusPoundForcePerSquareInch() { OnFocusField(118); }
+    void OnFocusBar() { OnFocusField(119); }
+    void OnFocusStandardAtmosphere() { OnFocusField(120); }
+    void OnFocusTonForcePerSquareFoot() { OnFocusField(121); }
+    void OnFocusTonForcePerSquareInch() { OnFocusField(122); }
+    void OnFocusJoule() { OnFocusField(147); }
+    void OnFocusErg() { OnFocusField(148); }
+    void OnFocusHorsepowerHour() { OnFocusField(149); }
+    void OnFocusThermie() { OnFocusField(150); }
+    void OnFocusTherm() { OnFocusField(151); }
+    void OnFocusCalorie() { OnFocusField(152); }
+    void OnFocusBtu() { OnFocusField(153); }
+    void OnFocusKilowattHour() { OnFocusField(154); }
+    void OnFocusWatt() { OnFocusField(167); }
+    void OnFocusHorsepower() { OnFocusField(168); }
+    void OnFocusMetricHorsepower() { OnFocusField(169); }
+    void OnFocusNewton() { OnFocusField(190); }
+    void OnFocusDyne() { OnFocusField(191); }
+    void OnFocusPoundal() { OnFocusField(192); }
+    void OnFocusOunceForce() { OnFocusField(193); }
+    void OnFocusPoundForce() { OnFocusField(194); }
+    void OnFocusKilogramForce() { OnFocusField(195); }
+    void OnFocusTonForce() { OnFocusField(196); }
+    void OnFocusMetre() { OnFocusField(171); }
+    void OnFocusInch() { OnFocusField(172); }
+    void OnFocusFoot() { OnFocusField(173); }
+    void OnFocusYard() { OnFocusField(174); }
+    void OnFocusMile() { OnFocusField(175); }
+    void OnFocusKilogram() { OnFocusField(208); }
+    void OnFocusGrain() { OnFocusField(209); }
+    void OnFocusOunce() { OnFocusField(210); }
+    void OnFocusPound() { OnFocusField(211); }
 };

@@ -1,5 +1,238 @@
 #include "tools/calculators/gaseq1.h"
 
+#include "core/numbers/numbers.h"
+#include "platform/units.h"
+#include "settings/settings.h"
+#include "tools/calculators/gaseq1_solve.h"
 #include "tools/run_functions.h"
+
+#include <cstdio>
+#include <string>
+
+int GasActiveEquation = 0;
+
+namespace {
+
+// One text of the formulas at its place (dialog units). Large: the exponents' own font.
+struct FormulaText {
+    int id;
+    const char* text;
+    int x, y;
+    bool large;
+};
+
+// One fraction bar or bracket piece, a black rectangle (dialog units).
+struct FormulaBar {
+    int id;
+    int x, y, w, h;
+};
+
+// The formulas around the fields; the same in both languages.
+constexpr FormulaText FormulaTexts[] = {
+    // P x V = n x R x T, R with its unit as a fraction.
+    {142, "P                *             V                  =            n                *         R                                T", 28, 22, false},
+    {131, "atm  *", 55, 40, false},
+    {132, "dm    =", 129, 40, false},
+    {133, "3", 138, 36, false},
+    {134, "mol * 0.082057", 208, 40, false},
+    {136, "dm   * atm", 259, 33, false},
+    {137, "3", 268, 29, false},
+    {135, "________", 260, 36, false},
+    {138, "mol * K", 262, 45, false},
+    {139, "*", 295, 41, false},
+    {140, "K", 353, 40, false},
+    // P1 x V1 / T1 = P2 x V2 / T2.
+    {143, "P", 25, 69, false},
+    {144, "1", 30, 72, false},
+    {156, "atm *", 56, 84, false},
+    {145, "V", 98, 70, false},
+    {146, "1", 104, 72, false},
+    {157, "dm", 127, 84, false},
+    {158, "3", 136, 80, false},
+    {147, "P", 178, 69, false},
+    {148, "2", 183, 72, false},
+    {160, "atm *", 208, 84, false},
+    {149, "V", 246, 69, false},
+    {150, "2", 251, 72, false},
+    {161, "dm", 278, 85, false},
+    {162, "3", 287, 81, false},
+    {151, "T", 60, 100, false},
+    {152, "1", 65, 103, false},
+    {159, "K", 89, 113, false},
+    {153, "T", 211, 99, false},
+    {154, "2", 216, 102, false},
+    {163, "K", 242, 113, false},
+    {155, "=", 145, 92, false},
+    // v1 / v2 = (m2 / m1) to the power 1/2.
+    {165, "v", 25, 145, false},
+    {166, "1", 31, 149, false},
+    {169, "m/s", 56, 160, false},
+    {167, "v", 25, 175, false},
+    {168, "2", 31, 178, false},
+    {171, "m/s", 56, 189, false},
+    {197, "=", 77, 167, false},
+    {173, "m", 108, 145, false},
+    {174, "2", 114, 149, false},
+    {175, "(d  )", 120, 145, false},
+    {176, "2", 127, 149, false},
+    {177, "m", 109, 174, false},
+    {178, "1", 115, 178, false},
+    {179, "(d  )", 121, 175, false},
+    {180, "1", 128, 178, false},
+    {195, "1/2", 159, 136, true},
+    // Ek = 1/2 x m x v squared.
+    {188, "E", 22, 224, false},
+    {193, "k", 28, 227, false},
+    {192, "=                    m               * ", 68, 224, false},
+    {170, "v", 197, 224, false},
+    {189, "=", 68, 240, false},
+    {185, "J", 57, 240, false},
+    {186, "1/2 *", 77, 240, false},
+    {187, "kg *", 148, 240, false},
+    {190, "m/s", 225, 240, false},
+    {194, "2", 242, 217, true},
+};
+
+constexpr FormulaBar FormulaBars[] = {
+    {204, 3, 96, 137, 1},   {206, 155, 96, 136, 1},                          // combined gas law
+    {207, 3, 171, 66, 1},   {205, 96, 171, 53, 1},                           // Graham's law
+    {198, 87, 143, 1, 60},  {199, 87, 202, 12, 1},  {200, 87, 143, 12, 1},   // left bracket
+    {201, 156, 143, 1, 60}, {202, 145, 143, 12, 1}, {203, 145, 202, 12, 1},  // right bracket
+    {212, 167, 225, 1, 27}, {213, 167, 225, 7, 1},  {214, 168, 251, 7, 1},   // kinetic energy
+    {209, 239, 225, 1, 27}, {211, 232, 225, 7, 1},  {210, 233, 251, 7, 1},
+};
+
+// The dialog font and the exponents' font.
+plat::FontSpec FormulaFont(bool large) {
+    plat::FontSpec f;
+    f.height = large ? -24 : -11;
+    f.weight = 400;
+    f.face = "Helv";
+    return f;
+}
+
+void ShowGasMessage(plat::Window* owner, const char* english, const char* norwegian) {
+    plat::messageBox(owner, LanguageCode == 44 ? english : norwegian, "VORNAT", plat::MbOk);
+}
+
+} // namespace
+
+std::vector<ControlRow> Cwm_GASEQ1BaseDlg::ControlTable() {
+    return {Bind(m_IdealGroup, 141, GreyField()),    Bind(m_CombinedGroup, 164, GreyField()),
+            Bind(m_GrahamGroup, 196, GreyField()),   Bind(m_KineticGroup, 208, GreyField()),
+            Bind(m_HiddenDensity1, 181, GreyField()), Bind(m_HiddenCube1, 182, GreyField()),
+            Bind(m_HiddenDensity2, 183, GreyField()), Bind(m_HiddenCube2, 184, GreyField()),
+            Bind(m_HiddenCube3, 172, GreyField()),    Bind(m_HiddenSpeed, 191, GreyField())};
+}
+
+Cwm_GASEQ1Dlg::Cwm_GASEQ1Dlg(const char* name, plat::Window* parent) : Cwm_GASEQ1BaseDlg(name, parent) {
+    on(10260, plat::Notify::Clicked, [this] { CalculateGasEquation(); });
+    const struct {
+        int id;
+        void (Cwm_GASEQ1Dlg::*handler)();
+    } focusHandlers[] = {
+        {101, &Cwm_GASEQ1Dlg::OnFocusIdealPressure},     {102, &Cwm_GASEQ1Dlg::OnFocusIdealVolume},
+        {103, &Cwm_GASEQ1Dlg::OnFocusIdealAmount},       {104, &Cwm_GASEQ1Dlg::OnFocusIdealTemperature},
+        {106, &Cwm_GASEQ1Dlg::OnFocusCombinedPressure1}, {107, &Cwm_GASEQ1Dlg::OnFocusCombinedVolume1},
+        {108, &Cwm_GASEQ1Dlg::OnFocusCombinedTemperature1}, {109, &Cwm_GASEQ1Dlg::OnFocusCombinedPressure2},
+        {110, &Cwm_GASEQ1Dlg::OnFocusCombinedVolume2},   {111, &Cwm_GASEQ1Dlg::OnFocusCombinedTemperature2},
+        {112, &Cwm_GASEQ1Dlg::OnFocusGrahamVelocity1},   {113, &Cwm_GASEQ1Dlg::OnFocusGrahamVelocity2},
+        {114, &Cwm_GASEQ1Dlg::OnFocusGrahamMass2},       {115, &Cwm_GASEQ1Dlg::OnFocusGrahamMass1},
+        {116, &Cwm_GASEQ1Dlg::OnFocusKineticEnergy},     {117, &Cwm_GASEQ1Dlg::OnFocusKineticMass},
+        {118, &Cwm_GASEQ1Dlg::OnFocusKineticVelocity},
+    };
+    for (const auto& f : focusHandlers) {
+        auto handler = f.handler;
+        on(f.id, plat::Notify::SetFocus, [this, handler] { (this->*handler)(); });
+    }
+}
+
+int Cwm_GASEQ1Dlg::InitDialogData() {
+    // The group boxes hold the formulas that the dialog paints: a hollow brush keeps them from
+    // filling over them (the dialog's grey shows through).
+    for (CUserButton* group : {&m_IdealGroup, &m_CombinedGroup, &m_GrahamGroup, &m_KineticGroup})
+        group->SetBackStockBrush(plat::StockNullBrush);
+    if (LanguageCode == 44) {
+        setText("VORNAT - GAS EQUATIONS");
+        const struct {
+            int id;
+            const char* text;
+        } english[] = {{2, "Close"},
+                       {141, "The Ideal Gas Law"},
+                       {164, "Combined Gas Law"},
+                       {196, "Graham's Law Of Diffusion"},
+                       {208, "Kinetic Energy"}};
+        for (const auto& e : english) {
+            if (plat::Window* w = item(e.id)) w->setText(e.text);
+        }
+    }
+    return 1;
+}
+
+void Cwm_GASEQ1Dlg::OnPaint(plat::DrawContext& dc) {
+    Cwm_GASEQ1BaseDlg::OnPaint(dc);
+    plat::Font* normal = plat::createFont(FormulaFont(false));
+    plat::Font* large = plat::createFont(FormulaFont(true));
+    plat::GdiObject* oldFont = dc.select(normal);
+    const int oldMode = dc.setBackMode(plat::Transparent);
+    const plat::Color oldColor = dc.setTextColor(plat::rgb(0, 0, 0));
+    for (const FormulaText& t : FormulaTexts) {
+        dc.select(t.large ? large : normal);
+        dc.textOut(plat::dluToPixelsX(t.x), plat::dluToPixelsY(t.y), t.text);
+    }
+    plat::Brush* black = plat::createSolidBrush(plat::rgb(0, 0, 0));
+    for (const FormulaBar& b : FormulaBars) dc.fillRect(plat::dluRectToPixels(b.x, b.y, b.w, b.h), black);
+    plat::deleteObject(black);
+    dc.setTextColor(oldColor);
+    dc.setBackMode(oldMode);
+    dc.select(oldFont);
+    plat::deleteObject(normal);
+    plat::deleteObject(large);
+}
+
+void Cwm_GASEQ1Dlg::CalculateGasEquation() {
+    const int equation = GasActiveEquation;
+    const int count = GasFieldCount(equation);
+    const int* ids = GasFieldIds(equation);
+    if (count == 0 || !ids) return;
+    bool filled[GasMaxFields] = {};
+    double values[GasMaxFields] = {};
+    for (int i = 0; i < count; ++i) {
+        plat::Window* field = item(ids[i]);
+        std::string text = field ? field->text(39) : std::string();
+        std::string numberText;
+        char next = 0;
+        uint8_t intClass = 0;
+        int32_t position = 0;
+        double value = 0;
+        if (ParseNumberField(text, numberText, WholeTextMode, DoublePrecision, next, intClass, position, value) == 0) {
+            filled[i] = true;
+            values[i] = value;
+        }
+    }
+    int open = -1;
+    double result = 0;
+    switch (SolveGasEquation(equation, filled, values, open, result)) {
+    case GasSolved: {
+        char buffer[64];
+        std::snprintf(buffer, sizeof buffer, "%G", result);
+        if (plat::Window* field = item(ids[open])) field->setText(buffer);
+        break;
+    }
+    case GasDenominatorError:
+        ShowGasMessage(this, "Calculation Error: Denominator=0 !!", "Beregningsfeil: Nevner=0 !!");
+        break;
+    case GasNumberError:
+        // The square root of a negative value has no real answer.
+        ShowGasMessage(this, "NUMBER ERROR\n\n", "TALLFEIL\n\n");
+        break;
+    case GasFieldCountError:
+        ShowGasMessage(this, "One of the fields must be empty.\nThe rest of the fields must contain valid numbers.",
+                       "Ett av feltene skal være tomt.\nDe resterende feltene skal inneholde gyldige tallverdier.");
+        break;
+    default:
+        break;
+    }
+}
 
 int RunGasEquationsDialog(plat::Window* parent) { return RunModalDialog<Cwm_GASEQ1Dlg>("GASEQ1", parent); }

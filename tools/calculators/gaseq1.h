@@ -1,13 +1,45 @@
-// The Gas equations dialog: four equations, each solved for its one empty field.
+// The Gas equations dialog: four equations with a field for each quantity; Enter solves the
+// equation whose field had the focus last for its one empty field.
 #pragma once
 #include "framework/generated.h"
+
+// The equation whose field had the focus last (1 ideal gas law, 2 combined gas law, 3 Graham's
+// law, 4 kinetic energy; 0 none yet). Kept from one opening to the next.
+extern int GasActiveEquation;
 
 class Cwm_GASEQ1BaseDlg : public GeneratedDlg<CSimModalDlg> {
 public:
     using GeneratedDlg::GeneratedDlg;
+
+protected:
+    CUserButton m_IdealGroup, m_CombinedGroup, m_GrahamGroup, m_KineticGroup;
+    CUserStatic m_HiddenDensity1, m_HiddenCube1, m_HiddenDensity2, m_HiddenCube2, m_HiddenCube3, m_HiddenSpeed;
+    std::vector<ControlRow> ControlTable() override;
 };
 
 class Cwm_GASEQ1Dlg : public Cwm_GASEQ1BaseDlg {
 public:
-    Cwm_GASEQ1Dlg(const char* name, plat::Window* parent) : Cwm_GASEQ1BaseDlg(name, parent) {}
+    Cwm_GASEQ1Dlg(const char* name, plat::Window* parent);
+    int InitDialogData() override; // English texts; answers 1
+    void OnPaint(plat::DrawContext& dc) override;
+
+private:
+    void CalculateGasEquation();
+    void OnFocusIdealPressure() { GasActiveEquation = 1; }
+    void OnFocusIdealVolume() { GasActiveEquation = 1; }
+    void OnFocusIdealAmount() { GasActiveEquation = 1; }
+    void OnFocusIdealTemperature() { GasActiveEquation = 1; }
+    void OnFocusCombinedPressure1() { GasActiveEquation = 2; }
+    void OnFocusCombinedVolume1() { GasActiveEquation = 2; }
+    void OnFocusCombinedTemperature1() { GasActiveEquation = 2; }
+    void OnFocusCombinedPressure2() { GasActiveEquation = 2; }
+    void OnFocusCombinedVolume2() { GasActiveEquation = 2; }
+    void OnFocusCombinedTemperature2() { GasActiveEquation = 2; }
+    void OnFocusGrahamVelocity1() { GasActiveEquation = 3; }
+    void OnFocusGrahamVelocity2() { GasActiveEquation = 3; }
+    void OnFocusGrahamMass2() { GasActiveEquation = 3; }
+    void OnFocusGrahamMass1() { GasActiveEquation = 3; }
+    void OnFocusKineticEnergy() { GasActiveEquation = 4; }
+    void OnFocusKineticMass() { GasActiveEquation = 4; }
+    void OnFocusKineticVelocity() { GasActiveEquation = 4; }
 };

@@ -1,9 +1,660 @@
-#include <gtest/gtest.h>
-
+// The Gas equations and the Unit conversions: their arithmetic as plain functions, and both
+// dialogs driven by control id.
 #include "kit/kit.h"
+
+#include "tools/calculators/convert.h"
+#include "tools/calculators/convert_units.h"
+#include "tools/calculators/gaseq1.h"
+#include "tools/calculators/gaseq1_solve.h"
 #include "tools/run_functions.h"
 
-TEST(GasConvertTool, RunFunctionsLink) {
-    EXPECT_NE(&RunGasEquationsDialog, nullptr);
-    EXPECT_NE(&RunConvertDialog, nullptr);
+#include "platform/dialog.h"
+#include "platform/services.h"
+#include "platform/units.h"
+#include "settings/settings.h"
+
+#include <QImage>
+
+#include <cmath>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace {
+
+// ---- gas equations, plain ----
+
+// One consistent state of each equation, in field order.
+struct GasState {
+    int equation;
+    std::vector<double> values;
+};
+
+const GasState GasStates[] = {
+    {GasIdealLaw, {2.0, 11.207, 1.0, 2.0 * 11.207 / (1.0 * GasConstantR)}},   // P, V, n, T
+    {GasCombinedLaw, {1.0, 2.0, 300.0, 2.0, 1.5, 450.0}},                     // P1 V1 T1 P2 V2 T2
+    {GasGrahamLaw, {1600.0, 400.0, 32.0, 2.0}},                               // v1, v2, m2, m1
+    {GasKineticEnergy, {9.0, 2.0, 3.0}},                                      // Ek, m, v
+};
+
+TEST(GasSolve, EachEquationIsSolvedForEachOpenField) {
+    for (const GasState& s : GasStates) {
+        const int count = GasFieldCount(s.equation);
+        ASSERT_EQ(count, int(s.values.size()));
+        for (int open = 0; open < count; ++open) {
+            SCOPED_TRACE("equation " + std::to_string(s.equation) + " open " + std::to_string(open));
+            bool filled[GasMaxFields] = {};
+            double values[GasMaxFields] = {};
+            for (int i = 0; i < count; ++i) {
+                filled[i] = i != open;
+                values[i] = i == open ? 12345.0 : s.values[i]; // an open field's value is not used
+            }
+            int openIndex = -1;
+            double result = 0;
+            ASSERT_EQ(SolveGasEquation(s.equation, filled, values, openIndex, result), GasSolved);
+            EXPECT_EQ(openIndex, open);
+            EXPECT_NEAR(result, s.values[open], std::fabs(s.values[open]) * 1e-12);
+        }
+    }
 }
+
+TEST(GasSolve, FieldIdsInReadingOrder) {
+    const std::vector<std::vector<int>> expected = {
+        {101, 102, 103, 104}, {106, 107, 108, 109, 110, 111}, {112, 113, 114, 115}, {116, 117, 118}};
+    for (int e = 1; e <= 4; ++e) {
+        const int* ids = GasFieldIds(e);
+        ASSERT_NE(ids, nullptr);
+        EXPECT_EQ(std::vector<int>(ids, ids + GasFieldCount(e)), expected[e - 1]);
+    }
+    EXPECT_EQ(GasFieldIds(0), nullptr);
+    EXPECT_EQ(GasFieldIds(5), nullptr);
+}
+
+struct GasCase {
+    int equation;
+    std::vector<double> values; // NAN: open
+    int code;
+    double result;
+};
+
+int Solve(const GasCase& c, double& result) {
+    bool filled[GasMaxFields] = {};
+    double values[GasMaxFields] = {};
+    for (std::size_t i = 0; i < c.values.size(); ++i) {
+        filled[i] = !std::isnan(c.values[i]);
+        values[i] = filled[i] ? c.values[i] : 0.0;
+    }
+    int open = -1;
+    return SolveGasEquation(c.equation, filled, values, open, result);
+}
+
+TEST(GasSolve, DenominatorsFieldCountsAndNegativeRoots) {
+    const double o = NAN;
+    const GasCase cases[] = {
+        // Zero denominators, either sign of zero.
+        {1, {o, 0.0, 1, 273}, GasDenominatorError, 0},
+        {1, {o, -0.0, 1, 273}, GasDenominatorError, 0},
+        {1, {0.0, o, 1, 273}, GasDenominatorError, 0},
+        {1, {1, 22.4, o, 0.0}, GasDenominatorError, 0},
+        {1, {1, 22.4, 0.0, o}, GasDenominatorError, 0},
+        {2, {o, 0.0, 300, 1, 1, 300}, GasDenominatorError, 0},
+        {2, {1, o, 300, 1, 1, 0.0}, GasDenominatorError, 0},
+        {2, {1, 1, o, 0.0, 1, 300}, GasDenominatorError, 0},
+        {2, {1, 1, 0.0, o, 1, 300}, GasDenominatorError, 0},
+        {2, {1, 1, 300, 0.0, o, 300}, GasDenominatorError, 0},
+        {2, {1, 0.0, 300, 1, 1, o}, GasDenominatorError, 0},
+        {3, {o, 400, 32, 0.0}, GasDenominatorError, 0},
+        {3, {1600, o, 0.0, 2}, GasDenominatorError, 0},
+        {3, {1600, 0.0, o, 2}, GasDenominatorError, 0},
+        {3, {0.0, 400, 32, o}, GasDenominatorError, 0},
+        {4, {9, o, 0.0}, GasDenominatorError, 0},
+        {4, {9, 0.0, o}, GasDenominatorError, 0},
+        // A zero numerator is an answer.
+        {1, {o, 22.4, 0.0, 273}, GasSolved, 0.0},
+        {4, {o, 0.0, 3}, GasSolved, 0.0},
+        // Not exactly one field open.
+        {1, {1, 22.4, 1, 273}, GasFieldCountError, 0},
+        {1, {o, o, 1, 273}, GasFieldCountError, 0},
+        {4, {o, o, o}, GasFieldCountError, 0},
+        // No real square root.
+        {3, {o, 400, -32, 2}, GasNumberError, 0},
+        {3, {1600, o, 32, -2}, GasNumberError, 0},
+        {4, {-9, 2, o}, GasNumberError, 0},
+        {4, {9, -2, o}, GasNumberError, 0},
+        // A negative velocity squares away.
+        {3, {-1600, 400, o, 2}, GasSolved, 32.0},
+        // No such equation.
+        {0, {1, 2, o}, GasNoEquation, 0},
+        {5, {1, 2, o}, GasNoEquation, 0},
+    };
+    for (const GasCase& c : cases) {
+        SCOPED_TRACE("equation " + std::to_string(c.equation) + " first value " + std::to_string(c.values[0]));
+        double result = -1;
+        EXPECT_EQ(Solve(c, result), c.code);
+        if (c.code == GasSolved) EXPECT_DOUBLE_EQ(result, c.result);
+        else EXPECT_EQ(result, -1) << "no result on failure";
+    }
+}
+
+// ---- unit conversions, plain ----
+
+// Each unit's factor as a decimal in its group's base unit.
+struct UnitFactor {
+    int fieldId;
+    const char* baseAmount;      // of one unit, as the fields show it
+    const char* exact = nullptr; // the factor when it has more digits than that
+};
+
+const UnitFactor UnitFactors[] = {
+    // pressure, Pa
+    {111, "1"}, {112, "1.48816"}, {113, "47.8803"}, {114, "133.322"}, {115, "249.089"},
+    {116, "2989.07"}, {117, "3386.39"}, {118, "6894.76"}, {119, "100000"}, {120, "101325"},
+    {121, "107252"}, {122, "1.54443E+07"},
+    // energy, J: the therm is 100 000 Btu, the thermie one million 15 degree calories
+    {147, "1"}, {148, "1E-07"}, {149, "2.68452E+06"}, {150, "4.1855E+06"}, {151, "1.05506E+08"},
+    {152, "4.1868"}, {153, "1055.06"}, {154, "3.6E+06"},
+    // power, W
+    {167, "1"}, {168, "745.7"}, {169, "735.499"},
+    // force, N
+    {190, "1"}, {191, "1E-05"}, {192, "0.138255"}, {193, "0.278014"}, {194, "4.44822"},
+    {195, "9.80665"}, {196, "9964.02"},
+    // length, m
+    {171, "1"}, {172, "0.0254"}, {173, "0.3048"}, {174, "0.9144"}, {175, "1609.34"},
+    // mass, kg
+    {208, "1"}, {209, "6.47989E-05"}, {210, "0.0311035"}, {211, "0.453592", "0.45359236"},
+};
+
+TEST(UnitConversion, EveryUnitToItsBaseAndBack) {
+    int units = 0;
+    for (int g = 0; g < ConversionGroupCount; ++g) units += ConversionGroupAt(g).count;
+    EXPECT_EQ(units, int(std::size(UnitFactors)));
+    for (const UnitFactor& u : UnitFactors) {
+        SCOPED_TRACE(u.fieldId);
+        const int g = FindConversionGroup(u.fieldId);
+        ASSERT_GE(g, 0);
+        const ConversionGroup& group = ConversionGroupAt(g);
+        const int base = group.units[0].fieldId;
+        const int index = UnitIndex(group, u.fieldId);
+        double results[ConversionMaxUnits] = {};
+        // One of the unit in the base unit.
+        ASSERT_EQ(ConvertInGroup(group, u.fieldId, 1.0, results), ConvertOk);
+        EXPECT_EQ(FormatConverted(results[0]), u.baseAmount);
+        EXPECT_EQ(FormatConverted(results[index]), "1");
+        // That amount of the base unit is one of the unit.
+        ASSERT_EQ(ConvertInGroup(group, base, std::strtod(u.exact ? u.exact : u.baseAmount, nullptr), results), ConvertOk);
+        EXPECT_EQ(FormatConverted(results[index]), "1");
+    }
+}
+
+TEST(UnitConversion, GroupsInOrderAndFieldsNotInAGroup) {
+    const int firsts[] = {111, 147, 167, 190, 171, 208};
+    const int counts[] = {12, 8, 3, 7, 5, 4};
+    for (int g = 0; g < ConversionGroupCount; ++g) {
+        EXPECT_EQ(ConversionGroupAt(g).units[0].fieldId, firsts[g]);
+        EXPECT_EQ(ConversionGroupAt(g).count, counts[g]);
+    }
+    for (int id : {0, 101, 102, 103, 104, 123, 170, 176, 212, 10380}) EXPECT_EQ(FindConversionGroup(id), -1) << id;
+    double results[ConversionMaxUnits] = {};
+    EXPECT_EQ(ConvertInGroup(ConversionGroupAt(0), 147, 1.0, results), ConvertNotInGroup);
+}
+
+struct ConversionCase {
+    int from;
+    double value;
+    std::vector<std::pair<int, const char*>> expected;
+};
+
+TEST(UnitConversion, ReferenceConversions) {
+    const ConversionCase cases[] = {
+        {120, 1, {{111, "101325"}, {119, "1.01325"}, {114, "760.002"}, {118, "14.6959"}}},
+        {175, 1, {{171, "1609.34"}, {172, "63359.8"}, {173, "5279.99"}, {174, "1760"}}},
+        {211, 1, {{208, "0.453592"}, {209, "7000"}, {210, "14.5833"}}},
+        {168, 1, {{167, "745.7"}, {169, "1.01387"}}},
+        {153, 100000, {{151, "1"}}},
+        {111, 0, {{122, "0"}, {120, "0"}}},
+        {111, -101325, {{120, "-1"}}},
+    };
+    for (const ConversionCase& c : cases) {
+        const ConversionGroup& group = ConversionGroupAt(FindConversionGroup(c.from));
+        double results[ConversionMaxUnits] = {};
+        ASSERT_EQ(ConvertInGroup(group, c.from, c.value, results), ConvertOk) << c.from;
+        for (const auto& [id, text] : c.expected) EXPECT_EQ(FormatConverted(results[UnitIndex(group, id)]), text) << c.from << " to " << id;
+    }
+}
+
+TEST(UnitConversion, AmountsOutsideSinglePrecisionAreRefused) {
+    double results[ConversionMaxUnits] = {};
+    const ConversionGroup& pressure = ConversionGroupAt(0);
+    const ConversionGroup& energy = ConversionGroupAt(1);
+    EXPECT_EQ(ConvertInGroup(pressure, 122, 1E32, results), ConvertOutOfRange); // 1.5E39 Pa
+    EXPECT_EQ(ConvertInGroup(pressure, 111, 1E300, results), ConvertOutOfRange);
+    EXPECT_EQ(ConvertInGroup(pressure, 111, -1E39, results), ConvertOutOfRange);
+    EXPECT_EQ(ConvertInGroup(energy, 148, 1E-40, results), ConvertOutOfRange);   // 1E-47 J is 0 as a float
+    EXPECT_EQ(ConvertInGroup(pressure, 122, 1E31, results), ConvertOk);           // 1.5E38 Pa
+    EXPECT_EQ(FormatConverted(results[0]), "1.54443E+38");
+    EXPECT_EQ(ConvertInGroup(energy, 148, 1E-30, results), ConvertOk);           // 1E-37 J
+    EXPECT_EQ(FormatConverted(results[1]), "1E-30");
+}
+
+struct TemperatureCase {
+    int from;
+    double value;
+    const char* kelvin;
+    const char* celsius;
+    const char* fahrenheit;
+};
+
+TEST(UnitConversion, Temperatures) {
+    const TemperatureCase cases[] = {
+        {CelsiusField, 100, "373.15", "100", "212"},
+        {CelsiusField, -40, "233.15", "-40", "-40"},
+        {KelvinField, 0, "0", "-273.15", "-459.67"},
+        {FahrenheitField, 32, "273.15", "0", "32"},
+        {KelvinField, 300, "300", "26.85", "80.33"},
+        {KelvinField, -10, "-10", "-283.15", "-477.67"}, // below absolute zero: converted all the same
+        {FahrenheitField, 212, "373.15", "100", "212"},
+    };
+    for (const TemperatureCase& c : cases) {
+        double r[3] = {};
+        ASSERT_EQ(ConvertTemperature(c.from, c.value, r), ConvertOk);
+        EXPECT_EQ(FormatConverted(r[0]), c.kelvin);
+        EXPECT_EQ(FormatConverted(r[1]), c.celsius);
+        EXPECT_EQ(FormatConverted(r[2]), c.fahrenheit);
+    }
+    double r[3] = {};
+    EXPECT_EQ(ConvertTemperature(111, 1, r), ConvertNotInGroup);
+    EXPECT_EQ(ConvertTemperature(CelsiusField, 1.5E308, r), ConvertOutOfRange);
+}
+
+// ---- the dialogs ----
+
+constexpr int IdCalculateGas = 10260, IdConvert = 10380, IdClose = 2;
+
+class GasConvertDialogs : public kit::GuiTest {
+protected:
+    void SetUp() override {
+        kit::GuiTest::SetUp();
+        LanguageCode = 47;
+        GasActiveEquation = 0;
+        ConvertFocusedField = 0;
+    }
+    void TearDown() override {
+        LanguageCode = 47;
+        kit::GuiTest::TearDown();
+    }
+    // Runs the tool with the script; answers what the run function answered.
+    static int RunGas(std::function<void(plat::Dialog&)> script) {
+        kit::onNextModal(std::move(script));
+        return RunGasEquationsDialog(nullptr);
+    }
+    static int RunConvert(std::function<void(plat::Dialog&)> script) {
+        kit::onNextModal(std::move(script));
+        return RunConvertDialog(nullptr);
+    }
+    // Types the texts into the fields in order and presses Enter in the last one.
+    static void TypeAndEnter(plat::Dialog& d, const std::vector<std::pair<int, std::string>>& fields) {
+        for (const auto& [id, text] : fields) ASSERT_TRUE(kit::setField(d, id, text)) << id;
+        kit::pressKey(d, Qt::Key_Return);
+    }
+    static const kit::MessageBoxRecord* LastBox(std::size_t before) {
+        return kit::messageBoxes().size() > before ? &kit::messageBoxes().back() : nullptr;
+    }
+};
+
+struct GasDialogCase {
+    std::vector<std::pair<int, std::string>> typed; // the last one keeps the focus
+    int solvedId;
+    const char* expected;
+};
+
+TEST_F(GasConvertDialogs, GasEnterInAnyFieldSolvesItsEquation) {
+    const GasDialogCase cases[] = {
+        {{{101, "1"}, {102, "22.414"}, {103, "1"}, {104, ""}}, 104, "273.152"},
+        {{{101, "1"}, {103, "1"}, {104, "273.15"}}, 102, "22.4139"},
+        {{{101, "1"}, {102, "22 414"}, {103, "1000"}}, 104, "273.152"}, // blanks inside
+        {{{102, "22.4"}, {103, "0"}, {104, "273"}}, 101, "0"},
+        {{{106, "1"}, {107, "2"}, {108, "300"}, {109, "2"}, {111, "300"}}, 110, "1"},
+        {{{113, "400"}, {114, "32"}, {115, "2"}}, 112, "1600"},
+        {{{117, "2"}, {118, "3"}}, 116, "9"},
+        {{{116, "9"}, {117, "2"}}, 118, "3"},
+        {{{116, "2E300"}, {117, "4"}, {118, ""}}, 118, "1E+150"},
+    };
+    for (const GasDialogCase& c : cases) {
+        SCOPED_TRACE(c.solvedId);
+        const std::size_t boxes = kit::messageBoxes().size();
+        RunGas([&](plat::Dialog& d) {
+            TypeAndEnter(d, c.typed);
+            if (c.expected) {
+                EXPECT_EQ(kit::field(d, c.solvedId), c.expected);
+                EXPECT_EQ(kit::messageBoxes().size(), boxes);
+            } else {
+                EXPECT_EQ(kit::field(d, c.solvedId), "");
+            }
+            // The typed fields keep their texts as typed.
+            for (const auto& [id, text] : c.typed) {
+                if (id != c.solvedId) {
+                    EXPECT_EQ(kit::field(d, id), text);
+                }
+            }
+        });
+    }
+}
+
+TEST_F(GasConvertDialogs, GasMessagesInBothLanguages) {
+    struct Case {
+        int language;
+        std::vector<std::pair<int, std::string>> typed;
+        const char* text;
+    };
+    const Case cases[] = {
+        {47, {{101, "0"}, {103, "1"}, {104, "273"}}, "Beregningsfeil: Nevner=0 !!"},
+        {44, {{101, "0"}, {103, "1"}, {104, "273"}}, "Calculation Error: Denominator=0 !!"},
+        {47, {{101, "1"}, {102, "2"}, {103, "3"}, {104, "4"}},
+         "Ett av feltene skal være tomt.\nDe resterende feltene skal inneholde gyldige tallverdier."},
+        {44, {{101, "1"}, {102, "2"}}, "One of the fields must be empty.\nThe rest of the fields must contain valid numbers."},
+        // A field that is not a number counts as open: with another field empty, two are open.
+        {44, {{101, "1"}, {102, "2x"}, {103, "1"}}, "One of the fields must be empty.\nThe rest of the fields must contain valid numbers."},
+        {47, {{116, "-9"}, {117, "2"}}, "TALLFEIL\n\n"},
+        {44, {{113, "400"}, {114, "-32"}, {115, "2"}}, "NUMBER ERROR\n\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        LanguageCode = c.language;
+        const std::size_t boxes = kit::messageBoxes().size();
+        RunGas([&](plat::Dialog& d) {
+            TypeAndEnter(d, c.typed);
+            const kit::MessageBoxRecord* box = LastBox(boxes);
+            ASSERT_NE(box, nullptr);
+            EXPECT_EQ(box->text, c.text);
+            EXPECT_EQ(box->caption, "VORNAT");
+            EXPECT_EQ(box->style, unsigned(plat::MbOk));
+            EXPECT_EQ(box->owner, &d);
+            // Nothing is written.
+            for (int id : {101, 102, 103, 104, 112, 116, 117, 118}) {
+                bool typed = false;
+                for (const auto& t : c.typed) typed = typed || t.first == id;
+                if (!typed) {
+                    EXPECT_EQ(kit::field(d, id), "") << id;
+                }
+            }
+        });
+    }
+}
+
+TEST_F(GasConvertDialogs, GasNonNumberIsTheOpenFieldAndOnlyTheActiveEquationIsRead) {
+    RunGas([](plat::Dialog& d) {
+        // A full combined gas law stays as it is while the kinetic energy is solved.
+        for (int id : {106, 107, 108, 109, 110, 111}) kit::setField(d, id, "1");
+        TypeAndEnter(d, {{116, "abc"}, {117, "2"}, {118, "3"}});
+        EXPECT_EQ(kit::field(d, 116), "9");
+        EXPECT_EQ(GasActiveEquation, 4);
+        for (int id : {106, 107, 108, 109, 110, 111}) EXPECT_EQ(kit::field(d, id), "1");
+        EXPECT_TRUE(kit::messageBoxes().empty());
+    });
+}
+
+TEST_F(GasConvertDialogs, GasEquationIsKeptBetweenOpenings) {
+    // What Enter reaches when no field has the focus: the hidden default button.
+    auto calculate = [](plat::Dialog& d) { d.command(IdCalculateGas, plat::Notify::Clicked, d.item(IdCalculateGas)); };
+    // At the first opening no equation is active: nothing happens.
+    RunGas([&](plat::Dialog& d) {
+        EXPECT_EQ(kit::focusedId(d), IdClose);
+        calculate(d);
+        EXPECT_TRUE(kit::messageBoxes().empty());
+        ASSERT_TRUE(kit::focus(d, 109));
+    });
+    EXPECT_EQ(GasActiveEquation, 2);
+    // The next opening starts on the close button and still works on the combined gas law.
+    RunGas([&](plat::Dialog& d) {
+        EXPECT_EQ(kit::focusedId(d), IdClose);
+        EXPECT_EQ(GasActiveEquation, 2);
+        calculate(d);
+    });
+    ASSERT_EQ(kit::messageBoxes().size(), 1u);
+    EXPECT_EQ(kit::messageBoxes().back().text,
+              "Ett av feltene skal være tomt.\nDe resterende feltene skal inneholde gyldige tallverdier.");
+}
+
+TEST_F(GasConvertDialogs, GasTextsAndClose) {
+    struct Case {
+        int language;
+        const char* caption;
+        std::vector<std::pair<int, const char*>> texts;
+    };
+    const Case cases[] = {
+        {47, "GASSLIKNINGER",
+         {{2, "Lukk"}, {141, "Ideell Gasslov     "}, {164, "Kombinert Gasslov"}, {196, "Diffusjon              "}, {208, "Kinetisk Energi"}}},
+        {44, "VORNAT - GAS EQUATIONS",
+         {{2, "Close"}, {141, "The Ideal Gas Law"}, {164, "Combined Gas Law"}, {196, "Graham's Law Of Diffusion"}, {208, "Kinetic Energy"}}},
+    };
+    for (const Case& c : cases) {
+        LanguageCode = c.language;
+        EXPECT_EQ(RunGas([&](plat::Dialog& d) {
+                      EXPECT_EQ(d.text(), c.caption);
+                      for (const auto& [id, text] : c.texts) EXPECT_EQ(kit::field(d, id), text) << id;
+                      // The hidden buttons are there, Enter's own not disabled.
+                      ASSERT_NE(d.item(IdCalculateGas), nullptr);
+                      EXPECT_FALSE(d.item(IdCalculateGas)->isVisible());
+                      EXPECT_TRUE(d.item(IdCalculateGas)->isEnabled());
+                      EXPECT_FALSE(d.item(1)->isEnabled());
+                      TypeAndEnter(d, {{101, "1"}, {102, "22.414"}, {103, "1"}});
+                      kit::capture(d).save(c.language == 44 ? "/tmp/gasconv-gaseq1-en.png" : "/tmp/gasconv-gaseq1-no.png");
+                      EXPECT_TRUE(kit::click(d, IdClose));
+                  }),
+                  plat::IdCancel);
+    }
+}
+
+// Dark pixels in a rectangle of dialog units.
+int DarkPixels(const QImage& img, int x, int y, int w, int h) {
+    const plat::Rect r = plat::dluRectToPixels(x, y, w, h);
+    int dark = 0;
+    for (int py = r.top; py < r.bottom && py < img.height(); ++py)
+        for (int px = r.left; px < r.right && px < img.width(); ++px)
+            if (qGray(img.pixel(px, py)) < 64) ++dark;
+    return dark;
+}
+
+TEST_F(GasConvertDialogs, GasDrawingShowsTheFormulas) {
+    RunGas([](plat::Dialog& d) {
+        const QImage img = kit::capture(d);
+        img.save("/tmp/gasconv-gaseq1.png");
+        const plat::Rect client = d.clientRect();
+        ASSERT_GE(img.width(), client.width());
+        // Fraction bars and bracket pieces are solid black.
+        const struct { int x, y, w, h; } bars[] = {
+            {3, 96, 137, 1}, {155, 96, 136, 1}, {3, 171, 66, 1}, {96, 171, 53, 1}, {87, 143, 1, 60}, {156, 143, 1, 60},
+            {167, 225, 1, 27}, {239, 225, 1, 27}};
+        for (const auto& b : bars) {
+            const plat::Rect r = plat::dluRectToPixels(b.x, b.y, b.w, b.h);
+            EXPECT_EQ(DarkPixels(img, b.x, b.y, b.w, b.h), r.width() * r.height()) << b.x << "," << b.y;
+        }
+        // Symbols, units, indices and exponents are drawn where the formulas place them.
+        const struct { int x, y, w, h; } texts[] = {
+            {28, 22, 8, 8},    // P of the ideal gas law
+            {208, 40, 50, 8},  // mol * 0.082057
+            {138, 36, 4, 6},   // the raised 3 of dm3
+            {268, 29, 4, 6},   // the 3 of R's unit
+            {25, 69, 5, 8},    // P1
+            {30, 72, 4, 7},    // its index
+            {60, 100, 5, 8},   // T1
+            {145, 92, 5, 8},   // =
+            {159, 136, 18, 15}, // the exponent 1/2
+            {22, 224, 5, 8},   // E
+            {28, 227, 4, 7},   // its lowered k
+            {242, 217, 7, 15}, // the exponent 2
+        };
+        for (const auto& t : texts) EXPECT_GT(DarkPixels(img, t.x, t.y, t.w, t.h), 3) << t.x << "," << t.y;
+        // Away from the formulas the dialog is plain.
+        EXPECT_EQ(DarkPixels(img, 300, 140, 55, 60), 0);
+    });
+}
+
+// ---- conversions dialog ----
+
+struct ConvertDialogCase {
+    int field;
+    std::string typed;
+    std::vector<std::pair<int, const char*>> expected;
+};
+
+TEST_F(GasConvertDialogs, ConvertEnterConvertsTheFocusedFieldsGroup) {
+    const ConvertDialogCase cases[] = {
+        {102, "100", {{101, "373.15"}, {103, "212"}}},
+        {101, "0", {{102, "-273.15"}, {103, "-459.67"}}},
+        {103, "32", {{101, "273.15"}, {102, "0"}}},
+        {120, "1", {{111, "101325"}, {112, "68087.4"}, {119, "1.01325"}, {114, "760.002"}, {118, "14.6959"}, {122, "0.00656067"}}},
+        {175, "1", {{171, "1609.34"}, {172, "63359.8"}, {173, "5279.99"}, {174, "1760"}}},
+        {211, "1", {{208, "0.453592"}, {209, "7000"}, {210, "14.5833"}}},
+        {168, "1", {{167, "745.7"}, {169, "1.01387"}}},
+        {151, "1", {{147, "1.05506E+08"}, {153, "100000"}, {150, "25.2075"}}},
+        {194, "1", {{190, "4.44822"}, {191, "444822"}, {195, "0.453592"}}},
+        {171, "1 000", {{175, "0.621373"}, {173, "3280.84"}}}, // blanks inside
+    };
+    for (const ConvertDialogCase& c : cases) {
+        SCOPED_TRACE(c.typed + " in " + std::to_string(c.field));
+        RunConvert([&](plat::Dialog& d) {
+            TypeAndEnter(d, {{c.field, c.typed}});
+            for (const auto& [id, text] : c.expected) EXPECT_EQ(kit::field(d, id), text) << id;
+            EXPECT_EQ(kit::field(d, c.field), c.typed); // kept as typed
+            EXPECT_EQ(ConvertFocusedField, c.field);
+        });
+    }
+    EXPECT_TRUE(kit::messageBoxes().empty());
+}
+
+TEST_F(GasConvertDialogs, ConvertFocusEmptiesOnlyTheRestOfItsGroup) {
+    RunConvert([](plat::Dialog& d) {
+        TypeAndEnter(d, {{102, "100"}});
+        TypeAndEnter(d, {{119, "1"}});
+        EXPECT_EQ(kit::field(d, 101), "373.15");
+        EXPECT_EQ(kit::field(d, 120), "0.986923");
+        // Back into kelvin: Celsius and Fahrenheit are emptied, the pressures stay.
+        ASSERT_TRUE(kit::focus(d, 101));
+        EXPECT_EQ(ConvertFocusedField, 101);
+        EXPECT_EQ(kit::field(d, 101), "373.15");
+        EXPECT_EQ(kit::field(d, 102), "");
+        EXPECT_EQ(kit::field(d, 103), "");
+        EXPECT_EQ(kit::field(d, 119), "1");
+        EXPECT_EQ(kit::field(d, 120), "0.986923");
+        // Into another pressure unit: every other pressure is emptied.
+        ASSERT_TRUE(kit::focus(d, 122));
+        for (int id = 111; id <= 121; ++id) EXPECT_EQ(kit::field(d, id), "") << id;
+        EXPECT_EQ(kit::field(d, 101), "373.15");
+    });
+}
+
+TEST_F(GasConvertDialogs, ConvertNumberErrorsAndEmptyFields) {
+    struct Case {
+        int language;
+        int field;
+        const char* typed;
+        const char* message; // null: none
+    };
+    const Case cases[] = {
+        {47, 113, "12a", "TALLFEIL\n\n"},
+        {44, 113, "12a", "NUMBER ERROR\n\n"},
+        {0, 102, "1.2.3", "NUMBER ERROR\n\n"}, // Norwegian only for 47
+        {47, 150, "--1", "TALLFEIL\n\n"},
+        {47, 122, "1E32", "TALLFEIL\n\n"},    // beyond the single-precision range
+        {47, 148, "1E-40", "TALLFEIL\n\n"},   // below it
+        {47, 101, "   ", "TALLFEIL\n\n"},     // blanks only are not empty
+        {47, 171, "", nullptr},
+        {47, 103, "", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.typed) + " in " + std::to_string(c.field));
+        LanguageCode = c.language;
+        const std::size_t boxes = kit::messageBoxes().size();
+        RunConvert([&](plat::Dialog& d) {
+            TypeAndEnter(d, {{c.field, c.typed}});
+            const kit::MessageBoxRecord* box = LastBox(boxes);
+            if (!c.message) {
+                EXPECT_EQ(box, nullptr);
+            } else {
+                ASSERT_NE(box, nullptr);
+                EXPECT_EQ(box->text, c.message);
+                EXPECT_EQ(box->caption, "VORNAT");
+                EXPECT_EQ(box->style, unsigned(plat::MbOk));
+                EXPECT_EQ(box->owner, &d);
+            }
+            EXPECT_EQ(kit::field(d, c.field), c.typed);
+            const int g = FindConversionGroup(c.field);
+            if (g >= 0) {
+                const ConversionGroup& group = ConversionGroupAt(g);
+                for (int i = 0; i < group.count; ++i) {
+                    if (group.units[i].fieldId != c.field) {
+                        EXPECT_EQ(kit::field(d, group.units[i].fieldId), "");
+                    }
+                }
+            }
+        });
+    }
+}
+
+TEST_F(GasConvertDialogs, ConvertFocusedFieldIsKeptBetweenOpenings) {
+    // What Enter reaches when no field has the focus: the hidden default button.
+    auto convert = [](plat::Dialog& d) { d.command(IdConvert, plat::Notify::Clicked, d.item(IdConvert)); };
+    RunConvert([&](plat::Dialog& d) {
+        // Before any field had the focus nothing is converted.
+        EXPECT_EQ(kit::focusedId(d), IdClose);
+        convert(d);
+        TypeAndEnter(d, {{174, "2"}});
+        EXPECT_EQ(kit::field(d, 171), "1.8288");
+    });
+    EXPECT_EQ(ConvertFocusedField, 174);
+    RunConvert([&](plat::Dialog& d) {
+        EXPECT_EQ(kit::focusedId(d), IdClose);
+        convert(d); // the kept field is empty: nothing happens
+        for (int id : {171, 172, 173, 174, 175}) EXPECT_EQ(kit::field(d, id), "");
+        EXPECT_EQ(ConvertFocusedField, 174);
+    });
+    EXPECT_TRUE(kit::messageBoxes().empty());
+}
+
+TEST_F(GasConvertDialogs, ConvertTabOrderRunsThroughLengthBeforeForce) {
+    RunConvert([](plat::Dialog& d) {
+        std::vector<int> order;
+        for (int i = 0; i < 44; ++i) {
+            order.push_back(kit::focusedId(d));
+            kit::pressKey(d, Qt::Key_Tab);
+        }
+        std::vector<int> expected = {IdClose, 101, 102, 103};
+        for (int id = 111; id <= 122; ++id) expected.push_back(id);
+        for (int id = 147; id <= 154; ++id) expected.push_back(id);
+        for (int id : {167, 168, 169, 171, 172, 173, 174, 175, 190, 191, 192, 193, 194, 195, 196, 208, 209, 210, 211})
+            expected.push_back(id);
+        expected.push_back(IdClose);
+        EXPECT_EQ(order, expected);
+    });
+}
+
+TEST_F(GasConvertDialogs, ConvertTexts) {
+    struct Case {
+        int language;
+        const char* caption;
+        std::vector<std::pair<int, const char*>> texts;
+    };
+    const Case cases[] = {
+        {47, "KONVERTERINGER",
+         {{2, "Lukk"}, {100, "Temperatur"}, {146, "Trykk - Stress - Kraft/areal"}, {159, "hk t"}, {164, "kWt"},
+          {166, "Energi - Varme - Arbeid"}, {179, "hk"}, {180, "mtr.hk"}, {186, "Effekt"}, {188, "Kraft - Vekt"},
+          {207, "Lengde"}, {219, "Masse"}, {107, "Celsius (   C)"}, {109, "o"}, {141, "std.atmos."}}},
+        {44, "VORNAT - CONVERSIONS",
+         {{2, "Close"}, {100, "Temperature"}, {146, "Pressure - Stress - Force/area"}, {159, "hp h"}, {164, "kWh"},
+          {166, "Energy - Heat - Work"}, {179, "hp"}, {180, "mtr.hp(ch,PS)"}, {186, "Power"}, {188, "Force - Weight"},
+          {207, "Lenght"}, {219, "Mass"}, {107, "Celsius (   C)"}, {109, "o"}, {141, "std.atmos."}}},
+    };
+    for (const Case& c : cases) {
+        LanguageCode = c.language;
+        EXPECT_EQ(RunConvert([&](plat::Dialog& d) {
+                      EXPECT_EQ(d.text(), c.caption);
+                      for (const auto& [id, text] : c.texts) EXPECT_EQ(kit::field(d, id), text) << id;
+                      kit::capture(d).save(c.language == 44 ? "/tmp/gasconv-convert-en.png" : "/tmp/gasconv-convert-no.png");
+                      EXPECT_TRUE(kit::click(d, IdClose));
+                  }),
+                  plat::IdCancel);
+    }
+}
+
+} // namespace
