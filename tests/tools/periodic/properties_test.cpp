@@ -1,14 +1,332 @@
 #include "tools/periodic/egenskap.h"
 
 #include "kit/kit.h"
+
+#include "core/files/files.h"
+#include "platform/controls.h"
+#include "platform/dialog.h"
+#include "settings/settings.h"
+#include "tools/periodic/element_description.h"
+#include "tools/periodic/element_lists.h"
+#include "tools/periodic/element_properties.h"
 #include "tools/periodic/shared.h"
+
+#include <QImage>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
 
 namespace {
 
-class PropertiesWindow : public kit::GuiTest {};
+constexpr int ListId = 10464;
+constexpr int HelpId = 196;
 
-TEST_F(PropertiesWindow, NoWindowBeforeAnyClick) {
+// The window is owned by a frame that stands for the periodic table.
+class PropertiesWindow : public kit::GuiTest {
+protected:
+    void SetUp() override {
+        kit::GuiTest::SetUp();
+        copyFixture("dats/datfiles/atomdef", "dats/datfiles/atomdef");
+        LanguageCode = 47;
+        ElementListMode = 0;
+        SelectedElementZ = 0;
+        ASSERT_TRUE(table.create("PERIODESYSTEMET", "NONAME"));
+    }
+    void TearDown() override {
+        if (table.exists()) table.destroy();
+        kit::processEvents();
+        EXPECT_EQ(ElementPropertiesWindow, nullptr);
+        LanguageCode = 47;
+        ElementListMode = 0;
+        SelectedElementZ = 0;
+        kit::GuiTest::TearDown();
+    }
+    // What an element button of the table does.
+    Cwm_EgenskaperDlg* Click(int z) {
+        SelectedElementZ = z;
+        return ShowElementPropertiesDialog(&table);
+    }
+    static std::vector<int> CheckedRadios(plat::Window& w) {
+        std::vector<int> ids;
+        for (int id = 186; id <= 190; ++id)
+            if (kit::buttonState(w, id) & plat::ButtonChecked) ids.push_back(id);
+        return ids;
+    }
+    plat::FrameWindow table;
+};
+
+struct FieldCase {
+    int z;
+    int field;
+    const char* text;
+};
+
+TEST_F(PropertiesWindow, FieldsShowTheElementAndLeaveMissingValuesEmpty) {
+    const FieldCase cases[] = {
+        {1, 100, "Hydrogen"}, {1, 101, "1.0079"}, {1, 102, "-259.1400"}, {1, 111, "H"},
+        {1, 112, "1"},        {1, 110, "1,-1"},   {1, 121, "2"},
+        // helium: no acid-base code and no electronegativity, but a thermal conductivity
+        {2, 109, ""}, {2, 114, ""}, {2, 113, "-268.9340"},
+        {5, 100, "Bor  "},
+        {17, 110, "1,-1,3,5,7"},
+        {26, 100, "Jern"}, {26, 105, "[Ar]3d^6 4s^2"}, {26, 109, "Amfot."}, {26, 120, "Romsentrert kubisk"},
+        {26, 103, "7.8600"}, {26, 121, "4"},
+        {43, 121, "0"},
+        // fermium: no melting point, boiling point, density or crystal structure
+        {100, 102, ""}, {100, 113, ""}, {100, 103, ""}, {100, 120, ""},
+        {92, 115, ""}, {92, 120, "Orthorombisk"}, {92, 110, "6,5,4,3"},
+        {6, 118, ""}, {6, 119, "0.0006"}, {8, 119, ""},
+        {103, 111, "Lr"}, {103, 112, "103"}, {103, 114, ""},
+    };
+    for (const FieldCase& c : cases) {
+        Cwm_EgenskaperDlg* w = Click(c.z);
+        ASSERT_NE(w, nullptr);
+        EXPECT_EQ(kit::field(*w, c.field), c.text) << "Z " << c.z << " field " << c.field;
+    }
+    Cwm_EgenskaperDlg* w = Click(2);
+    EXPECT_NE(kit::field(*w, 108), "");
+    EXPECT_EQ(w->text(), "PERIODESYSTEMET - EGENSKAPER");
+    EXPECT_EQ(kit::field(*w, 505), "Smeltepunkt:");
+    EXPECT_TRUE(kit::messageBoxes().empty());
+}
+
+TEST_F(PropertiesWindow, EnglishTextsAndNames) {
+    LanguageCode = 44;
+    Cwm_EgenskaperDlg* w = Click(3);
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->text(), "VORNAT - PERIODIC TABLE - PROPERTIES");
+    EXPECT_EQ(kit::field(*w, 100), "Lithium");
+    EXPECT_EQ(kit::field(*w, 111), "Li");
+    EXPECT_EQ(kit::field(*w, 112), "3");
+    EXPECT_EQ(kit::field(*w, 109), "Basic");
+    EXPECT_EQ(kit::field(*w, 120), "Cubic, body centered");
+    const std::pair<int, const char*> texts[] = {
+        {186, "Stable isotopes"}, {187, "History"}, {188, "Susceptibility"}, {189, "Unstable isotopes"},
+        {190, "Decay"}, {196, "Help"}, {2, "Close"}, {503, "Name:"}, {505, "Melting point"},
+        {500, "Acid-base properties:"}, {514, "Atomic number:"}, {518, "First ionization potential:"},
+        {523, "Number of stable isotopes:"}, {184, "Stable"}, {574, "ratio (rad/T s)"},
+    };
+    for (const auto& [id, text] : texts) EXPECT_EQ(kit::field(*w, id), text) << id;
+    Click(1);
+    EXPECT_EQ(kit::field(*w, 100), "Hydrogen");  // no English name of its own
+    Click(74);
+    EXPECT_EQ(kit::field(*w, 100), "Wolfram");
+}
+
+TEST_F(PropertiesWindow, OpenedTwiceExistsOnceAndFollowsTheClickedElement) {
+    Cwm_EgenskaperDlg* first = Click(1);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(ElementPropertiesWindow, first);
+    EXPECT_TRUE(first->isVisible());
+    EXPECT_EQ(first->owner(), &table);
+    first->show(false);
+    EXPECT_EQ(Click(26), first);
+    EXPECT_TRUE(first->isVisible());
+    EXPECT_EQ(kit::field(*first, 111), "Fe");
+    // after a mode radio and the legend box, the next click still shows the new element
+    EXPECT_TRUE(kit::click(*first, 188));
+    EXPECT_TRUE(kit::click(*first, HelpId));
+    EXPECT_EQ(Click(8), first);
+    EXPECT_EQ(kit::field(*first, 111), "O");
+    EXPECT_EQ(kit::listItems(*first, ListId), ListSusceptibility(8));
+    // closed: the next click makes a new window
+    EXPECT_TRUE(kit::click(*first, 2));
+    kit::processEvents();
+    EXPECT_EQ(ElementPropertiesWindow, nullptr);
+    Cwm_EgenskaperDlg* second = Click(6);
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(ElementPropertiesWindow, second);
+    EXPECT_EQ(kit::field(*second, 111), "C");
+    // it goes with the table that owns it
+    table.destroy();
+    kit::processEvents();
     EXPECT_EQ(ElementPropertiesWindow, nullptr);
 }
 
-} // namespace
+TEST_F(PropertiesWindow, StableIsotopeList) {
+    Cwm_EgenskaperDlg* w = Click(1);
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(CheckedRadios(*w), std::vector<int>{186});
+    const std::vector<std::string> rows = kit::listItems(*w, ListId);
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0].rfind("H[1]\t99.985\t1.007825   ", 0), 0u) << rows[0];
+    EXPECT_EQ(rows[1].rfind("H[2]\t", 0), 0u) << rows[1];
+    EXPECT_EQ(rows, ListStableIsotopes(1));
+    EXPECT_EQ(kit::field(*w, 184), "Stabile");
+    EXPECT_EQ(kit::field(*w, 559), "forekomst(%)");
+    EXPECT_EQ(kit::field(*w, 574), "forhold(rad/T s)");
+    EXPECT_EQ(kit::listItems(*Click(50), ListId).size(), 10u);
+    // no stable isotopes: headings, no rows
+    Click(43);
+    EXPECT_TRUE(kit::listItems(*w, ListId).empty());
+    EXPECT_EQ(kit::field(*w, 185), "isotoper");
+}
+
+TEST_F(PropertiesWindow, EachListModeShowsItsRowsWholeUnderItsHeadings) {
+    Cwm_EgenskaperDlg* w = Click(92);
+    ASSERT_NE(w, nullptr);
+
+    EXPECT_TRUE(kit::click(*w, 187));
+    EXPECT_EQ(ElementListMode, 1);
+    EXPECT_EQ(CheckedRadios(*w), std::vector<int>{187});
+    std::vector<std::string> history;
+    const int n = ReadElementDescription(history, 92, 77);
+    ASSERT_GT(n, 0);
+    history.resize(n);
+    EXPECT_EQ(kit::listItems(*w, ListId), history);
+    EXPECT_EQ(kit::field(*w, 185), "Historikk");
+    EXPECT_EQ(kit::field(*w, 184), "");
+    EXPECT_EQ(kit::field(*w, 558), "");
+
+    EXPECT_TRUE(kit::click(*w, 188));
+    EXPECT_EQ(ElementListMode, 2);
+    EXPECT_EQ(kit::listItems(*w, ListId), ListSusceptibility(92));
+    EXPECT_EQ(kit::listItems(*w, ListId).size(), 6u);
+    EXPECT_EQ(kit::field(*w, 184), "Gr.stoff");
+    EXPECT_EQ(kit::field(*w, 559), " (Kelvin)");
+    EXPECT_EQ(kit::field(*w, 561), "(10-4 cgs)");
+    EXPECT_EQ(kit::field(*w, 185), "");  // the previous mode's heading is gone
+
+    EXPECT_TRUE(kit::click(*w, 189));
+    EXPECT_EQ(ElementListMode, 3);
+    const std::vector<std::string> unstable = kit::listItems(*w, ListId);
+    EXPECT_FALSE(unstable.empty());
+    EXPECT_EQ(unstable, ListScrambledBlock(UnstableIsotopeFile, 92));
+    EXPECT_EQ(kit::field(*w, 560), "Halveringstid");
+    EXPECT_EQ(kit::field(*w, 575), "    Spinn");
+
+    EXPECT_TRUE(kit::click(*w, 190));
+    EXPECT_EQ(ElementListMode, 4);
+    EXPECT_EQ(CheckedRadios(*w), std::vector<int>{190});
+    const std::vector<std::string> decay = kit::listItems(*w, ListId);
+    EXPECT_FALSE(decay.empty());
+    EXPECT_EQ(decay, ListScrambledBlock(DecayFile, 92));
+    for (int id : ListHeadingIds) EXPECT_EQ(kit::field(*w, id), "") << id;
+
+    EXPECT_TRUE(kit::click(*w, 186));
+    EXPECT_EQ(ElementListMode, 0);
+    EXPECT_EQ(kit::listItems(*w, ListId), ListStableIsotopes(92));
+}
+
+TEST_F(PropertiesWindow, EnglishHeadingsAndHistory) {
+    LanguageCode = 44;
+    ElementListMode = 1;
+    Cwm_EgenskaperDlg* w = Click(26);
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(kit::field(*w, 185), "History");
+    std::vector<std::string> history;
+    history.resize(ReadElementDescription(history, 26, 77));
+    EXPECT_FALSE(history.empty());
+    EXPECT_EQ(kit::listItems(*w, ListId), history);
+    EXPECT_TRUE(kit::click(*w, 189));
+    EXPECT_EQ(kit::field(*w, 563), "Modes");
+    EXPECT_EQ(kit::field(*w, 572), "intensities");
+    EXPECT_TRUE(kit::click(*w, 188));
+    EXPECT_EQ(kit::field(*w, 184), "Element");
+    EXPECT_EQ(kit::field(*w, 560), "Susceptibility");
+}
+
+TEST_F(PropertiesWindow, MissingDataFilesGiveTheirEmptyListsWithoutMessages) {
+    std::filesystem::remove_all("dats");
+    Cwm_EgenskaperDlg* w = Click(1);
+    ASSERT_NE(w, nullptr);
+    std::vector<std::string> rows = kit::listItems(*w, ListId);
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0], "H[1]\t99.985\t1.007825      \t   \t   \t   \t   \t   ");
+    EXPECT_EQ(kit::field(*w, 184), "Stabile");
+    EXPECT_TRUE(kit::click(*w, 188));
+    EXPECT_EQ(kit::listItems(*w, ListId), std::vector<std::string>(6, "\t\t"));
+    for (int radio : {187, 189, 190}) {
+        EXPECT_TRUE(kit::click(*w, radio));
+        EXPECT_TRUE(kit::listItems(*w, ListId).empty()) << radio;
+    }
+    EXPECT_EQ(kit::field(*w, 100), "Hydrogen");
+    EXPECT_TRUE(kit::messageBoxes().empty());
+}
+
+TEST_F(PropertiesWindow, LegendBox) {
+    Cwm_EgenskaperDlg* w = Click(92);
+    ASSERT_NE(w, nullptr);
+    EXPECT_TRUE(kit::click(*w, HelpId));
+    LanguageCode = 44;
+    EXPECT_TRUE(kit::click(*w, HelpId));
+    ASSERT_EQ(kit::messageBoxes().size(), 2u);
+    const kit::MessageBoxRecord& no = kit::messageBoxes()[0];
+    EXPECT_EQ(no.text, ElementListLegendNorwegian);
+    EXPECT_EQ(no.text.substr(0, 48), "USTABILE ISOTOPER/NEDBRYTNING - TEGN & SYMBOLER:");
+    EXPECT_EQ(no.caption, "VORNAT");
+    EXPECT_EQ(no.style, unsigned(plat::MbOk));
+    EXPECT_EQ(no.owner, w);
+    const kit::MessageBoxRecord& en = kit::messageBoxes()[1];
+    EXPECT_EQ(en.text, ElementListLegendEnglish);
+    EXPECT_NE(en.text.find("\n\nFor more info - use the VORNAT dictionary"), std::string::npos);
+    EXPECT_EQ(kit::listItems(*w, ListId), ListStableIsotopes(92));  // the box changes nothing
+}
+
+TEST_F(PropertiesWindow, ModeOutsideTheFiveShowsNoListUntilARadioIsChosen) {
+    ElementListMode = 7;
+    Cwm_EgenskaperDlg* w = Click(26);
+    ASSERT_NE(w, nullptr);
+    EXPECT_TRUE(CheckedRadios(*w).empty());
+    EXPECT_TRUE(kit::listItems(*w, ListId).empty());
+    for (int id : ListHeadingIds) EXPECT_EQ(kit::field(*w, id), "") << id;
+    EXPECT_EQ(kit::field(*w, 100), "Jern");
+    EXPECT_TRUE(kit::click(*w, 188));
+    EXPECT_EQ(ElementListMode, 2);
+    EXPECT_EQ(CheckedRadios(*w), std::vector<int>{188});
+    EXPECT_EQ(kit::listItems(*w, ListId).size(), 6u);
+}
+
+TEST_F(PropertiesWindow, NoElementYetLeavesTheWindowEmpty) {
+    Cwm_EgenskaperDlg* w = Click(0);
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(CheckedRadios(*w), std::vector<int>{186});
+    EXPECT_EQ(kit::field(*w, 100), "");
+    EXPECT_TRUE(kit::listItems(*w, ListId).empty());
+}
+
+TEST_F(PropertiesWindow, ListModeIsSettingsLine40) {
+    Cwm_EgenskaperDlg* w = Click(1);
+    ASSERT_NE(w, nullptr);
+    EXPECT_TRUE(kit::click(*w, 189));
+    ASSERT_EQ(WriteSettingsFile(), 0);
+    std::vector<std::string> lines;
+    ASSERT_EQ(ReadTextLines(SettingsFilePath, lines), FileOk);
+    ASSERT_GE(lines.size(), 40u);
+    EXPECT_EQ(lines[39], "3");
+    // the next run starts in that mode
+    EXPECT_TRUE(kit::click(*w, 2));
+    kit::processEvents();
+    ElementListMode = 0;
+    ReadSettingsFile();
+    EXPECT_EQ(ElementListMode, 3);
+    Cwm_EgenskaperDlg* again = Click(92);
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(CheckedRadios(*again), std::vector<int>{189});
+    EXPECT_EQ(kit::listItems(*again, ListId), ListScrambledBlock(UnstableIsotopeFile, 92));
+}
+
+TEST_F(PropertiesWindow, CapturedInEveryMode) {
+    // Set VORNAT_CAPTURE_DIR to keep the pictures.
+    const char* dir = std::getenv("VORNAT_CAPTURE_DIR");
+    for (int language : {47, 44}) {
+        LanguageCode = language;
+        for (int mode = 0; mode <= 4; ++mode) {
+            ElementListMode = mode;
+            Cwm_EgenskaperDlg* w = Click(mode == 0 ? 50 : 92);
+            ASSERT_NE(w, nullptr);
+            QImage image = kit::capture(*w);
+            EXPECT_FALSE(image.isNull());
+            if (dir)
+                image.save(QString::fromStdString(std::string(dir) + "/egenskap_" + std::to_string(language) +
+                                                  "_" + std::to_string(mode) + ".png"));
+        }
+        ElementPropertiesWindow->destroy();
+        kit::processEvents();
+    }
+    EXPECT_TRUE(kit::messageBoxes().empty());
+}
+
+}  // namespace
