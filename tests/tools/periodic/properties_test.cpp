@@ -308,6 +308,42 @@ TEST_F(PropertiesWindow, ListModeIsSettingsLine40) {
     EXPECT_EQ(kit::listItems(*again, ListId), ListScrambledBlock(UnstableIsotopeFile, 92));
 }
 
+TEST_F(PropertiesWindow, OpensWithTheFocusOnItsHiddenFirstField) {
+    Cwm_EgenskaperDlg* w = Click(26);
+    ASSERT_NE(w, nullptr);
+    kit::processEvents();
+    EXPECT_EQ(kit::focusedId(*w), 10104);
+}
+
+TEST_F(PropertiesWindow, HistoryShowsAtMost98Rows) {
+    // Element 1's text: 110 rows of 76-character words.
+    std::string text;
+    for (int i = 0; i < 110; ++i) text += std::string(75, char('a' + i % 26)) + " ";
+    std::vector<std::string> lines = {"1", "H", "", text};
+    ASSERT_EQ(WriteTextLines("DATS\\datfiles\\atomdef\\ngrstoff.dat", lines), FileOk);
+    ElementListMode = 1;
+    Cwm_EgenskaperDlg* w = Click(1);
+    ASSERT_NE(w, nullptr);
+    const std::vector<std::string> rows = kit::listItems(*w, ListId);
+    ASSERT_EQ(rows.size(), 98u);
+    EXPECT_EQ(rows[0], std::string(75, 'a'));
+    EXPECT_EQ(rows[97], std::string(75, char('a' + 97 % 26)));
+}
+
+TEST(ElementProperties, OutOfRangeAsksGiveNothing) {
+    EXPECT_EQ(ElementFieldText(100, 0, 47), "");
+    EXPECT_EQ(ElementFieldText(100, 104, 47), "");
+    EXPECT_EQ(ElementFieldText(122, 26, 47), "");
+    EXPECT_TRUE(ListRows(5, 26).empty());
+    EXPECT_TRUE(ListRows(-1, 26).empty());
+    EXPECT_TRUE(ListRows(0, 0).empty());
+    EXPECT_TRUE(ListHeadings(5, 47).empty());
+    EXPECT_TRUE(ListHeadings(1, 0).empty());
+    EXPECT_EQ(AcidBaseText(2, true), std::string());
+    EXPECT_EQ(CrystalStructureText(0, false), std::string());
+    EXPECT_EQ(CrystalStructureText(9, false), std::string());
+}
+
 TEST_F(PropertiesWindow, CapturedInEveryMode) {
     // Set VORNAT_CAPTURE_DIR to keep the pictures.
     const char* dir = std::getenv("VORNAT_CAPTURE_DIR");
