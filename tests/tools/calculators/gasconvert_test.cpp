@@ -13,6 +13,7 @@
 #include "platform/units.h"
 #include "settings/settings.h"
 
+#include <QApplication>
 #include <QImage>
 
 #include <cmath>
@@ -541,6 +542,26 @@ TEST_F(GasConvertDialogs, ConvertFocusEmptiesOnlyTheRestOfItsGroup) {
         ASSERT_TRUE(kit::focus(d, 122));
         for (int id = 111; id <= 121; ++id) EXPECT_EQ(kit::field(d, id), "") << id;
         EXPECT_EQ(kit::field(d, 101), "373.15");
+    });
+}
+
+TEST_F(GasConvertDialogs, ConvertReturningToTheWindowEmptiesTheResults) {
+    RunConvert([](plat::Dialog& d) {
+        TypeAndEnter(d, {{173, "1"}});
+        TypeAndEnter(d, {{101, "300"}});
+        EXPECT_EQ(kit::field(d, 102), "26.85");
+        EXPECT_EQ(kit::field(d, 171), "0.3048");
+        // Another window becomes active, then this one again: the focused kelvin field gets the
+        // focus back and empties its group's other fields.
+        kit::deactivate(d);
+        QApplication::setActiveWindow(nullptr);
+        kit::processEvents();
+        kit::activate(d);
+        EXPECT_EQ(kit::focusedId(d), 101);
+        EXPECT_EQ(kit::field(d, 101), "300");
+        EXPECT_EQ(kit::field(d, 102), "");
+        EXPECT_EQ(kit::field(d, 103), "");
+        EXPECT_EQ(kit::field(d, 171), "0.3048");
     });
 }
 
