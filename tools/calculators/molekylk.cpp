@@ -78,7 +78,7 @@ int Cwm_MolekylkalkulatorDlg::InitDialogData() {
     // Tab stops that keep the table's four columns on one line of the field, under the header's
     // words: a number shorter than 8 characters is followed by two tabs, a longer one by one, so
     // the two stops of a column lie 7 to 8 characters of the table font apart.
-    m_Table.setTabStops({28, 60, 86, 118, 132});
+    m_Table.setTabStops({28, 60, 86, 118, 146});
     LoadNames();
     if (LanguageCode == 44) {
         setText("VORNAT - MOLECULAR CALCULATOR");

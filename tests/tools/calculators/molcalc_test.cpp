@@ -598,9 +598,17 @@ TEST_F(MolcalcTest, Pictures) {
         LanguageCode = language;
         const std::string suffix = language == 44 ? "_en.png" : "_no.png";
         kit::onNextModal([&](plat::Dialog& calc) {
-            EXPECT_TRUE(kit::click(calc, 108));
+            EXPECT_TRUE(kit::setField(calc, Formula, "100gFe,Fe2(SO4)3*9H2O"));
             EXPECT_TRUE(kit::click(calc, Calculate));
             QImage img = kit::capture(calc);
+            if (dir) img.save(QString::fromStdString(std::string(dir) + "/molekylk_long" + suffix));
+            EXPECT_TRUE(kit::setField(calc, Formula, "Fe"));
+            EXPECT_TRUE(kit::click(calc, Calculate));
+            img = kit::capture(calc);
+            if (dir) img.save(QString::fromStdString(std::string(dir) + "/molekylk_fe" + suffix));
+            EXPECT_TRUE(kit::click(calc, 108));
+            EXPECT_TRUE(kit::click(calc, Calculate));
+            img = kit::capture(calc);
             EXPECT_FALSE(img.isNull());
             if (dir) img.save(QString::fromStdString(std::string(dir) + "/molekylk" + suffix));
             EXPECT_TRUE(kit::click(calc, NamesAndFormulas));
