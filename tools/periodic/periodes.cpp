@@ -108,7 +108,7 @@ void Cwm_PeriodesystemetDlg::FillPropertyCells() {
     int property = 604;
     for (int id : PropertyRadioSearchOrder) {
         auto* radio = dynamic_cast<plat::Button*>(item(id));
-        if (id != 604 && radio && radio->getState() != 0) {
+        if (id != 604 && radio && (radio->getState() & plat::ButtonChecked)) {
             property = id;
             break;
         }

@@ -79,10 +79,12 @@ void Cwm_PERSYSGRAFDlg::OnMainGroupsOnly() {
 }
 
 void Cwm_PERSYSGRAFDlg::OnPaint(plat::DrawContext& dc) {
+    // The checked radio is the property; a radio that only holds the focus (a press released
+    // beside it) is not.
     int property = PeriodicGraphProperty;
     for (int id = GraphPropertyFirst; id <= GraphPropertyLast; ++id) {
         auto* radio = dynamic_cast<plat::Button*>(item(id));
-        if (radio && radio->getState() != 0) property = id;
+        if (radio && (radio->getState() & plat::ButtonChecked)) property = id;
     }
     PeriodicGraphProperty = property;
     const bool mainGroups = PeriodicGraphMainGroupsOnly == 1;

@@ -238,6 +238,19 @@ TEST_F(PropertyGraphs, PropertyAndViewRememberedAndRestored) {
     });
 }
 
+TEST_F(PropertyGraphs, AFocusedRadioThatIsNotCheckedIsNotTheProperty) {
+    run([](plat::Dialog& dlg) {
+        // As a press on a radio released beside it leaves it: focused, not checked.
+        dlg.item(103)->setFocus();
+        kit::processEvents();
+        ASSERT_EQ(kit::focusedId(dlg), 103);
+        ASSERT_EQ(kit::buttonState(dlg, 103) & plat::ButtonChecked, 0u);
+        dlg.invalidate();
+        kit::capture(dlg);
+        EXPECT_EQ(PeriodicGraphProperty, 101);
+    });
+}
+
 TEST_F(PropertyGraphs, AViewSettingOfTwoOpensAllElementsAndTheFirstClickSetsOne) {
     PeriodicGraphMainGroupsOnly = 2;
     run([](plat::Dialog& dlg) {
