@@ -449,6 +449,20 @@ TEST_F(MolcalcTest, EditorBeforeAfterReplaceAndDeleteKeepListAndFileInStep) {
     EXPECT_TRUE(kit::messageBoxes().empty());
 }
 
+TEST_F(MolcalcTest, EditorStartsAMissingListFile) {
+    std::filesystem::create_directories("dats/datfiles/atomdata");
+    RunEditor([](plat::Dialog& dlg) {
+        EXPECT_TRUE(kit::listItems(dlg, Names).empty());
+        EXPECT_TRUE(kit::setField(dlg, NameField, "vann"));
+        EXPECT_TRUE(kit::setField(dlg, FormulaField, "H2O"));
+        EXPECT_TRUE(kit::click(dlg, Before));
+        EXPECT_EQ(kit::listItems(dlg, Names), (std::vector<std::string>{"vann"}));
+        EXPECT_EQ(kit::listSelection(dlg, Names), 0);
+    });
+    EXPECT_TRUE(kit::messageBoxes().empty());
+    EXPECT_EQ(FileLines(NoFile), ListFile({{"vann", "H2O"}}));
+}
+
 TEST_F(MolcalcTest, EditorChecksFormulaThenSelectionThenDuplicates) {
     WriteFile(NoFile, ListFile(ThreeEntries));
     const std::vector<std::string> before = FileLines(NoFile);
