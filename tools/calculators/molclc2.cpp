@@ -84,6 +84,7 @@ void Cwm_MOLCLC2Dlg::InsertNameFormula(ListOperation op) {
         typedName[0] = ' ';
         nameField->setText(typedName);
     }
+    // The check reads as much of the formula as of a name; the record keeps at most 219.
     std::string formula = item(FormulaField)->text(NamedFormulaNameLength);
     if (!IsValidNamedFormula(formula)) {
         Message(LanguageCode == 47 ? "FORMELFEIL\n\n" : "FORMULA ERROR\n\n");

@@ -8,7 +8,6 @@
 
 class Cwm_MolekylkalkulatorBaseDlg : public GeneratedDlg<CSimModalDlg> {
 public:
-    using GeneratedDlg::GeneratedDlg;
     Cwm_MolekylkalkulatorBaseDlg(const char* name, plat::Window* parent);
 
 protected:
