@@ -202,19 +202,17 @@ TEST_F(PeriodicTable, AClickedElementIsShownInTheOnePropertiesWindow) {
         EXPECT_TRUE(kit::click(dlg, 126)); // iron
         EXPECT_EQ(SelectedElementZ, 26);
         Cwm_EgenskaperDlg* first = ElementPropertiesWindow;
+        ASSERT_NE(first, nullptr);
+        EXPECT_EQ(first->owner(), &dlg);
         EXPECT_TRUE(kit::click(dlg, 180)); // mercury
         EXPECT_EQ(SelectedElementZ, 80);
-        if (first) {
-            EXPECT_EQ(ElementPropertiesWindow, first);
-        } else {
-            // Without its template the window reports that it cannot be created, every time.
-            ASSERT_EQ(kit::messageBoxes().size(), 2u);
-            EXPECT_EQ(kit::messageBoxes()[1].text, "Cannot create dialog box  EGENSKAPER");
-        }
+        EXPECT_EQ(ElementPropertiesWindow, first);
+        EXPECT_TRUE(first->isVisible());
     });
     kit::processEvents();
     EXPECT_EQ(ElementPropertiesWindow, nullptr); // gone with the table
     EXPECT_EQ(SelectedElementZ, 80);
+    EXPECT_TRUE(kit::messageBoxes().empty());
 }
 
 TEST_F(PeriodicTable, GraphicsOpensTheGraphsOverTheTable) {
