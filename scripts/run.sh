@@ -15,5 +15,7 @@ fi
 data="${XDG_DATA_HOME:-$HOME/.local/share}/vornat"
 mkdir -p "$data"
 cp -rn "$src/dats" "$data/"
+# About's home page link opens the program's README beside the data.
+cp "$src/README.md" "$data/README.md"
 cd "$data"
 exec "$src/build/shell/vornat"
