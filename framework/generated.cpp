@@ -30,13 +30,15 @@ Look BlueTextOnGrey(const plat::FontSpec& font) {
     return l;
 }
 
-plat::FontSpec LabelFont() {
+plat::FontSpec HelvFont(int height, int weight) {
     plat::FontSpec f;
-    f.height = -11;
-    f.weight = 400;
+    f.height = height;
+    f.weight = weight;
     f.face = "Helv";
     return f;
 }
+
+plat::FontSpec LabelFont() { return HelvFont(-11, 400); }
 
 plat::FontSpec FixedPitchTable() {
     plat::FontSpec f = LabelFont();

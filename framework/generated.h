@@ -56,6 +56,8 @@ Look WhiteInputField();
 Look BlueTextOnGrey(const plat::FontSpec& font);
 // The label font: "Helv", character height 11, normal weight.
 plat::FontSpec LabelFont();
+// "Helv" at a character height (negative: without internal leading) and a weight (700 bold).
+plat::FontSpec HelvFont(int height, int weight);
 // The table font: "Fixedsys", character height 12, normal weight.
 plat::FontSpec FixedPitchTable();
 // A grey field in the label font.

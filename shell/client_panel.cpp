@@ -65,14 +65,6 @@ const EnglishLabel kEnglishLabels[] = {
     {125, "Ternary Plot"},
 };
 
-plat::FontSpec TitleFont() {
-    plat::FontSpec f;
-    f.height = -32;
-    f.weight = 700;
-    f.face = "Helv";
-    return f;
-}
-
 } // namespace
 
 int StartupToolButton(int startupTool) {
@@ -93,7 +85,7 @@ Cwm_NONAMEClientBaseDlg::Cwm_NONAMEClientBaseDlg(const char* templateName) : Gen
 std::vector<ControlRow> Cwm_NONAMEClientBaseDlg::ControlTable() {
     return {
         Bind(m_Logo, 103, ButtonImage("VRNTLOGO", true, DrawStretched)),
-        Bind(m_Title, 104, GreyField().withFont(TitleFont())),
+        Bind(m_Title, 104, GreyField().withFont(HelvFont(-32, 700))),
         Bind(m_Periodic, 105, PictureButton("PSYS")),
         Bind(m_Database, 106, PictureButton("DBSYMB")),
         Bind(m_Balance, 107, PictureButton("BALSYMB")),

@@ -9,21 +9,10 @@
 
 namespace {
 
-plat::FontSpec TitleFont() {
-    plat::FontSpec f;
-    f.height = -32;
-    f.weight = 700;
-    f.face = "Helv";
-    return f;
-}
-
 // Blue underlined link text on the grey of the box.
 Look LinkText() {
-    plat::FontSpec f;
-    f.height = -11;
-    f.weight = 400;
+    plat::FontSpec f = LabelFont();
     f.underline = 1;
-    f.face = "Helv";
     return BlueTextOnGrey(f);
 }
 
@@ -38,7 +27,7 @@ const char* CreditsText() {
 
 std::vector<ControlRow> Cwm_OMVORNATBaseDlg::ControlTable() {
     return {Bind(m_Logo, 118, ButtonImage("VRNTLOGO", true, DrawCentred)),
-            Bind(m_Title, 101, GreyField().withFont(TitleFont())),
+            Bind(m_Title, 101, GreyField().withFont(HelvFont(-32, 700))),
             Bind(m_MailLabel, 113, GreyField()),
             Bind(m_MirrorLabel, 124, GreyField()),
             Bind(m_HomeLink, 130, LinkText()),

@@ -37,13 +37,7 @@ const int KeyIds[] = {100,   101,   102,   103,   104,   105,   106,   107,   10
                       10426, 10427, 10434, 10440, 10441, 10442, 10443, 10444, 10445, 10446,
                       10452};
 
-plat::FontSpec ResultFont() {
-    plat::FontSpec f;
-    f.height = 16;
-    f.weight = 700;
-    f.face = "Helv";
-    return f;
-}
+plat::FontSpec ResultFont() { return HelvFont(16, 700); }
 
 struct EnglishText {
     int id;

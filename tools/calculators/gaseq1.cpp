@@ -103,13 +103,7 @@ constexpr FormulaBar FormulaBars[] = {
 };
 
 // The dialog font and the exponents' font.
-plat::FontSpec FormulaFont(bool large) {
-    plat::FontSpec f;
-    f.height = large ? -24 : -11;
-    f.weight = 400;
-    f.face = "Helv";
-    return f;
-}
+plat::FontSpec FormulaFont(bool large) { return HelvFont(large ? -24 : -11, 400); }
 
 void ShowGasMessage(plat::Window* owner, const char* english, const char* norwegian) {
     plat::messageBox(owner, LanguageCode == 44 ? english : norwegian, "VORNAT", plat::MbOk);
