@@ -56,35 +56,6 @@ std::string FormatInt(int value) {
 
 }  // namespace
 
-const char* AcidBaseText(int code, bool english) {
-    if (code == 3 || code == 4) return english ? "Acidic" : "Sur";
-    if (code == 5) return english ? "Amphot." : "Amfot.";
-    if (code >= 6 && code <= 8) return english ? "Basic" : "Basisk";
-    return "";
-}
-
-const char* CrystalStructureText(int code, bool english) {
-    static const char* const English[8] = {"Cubic, face centered", "Cubic, body centered", "Cubic",
-                                           "Hexagonal", "Rhombohedral", "Tetragonal",
-                                           "Orthorhombic", "Monoclinic"};
-    static const char* const Norwegian[8] = {"Flatsentrert kubisk", "Romsentrert kubisk", "Kubisk",
-                                             "Heksagonal", "Rombisk", "Tetragonal",
-                                             "Orthorombisk", "Monoklin"};
-    if (code < 1 || code > 8) return "";
-    return english ? English[code - 1] : Norwegian[code - 1];
-}
-
-std::string OxidationStatesText(int z) {
-    std::string text;
-    if (z < 1 || z > ElementCount) return text;
-    const int8_t* states = ElementTable[z - 1].oxidationStates;
-    for (int i = 0; i < 5 && states[i] != 0; ++i) {
-        if (i > 0) text += ',';
-        text += FormatInt(states[i]);
-    }
-    return text;
-}
-
 std::string ElementFieldText(int fieldId, int z, int languageCode) {
     if (z < 1 || z > ElementCount) return std::string();
     const ElementRecord& e = ElementTable[z - 1];
@@ -104,7 +75,7 @@ std::string ElementFieldText(int fieldId, int z, int languageCode) {
     case 107: return ValueAbove(e.heatOfVaporisation, 0.0f);
     case 108: return ValueAbove(e.thermalConductivity, 0.0f);
     case 109: return AcidBaseText(e.acidBaseCode, english);
-    case 110: return OxidationStatesText(z);
+    case 110: return OxidationStatesText(e.oxidationStates);
     case 111: return e.symbol;
     case 112: return FormatInt(z);
     case 113: return ValueAbove(e.boilingPoint, MissingTemperature);

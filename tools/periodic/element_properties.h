@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "tools/periodic/element_words.h"
+
 // The list modes, as ElementListMode holds them.
 enum ElementListModes {
     ListModeStableIsotopes = 0,
@@ -28,13 +30,6 @@ extern const ElementPropertyField ElementPropertyFields[22];
 // The text of value field `fieldId` (100 to 121) for element z (1 to 103): numbers "%.4f",
 // empty where the table marks the value missing. Empty for an unknown field or z out of range.
 std::string ElementFieldText(int fieldId, int z, int languageCode);
-
-// The acid-base word of a code (3, 4 acidic, 5 amphoteric, 6 to 8 basic); "" for other codes.
-const char* AcidBaseText(int code, bool english);
-// The crystal-structure words of a code 1 to 8; "" for other codes.
-const char* CrystalStructureText(int code, bool english);
-// At most the first five oxidation states of element z, up to the first 0, joined by ",".
-std::string OxidationStatesText(int z);
 
 // One column heading: the heading field's id and its text.
 struct ListHeading {

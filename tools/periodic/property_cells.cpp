@@ -2,6 +2,7 @@
 
 #include "core/elements/elements.h"
 #include "settings/settings.h"
+#include "tools/periodic/element_words.h"
 
 #include <cstdio>
 
@@ -27,33 +28,6 @@ std::string Integer(int value) {
     return buf;
 }
 
-std::string AcidBaseText(int code) {
-    if (code == 3 || code == 4) return English() ? "Acidic" : "Sur";
-    if (code == 5) return English() ? "Amphot." : "Amfot.";
-    if (code >= 6 && code <= 8) return English() ? "Basic" : "Basisk";
-    return "";
-}
-
-struct CrystalWords {
-    const char* english;
-    const char* norwegian;
-};
-const CrystalWords kCrystal[8] = {
-    {"Cubic, face centered", "Flatsentrert kubisk"},
-    {"Cubic, body centered", "Romsentrert kubisk"},
-    {"Cubic", "Kubisk"},
-    {"Hexagonal", "Heksagonal"},
-    {"Rhombohedral", "Rombisk"},
-    {"Tetragonal", "Tetragonal"},
-    {"Orthorhombic", "Orthorombisk"},
-    {"Monoclinic", "Monoklin"},
-};
-
-std::string CrystalText(int code) {
-    if (code < 1 || code > 8) return "";
-    return English() ? kCrystal[code - 1].english : kCrystal[code - 1].norwegian;
-}
-
 std::string NameText(int z) {
     char english[16];
     if (English() && GetEnglishElementName(english, z)) return english;
@@ -76,15 +50,6 @@ std::string PhaseText(float meltingPoint, float boilingPoint) {
     return "";
 }
 
-std::string OxidationStatesText(const int8_t states[8]) {
-    std::string text;
-    for (int i = 0; i < 5 && states[i] != 0; ++i) {
-        if (i) text += ',';
-        text += Integer(states[i]);
-    }
-    return text;
-}
-
 std::string PropertyCellText(int propertyId, int z) {
     if (z < 1 || z > ElementCount) return "";
     const ElementRecord& e = ElementTable[z - 1];
@@ -105,8 +70,8 @@ std::string PropertyCellText(int propertyId, int z) {
     case 616: return Quantity(e.heatOfFusion, 0);
     case 617: return Quantity(e.electricalConductivity, 0);
     case 618: return Quantity(e.thermalConductivity, 0);
-    case 619: return AcidBaseText(e.acidBaseCode);
-    case 620: return CrystalText(e.crystalCode);
+    case 619: return AcidBaseText(e.acidBaseCode, English());
+    case 620: return CrystalStructureText(e.crystalCode, English());
     case 621: return ElectronConfigTable[z - 1].configuration;
     case 622: return OxidationStatesText(e.oxidationStates);
     case 623: return Integer(StableIsotopeTable[z - 1].count);

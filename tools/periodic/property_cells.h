@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string>
 
+#include "tools/periodic/element_words.h"
+
 // The 22 property radio ids in the order the checked one is looked for (atomic number, 604,
 // is the fallback and comes last).
 constexpr int PropertyRadioCount = 22;
@@ -17,5 +19,3 @@ std::string PropertyCellText(int propertyId, int z);
 // The phase at 20 degrees C from melting and boiling point: "Gas", "Liquid", "Solid" (or the
 // Norwegian words); "" when neither point says.
 std::string PhaseText(float meltingPoint, float boilingPoint);
-// At most the first five oxidation states up to the first 0, "%d" joined by ","; "" for none.
-std::string OxidationStatesText(const int8_t states[8]);
