@@ -194,7 +194,10 @@ void Window::enable(bool enabled) {
 bool Window::isEnabled() const { return widget() && widget()->isEnabled(); }
 void Window::setFocus() {
     if (QWidget* w = widget()) {
-        if (w->isWindow()) w->activateWindow();
+        if (w->isWindow()) {  // focusing a top-level window activates it and brings it to the front
+            w->raise();
+            w->activateWindow();
+        }
         w->setFocus(Qt::OtherFocusReason);
     }
 }
