@@ -22,22 +22,23 @@ bool HasLetter(const std::string& t) {
     return false;
 }
 
-// One species of a spaced equation: leading coefficient, text and side.
+// One species of a spaced equation: leading coefficient, text and side. The coefficient is
+// wide so that adding up or doubling ten-digit coefficients cannot overflow.
 struct Term {
-    int coefficient = 1;
+    long long coefficient = 1;
     std::string text;
     bool left = true;
 };
 
 // The leading decimal number of a token, as a whole number (0 or none gives 1).
-int LeadingCoefficient(const std::string& token) {
+long long LeadingCoefficient(const std::string& token) {
     std::size_t i = 0;
     long long value = 0;
     while (i < token.size() && IsAsciiDigit(token[i])) {
         if (value < 1000000000) value = value * 10 + (token[i] - '0');
         ++i;
     }
-    return value == 0 ? 1 : static_cast<int>(value);
+    return value == 0 ? 1 : value;
 }
 
 // Removes the blanks, spaces the operators and reads the species with their sides.

@@ -106,6 +106,9 @@ TEST(EquationTextTest, CancelsAndMergesSpecies) {
         {3, "2H2+O2=2H2O", "2H2 + O2 = 2H2O", 0},
         {0, "A+B+C+D+E+F+G+H+I+J+K+L+M = N", "A + B + C + D + E + F + G + H + I + J + K + L + M = N",
          0},
+        // Ten-digit coefficients add up and cancel without wrapping around.
+        {1, "9999999999K+9999999999K = X", "19999999998K = X", 0},
+        {0, "9999999999K+9999999999K = 9999999999K", "9999999999K = ", 0},
     };
     for (const Case& c : cases) {
         std::string s = c.in;
