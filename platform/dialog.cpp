@@ -239,6 +239,11 @@ void connectNotifications(QWidget* w) {
     }
 }
 
+// True while the widget still stands for its object. A window destroyed by its own
+// initialisation is unbound at once while Qt deletes its widget only later, and its object may
+// have deleted itself there: so only the widget is asked, never the object.
+bool stillBound(const QWidget* w) { return w && Window::boundTo(w); }
+
 std::unique_ptr<Font> dialogFont(const DialogTemplate& t) {
     FontSpec spec;
     spec.height = -mulDiv(t.fontSize, 96, 72);
@@ -352,7 +357,7 @@ int Dialog::doModal() {
     result_ = -1;
     ending_ = false;
     bool focusFirst = onInitDialog();
-    if (!w) return result_;
+    if (!stillBound(w)) return result_;
     applyColors();
     w->show();
     w->activateWindow();
@@ -385,7 +390,7 @@ bool Dialog::create(std::string_view templateName, Window* parent) {
     build(*t, parentWidget, nullptr);
     QPointer<QWidget> w = widget();
     bool focusFirst = onInitDialog();
-    if (!w) return true;
+    if (!stillBound(w)) return true;
     applyColors();
     if (t->style & DlgVisible) {
         w->show();
@@ -408,7 +413,7 @@ bool Dialog::createPane(std::string_view templateName, FrameWindow& frame) {
     mw->setCentralWidget(w);
     frame.setClient(this);
     bool focusFirst = onInitDialog();
-    if (!w) return true;
+    if (!stillBound(w)) return true;
     applyColors();
     w->show();
     frame.fitToClient();
@@ -474,7 +479,7 @@ bool Dialog::createBar(std::string_view templateName, FrameWindow& frame, DockEd
             if (auto* f = dynamic_cast<FrameWindow*>(Window::boundTo(frameWidget.data()))) f->fitToClient();
     });
     bool focusFirst = onInitDialog();
-    if (!w) return true;
+    if (!stillBound(w)) return true;
     applyColors();
     w->show();
     dock->show();

@@ -8,6 +8,9 @@
 
 #include <QAbstractScrollArea>
 #include <QApplication>
+#include <QDialog>
+#include <QEventLoop>
+#include <QTimer>
 #include <QLabel>
 #include <QTest>
 
@@ -541,6 +544,58 @@ TEST_F(Dialogs, HandlerMayDestroyItsOwnWindow) {
     EXPECT_FALSE(d.exists());
     EXPECT_EQ(d.item(10146) ? d.item(10146)->exists() : false, false);
     kit::processEvents(); // the widgets go here, without a crash
+}
+
+// A window may give up in its own initialisation: the caller must then touch neither the
+// window nor the object, which may have deleted itself.
+TEST_F(Dialogs, ModelessDestroyedByItsInitialisationIsLeftAlone) {
+    static int deleted = 0;
+    class GivesUp : public Probe {
+    public:
+        ~GivesUp() override { ++deleted; }
+        bool onInitDialog() override {
+            destroy();
+            return true;
+        }
+        void onPostDestroy() override { delete this; }
+    };
+    deleted = 0;
+    auto* d = new GivesUp;
+    EXPECT_TRUE(d->create("ptest", nullptr));
+    EXPECT_EQ(deleted, 1);
+    kit::processEvents();
+    EXPECT_EQ(deleted, 1);
+}
+
+TEST_F(Dialogs, ModalDestroyedByItsInitialisationEndsWithoutRunning) {
+    class GivesUp : public Probe {
+    public:
+        using Probe::Probe;
+        bool onInitDialog() override {
+            destroy();
+            return true;
+        }
+    } d("ptest", nullptr);
+    // Opened from inside the running loop, as a button handler would: the dead window's widget
+    // is only deleted when that loop gets control back, so a modal loop run on it never ends by
+    // itself. The watchdog ends such a loop and says so.
+    int result = 0;
+    bool stuck = false;
+    QEventLoop loop;
+    QTimer::singleShot(0, [&] {
+        QTimer::singleShot(2000, [&] {
+            if (auto* m = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+                stuck = true;
+                m->done(0);
+            }
+        });
+        result = d.doModal();
+        loop.quit();
+    });
+    loop.exec();
+    EXPECT_FALSE(stuck);
+    EXPECT_EQ(result, -1);
+    EXPECT_FALSE(d.exists());
 }
 
 TEST_F(Dialogs, ScrollMovesTheChildrenShownOrHidden) {
