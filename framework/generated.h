@@ -136,8 +136,9 @@ int RunModalDialog(const char* templateName, plat::Window* parent) {
 
 // The show function of a modeless window kept in `window`: an existing window is shown and
 // focused; otherwise a new one is created and shown. When creation fails the object is deleted,
-// the pointer cleared and "Cannot create dialog box" shown. Answers the window or null. The
-// pointer is cleared when the window's object deletes itself.
+// the pointer cleared and "Cannot create dialog box" shown. Answers the window or null (also
+// when the window closed itself while it was made). The pointer is cleared when the window's
+// object deletes itself.
 template <class Dlg>
 Dlg* ShowModelessDialog(Dlg*& window, const char* templateName, plat::Window* parent) {
     if (window && window->exists()) {
@@ -146,7 +147,15 @@ Dlg* ShowModelessDialog(Dlg*& window, const char* templateName, plat::Window* pa
         return window;
     }
     Dlg* created = new Dlg;
-    if (!created->Create(templateName, parent)) {
+    // A window may close itself in its own initialisation and its object go with it.
+    bool deleted = false;
+    created->ClearOnDelete([&deleted] { deleted = true; });
+    const bool made = created->Create(templateName, parent);
+    if (deleted) {
+        window = nullptr;
+        return nullptr;
+    }
+    if (!made) {
         delete created;
         window = nullptr;
         ShowStringMessage(plat::activeWindow(), kStringCannotCreateDialog, templateName, plat::MbIconStop);

@@ -236,11 +236,18 @@ public:
     Cwm_FwsheetDlg() { ++alive; }
     ~Cwm_FwsheetDlg() override { --alive; }
     bool UpdateData(bool) override { return saves; }
+    // A tool that finds it cannot work closes its window while it is being made.
+    int InitDialogData() override {
+        if (givesUp) destroy();
+        return 1;
+    }
     static int alive;
     static bool saves;
+    static bool givesUp;
 };
 int Cwm_FwsheetDlg::alive = 0;
 bool Cwm_FwsheetDlg::saves = true;
+bool Cwm_FwsheetDlg::givesUp = false;
 
 Cwm_FwsheetDlg* gSheet = nullptr;
 Cwm_FwsheetDlg* ShowSheet(Window* parent, const char* name = "FWSHEET") {
@@ -284,6 +291,22 @@ TEST_F(Generated, ModelessWindowThatCannotBeCreatedIsDeletedAndItsPointerCleared
     ASSERT_EQ(kit::messageBoxes().size(), 1u);
     EXPECT_EQ(kit::messageBoxes()[0].text, "Cannot create dialog box  NOSUCHSHEET");
     EXPECT_EQ(kit::messageBoxes()[0].style, unsigned(MbIconStop));
+}
+
+TEST_F(Generated, ModelessWindowThatClosesItselfWhileMadeIsGoneAndItsPointerCleared) {
+    Cwm_FwsheetDlg::alive = 0;
+    Cwm_FwsheetDlg::givesUp = true;
+    EXPECT_EQ(ShowSheet(nullptr), nullptr);
+    Cwm_FwsheetDlg::givesUp = false;
+    EXPECT_EQ(gSheet, nullptr);
+    EXPECT_EQ(Cwm_FwsheetDlg::alive, 0);
+    EXPECT_TRUE(kit::messageBoxes().empty()); // it was made; the tool tells its own reason
+    kit::processEvents();
+    Cwm_FwsheetDlg* again = ShowSheet(nullptr);
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(gSheet, again);
+    again->destroy();
+    EXPECT_EQ(gSheet, nullptr);
 }
 
 class Windows : public kit::GuiTest {};
