@@ -32,6 +32,7 @@ QHash<const QWidget*, Window*>& widgetMap() {
 struct Window::Data {
     QPointer<QWidget> widget;
     bool registered = false; // this object is the widget's own (not an attached wrapper)
+    bool destroying = false; // destroy() is running on this window (until it is unbound)
     struct Handler {
         int id;
         Notify code;
@@ -96,6 +97,7 @@ void Window::unbind() {
     if (d_->registered) widgetMap().remove(d_->widget.data());
     d_->registered = false;
     d_->widget = nullptr;
+    d_->destroying = false;
 }
 
 std::vector<Window*> Window::children() const {
@@ -296,7 +298,10 @@ void Window::destroy() {
         return;
     }
     QWidget* w = widget();
-    if (!w) return;
+    // Asked again by a handler the destroying itself runs (onDestroy, or losing the activation
+    // when the window hides): the running destroy finishes the work.
+    if (!w || d_->destroying) return;
+    d_->destroying = true;
     // Windows this one owns (modeless dialogs opened over it) go first.
     for (QObject* o : w->children()) {
         auto* ow = qobject_cast<QWidget*>(o);

@@ -94,7 +94,7 @@ public:
 
     // Destroys the window: the windows it owns go first, then onDestroy runs here, its
     // children go with it, then onPostDestroy (the object may delete itself there). Safe to
-    // call from the window's own handlers.
+    // call from the window's own handlers; asked again while it runs, it does nothing.
     void destroy();
 
     // Sends a message to the window's handler and answers its reply (0 without a window).

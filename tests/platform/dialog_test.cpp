@@ -598,6 +598,46 @@ TEST_F(Dialogs, ModalDestroyedByItsInitialisationEndsWithoutRunning) {
     EXPECT_FALSE(d.exists());
 }
 
+// Handlers may ask for the destruction again while it runs: the window's own onDestroy, or its
+// losing the activation when the destroy hides it (a window that closes when the user leaves
+// it). The running destroy does the work once; an object that deletes itself goes once.
+TEST_F(Dialogs, DestroyAskedAgainWhileItRunsHappensOnce) {
+    static int deleted = 0, destroyed = 0;
+    class Popup : public Probe {
+    public:
+        bool againOnDestroy = false;
+        ~Popup() override { ++deleted; }
+        void onActivate(bool active) override {
+            if (!active) destroy();
+        }
+        void onDestroy() override {
+            ++destroyed;
+            if (againOnDestroy) destroy();
+        }
+        void onPostDestroy() override { delete this; }
+    };
+    for (bool again : {false, true}) {
+        SCOPED_TRACE(again);
+        deleted = destroyed = 0;
+        auto* d = new Popup;
+        d->againOnDestroy = again;
+        ASSERT_TRUE(d->create("ptest", nullptr));
+        d->show(true);
+        kit::activate(*d);
+        kit::click(*d, 2); // Cancel destroys it
+        kit::processEvents();
+        EXPECT_EQ(deleted, 1);
+        EXPECT_EQ(destroyed, 1);
+    }
+    // A window made again on the same object is destroyed again.
+    Probe reused;
+    ASSERT_TRUE(reused.create("ptest", nullptr));
+    reused.destroy();
+    ASSERT_TRUE(reused.create("ptest", nullptr));
+    reused.destroy();
+    EXPECT_FALSE(reused.exists());
+}
+
 TEST_F(Dialogs, ScrollMovesTheChildrenShownOrHidden) {
     Probe d;
     ASSERT_TRUE(d.create("ptest", nullptr));
