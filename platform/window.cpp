@@ -302,9 +302,10 @@ void Window::destroy() {
     // when the window hides): the running destroy finishes the work.
     if (!w || d_->destroying) return;
     d_->destroying = true;
-    // Windows this one owns (modeless dialogs opened over it) go first.
-    for (QObject* o : w->children()) {
-        auto* ow = qobject_cast<QWidget*>(o);
+    // Windows this one owns (modeless dialogs opened over it) go first. Their handlers may open
+    // more windows over this one, which changes the list: it is read afresh at every step.
+    for (qsizetype i = 0; i < w->children().size(); ++i) {
+        auto* ow = qobject_cast<QWidget*>(w->children().at(i));
         if (ow && ow->isWindow())
             if (Window* owned = boundTo(ow)) owned->destroy();
     }

@@ -535,6 +535,32 @@ TEST_F(Dialogs, OwnedModelessGoesWithItsOwner) {
     EXPECT_EQ(deleted, 1);
 }
 
+// A window that goes with its owner may open more windows over that owner as it goes (here a
+// whole batch, enough to make the owner's list of children grow): those go with the owner too.
+TEST_F(Dialogs, WindowsOpenedWhileTheOwnerGoesGoWithIt) {
+    static int alive = 0;
+    class Sheet : public Probe {
+    public:
+        Window* opensOver = nullptr;
+        Sheet() { ++alive; }
+        ~Sheet() override { --alive; }
+        void onDestroy() override {
+            for (int i = 0; opensOver && i < 100; ++i) (new Sheet)->create("ppane", opensOver);
+        }
+        void onPostDestroy() override { delete this; }
+    };
+    alive = 0;
+    Probe owner;
+    ASSERT_TRUE(owner.create("ptest", nullptr));
+    auto* first = new Sheet;
+    first->opensOver = &owner;
+    ASSERT_TRUE(first->create("ppane", &owner));
+    ASSERT_TRUE((new Sheet)->create("ppane", &owner));
+    owner.destroy();
+    EXPECT_EQ(alive, 0);
+    kit::processEvents();
+}
+
 TEST_F(Dialogs, HandlerMayDestroyItsOwnWindow) {
     Probe d;
     ASSERT_TRUE(d.create("ptest", nullptr));
