@@ -608,13 +608,16 @@ TEST_F(Dialogs, ModalDestroyedByItsInitialisationEndsWithoutRunning) {
     int result = 0;
     bool stuck = false;
     QEventLoop loop;
-    QTimer::singleShot(0, [&] {
-        QTimer::singleShot(2000, [&] {
-            if (auto* m = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
-                stuck = true;
-                m->done(0);
-            }
-        });
+    QTimer watchdog; // goes with the test: it never fires into a later one
+    watchdog.setSingleShot(true);
+    QObject::connect(&watchdog, &QTimer::timeout, [&] {
+        if (auto* m = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+            stuck = true;
+            m->done(0);
+        }
+    });
+    QTimer::singleShot(0, &loop, [&] {
+        watchdog.start(2000);
         result = d.doModal();
         loop.quit();
     });
