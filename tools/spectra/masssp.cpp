@@ -1,4 +1,4 @@
-#include "tools/spectroscopy/masssp.h"
+#include "tools/spectra/masssp.h"
 
 #include "tools/run_functions.h"
 

@@ -1,4 +1,4 @@
-#include "tools/spectroscopy/ftnmrdlg.h"
+#include "tools/spectra/ftnmrdlg.h"
 
 #include "tools/run_functions.h"
 
