@@ -30,7 +30,7 @@ int RunSolubilityChartDialog(plat::Window* parent);
 int RunChemicalDatabaseDialog(plat::Window* parent);
 int RunDictionaryDialog(plat::Window* parent);
 
-// Spectroscopy and NMR (tools/spectra).
+// Spectroscopy and NMR (tools/instrumental).
 int RunSpectroscopyDialog(plat::Window* parent);
 int RunFtNmrDialog(plat::Window* parent);
 

@@ -1,4 +1,4 @@
-#include "tools/spectra/masssp.h"
+#include "tools/instrumental/masssp.h"
 
 #include "tools/run_functions.h"
 

@@ -1,4 +1,4 @@
-#include "tools/spectra/ftnmrdlg.h"
+#include "tools/instrumental/ftnmrdlg.h"
 
 #include "tools/run_functions.h"
 
