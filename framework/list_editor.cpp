@@ -1,5 +1,7 @@
 #include "framework/list_editor.h"
 
+#include "framework/service.h"
+
 #include "platform/services.h"
 
 #include <algorithm>
@@ -42,6 +44,7 @@ FileStatus ListEditor::LoadList() {
     const FileStatus status = ReadListKeys(setup_.file, state.items);
     state.selected = state.items.empty() ? -1 : 0;
     Show(state);
+    TellFileNotRead(setup_.file.path, status);
     return status;
 }
 

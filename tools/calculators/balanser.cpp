@@ -6,6 +6,7 @@
 #include "tools/run_functions.h"
 
 #include "platform/services.h"
+#include "framework/service.h"
 #include "settings/settings.h"
 
 namespace {
