@@ -3,6 +3,7 @@
 // recalculate, an experiment saved and loaded back through spectral.dat, and the editor
 // buttons opening the list each names.
 #include "kit/kit.h"
+#include "tools/instrumental/spectroscopy_fixtures.h"
 
 #include "tools/instrumental/masssp_ids.h"
 #include "tools/instrumental/shared.h"
@@ -46,16 +47,7 @@ protected:
             copyFixture(std::string("dats/datfiles/atomdata/") + file, "dats/datfiles/atomdata");
     }
 
-    static void Run(std::function<void(plat::Dialog&)> script) {
-        bool ran = false;
-        kit::onNextModal([&](plat::Dialog& dlg) {
-            ran = true;
-            script(dlg);
-            kit::click(dlg, plat::IdCancel);
-        });
-        EXPECT_EQ(RunSpectroscopyDialog(nullptr), 2);
-        EXPECT_TRUE(ran);
-    }
+    static void Run(const std::function<void(plat::Dialog&)>& script) { RunWithScript(RunSpectroscopyDialog, script); }
     // What the engine makes of the dialog's fields with the settings as they are.
     static std::string ExpectedReport(plat::Dialog& dlg) {
         std::string report;
@@ -187,7 +179,7 @@ TEST_F(SpectroscopyTool, CalculatesWithTheTypedToleranceAndTheKeptLptv) {
 // An experiment saved with Before lands in spectral.dat in its 19 lines (an empty C[13] field
 // an empty line 9) and comes back into the fields on a double click.
 TEST_F(SpectroscopyTool, SavesAnExperimentAndLoadsItBack) {
-    ASSERT_EQ(WriteTextLines(Experiments, Lines{"\\"}), FileOk);
+    WriteRecordFile(Experiments, {});
     Run([](plat::Dialog& dlg) {
         EXPECT_TRUE(kit::listItems(dlg, Id::List).empty());
         kit::setField(dlg, Id::Name, "Methanol");

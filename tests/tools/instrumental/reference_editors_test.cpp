@@ -3,6 +3,7 @@
 // editor's refusals with their messages and the file left as it was, and what a passing add
 // stores.
 #include "kit/kit.h"
+#include "tools/instrumental/spectroscopy_fixtures.h"
 
 #include "tools/instrumental/massirdat_ids.h"
 #include "tools/instrumental/massmsdat_ids.h"
@@ -26,15 +27,6 @@ const char* const IrFile = "dats/datfiles/atomdata/enirdata.dat";
 const char* const H1File = "dats/datfiles/atomdata/enhnmr.dat";
 const char* const C13File = "dats/datfiles/atomdata/encnmr.dat";
 const char* const MsFile = "dats/datfiles/atomdata/enmsfrag.dat";
-
-Lines FileLines(const std::vector<Record>& records) {
-    Lines lines = {"\\"};
-    for (const Record& r : records) {
-        lines.insert(lines.end(), r.begin(), r.end());
-        lines.push_back("\\");
-    }
-    return lines;
-}
 
 Lines DiskLines(const char* path) {
     Lines lines;
@@ -84,18 +76,9 @@ protected:
         SpectroscopyEditorMode = 0;
         kit::GuiTest::TearDown();
     }
-    static void Write(const char* path, const std::vector<Record>& records) {
-        ASSERT_EQ(WriteTextLines(path, FileLines(records)), FileOk);
-    }
-    static void Run(int (*runEditor)(plat::Window*), std::function<void(plat::Dialog&)> script) {
-        bool ran = false;
-        kit::onNextModal([&](plat::Dialog& dlg) {
-            ran = true;
-            script(dlg);
-            kit::click(dlg, plat::IdCancel);
-        });
-        EXPECT_EQ(runEditor(nullptr), 2);
-        EXPECT_TRUE(ran);
+    static void Write(const char* path, const std::vector<Record>& records) { WriteRecordFile(path, records); }
+    static void Run(int (*runEditor)(plat::Window*), const std::function<void(plat::Dialog&)>& script) {
+        RunWithScript(runEditor, script);
     }
     // The message boxes since the test began: "VORNAT", OK, no icon.
     static Lines Boxes() {
