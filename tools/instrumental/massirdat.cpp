@@ -17,12 +17,17 @@ namespace Id = MassirdatId;
 constexpr std::size_t TextReadLength = 251;
 constexpr std::size_t BoundReadLength = 35;
 
-const ControlText EnglishControlTexts[] = {
-    {Id::AssignmentLabel, "Assignment :"}, {Id::CommentLabel, "Comment :"},
-    {Id::RangeGroup, "Absorb.area (wave numbers)"}, {Id::EditGroup, "Edit list box"},
-    {Id::AddGroup, "Add assignment"}, {Id::EraseText, "Erase text"},
-    {Id::Before, "Before"}, {Id::After, "After"}, {Id::Replace, "Replace"}, {Id::Delete, "Delete"},
-    {plat::IdCancel, "Close"}};
+const ControlText EnglishControlTexts[] = {{Id::AssignmentLabel, "Assignment :"},
+                                           {Id::CommentLabel, "Comment :"},
+                                           {Id::RangeGroup, "Absorb.area (wave numbers)"},
+                                           {Id::EditGroup, "Edit list box"},
+                                           {Id::AddGroup, "Add assignment"},
+                                           {Id::EraseText, "Erase text"},
+                                           {Id::Before, "Before"},
+                                           {Id::After, "After"},
+                                           {Id::Replace, "Replace"},
+                                           {Id::Delete, "Delete"},
+                                           {plat::IdCancel, "Close"}};
 
 }  // namespace
 

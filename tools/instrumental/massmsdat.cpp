@@ -16,11 +16,17 @@ namespace Id = MassmsdatId;
 constexpr std::size_t TextReadLength = 251;
 constexpr std::size_t FormulaReadLength = 78;
 
-const ControlText EnglishControlTexts[] = {
-    {Id::FormulaLabel, "Iso.formula :"}, {Id::MassLabel, "Calc. mass :"}, {Id::AssignmentLabel, "Assignment :"},
-    {Id::AddGroup, "Add iso.formula"}, {Id::EditGroup, "Edit list box"}, {Id::EraseText, "Erase text"},
-    {Id::Before, "Before"}, {Id::After, "After"}, {Id::Replace, "Replace"}, {Id::Delete, "Delete"},
-    {plat::IdCancel, "Close"}};
+const ControlText EnglishControlTexts[] = {{Id::FormulaLabel, "Iso.formula :"},
+                                           {Id::MassLabel, "Calc. mass :"},
+                                           {Id::AssignmentLabel, "Assignment :"},
+                                           {Id::AddGroup, "Add iso.formula"},
+                                           {Id::EditGroup, "Edit list box"},
+                                           {Id::EraseText, "Erase text"},
+                                           {Id::Before, "Before"},
+                                           {Id::After, "After"},
+                                           {Id::Replace, "Replace"},
+                                           {Id::Delete, "Delete"},
+                                           {plat::IdCancel, "Close"}};
 
 }  // namespace
 

@@ -13,12 +13,17 @@ namespace Id = MassnmrId;
 
 constexpr std::size_t TextReadLength = 251;
 
-const ControlText EnglishControlTexts[] = {
-    {Id::AssignmentLabel, "Assignment :"}, {Id::CommentLabel, "Comment :"},
-    {Id::RangeGroup, "Resonance area (ppm)"}, {Id::EditGroup, "Edit list box"},
-    {Id::AddGroup, "Add assignment"}, {Id::EraseText, "Erase text"},
-    {Id::Before, "Before"}, {Id::After, "After"}, {Id::Replace, "Replace"}, {Id::Delete, "Delete"},
-    {plat::IdCancel, "Close"}};
+const ControlText EnglishControlTexts[] = {{Id::AssignmentLabel, "Assignment :"},
+                                           {Id::CommentLabel, "Comment :"},
+                                           {Id::RangeGroup, "Resonance area (ppm)"},
+                                           {Id::EditGroup, "Edit list box"},
+                                           {Id::AddGroup, "Add assignment"},
+                                           {Id::EraseText, "Erase text"},
+                                           {Id::Before, "Before"},
+                                           {Id::After, "After"},
+                                           {Id::Replace, "Replace"},
+                                           {Id::Delete, "Delete"},
+                                           {plat::IdCancel, "Close"}};
 
 bool EditsCarbon() { return SpectroscopyEditorMode == C13EditorMode; }
 

@@ -24,12 +24,21 @@ constexpr std::size_t DataReadLength = 251;
 // loaded experiment gives them its formula cut to the settings' own limit.
 constexpr std::size_t FormulaSettingLength = 69;
 
-const ControlText EnglishControlTexts[] = {
-    {Id::Calculate, "Calculate"}, {plat::IdCancel, "Close"}, {Id::MsGroup, "MS (fragment mass)"},
-    {Id::Iterate, "Iterate ->"}, {Id::ShowIsotopeFormula, "Show iso.formula"}, {Id::LptvGroup, "LPHV"},
-    {Id::HitGroup, "Hit%"}, {Id::RemoveData, "Remove spect.data"}, {Id::NameGroup, "Name (experiment)"},
-    {Id::EditGroup, "Edit list box"}, {Id::AddGroup, "Add experiment"},
-    {Id::Before, "Before"}, {Id::After, "After"}, {Id::Replace, "Replace"}, {Id::Delete, "Delete"}};
+const ControlText EnglishControlTexts[] = {{Id::Calculate, "Calculate"},
+                                           {plat::IdCancel, "Close"},
+                                           {Id::MsGroup, "MS (fragment mass)"},
+                                           {Id::Iterate, "Iterate ->"},
+                                           {Id::ShowIsotopeFormula, "Show iso.formula"},
+                                           {Id::LptvGroup, "LPHV"},
+                                           {Id::HitGroup, "Hit%"},
+                                           {Id::RemoveData, "Remove spect.data"},
+                                           {Id::NameGroup, "Name (experiment)"},
+                                           {Id::EditGroup, "Edit list box"},
+                                           {Id::AddGroup, "Add experiment"},
+                                           {Id::Before, "Before"},
+                                           {Id::After, "After"},
+                                           {Id::Replace, "Replace"},
+                                           {Id::Delete, "Delete"}};
 
 // The integer a field's text begins with, as the C library's atoi reads it (leading blanks, a
 // sign, digits), held within the int range; 0 when there is none.
@@ -84,8 +93,7 @@ std::vector<ControlRow> Cwm_MASSSPBaseDlg::ControlTable() {
         Bind(m_Name, Id::Name),
         Bind(m_List, Id::List),
         Style({Id::MsGroup, Id::PlusMinusLabel, Id::MassLabel, Id::ElectronLabel, Id::IrGroup, Id::H1Group,
-               Id::C13Group, Id::LptvGroup, Id::HitGroup, Id::DataGroup, Id::AddGroup, Id::NameGroup,
-               Id::EditGroup},
+               Id::C13Group, Id::LptvGroup, Id::HitGroup, Id::DataGroup, Id::AddGroup, Id::NameGroup, Id::EditGroup},
               GreyField()),
     };
 }
@@ -106,8 +114,7 @@ Cwm_MASSSPDlg::Cwm_MASSSPDlg(const char* name, plat::Window* parent)
         on(id, plat::Notify::Clicked, [this, percentage = percentage] { OnHitThreshold(percentage); });
     on(Id::IrLptv, plat::Notify::KillFocus, [this] { OnLptvKillFocus(m_IrLptv, SpectroscopySettings.irLptv); });
     on(Id::H1Lptv, plat::Notify::KillFocus, [this] { OnLptvKillFocus(m_H1Lptv, SpectroscopySettings.h1Lptv); });
-    on(Id::C13Lptv, plat::Notify::KillFocus,
-       [this] { OnLptvKillFocus(m_C13Lptv, SpectroscopySettings.c13Lptv); });
+    on(Id::C13Lptv, plat::Notify::KillFocus, [this] { OnLptvKillFocus(m_C13Lptv, SpectroscopySettings.c13Lptv); });
     on(Id::Tolerance, plat::Notify::KillFocus, [this] { OnToleranceKillFocus(); });
     on(Id::Formula, plat::Notify::KillFocus, [this] { OnFormulaKillFocus(); });
     on(Id::RemoveData, plat::Notify::Clicked, [this] { OnRemoveData(); });
@@ -115,7 +122,8 @@ Cwm_MASSSPDlg::Cwm_MASSSPDlg(const char* name, plat::Window* parent)
 }
 
 ListEditorSetup Cwm_MASSSPDlg::ExperimentListSetup() {
-    ListEditorSetup setup = ReferenceListSetup(SpectralExperimentsPath, ExperimentRecordLines, Id::Name, DataReadLength);
+    ListEditorSetup setup =
+        ReferenceListSetup(SpectralExperimentsPath, ExperimentRecordLines, Id::Name, DataReadLength);
     setup.file.noun = EquationNoun;
     setup.buttons = {Id::Before, Id::After, Id::Replace, Id::Delete, Id::Writer};
     setup.buildRecord = [this] { return TypedExperimentRecord(); };
@@ -192,7 +200,9 @@ void Cwm_MASSSPDlg::OnToleranceKillFocus() {
     m_Tolerance.setText(FormatInteger(SpectroscopySettings.msTolerance));
 }
 
-void Cwm_MASSSPDlg::OnFormulaKillFocus() { SpectroscopySettings.molecularFormula = m_Formula.text(FormulaSettingLength); }
+void Cwm_MASSSPDlg::OnFormulaKillFocus() {
+    SpectroscopySettings.molecularFormula = m_Formula.text(FormulaSettingLength);
+}
 
 void Cwm_MASSSPDlg::OnRemoveData() {
     for (CUserEdit* field : {&m_MsMasses, &m_IrNumbers, &m_H1Shifts, &m_C13Shifts}) field->setText("");

@@ -53,9 +53,8 @@ protected:
         std::string report;
         const SpectroscopySettingsValues& s = SpectroscopySettings;
         AssignSpectralData(kit::field(dlg, Id::Tolerance), kit::field(dlg, Id::Formula), report,
-                           kit::field(dlg, Id::MsMasses), kit::field(dlg, Id::IrNumbers),
-                           kit::field(dlg, Id::H1Shifts), kit::field(dlg, Id::C13Shifts), s.irLptv, s.h1Lptv,
-                           s.c13Lptv);
+                           kit::field(dlg, Id::MsMasses), kit::field(dlg, Id::IrNumbers), kit::field(dlg, Id::H1Shifts),
+                           kit::field(dlg, Id::C13Shifts), s.irLptv, s.h1Lptv, s.c13Lptv);
         return report;
     }
     static bool Checked(plat::Dialog& dlg, int id) { return (kit::buttonState(dlg, id) & plat::ButtonChecked) != 0; }
@@ -209,9 +208,8 @@ TEST_F(SpectroscopyTool, SavesAnExperimentAndLoadsItBack) {
         kit::setField(dlg, Id::C13Shifts, "99");
         ASSERT_TRUE(kit::doubleClickItem(dlg, Id::List, 0));
         const std::pair<int, const char*> loaded[] = {
-            {Id::Name, "Methanol"},          {Id::Formula, "CH4O"},        {Id::Tolerance, "5"},
-            {Id::MsMasses, "32.026 31.018"}, {Id::IrNumbers, "3350, 1030"}, {Id::H1Shifts, "3.4"},
-            {Id::C13Shifts, ""}};
+            {Id::Name, "Methanol"},        {Id::Formula, "CH4O"}, {Id::Tolerance, "5"}, {Id::MsMasses, "32.026 31.018"},
+            {Id::IrNumbers, "3350, 1030"}, {Id::H1Shifts, "3.4"}, {Id::C13Shifts, ""}};
         for (const auto& f : loaded) EXPECT_EQ(kit::field(dlg, f.first), f.second) << f.first;
         EXPECT_EQ(SpectroscopySettings.molecularFormula, "CH4O");
         EXPECT_EQ(SpectroscopySettings.msTolerance, 5);

@@ -66,7 +66,8 @@ protected:
         LanguageCode = LanguageEnglish;
         SpectroscopyEditorMode = H1EditorMode;
         std::filesystem::create_directories("dats/datfiles/atomdata");
-        Write(IrFile, {IrRecord("Ketone, C=O", {"1705", "1725"}), IrRecord("Alcohol, O-H", {"3200", "3550", "1050", "1150"})});
+        Write(IrFile,
+              {IrRecord("Ketone, C=O", {"1705", "1725"}), IrRecord("Alcohol, O-H", {"3200", "3550", "1050", "1150"})});
         Write(H1File, {NmrRecord("Acetone", "0.05", {"2.17"}), NmrRecord("Chloroform", "0.02", {"7.26"})});
         Write(C13File, {NmrRecord("Benzene", "0.5", {"128.4"})});
         Write(MsFile, {MsRecord("CO", "27.994915", "Carbon monoxide"), MsRecord("CH3", "15.023475", "Methyl")});
