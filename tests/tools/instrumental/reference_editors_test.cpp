@@ -100,16 +100,24 @@ void TypeIrBounds(plat::Dialog& dlg, const Lines& bounds) {
         kit::setField(dlg, MassirdatId::BoundFields[i], i < bounds.size() ? bounds[i] : "");
 }
 
+// A record cut short (as a hand-edited file may hold) loads the lines it has; the fields of the
+// lines it lacks keep their texts.
 TEST_F(ReferenceEditors, IrListsTheAssignmentsAndLoadsARecord) {
     namespace Id = MassirdatId;
+    Write(IrFile, {IrRecord("Ketone, C=O", {"1705", "1725"}),
+                   IrRecord("Alcohol, O-H", {"3200", "3550", "1050", "1150"}), Record{"Short", "", "three lines"}});
     Run(RunIrDataDialog, [](plat::Dialog& dlg) {
         EXPECT_EQ(dlg.text(), "VORNAT - SPECTROSCOPY - IR DATA");
         EXPECT_EQ(kit::field(dlg, Id::RangeGroup), "Absorb.area (wave numbers)");
-        EXPECT_EQ(kit::listItems(dlg, Id::List), (Lines{"Ketone, C=O", "Alcohol, O-H"}));
+        EXPECT_EQ(kit::listItems(dlg, Id::List), (Lines{"Ketone, C=O", "Alcohol, O-H", "Short"}));
         ASSERT_TRUE(kit::doubleClickItem(dlg, Id::List, 1));
         EXPECT_EQ(kit::field(dlg, Id::Assignment), "Alcohol, O-H");
         EXPECT_EQ(kit::field(dlg, Id::Comment), "comment of Alcohol, O-H");
         const Lines shown = {"3200", "3550", "1050", "1150", "", ""};
+        for (size_t i = 0; i < shown.size(); ++i) EXPECT_EQ(kit::field(dlg, Id::BoundFields[i]), shown[i]) << i;
+        ASSERT_TRUE(kit::doubleClickItem(dlg, Id::List, 2));
+        EXPECT_EQ(kit::field(dlg, Id::Assignment), "Short");
+        EXPECT_EQ(kit::field(dlg, Id::Comment), "three lines");
         for (size_t i = 0; i < shown.size(); ++i) EXPECT_EQ(kit::field(dlg, Id::BoundFields[i]), shown[i]) << i;
         ASSERT_TRUE(kit::click(dlg, Id::EraseText));
         for (int id : {Id::Assignment, Id::Comment, Id::BoundFields[0], Id::BoundFields[3]})
