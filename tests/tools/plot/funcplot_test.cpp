@@ -156,7 +156,7 @@ TEST_F(FunctionPlot, OpensInTheLanguageWithTheSavedDataSetsAndTheOptions) {
             EXPECT_EQ(kit::listSelection(dlg, Id::FitList), c.fitSelected);
             EXPECT_EQ(kit::listSelection(dlg, Id::InterpolationList), c.interpolationSelected);
             std::vector<std::string> names;
-            ReadPlotDataSetNames(PlotDataSetFilePath(c.language), names);
+            ReadListKeys(PlotDataSetListFormat(c.language), names);
             EXPECT_EQ(names.size(), 6u);
             EXPECT_EQ(kit::listItems(dlg, Id::DataSetList), names);
             EXPECT_EQ(kit::listItems(dlg, Id::DataSetList)[0].rfind(c.firstName, 0), 0u);
@@ -244,9 +244,11 @@ TEST_F(FunctionPlot, EveryShippedDataSetLoadsAndIsFitted) {
             for (int i = 0; i < static_cast<int>(names.size()); ++i) {
                 SCOPED_TRACE(names[static_cast<std::size_t>(i)]);
                 ASSERT_TRUE(kit::doubleClickItem(dlg, Id::DataSetList, i));
+                Record record;
+                ASSERT_TRUE(FindListRecord(PlotDataSetListFormat(LanguageCode), names[static_cast<std::size_t>(i)],
+                                           record));
                 PlotDataSet set;
-                ASSERT_TRUE(
-                    LoadPlotDataSet(PlotDataSetFilePath(LanguageCode), names[static_cast<std::size_t>(i)], set));
+                ReadPlotDataSet(record, set);
                 EXPECT_EQ(kit::field(dlg, Id::DataSetName), set.name);
                 EXPECT_EQ(kit::field(dlg, Id::Title), set.title);
                 EXPECT_EQ(CurrentFitModel, set.fitModel);
