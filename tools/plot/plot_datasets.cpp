@@ -61,13 +61,7 @@ const char* PlotDataSetFilePath(int languageCode) {
 }
 
 ListFileFormat PlotDataSetListFormat(int languageCode) {
-    ListFileFormat format;
-    format.path = PlotDataSetFilePath(languageCode);
-    format.recordLines = PlotDataSetRecordLines;
-    format.keyLine = NamesField;
-    format.noun = NameNoun;
-    format.ending = HighlightDuring;
-    return format;
+    return {PlotDataSetFilePath(languageCode), RecordFileLayout, PlotDataSetRecordLines, NamesField, 0, NameNoun, HighlightDuring};
 }
 
 std::string PlotDataSetKey(const std::string& nameField) {

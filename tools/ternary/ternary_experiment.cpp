@@ -88,13 +88,7 @@ const char* ExperimentFilePath(int languageCode) {
 }
 
 ListFileFormat ExperimentListFormat(int languageCode) {
-    ListFileFormat format;
-    format.path = ExperimentFilePath(languageCode);
-    format.recordLines = ExperimentRecordLines;
-    format.keyLine = NamesField;
-    format.noun = NameNoun;
-    format.ending = HighlightDuring;
-    return format;
+    return {ExperimentFilePath(languageCode), RecordFileLayout, ExperimentRecordLines, NamesField, 0, NameNoun, HighlightDuring};
 }
 
 std::string ExperimentOptionString(const TernaryPlotSettingsValues& s) {
