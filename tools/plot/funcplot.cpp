@@ -165,14 +165,10 @@ Cwm_FUNCPLOTDlg::Cwm_FUNCPLOTDlg(const char* name, plat::Window* parent)
 Cwm_FUNCPLOTDlg::~Cwm_FUNCPLOTDlg() = default;
 
 ListEditorSetup Cwm_FUNCPLOTDlg::DataSetListSetup() {
-    ListEditorSetup setup;
-    setup.file = PlotDataSetListFormat(LanguageCode);
-    setup.keyId = Id::DataSetName;
-    setup.buttons = {Id::Before, Id::After, Id::Replace, Id::Delete, Id::Writer};
     // The option flags and the fit code are no field's text: the whole record is built here,
     // the X Y data with every backslash and BEL a blank. Loading is the dialog's own.
-    setup.buildRecord = [this] { return BuildPlotDataSetRecord(TypedPlotDataSet()); };
-    return setup;
+    return BuiltRecordListSetup(PlotDataSetListFormat(LanguageCode), Id::DataSetName,
+                                [this] { return BuildPlotDataSetRecord(TypedPlotDataSet()); });
 }
 
 PlotDataSet Cwm_FUNCPLOTDlg::TypedPlotDataSet() const {

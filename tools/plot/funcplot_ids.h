@@ -28,8 +28,6 @@ constexpr int FitGroup = 144, FitList = 143, InterpolationGroup = 149, Interpola
 constexpr int NameGroup = 129, DataSetName = 10167, DataSetList = 10120;
 constexpr int ListEditGroup = 127, SaveGroup = 128;
 constexpr int Before = 10173, After = 10174, Replace = 10179, Delete = 10144;
-// Hidden and disabled: the writer, as Delete.
-constexpr int Writer = 10175;
 // Printing and the clipboard.
 constexpr int Print = 130, CopyToClipboard = 10493;
 // Hidden and disabled in the template: the print options and a plain redraw.

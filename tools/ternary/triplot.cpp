@@ -264,14 +264,10 @@ void Cwm_TRIPLOTDlg::ShowHelp() {
 }
 
 ListEditorSetup Cwm_TRIPLOTDlg::ExperimentListSetup() {
-    ListEditorSetup setup;
-    setup.file = ExperimentListFormat(LanguageCode);
-    setup.keyId = Id::Name;
-    setup.buttons = {Id::Before, Id::After, Id::Replace, Id::Delete, Id::Writer};
     // Splines, options and the six data sets are no field's text: the whole record is built
     // from the diagram, the data field first taken into the current set.
-    setup.buildRecord = [this] { return BuildExperimentRecord(CurrentExperimentRecord()); };
-    return setup;
+    return BuiltRecordListSetup(ExperimentListFormat(LanguageCode), Id::Name,
+                                [this] { return BuildExperimentRecord(CurrentExperimentRecord()); });
 }
 
 void Cwm_TRIPLOTDlg::LoadSelectedExperiment() {

@@ -120,6 +120,23 @@ protected:
         return r;
     }
     static bool checked(plat::Dialog& dlg, int id) { return (kit::buttonState(dlg, id) & plat::ButtonChecked) != 0; }
+    // The options of the flags line "0102121000" with the natural cubic spline: points shown,
+    // grid on, frame off, Y'', radians, the function off, the integral off.
+    static void expectTheStoredOptions(plat::Dialog& dlg) {
+        EXPECT_FALSE(checked(dlg, Id::HidePoints));
+        EXPECT_TRUE(checked(dlg, Id::Grid));
+        EXPECT_FALSE(checked(dlg, Id::Frame));
+        EXPECT_TRUE(checked(dlg, Id::DerivativeY2));
+        EXPECT_FALSE(checked(dlg, Id::DerivativeY));
+        EXPECT_TRUE(checked(dlg, Id::Radians));
+        EXPECT_TRUE(checked(dlg, Id::ShowData));
+        EXPECT_FALSE(checked(dlg, Id::ShowFunction));
+        EXPECT_FALSE(checked(dlg, Id::IntegralOn));
+        EXPECT_EQ(PlotDisabledParts, 2);
+        EXPECT_EQ(PlotIntegralOff, 1);
+        EXPECT_EQ(kit::listSelection(dlg, Id::InterpolationList), 1);
+        EXPECT_EQ(kit::listSelection(dlg, Id::FitList), -1);
+    }
 
 private:
     std::vector<int> saved_;
@@ -288,19 +305,7 @@ TEST_F(FunctionPlot, ADataSetBringsItsOptionsAndFitBack) {
         ASSERT_TRUE(kit::doubleClickItem(dlg, Id::DataSetList, 0));
         EXPECT_EQ(kit::field(dlg, Id::XYData), "1 2\r\n3 4\r\n5 3");
         EXPECT_EQ(kit::field(dlg, Id::Function), "x");
-        EXPECT_FALSE(checked(dlg, Id::HidePoints));
-        EXPECT_TRUE(checked(dlg, Id::Grid));
-        EXPECT_FALSE(checked(dlg, Id::Frame));
-        EXPECT_TRUE(checked(dlg, Id::DerivativeY2));
-        EXPECT_FALSE(checked(dlg, Id::DerivativeY));
-        EXPECT_TRUE(checked(dlg, Id::Radians));
-        EXPECT_TRUE(checked(dlg, Id::ShowData));
-        EXPECT_FALSE(checked(dlg, Id::ShowFunction));
-        EXPECT_FALSE(checked(dlg, Id::IntegralOn));
-        EXPECT_EQ(PlotDisabledParts, 2);
-        EXPECT_EQ(PlotIntegralOff, 1);
-        EXPECT_EQ(kit::listSelection(dlg, Id::InterpolationList), 1);
-        EXPECT_EQ(kit::listSelection(dlg, Id::FitList), -1);
+        expectTheStoredOptions(dlg);
         // The loaded range is used as typed; a range text that is no number counts as 0.
         EXPECT_EQ(range(dlg), (std::vector<std::string>{"1", "5", "0", "9"}));
         EXPECT_EQ(PlotRange, (PlotLimits{1, 5, 0, 9}));
@@ -416,13 +421,7 @@ TEST_F(FunctionPlot, ADataSetSavedIntoANewFileLoadsBackWithItsOptions) {
         EXPECT_EQ(kit::field(dlg, Id::Title), " k(T)");
         EXPECT_EQ(kit::field(dlg, Id::XYData), "1 2\r\n2 3\r\n4 3");
         EXPECT_EQ(kit::field(dlg, Id::Function), "sin(x)");
-        EXPECT_TRUE(checked(dlg, Id::Grid));
-        EXPECT_FALSE(checked(dlg, Id::Frame));
-        EXPECT_TRUE(checked(dlg, Id::DerivativeY2));
-        EXPECT_TRUE(checked(dlg, Id::Radians));
-        EXPECT_FALSE(checked(dlg, Id::ShowFunction));
-        EXPECT_FALSE(checked(dlg, Id::IntegralOn));
-        EXPECT_EQ(kit::listSelection(dlg, Id::InterpolationList), 1);
+        expectTheStoredOptions(dlg);
         ASSERT_TRUE(kit::click(dlg, Id::Delete));
         EXPECT_TRUE(kit::listItems(dlg, Id::DataSetList).empty());
         ASSERT_TRUE(kit::click(dlg, Id::Delete));  // on the empty list: nothing, no message
