@@ -302,6 +302,12 @@ TEST_F(FunctionPlot, ADataSetBringsItsOptionsAndFitBack) {
            "1 2\a3 4\a5 3\r\n\r\n\r\nx\r\n\r\n\r\n\r\n\\\r\n";
     PlotRadians = 0;
     run([](Cwm_FUNCPLOTDlg& dlg) {
+        // Zoomed in before the load: the loaded range is the one a later zoom goes back to.
+        typeRange(dlg, "0", "100", "0", "100");
+        ASSERT_TRUE(kit::setField(dlg, Id::Function, "x"));
+        ASSERT_TRUE(kit::click(dlg, Id::Calculate));
+        kit::mouseDrag(dlg, 165, 290, 250, 210);
+        ASSERT_NE(range(dlg)[1], "100");
         ASSERT_TRUE(kit::doubleClickItem(dlg, Id::DataSetList, 0));
         EXPECT_EQ(kit::field(dlg, Id::XYData), "1 2\r\n3 4\r\n5 3");
         EXPECT_EQ(kit::field(dlg, Id::Function), "x");
@@ -309,6 +315,10 @@ TEST_F(FunctionPlot, ADataSetBringsItsOptionsAndFitBack) {
         // The loaded range is used as typed; a range text that is no number counts as 0.
         EXPECT_EQ(range(dlg), (std::vector<std::string>{"1", "5", "0", "9"}));
         EXPECT_EQ(PlotRange, (PlotLimits{1, 5, 0, 9}));
+        kit::mouseDrag(dlg, 165, 290, 250, 210);
+        EXPECT_NE(range(dlg)[1], "5");
+        kit::mouseClick(dlg, 200, 300);
+        EXPECT_EQ(range(dlg), (std::vector<std::string>{"1", "5", "0", "9"}));
     });
 }
 
