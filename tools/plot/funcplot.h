@@ -1,7 +1,7 @@
 // The curve fit and function plot: X Y data fitted by a chosen model or interpolated, a function
 // f(x) with its derivatives and integral, data generated or changed by g(x,y), plotted in a fixed
 // frame with ticks, title and axis texts; zoomed with the mouse, copied to the clipboard and
-// printed; data sets loaded by name from the file of the language.
+// printed; data sets saved under a name in the file of the language and loaded back.
 #pragma once
 #include "framework/generated.h"
 #include "framework/list_editor.h"
