@@ -29,6 +29,14 @@ ListEditorSetup EquationListSetup(std::string path, int keyId, int* changedFlag)
     return setup;
 }
 
+ListEditorSetup BuiltRecordListSetup(ListFileFormat file, int keyId, std::function<Record()> buildRecord) {
+    ListEditorSetup setup;
+    setup.file = std::move(file);
+    setup.keyId = keyId;
+    setup.buildRecord = std::move(buildRecord);
+    return setup;
+}
+
 ListEditor::ListEditor(plat::Dialog& dialog, plat::ListBox& list, ListEditorSetup setup)
     : dialog_(dialog), list_(list), setup_(std::move(setup)) {
     const ListEditorButtons& b = setup_.buttons;

@@ -73,6 +73,10 @@ struct ListEditorSetup {
 // of `path`, the key field's text as typed (a leading backslash kept), the equation-list
 // buttons; every rewrite sets *changedFlag.
 ListEditorSetup EquationListSetup(std::string path, int keyId, int* changedFlag);
+// A list whose records the dialog builds whole (option flags, splines, choices stored as
+// numbers: the plot data sets, the ternary diagrams): the file, the key control, the standard
+// buttons and the builder; the dialog loads a record back itself (SelectedRecord).
+ListEditorSetup BuiltRecordListSetup(ListFileFormat file, int keyId, std::function<Record()> buildRecord);
 
 class ListEditor {
 public:

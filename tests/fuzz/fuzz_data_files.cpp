@@ -179,10 +179,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     case 21: {  // the function plot's data sets
         const char* path = PlotDataSetFilePath(LanguageCode);
         fuzz::WriteFile(Disk(path), content);
+        const ListFileFormat format = PlotDataSetListFormat(LanguageCode);
         std::vector<std::string> names;
-        Refused(ReadPlotDataSetNames(path, names), path, input);
+        Refused(ReadListKeys(format, names), path, input);
+        Record fields;
         PlotDataSet set;
-        if (!names.empty()) LoadPlotDataSet(path, names.front(), set);
+        if (!names.empty() && FindListRecord(format, names.front(), fields)) ReadPlotDataSet(fields, set);
         break;
     }
     case 22: case 23: {  // weak acid/base constants and solubility products, with their checks

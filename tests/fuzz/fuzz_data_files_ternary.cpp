@@ -14,12 +14,13 @@ void ReadTernaryExperiments(const std::string& content, const std::string& input
         if (c == '\\') c = '/';
     }
     fuzz::WriteFile(path, content);
+    const ListFileFormat format = ExperimentListFormat(LanguageCode);
     std::vector<std::string> names;
-    const FileStatus status = ReadExperimentNames(programPath, names);
+    const FileStatus status = ReadListKeys(format, names);
     if (status != FileOk && status != FileMissing) {
         fuzz::Check(!FileReadErrorText(LanguageCode, programPath, status).empty(),
                     "a refused file without a message", input);
     }
-    ExperimentRecord record;
-    if (!names.empty()) LoadExperiment(programPath, names.front(), record);
+    Record fields;
+    if (!names.empty() && FindListRecord(format, names.front(), fields)) ReadExperimentRecord(fields);
 }

@@ -3,7 +3,6 @@
 #include "platform/services.h"
 #include "settings/settings.h"
 #include "tools/plot/funcplot_ids.h"
-#include "tools/plot/plot_datasets.h"
 #include "tools/plot/plot_drawing.h"
 #include "tools/plot/plot_layout.h"
 #include "tools/plot/printopt.h"
@@ -131,7 +130,9 @@ std::vector<ControlRow> Cwm_FUNCPLOTBaseDlg::ControlTable() {
 }
 
 Cwm_FUNCPLOTDlg::Cwm_FUNCPLOTDlg(const char* name, plat::Window* parent)
-    : Cwm_FUNCPLOTBaseDlg(name, parent), m_Picture(std::make_unique<PlotPicture>()) {
+    : Cwm_FUNCPLOTBaseDlg(name, parent),
+      m_Picture(std::make_unique<PlotPicture>()),
+      m_DataSets(*this, m_DataSetList, DataSetListSetup()) {
     on(Id::Calculate, plat::Notify::Clicked, [this] { OnCalculate(); });
     on(Id::XYData, plat::Notify::EditChange, [this] { OnDataChange(); });
     for (int id : {Id::Title, Id::XAxisText, Id::YAxisText})
@@ -155,7 +156,6 @@ Cwm_FUNCPLOTDlg::Cwm_FUNCPLOTDlg(const char* name, plat::Window* parent)
     on(Id::FitList, plat::Notify::SelChange, [this] { OnFitSelect(); });
     on(Id::InterpolationList, plat::Notify::SelChange, [this] { OnInterpolationSelect(); });
     on(Id::DataSetList, plat::Notify::DoubleClicked, [this] { LoadPlotDataSet(); });
-    // Before, After, Replace and Delete are stored through the shared list editor.
     on(Id::CopyToClipboard, plat::Notify::Clicked, [this] { CopyPlotToClipboard(); });
     on(Id::Print, plat::Notify::Clicked, [this] { PrintFuncPlot(); });
     on(Id::PrintOptions, plat::Notify::Clicked, [this] { RunPrintOptionsDialog(this); });
@@ -164,15 +164,35 @@ Cwm_FUNCPLOTDlg::Cwm_FUNCPLOTDlg(const char* name, plat::Window* parent)
 
 Cwm_FUNCPLOTDlg::~Cwm_FUNCPLOTDlg() = default;
 
+ListEditorSetup Cwm_FUNCPLOTDlg::DataSetListSetup() {
+    // The option flags and the fit code are no field's text: the whole record is built here,
+    // the X Y data with every backslash and BEL a blank. Loading is the dialog's own.
+    return BuiltRecordListSetup(PlotDataSetListFormat(LanguageCode), Id::DataSetName,
+                                [this] { return BuildPlotDataSetRecord(TypedPlotDataSet()); });
+}
+
+PlotDataSet Cwm_FUNCPLOTDlg::TypedPlotDataSet() const {
+    PlotDataSet set;
+    set.name = m_DataSetName.text(PlotDataSetTextLimit);
+    set.title = m_Title.text(PlotDataSetTextLimit);
+    set.xAxisText = m_XAxisText.text(PlotDataSetTextLimit);
+    set.yAxisText = m_YAxisText.text(PlotDataSetTextLimit);
+    const std::array<const CUserEdit*, 4> edits = {&m_XMin, &m_XMax, &m_YMin, &m_YMax};
+    for (std::size_t i = 0; i < edits.size(); ++i) set.rangeTexts[i] = edits[i]->text(PlotDataSetTextLimit);
+    set.options = CurrentPlotOptions();
+    set.fitModel = CurrentFitModel;
+    set.xyText = m_XYData.text(PlotDataSetXYTextLimit);
+    set.function = m_Function.text(PlotDataSetExpressionLimit);
+    set.manipulation = m_Manipulation.text(PlotDataSetExpressionLimit);
+    return set;
+}
+
 int Cwm_FUNCPLOTDlg::InitDialogData() {
     // The plot is drawn on white; the panels are grey.
     m_hBackBrush = plat::stockBrush(plat::StockWhiteBrush);
     m_bOwnBackBrush = 0;
 
-    std::vector<std::string> names;
-    ReadPlotDataSetNames(PlotDataSetFilePath(LanguageCode), names);
-    for (const std::string& name : names) m_DataSetList.addString(name);
-    if (!names.empty()) m_DataSetList.setCurSel(0);
+    m_DataSets.LoadList();
 
     const bool norwegian = NorwegianTexts();
     for (const FitEntry& e : FitEntries) m_FitList.addString(norwegian ? e.norwegian : e.english);
@@ -338,11 +358,11 @@ void Cwm_FUNCPLOTDlg::SelectFitModel() {
 
 void Cwm_FUNCPLOTDlg::LoadPlotDataSet() {
     ClearPlotZoom(m_Zoom);
-    const int selected = m_DataSetList.curSel();
-    const std::string name = selected >= 0 ? m_DataSetList.getText(selected) : std::string();
-    PlotDataSet set;
-    set.options = CurrentPlotOptions();
-    if (::LoadPlotDataSet(PlotDataSetFilePath(LanguageCode), name, set)) {
+    Record record;
+    if (m_DataSets.SelectedRecord(record)) {
+        PlotDataSet set;
+        set.options = CurrentPlotOptions();  // a short flags line leaves the options alone
+        ReadPlotDataSet(record, set);
         m_Writing = true;
         m_DataSetName.setText(set.name);
         m_Title.setText(set.title);

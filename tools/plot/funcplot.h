@@ -1,10 +1,12 @@
 // The curve fit and function plot: X Y data fitted by a chosen model or interpolated, a function
 // f(x) with its derivatives and integral, data generated or changed by g(x,y), plotted in a fixed
 // frame with ticks, title and axis texts; zoomed with the mouse, copied to the clipboard and
-// printed; data sets loaded by name from the file of the language.
+// printed; data sets saved under a name in the file of the language and loaded back.
 #pragma once
 #include "framework/generated.h"
+#include "framework/list_editor.h"
 #include "tools/plot/plot_compute.h"
+#include "tools/plot/plot_datasets.h"
 #include "tools/plot/plot_zoom.h"
 
 #include <memory>
@@ -65,6 +67,10 @@ public:
     const PlotPicture& Picture() const { return *m_Picture; }
 
 private:
+    ListEditorSetup DataSetListSetup();
+    // The data set as Before, After and Replace store it: the fields as typed, the options and
+    // the fit model.
+    PlotDataSet TypedPlotDataSet() const;
     void OnDataChange();
     void OnTextChange(int id);
     // Toggles one option (0 and 1), keeps the range and calculates.
@@ -93,6 +99,8 @@ private:
     bool m_BandShown = false;
     // Set while the dialog writes its own fields, so their change notices do nothing.
     bool m_Writing = false;
+    // The saved data sets: the list and the file kept in step by Before, After, Replace, Delete.
+    ListEditor m_DataSets;
 };
 
 // Opens the curve fit and function plot modally over the parent; answers the modal result (-1

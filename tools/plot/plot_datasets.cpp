@@ -60,6 +60,10 @@ const char* PlotDataSetFilePath(int languageCode) {
                               : "dats\\datfiles\\atomdata\\enplot.dat";
 }
 
+ListFileFormat PlotDataSetListFormat(int languageCode) {
+    return {PlotDataSetFilePath(languageCode), RecordFileLayout, PlotDataSetRecordLines, NamesField, 0, NameNoun, HighlightDuring};
+}
+
 std::string PlotDataSetKey(const std::string& nameField) {
     return LineField(nameField, PlotDataSetTextLimit);
 }
@@ -152,20 +156,4 @@ float PlotRangeFieldValue(const std::string& text) {
     if (v > FLT_MAX) return FLT_MAX;
     if (v < -FLT_MAX) return -FLT_MAX;
     return static_cast<float>(v);
-}
-
-FileStatus ReadPlotDataSetNames(const std::string& path, std::vector<std::string>& names) {
-    std::vector<Record> records;
-    const FileStatus status = ReadRecordFile(path, records);
-    names = RecordKeys(records, NamesField);
-    return status;
-}
-
-bool LoadPlotDataSet(const std::string& path, const std::string& name, PlotDataSet& set) {
-    std::vector<Record> records;
-    ReadRecordFile(path, records);
-    const int index = FindRecord(records, NamesField, name);
-    if (index < 0) return false;
-    ReadPlotDataSet(records[static_cast<std::size_t>(index)], set);
-    return true;
 }

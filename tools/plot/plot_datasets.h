@@ -1,7 +1,7 @@
 // The curve fit and function plot's saved data sets: one backslash record of 19 field lines per
 // data set in noplot.dat (Norwegian) or enplot.dat (English), key on field 1. The list editor
-// (core/records) writes the lines BuildPlotDataSetRecord gives under the key PlotDataSetKey
-// gives; a double click loads a record back with LoadPlotDataSet.
+// (framework/list_editor.h) keeps the file as PlotDataSetListFormat describes it and stores the
+// lines BuildPlotDataSetRecord gives; ReadPlotDataSet reads a stored record back.
 //
 // Field lines: 1 name; 2 empty; 3 title; 4 X-axis text; 5 Y-axis text; 6-9 X-min, X-max, Y-min,
 // Y-max as typed; 10 the option flags; 11 empty; 12 the fit model ("%d"); 13 the X Y data (line
@@ -11,7 +11,6 @@
 #include <string>
 #include <vector>
 
-#include "core/files/files.h"
 #include "core/records/records.h"
 
 constexpr int PlotDataSetRecordLines = 19;
@@ -47,6 +46,9 @@ struct PlotDataSet {
 
 // The file of the language: dats\datfiles\atomdata\noplot.dat for 47, else enplot.dat.
 const char* PlotDataSetFilePath(int languageCode);
+// That file as the list editor keeps it: records of 19 lines keyed on field 1, "element" /
+// "et navn" in the duplicate message and the "during" form of the missing-selection message.
+ListFileFormat PlotDataSetListFormat(int languageCode);
 
 // The key a name field is listed and stored under: at most 251 characters, no line break, a
 // leading backslash turned into a blank (the dialog shows the field so).
@@ -83,10 +85,3 @@ void ReadPlotDataSet(const Record& fields, PlotDataSet& set);
 // none, or beyond the double range), a value beyond the float range as the largest float of its
 // sign.
 float PlotRangeFieldValue(const std::string& text);
-
-// The names of the saved data sets in file order (the list's entries). Status as ReadRecordFile.
-FileStatus ReadPlotDataSetNames(const std::string& path, std::vector<std::string>& names);
-
-// Reads the first record, in file order, whose name equals name exactly (same case) into set as
-// ReadPlotDataSet does. False when the file has none (or cannot be read); set is then unchanged.
-bool LoadPlotDataSet(const std::string& path, const std::string& name, PlotDataSet& set);

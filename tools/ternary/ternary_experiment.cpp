@@ -87,6 +87,10 @@ const char* ExperimentFilePath(int languageCode) {
                               : "dats\\datfiles\\atomdata\\entrplot.dat";
 }
 
+ListFileFormat ExperimentListFormat(int languageCode) {
+    return {ExperimentFilePath(languageCode), RecordFileLayout, ExperimentRecordLines, NamesField, 0, NameNoun, HighlightDuring};
+}
+
 std::string ExperimentOptionString(const TernaryPlotSettingsValues& s) {
     std::string o = "000000000000";
     o[0] = Digit(s.gridDirection);
@@ -145,20 +149,4 @@ ExperimentRecord ReadExperimentRecord(const Record& fields) {
         r.diagram.sets[i].legend = Cut(RecordField(fields, 29 + i));
     }
     return r;
-}
-
-FileStatus ReadExperimentNames(const std::string& path, std::vector<std::string>& names) {
-    std::vector<Record> records;
-    const FileStatus status = ReadRecordFile(path, records);
-    names = RecordKeys(records, NamesField);
-    return status;
-}
-
-bool LoadExperiment(const std::string& path, const std::string& name, ExperimentRecord& record) {
-    std::vector<Record> records;
-    ReadRecordFile(path, records);
-    const int index = FindRecord(records, NamesField, name);
-    if (index < 0) return false;
-    record = ReadExperimentRecord(records[static_cast<std::size_t>(index)]);
-    return true;
 }

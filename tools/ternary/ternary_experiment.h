@@ -1,7 +1,7 @@
 // The ternary plot's saved diagrams ("experiments"): one backslash record of 49 field lines per
 // diagram in notrplot.dat (Norwegian) or entrplot.dat (English), key on field 1. The list
-// editor (core/records) writes the lines BuildExperimentRecord gives; a double click loads a
-// record back with LoadExperiment.
+// editor (framework/list_editor.h) keeps the file as ExperimentListFormat describes it and
+// stores the lines BuildExperimentRecord gives; ReadExperimentRecord reads a stored record back.
 //
 // Field lines: 1 name; 2-11 splines 0-9 ("closed x y x y ..."); 12 the option string; 13-15 side
 // texts; 16-18 corner texts A, B, C; 19-24 data texts of sets 0-5 (line breaks as BEL);
@@ -10,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "core/files/files.h"
 #include "core/records/records.h"
 #include "settings/settings.h"
 #include "tools/ternary/ternary_geometry.h"
@@ -26,6 +25,9 @@ struct ExperimentRecord {
 
 // The file of the language: dats\datfiles\atomdata\notrplot.dat for 47, else entrplot.dat.
 const char* ExperimentFilePath(int languageCode);
+// That file as the list editor keeps it: records of 49 lines keyed on field 1, "element" /
+// "et navn" in the duplicate message and the "during" form of the missing-selection message.
+ListFileFormat ExperimentListFormat(int languageCode);
 
 // The twelve option characters: grid/direction state and current data set as digits, then
 // percent, hide symbols, hide text, connect default, numbers and legend hidden as "1" (value 1)
@@ -45,10 +47,3 @@ std::vector<std::string> BuildExperimentRecord(const ExperimentRecord& record);
 // 49 points), data texts with BEL as CR LF. Missing lines read as empty; longer texts than the
 // fields take are cut.
 ExperimentRecord ReadExperimentRecord(const Record& fields);
-
-// The names of the saved diagrams in file order (the list's entries). Status as ReadRecordFile.
-FileStatus ReadExperimentNames(const std::string& path, std::vector<std::string>& names);
-
-// The first record, in file order, whose name equals name exactly (same case). False when the
-// file has none (or cannot be read); record is then unchanged.
-bool LoadExperiment(const std::string& path, const std::string& name, ExperimentRecord& record);

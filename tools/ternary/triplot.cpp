@@ -109,7 +109,8 @@ std::vector<ControlRow> Cwm_TRIPLOTBaseDlg::ControlTable() {
     return rows;
 }
 
-Cwm_TRIPLOTDlg::Cwm_TRIPLOTDlg(const char* name, plat::Window* parent) : Cwm_TRIPLOTBaseDlg(name, parent) {
+Cwm_TRIPLOTDlg::Cwm_TRIPLOTDlg(const char* name, plat::Window* parent)
+    : Cwm_TRIPLOTBaseDlg(name, parent), m_ExperimentList(*this, m_Experiments, ExperimentListSetup()) {
     on(Id::Calculate, plat::Notify::Clicked, [this] { Redraw(); });
     for (int id : {Id::SideRight, Id::SideBase, Id::SideLeft, Id::CornerA, Id::CornerB, Id::CornerC, Id::Legend})
         on(id, plat::Notify::EditChange, [this] { Redraw(); });
@@ -161,10 +162,7 @@ int Cwm_TRIPLOTDlg::InitDialogData() {
     m_hBackBrush = plat::stockBrush(plat::StockWhiteBrush);
     m_bOwnBackBrush = 0;
 
-    std::vector<std::string> names;
-    ReadExperimentNames(ExperimentFilePath(LanguageCode), names);
-    for (const std::string& name : names) m_Experiments.addString(name);
-    if (!names.empty()) m_Experiments.setCurSel(0);
+    m_ExperimentList.LoadList();
 
     if (EnglishTexts()) SetDialogTexts(*this, EnglishCaption, EnglishControlTexts);
     else setText(NorwegianCaption);
@@ -265,15 +263,22 @@ void Cwm_TRIPLOTDlg::ShowHelp() {
     plat::messageBox(this, NorwegianTexts() ? NorwegianHelp : EnglishHelp, "VORNAT", plat::MbOk);
 }
 
+ListEditorSetup Cwm_TRIPLOTDlg::ExperimentListSetup() {
+    // Splines, options and the six data sets are no field's text: the whole record is built
+    // from the diagram, the data field first taken into the current set.
+    return BuiltRecordListSetup(ExperimentListFormat(LanguageCode), Id::Name,
+                                [this] { return BuildExperimentRecord(CurrentExperimentRecord()); });
+}
+
 void Cwm_TRIPLOTDlg::LoadSelectedExperiment() {
-    const int selected = m_Experiments.curSel();
-    ExperimentRecord record;
-    bool loaded = false;
-    if (selected >= 0) {
+    Record fields;
+    bool loaded;
+    {
         const plat::WaitCursor wait;
-        loaded = LoadExperiment(ExperimentFilePath(LanguageCode), m_Experiments.getText(selected), record);
+        loaded = m_ExperimentList.SelectedRecord(fields);
     }
     if (loaded) {
+        const ExperimentRecord record = ReadExperimentRecord(fields);
         const TernaryDiagram& d = record.diagram;
         for (int i = 0; i < PlotSplineCount; ++i) m_Diagram.splines[i] = d.splines[i];
         for (int i = 0; i < TernaryDataSetCount; ++i) {

@@ -4,6 +4,7 @@
 // clipboard and printed.
 #pragma once
 #include "framework/generated.h"
+#include "framework/list_editor.h"
 #include "tools/ternary/ternary_experiment.h"
 #include "tools/ternary/ternary_geometry.h"
 
@@ -65,6 +66,8 @@ private:
     void SelectSpline();
     void Normalise();
     void ShowHelp();
+    ListEditorSetup ExperimentListSetup();
+    // The double click: the selected diagram into the fields, the splines and the settings.
     void LoadSelectedExperiment();
     // Sets the option checks, the data-set radio and Connect from the settings and the splines.
     void ShowOptions();
@@ -81,4 +84,6 @@ private:
     int m_MouseButton = 0, m_MouseMode = 0;
     int m_DragSpline = 0, m_DragPoint = 0, m_DragOffsetX = 0, m_DragOffsetY = 0;
     bool m_SettingFields = false;
+    // The saved diagrams: the list and the file kept in step by Before, After, Replace, Delete.
+    ListEditor m_ExperimentList;
 };

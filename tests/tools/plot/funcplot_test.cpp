@@ -9,6 +9,9 @@
 #include "platform/controls.h"
 #include "platform/services.h"
 #include "settings/settings.h"
+#include "core/files/files.h"
+#include "core/records/record_texts.h"
+#include "core/records/records.h"
 #include "tools/plot/plot_datasets.h"
 #include "tools/plot/plot_layout.h"
 
@@ -117,6 +120,23 @@ protected:
         return r;
     }
     static bool checked(plat::Dialog& dlg, int id) { return (kit::buttonState(dlg, id) & plat::ButtonChecked) != 0; }
+    // The options of the flags line "0102121000" with the natural cubic spline: points shown,
+    // grid on, frame off, Y'', radians, the function off, the integral off.
+    static void expectTheStoredOptions(plat::Dialog& dlg) {
+        EXPECT_FALSE(checked(dlg, Id::HidePoints));
+        EXPECT_TRUE(checked(dlg, Id::Grid));
+        EXPECT_FALSE(checked(dlg, Id::Frame));
+        EXPECT_TRUE(checked(dlg, Id::DerivativeY2));
+        EXPECT_FALSE(checked(dlg, Id::DerivativeY));
+        EXPECT_TRUE(checked(dlg, Id::Radians));
+        EXPECT_TRUE(checked(dlg, Id::ShowData));
+        EXPECT_FALSE(checked(dlg, Id::ShowFunction));
+        EXPECT_FALSE(checked(dlg, Id::IntegralOn));
+        EXPECT_EQ(PlotDisabledParts, 2);
+        EXPECT_EQ(PlotIntegralOff, 1);
+        EXPECT_EQ(kit::listSelection(dlg, Id::InterpolationList), 1);
+        EXPECT_EQ(kit::listSelection(dlg, Id::FitList), -1);
+    }
 
 private:
     std::vector<int> saved_;
@@ -156,7 +176,7 @@ TEST_F(FunctionPlot, OpensInTheLanguageWithTheSavedDataSetsAndTheOptions) {
             EXPECT_EQ(kit::listSelection(dlg, Id::FitList), c.fitSelected);
             EXPECT_EQ(kit::listSelection(dlg, Id::InterpolationList), c.interpolationSelected);
             std::vector<std::string> names;
-            ReadPlotDataSetNames(PlotDataSetFilePath(c.language), names);
+            ReadListKeys(PlotDataSetListFormat(c.language), names);
             EXPECT_EQ(names.size(), 6u);
             EXPECT_EQ(kit::listItems(dlg, Id::DataSetList), names);
             EXPECT_EQ(kit::listItems(dlg, Id::DataSetList)[0].rfind(c.firstName, 0), 0u);
@@ -244,9 +264,11 @@ TEST_F(FunctionPlot, EveryShippedDataSetLoadsAndIsFitted) {
             for (int i = 0; i < static_cast<int>(names.size()); ++i) {
                 SCOPED_TRACE(names[static_cast<std::size_t>(i)]);
                 ASSERT_TRUE(kit::doubleClickItem(dlg, Id::DataSetList, i));
+                Record record;
+                ASSERT_TRUE(FindListRecord(PlotDataSetListFormat(LanguageCode), names[static_cast<std::size_t>(i)],
+                                           record));
                 PlotDataSet set;
-                ASSERT_TRUE(
-                    LoadPlotDataSet(PlotDataSetFilePath(LanguageCode), names[static_cast<std::size_t>(i)], set));
+                ReadPlotDataSet(record, set);
                 EXPECT_EQ(kit::field(dlg, Id::DataSetName), set.name);
                 EXPECT_EQ(kit::field(dlg, Id::Title), set.title);
                 EXPECT_EQ(CurrentFitModel, set.fitModel);
@@ -280,26 +302,143 @@ TEST_F(FunctionPlot, ADataSetBringsItsOptionsAndFitBack) {
            "1 2\a3 4\a5 3\r\n\r\n\r\nx\r\n\r\n\r\n\r\n\\\r\n";
     PlotRadians = 0;
     run([](Cwm_FUNCPLOTDlg& dlg) {
+        // Zoomed in before the load: the loaded range is the one a later zoom goes back to.
+        typeRange(dlg, "0", "100", "0", "100");
+        ASSERT_TRUE(kit::setField(dlg, Id::Function, "x"));
+        ASSERT_TRUE(kit::click(dlg, Id::Calculate));
+        kit::mouseDrag(dlg, 165, 290, 250, 210);
+        ASSERT_NE(range(dlg)[1], "100");
         ASSERT_TRUE(kit::doubleClickItem(dlg, Id::DataSetList, 0));
         EXPECT_EQ(kit::field(dlg, Id::XYData), "1 2\r\n3 4\r\n5 3");
         EXPECT_EQ(kit::field(dlg, Id::Function), "x");
-        EXPECT_FALSE(checked(dlg, Id::HidePoints));
-        EXPECT_TRUE(checked(dlg, Id::Grid));
-        EXPECT_FALSE(checked(dlg, Id::Frame));
-        EXPECT_TRUE(checked(dlg, Id::DerivativeY2));
-        EXPECT_FALSE(checked(dlg, Id::DerivativeY));
-        EXPECT_TRUE(checked(dlg, Id::Radians));
-        EXPECT_TRUE(checked(dlg, Id::ShowData));
-        EXPECT_FALSE(checked(dlg, Id::ShowFunction));
-        EXPECT_FALSE(checked(dlg, Id::IntegralOn));
-        EXPECT_EQ(PlotDisabledParts, 2);
-        EXPECT_EQ(PlotIntegralOff, 1);
-        EXPECT_EQ(kit::listSelection(dlg, Id::InterpolationList), 1);
-        EXPECT_EQ(kit::listSelection(dlg, Id::FitList), -1);
+        expectTheStoredOptions(dlg);
         // The loaded range is used as typed; a range text that is no number counts as 0.
         EXPECT_EQ(range(dlg), (std::vector<std::string>{"1", "5", "0", "9"}));
         EXPECT_EQ(PlotRange, (PlotLimits{1, 5, 0, 9}));
+        kit::mouseDrag(dlg, 165, 290, 250, 210);
+        EXPECT_NE(range(dlg)[1], "5");
+        kit::mouseClick(dlg, 200, 300);
+        EXPECT_EQ(range(dlg), (std::vector<std::string>{"1", "5", "0", "9"}));
     });
+}
+
+// The list commands on the shipped file: each rewrite keeps the other records as they were, and
+// the list shows the file's keys with the new or replaced entry selected.
+TEST_F(FunctionPlot, TheListCommandsKeepTheShippedFileAndTheListInStep) {
+    copyDataSets();
+    LanguageCode = LanguageNorwegian;
+    const std::string path = PlotDataSetFilePath(LanguageNorwegian);
+    std::vector<Record> shipped;
+    ASSERT_EQ(ReadRecordFile(path, shipped), FileOk);
+    std::vector<std::string> shippedLines;
+    ASSERT_EQ(ReadTextLines(path, shippedLines), FileOk);
+    const std::vector<std::string> names = RecordKeys(shipped, 1);
+    auto records = [&] {
+        std::vector<Record> r;
+        ReadRecordFile(path, r);
+        return r;
+    };
+    run([&](Cwm_FUNCPLOTDlg& dlg) {
+        // A shipped data set loaded, renamed with a leading backslash and stored behind itself.
+        ASSERT_TRUE(kit::doubleClickItem(dlg, Id::DataSetList, 1));
+        ASSERT_TRUE(kit::setField(dlg, Id::DataSetName, "\\Kopi"));
+        ASSERT_TRUE(kit::click(dlg, Id::Grid));
+        ASSERT_TRUE(kit::click(dlg, Id::After));
+        EXPECT_EQ(kit::field(dlg, Id::DataSetName), " Kopi");
+        std::vector<std::string> listed = names;
+        listed.insert(listed.begin() + 2, " Kopi");
+        EXPECT_EQ(kit::listItems(dlg, Id::DataSetList), listed);
+        EXPECT_EQ(kit::listSelection(dlg, Id::DataSetList), 2);
+        std::vector<Record> now = records();
+        ASSERT_EQ(now.size(), shipped.size() + 1);
+        EXPECT_EQ(RecordKeys(now, 1), listed);
+        Record copy = shipped[1];
+        copy[0] = " Kopi";
+        copy[9][1] = copy[9][1] == '1' ? '0' : '1';  // the grid flag as clicked
+        EXPECT_EQ(now[2], copy);
+
+        // The same name in other letters is refused; the file stays as it was.
+        ASSERT_TRUE(kit::setField(dlg, Id::DataSetName, " KOPI"));
+        ASSERT_TRUE(kit::click(dlg, Id::Before));
+        ASSERT_EQ(kit::messageBoxes().size(), 1u);
+        EXPECT_EQ(kit::messageBoxes()[0].text, DuplicationWarningText(LanguageNorwegian, NameNoun));
+        EXPECT_NE(kit::messageBoxes()[0].text.find("et navn"), std::string::npos);
+        EXPECT_EQ(records(), now);
+
+        // Replace by the selected entry's own name in other letters, with new X Y data: a
+        // backslash anywhere in the data is stored as a blank, the line break as BEL.
+        ASSERT_TRUE(kit::setField(dlg, Id::XYData, "1 2\r\n3\\ 4"));
+        ASSERT_TRUE(kit::click(dlg, Id::Replace));
+        listed[2] = " KOPI";
+        EXPECT_EQ(kit::listItems(dlg, Id::DataSetList), listed);
+        EXPECT_EQ(kit::listSelection(dlg, Id::DataSetList), 2);
+        now = records();
+        ASSERT_EQ(now.size(), shipped.size() + 1);
+        EXPECT_EQ(now[2][0], " KOPI");
+        EXPECT_EQ(now[2][12], "1 2\a3  4");
+        EXPECT_EQ(now[3], shipped[2]);
+
+        // Loading another set and then the replaced one brings the stored data back.
+        ASSERT_TRUE(kit::doubleClickItem(dlg, Id::DataSetList, 0));
+        EXPECT_EQ(kit::field(dlg, Id::DataSetName), names[0]);
+        ASSERT_TRUE(kit::doubleClickItem(dlg, Id::DataSetList, 2));
+        EXPECT_EQ(kit::field(dlg, Id::DataSetName), " KOPI");
+        EXPECT_EQ(kit::field(dlg, Id::XYData), "1 2\r\n3  4");
+
+        // Delete takes it out again: the shipped file, line for line.
+        ASSERT_TRUE(kit::click(dlg, Id::Delete));
+        EXPECT_EQ(kit::listItems(dlg, Id::DataSetList), names);
+        EXPECT_EQ(kit::listSelection(dlg, Id::DataSetList), 2);
+    });
+    EXPECT_EQ(kit::messageBoxes().size(), 1u);
+    std::vector<std::string> lines;
+    ASSERT_EQ(ReadTextLines(path, lines), FileOk);
+    EXPECT_EQ(lines, shippedLines);
+}
+
+// Without a file: the first data set creates it, with the options as clicked, and the next
+// opening lists and loads it; deleting the only entry leaves the empty list.
+TEST_F(FunctionPlot, ADataSetSavedIntoANewFileLoadsBackWithItsOptions) {
+    const std::string path = PlotDataSetFilePath(LanguageEnglish);
+    std::filesystem::create_directories("dats/datfiles/atomdata");
+    run([](Cwm_FUNCPLOTDlg& dlg) {
+        EXPECT_TRUE(kit::listItems(dlg, Id::DataSetList).empty());
+        ASSERT_TRUE(kit::setField(dlg, Id::DataSetName, "Rates"));
+        ASSERT_TRUE(kit::setField(dlg, Id::Title, "\\k(T)"));
+        ASSERT_TRUE(kit::setField(dlg, Id::XYData, "1 2\r\n2 3\r\n4 3"));
+        ASSERT_TRUE(kit::setField(dlg, Id::Function, "sin(x)"));
+        // Points shown, grid on, frame off, Y'', radians, the function off, the integral off.
+        for (int id : {Id::Grid, Id::Frame, Id::DerivativeY2, Id::Radians, Id::ShowFunction, Id::IntegralOn})
+            ASSERT_TRUE(kit::click(dlg, id));
+        ASSERT_TRUE(kit::selectItem(dlg, Id::InterpolationList, 1));
+        ASSERT_TRUE(kit::click(dlg, Id::Before));
+        EXPECT_EQ(kit::listItems(dlg, Id::DataSetList), std::vector<std::string>{"Rates"});
+        EXPECT_EQ(kit::listSelection(dlg, Id::DataSetList), 0);
+    });
+    std::vector<std::string> lines;
+    ASSERT_EQ(ReadTextLines(path, lines), FileOk);
+    ASSERT_EQ(lines.size(), 21u);  // a separator, 19 lines, a separator
+    EXPECT_EQ(lines, (std::vector<std::string>{"\\", "Rates", "", " k(T)", "", "", lines[6], lines[7], lines[8],
+                                               lines[9], "0102121000", "", "1002", "1 2\a2 3\a4 3", "", "",
+                                               "sin(x)", "", "", "", "\\"}));
+
+    // Back to the defaults, then the data set brings its options again.
+    PlotGrid = DerivativeOrder = PlotRadians = PlotDisabledParts = PlotIntegralOff = 0;
+    PlotFrame = 1;
+    CurrentFitModel = FitNone;
+    run([](Cwm_FUNCPLOTDlg& dlg) {
+        ASSERT_TRUE(kit::doubleClickItem(dlg, Id::DataSetList, 0));
+        EXPECT_EQ(kit::field(dlg, Id::Title), " k(T)");
+        EXPECT_EQ(kit::field(dlg, Id::XYData), "1 2\r\n2 3\r\n4 3");
+        EXPECT_EQ(kit::field(dlg, Id::Function), "sin(x)");
+        expectTheStoredOptions(dlg);
+        ASSERT_TRUE(kit::click(dlg, Id::Delete));
+        EXPECT_TRUE(kit::listItems(dlg, Id::DataSetList).empty());
+        ASSERT_TRUE(kit::click(dlg, Id::Delete));  // on the empty list: nothing, no message
+    });
+    EXPECT_TRUE(kit::messageBoxes().empty());
+    ASSERT_EQ(ReadTextLines(path, lines), FileOk);
+    EXPECT_EQ(lines, std::vector<std::string>{"\\"});
 }
 
 TEST_F(FunctionPlot, TogglesKeepTheRangeAndTheDerivativesFindItAgain) {

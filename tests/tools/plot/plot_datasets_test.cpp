@@ -203,40 +203,44 @@ protected:
 };
 
 TEST_F(PlotDataSetFileTest, SavedThroughTheListEditorAndLoadedByExactName) {
-    const std::string path = PlotDataSetFilePath(LanguageEnglish);
+    const ListFileFormat format = PlotDataSetListFormat(LanguageEnglish);
     ListBoxState list;
     std::string message;
     const PlotDataSet first = Sample();
-    ASSERT_EQ(InsertListEntry(path, RecordFileLayout, ListAfter, PlotDataSetKey(first.name),
-                              BuildPlotDataSetRecord(first), list, message),
-              ListEditDone);
+    ASSERT_EQ(EditListFile(format, ListAfter, BuildPlotDataSetRecord(first), list, message), ListEditDone);
     PlotDataSet second;
     second.name = "Decay";
     second.xyText = "0 100\r\n1 50\r\n2 25";
     second.fitModel = FitExponential;
-    ASSERT_EQ(InsertListEntry(path, RecordFileLayout, ListBefore, PlotDataSetKey(second.name),
-                              BuildPlotDataSetRecord(second), list, message),
-              ListEditDone);
+    ASSERT_EQ(EditListFile(format, ListBefore, BuildPlotDataSetRecord(second), list, message), ListEditDone);
 
     std::vector<std::string> names;
-    EXPECT_EQ(ReadPlotDataSetNames(path, names), FileOk);
+    EXPECT_EQ(ReadListKeys(format, names), FileOk);
     EXPECT_EQ(names, (std::vector<std::string>{"Decay", " Calibration"}));
     EXPECT_EQ(names, list.items);
+    auto load = [&](const std::string& name, PlotDataSet& set) {
+        Record record;
+        if (!FindListRecord(format, name, record)) return false;
+        ReadPlotDataSet(record, set);
+        return true;
+    };
     PlotDataSet loaded;
-    ASSERT_TRUE(LoadPlotDataSet(path, "Decay", loaded));
+    ASSERT_TRUE(load("Decay", loaded));
     EXPECT_EQ(loaded.xyText, second.xyText);
     EXPECT_EQ(loaded.fitModel, FitExponential);
-    ASSERT_TRUE(LoadPlotDataSet(path, " Calibration", loaded));
+    ASSERT_TRUE(load(" Calibration", loaded));
     EXPECT_EQ(loaded.fitModel, 1002);
     EXPECT_EQ(loaded.options.derivativeOrder, 2);
-    loaded.name = "unchanged";
-    EXPECT_FALSE(LoadPlotDataSet(path, "decay", loaded));  // letter case must match
-    EXPECT_EQ(loaded.name, "unchanged");
-    EXPECT_FALSE(LoadPlotDataSet("dats\\datfiles\\atomdata\\none.dat", "Decay", loaded));
-    EXPECT_EQ(ReadPlotDataSetNames("dats\\datfiles\\atomdata\\none.dat", names), FileMissing);
-    EXPECT_TRUE(names.empty());
-    EXPECT_STREQ(PlotDataSetFilePath(LanguageNorwegian), "dats\\datfiles\\atomdata\\noplot.dat");
-    EXPECT_STREQ(PlotDataSetFilePath(0), "dats\\datfiles\\atomdata\\enplot.dat");
+    EXPECT_FALSE(load("decay", loaded));  // letter case must match
+    // The same name but for letter case is a duplicate: "element" / "et navn".
+    PlotDataSet copy = second;
+    copy.name = "DECAY";
+    EXPECT_EQ(EditListFile(format, ListAfter, BuildPlotDataSetRecord(copy), list, message), ListEditDuplicate);
+    EXPECT_EQ(message, DuplicationWarningText(LanguageEnglish, NameNoun));
+    EXPECT_NE(message.find("list box element!"), std::string::npos);
+    EXPECT_EQ(PlotDataSetListFormat(LanguageNorwegian).path, "dats\\datfiles\\atomdata\\noplot.dat");
+    EXPECT_EQ(PlotDataSetListFormat(0).path, "dats\\datfiles\\atomdata\\enplot.dat");
+    EXPECT_EQ(PlotDataSetListFormat(LanguageNorwegian).ending, HighlightDuring);
 }
 
 // ---- The shipped data sets ------------------------------------------------------------------

@@ -136,34 +136,29 @@ protected:
 };
 
 TEST_F(ExperimentFileTest, SavedThroughTheListEditorAndLoadedByExactName) {
-    const std::string path = ExperimentFilePath(LanguageEnglish);
+    const ListFileFormat format = ExperimentListFormat(LanguageEnglish);
     ListBoxState list;
     std::string message;
     ExperimentRecord first = Sample();
-    ASSERT_EQ(InsertListEntry(path, RecordFileLayout, ListAfter, first.name, BuildExperimentRecord(first),
-                              list, message),
-              ListEditDone);
+    ASSERT_EQ(EditListFile(format, ListAfter, BuildExperimentRecord(first), list, message), ListEditDone);
     ExperimentRecord second;
     second.name = "Soil";
     second.diagram.sets[1].text = "40 40 Clay loam";
-    ASSERT_EQ(InsertListEntry(path, RecordFileLayout, ListAfter, second.name,
-                              BuildExperimentRecord(second), list, message),
-              ListEditDone);
+    ASSERT_EQ(EditListFile(format, ListAfter, BuildExperimentRecord(second), list, message), ListEditDone);
 
     std::vector<std::string> names;
-    EXPECT_EQ(ReadExperimentNames(path, names), FileOk);
+    EXPECT_EQ(ReadListKeys(format, names), FileOk);
     EXPECT_EQ(names, (std::vector<std::string>{"Water - acid - ether", "Soil"}));
-    ExperimentRecord loaded;
-    ASSERT_TRUE(LoadExperiment(path, "Soil", loaded));
-    EXPECT_EQ(loaded.diagram.sets[1].text, "40 40 Clay loam");
-    ASSERT_TRUE(LoadExperiment(path, first.name, loaded));
+    Record fields;
+    ASSERT_TRUE(FindListRecord(format, "Soil", fields));
+    EXPECT_EQ(ReadExperimentRecord(fields).diagram.sets[1].text, "40 40 Clay loam");
+    ASSERT_TRUE(FindListRecord(format, first.name, fields));
+    const ExperimentRecord loaded = ReadExperimentRecord(fields);
     EXPECT_EQ(loaded.settings.dataSet, 5);
     EXPECT_EQ(loaded.diagram.sets[0].text, first.diagram.sets[0].text);
-    loaded.name = "unchanged";
-    EXPECT_FALSE(LoadExperiment(path, "soil", loaded));  // letter case must match
-    EXPECT_EQ(loaded.name, "unchanged");
-    EXPECT_FALSE(LoadExperiment("dats\\datfiles\\atomdata\\none.dat", "Soil", loaded));
-    EXPECT_STREQ(ExperimentFilePath(LanguageNorwegian), "dats\\datfiles\\atomdata\\notrplot.dat");
+    EXPECT_FALSE(FindListRecord(format, "soil", fields));  // letter case must match
+    EXPECT_EQ(ExperimentListFormat(LanguageNorwegian).path, "dats\\datfiles\\atomdata\\notrplot.dat");
+    EXPECT_STREQ(ExperimentListFormat(LanguageNorwegian).noun.norwegian, "et navn");
 }
 
 // The shipped diagrams: the stored form, and every data text read without a refusal (no point

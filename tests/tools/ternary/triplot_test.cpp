@@ -4,6 +4,8 @@
 #include "tools/ternary/triplot.h"
 #include "tools/ternary/triplot_ids.h"
 
+#include "core/files/files.h"
+#include "core/records/record_texts.h"
 #include "core/records/records.h"
 #include "platform/controls.h"
 #include "platform/services.h"
@@ -312,8 +314,7 @@ TEST_F(TernaryPlot, SplinesAreEditedWithTheMouse) {
 
 TEST_F(TernaryPlot, ADiagramStoredUnderItsNameLoadsBack) {
     copyShippedDiagrams();
-    const std::string path = ExperimentFilePath(LanguageEnglish);
-    run([&](plat::Dialog& dlg, Cwm_TRIPLOTDlg& plot) {
+    run([](plat::Dialog& dlg, Cwm_TRIPLOTDlg& plot) {
         ASSERT_TRUE(kit::setField(dlg, Id::Name, "Mix 5"));
         ASSERT_TRUE(kit::setField(dlg, Id::CornerA, "Water"));
         ASSERT_TRUE(kit::setField(dlg, Id::SideBase, "Salt, %"));
@@ -324,14 +325,15 @@ TEST_F(TernaryPlot, ADiagramStoredUnderItsNameLoadsBack) {
         ASSERT_TRUE(kit::click(dlg, Id::Grid));
         ASSERT_TRUE(kit::click(dlg, Id::Connect));
         kit::mouseClick(dlg, 150, 300);
-        // What the list commands store: the record written as the list editor writes it.
-        const ExperimentRecord record = plot.CurrentExperimentRecord();
-        ListBoxState list{kit::listItems(dlg, Id::Experiments), 1};
-        std::string message;
-        ASSERT_EQ(InsertListEntry(path, RecordFileLayout, ListAfter, record.name, BuildExperimentRecord(record), list,
-                                  message),
-                  ListEditDone)
-            << message;
+        ASSERT_TRUE(kit::selectItem(dlg, Id::Experiments, 1));
+        ASSERT_TRUE(kit::click(dlg, Id::After));
+        EXPECT_EQ(kit::listItems(dlg, Id::Experiments).size(), 3u);
+        EXPECT_EQ(kit::listSelection(dlg, Id::Experiments), 2);
+        // The file holds what the dialog showed: the data field taken into set 5 first.
+        Record stored;
+        ASSERT_TRUE(FindListRecord(ExperimentListFormat(LanguageEnglish), "Mix 5", stored));
+        EXPECT_EQ(stored, BuildExperimentRecord(plot.CurrentExperimentRecord()));
+        EXPECT_EQ(RecordField(stored, 24), "10 20 One\a30 40 Back slash");
     });
     TernaryPlotSettings = TernaryPlotSettingsValues();
     run([](plat::Dialog& dlg, Cwm_TRIPLOTDlg& plot) {
@@ -371,6 +373,72 @@ TEST_F(TernaryPlot, ADiagramStoredUnderItsNameLoadsBack) {
         EXPECT_TRUE(checked(dlg, Id::Direction));
     });
     EXPECT_TRUE(kit::messageBoxes().empty());
+}
+
+// The list commands from a missing file on: the first diagram creates it, Before, Replace and
+// Delete keep the list and the file in step, a name that differs only in letter case is refused.
+TEST_F(TernaryPlot, TheListCommandsKeepTheFileAndTheListInStep) {
+    LanguageCode = LanguageNorwegian;
+    std::filesystem::create_directories("dats/datfiles/atomdata");
+    const ListFileFormat format = ExperimentListFormat(LanguageNorwegian);
+    auto keys = [&] {
+        std::vector<std::string> k;
+        ReadListKeys(format, k);
+        return k;
+    };
+    auto stored = [&](const std::string& name) {
+        Record fields;
+        EXPECT_TRUE(FindListRecord(format, name, fields)) << name;
+        return ReadExperimentRecord(fields);
+    };
+    run([&](plat::Dialog& dlg, Cwm_TRIPLOTDlg&) {
+        ASSERT_TRUE(kit::listItems(dlg, Id::Experiments).empty());
+        ASSERT_TRUE(kit::setField(dlg, Id::Name, "Jord"));
+        ASSERT_TRUE(kit::setField(dlg, Id::Data, "40 40 Leire"));
+        ASSERT_TRUE(kit::click(dlg, Id::After));
+        EXPECT_EQ(keys(), std::vector<std::string>{"Jord"});
+
+        ASSERT_TRUE(kit::setField(dlg, Id::Name, "\\Legering"));
+        ASSERT_TRUE(kit::setField(dlg, Id::Data, "20 30 Cu"));
+        ASSERT_TRUE(kit::click(dlg, Id::Before));
+        EXPECT_EQ(kit::field(dlg, Id::Name), " Legering");
+        const std::vector<std::string> both = {" Legering", "Jord"};
+        EXPECT_EQ(kit::listItems(dlg, Id::Experiments), both);
+        EXPECT_EQ(kit::listSelection(dlg, Id::Experiments), 0);
+        EXPECT_EQ(keys(), both);
+
+        ASSERT_TRUE(kit::setField(dlg, Id::Name, "JORD"));
+        ASSERT_TRUE(kit::click(dlg, Id::After));
+        ASSERT_EQ(kit::messageBoxes().size(), 1u);
+        EXPECT_EQ(kit::messageBoxes()[0].text, DuplicationWarningText(LanguageNorwegian, NameNoun));
+        EXPECT_EQ(keys(), both);
+
+        // Replace keeps the place: the selected entry gets the new name and data.
+        ASSERT_TRUE(kit::setField(dlg, Id::Name, "Messing"));
+        ASSERT_TRUE(kit::setField(dlg, Id::Data, "60 40 Messing\r\n70 30"));
+        ASSERT_TRUE(kit::click(dlg, Id::Replace));
+        const std::vector<std::string> replaced = {"Messing", "Jord"};
+        EXPECT_EQ(kit::listItems(dlg, Id::Experiments), replaced);
+        EXPECT_EQ(kit::listSelection(dlg, Id::Experiments), 0);
+        EXPECT_EQ(keys(), replaced);
+        EXPECT_EQ(stored("Messing").diagram.sets[0].text, "60 40 Messing\r\n70 30");
+        EXPECT_EQ(stored("Jord").diagram.sets[0].text, "40 40 Leire");
+
+        // The double click loads the other one.
+        ASSERT_TRUE(kit::doubleClickItem(dlg, Id::Experiments, 1));
+        EXPECT_EQ(kit::field(dlg, Id::Name), "Jord");
+        EXPECT_EQ(kit::field(dlg, Id::Data), "40 40 Leire");
+
+        ASSERT_TRUE(kit::click(dlg, Id::Delete));
+        EXPECT_EQ(kit::listItems(dlg, Id::Experiments), std::vector<std::string>{"Messing"});
+        EXPECT_EQ(kit::listSelection(dlg, Id::Experiments), 0);
+        ASSERT_TRUE(kit::click(dlg, Id::Delete));
+        EXPECT_TRUE(kit::listItems(dlg, Id::Experiments).empty());
+    });
+    EXPECT_EQ(kit::messageBoxes().size(), 1u);
+    std::vector<std::string> lines;
+    ASSERT_EQ(ReadTextLines(format.path, lines), FileOk);
+    EXPECT_EQ(lines, std::vector<std::string>{"\\"});
 }
 
 TEST_F(TernaryPlot, CopiesTheLastDrawingToTheClipboard) {
