@@ -3,8 +3,10 @@
 #include "tools/equilibria/soluprod_ids.h"
 #include "tools/run_functions.h"
 
+#include "framework/record_combo.h"
+
 #include "core/equilibria/equilibrium_records.h"
-#include "core/records/records.h"
+#include "core/text/number_text.h"
 #include "settings/settings.h"
 
 #include <iterator>
@@ -13,9 +15,6 @@
 namespace {
 
 namespace Id = SoluprodId;
-
-// The list keeps at most this much of a typed formula while it is refilled.
-constexpr std::size_t KeptFormulaLength = 253;
 
 // "Formula", 43 blanks, "Cation (+?)", 27 blanks, "Anion (-?)", 24 blanks, "crystal water etc.":
 // the blanks put each head over its field.
@@ -156,32 +155,20 @@ int Cwm_SOLUPRODDlg::InitDialogData() {
     return 1;
 }
 
-void Cwm_SOLUPRODDlg::OnFormulaDropDown() {
-    const std::string kept = m_Formula.text(KeptFormulaLength);
-    m_Formula.resetContent();
-    std::vector<Record> records;
-    ReadRecordFile(SolubilityDataPath, records);  // a missing file leaves the list empty
-    for (const std::string& key : RecordKeys(records, FormulaLine)) m_Formula.addString(key);
-    m_Formula.setText(kept);
-}
+void Cwm_SOLUPRODDlg::OnFormulaDropDown() { RefillRecordCombo(m_Formula, SolubilityDataPath, FormulaLine); }
 
 void Cwm_SOLUPRODDlg::OnFormulaSelChange() {
-    const int selected = m_Formula.curSel();
-    if (selected < 0) return;
-    const std::string key = m_Formula.getText(selected);
+    if (m_Formula.curSel() < 0) return;
     EmptyFields(LoadEmptied);
-    std::vector<Record> records;
-    ReadRecordFile(SolubilityDataPath, records);
-    const int found = FindRecord(records, FormulaLine, key);
-    if (found >= 0) {
-        const Record& r = records[static_cast<std::size_t>(found)];
-        const std::pair<int, CUserEdit*> fields[] = {
-            {EnglishNameLine, &m_EnglishName}, {NorwegianNameLine, &m_NorwegianName}, {ComponentLine, &m_Component},
-            {FirstIonLine, &m_Cation},         {SecondIonLine, &m_Anion},             {ConstantLine, &m_Ksp},
-            {TemperatureLine, &m_Temperature}};
-        m_Formula.setText(RecordField(r, FormulaLine));
-        for (const auto& f : fields) f.second->setText(RecordField(r, f.first));
-    }
+    LoadChosenRecord(m_Formula, SolubilityDataPath, FormulaLine,
+                     {{EnglishNameLine, &m_EnglishName},
+                      {NorwegianNameLine, &m_NorwegianName},
+                      {ComponentLine, &m_Component},
+                      {FirstIonLine, &m_Cation},
+                      {SecondIonLine, &m_Anion},
+                      {ConstantLine, &m_Ksp},
+                      {TemperatureLine, &m_Temperature}});
+    // Computes from the stored Ksp.
     OnCalculate();
 }
 
@@ -246,7 +233,7 @@ void Cwm_SOLUPRODDlg::OnExample(int number) {
     m_SaltAmount.setText(e.amount);
     m_CommonAnion.setText(e.commonAnion);
     m_SolventMass.setText(e.solventMass);
-    const std::string n = std::to_string(number + 1);
+    const std::string n = FormatInteger(number + 1);
     m_EnglishName.setText("Example " + n);
     m_NorwegianName.setText("Eksempel " + n);
     m_Temperature.setText("25");

@@ -1,7 +1,7 @@
 // The Solubility product tool "SOLUPROD" and its salt list editor "SOLUDATA" through their run
 // functions: the six examples, the refusals with their messages in both languages, the fields
 // each input empties, salts looked up in solprod.dat, and the editor's checks before a store.
-#include "kit/kit.h"
+#include "equilibrium_tool_test.h"
 
 #include "tools/equilibria/soludata_ids.h"
 #include "tools/equilibria/soluprod_ids.h"
@@ -11,10 +11,8 @@
 #include "core/equilibria/equilibrium_texts.h"
 #include "core/records/records.h"
 #include "platform/resources.h"
-#include "settings/settings.h"
 
 #include <algorithm>
-#include <filesystem>
 #include <functional>
 #include <string>
 #include <utility>
@@ -24,8 +22,7 @@ namespace {
 
 namespace Id = SoluprodId;
 namespace D = SoludataId;
-using Lines = std::vector<std::string>;
-using Fields = std::vector<std::pair<int, std::string>>;
+using namespace equilibrium_test;
 
 const char* const Disk = "dats/datfiles/atomdata/solprod.dat";
 
@@ -47,59 +44,20 @@ const int NumberFields[] = {Id::SaltAmount,  Id::CationAmount,        Id::AnionA
                             Id::Ksp,         Id::CationConcentration, Id::AnionConcentration, Id::CommonCation,
                             Id::CommonAnion, Id::ResultKsp,           Id::ResultCation,       Id::ResultAnion};
 
-void WriteRecords(const std::vector<Record>& records) {
-    Lines lines = {"\\"};
-    for (const Record& r : records) {
-        lines.insert(lines.end(), r.begin(), r.end());
-        lines.push_back("\\");
-    }
-    ASSERT_EQ(WriteTextLines(Disk, lines), FileOk);
-}
-
 std::vector<Record> DiskRecords() {
     std::vector<Record> records;
     ReadRecordFile(Disk, records);
     return records;
 }
 
-class SolubilityProductTool : public kit::GuiTest {
+class SolubilityProductTool : public EquilibriumToolTest {
 protected:
-    void SetUp() override {
-        kit::GuiTest::SetUp();
-        LanguageCode = LanguageNorwegian;
-        BalanceLimitMin = 1;
-        BalanceLimitMid = 10;
-        BalanceLimitMax = 20;
-        std::filesystem::create_directories("dats/datfiles/atomdata");
+    static void WriteFixture() { WriteRecords(Disk, Fixture); }
+    static void Run(std::function<void(plat::Dialog&)> script) {
+        RunDialog(RunSolubilityProductDialog, std::move(script));
     }
-    void TearDown() override {
-        LanguageCode = LanguageNorwegian;
-        kit::GuiTest::TearDown();
-    }
-    static void Run(std::function<void(plat::Dialog&)> script, int (*run)(plat::Window*) = RunSolubilityProductDialog) {
-        bool ran = false;
-        kit::onNextModal([&](plat::Dialog& dlg) {
-            ran = true;
-            script(dlg);
-            kit::click(dlg, plat::IdCancel);
-        });
-        EXPECT_EQ(run(nullptr), 2);
-        EXPECT_TRUE(ran);
-    }
-    static void RunEditor(std::function<void(plat::Dialog&)> script) { Run(std::move(script), RunSolubilityDataDialog); }
-    static void Expect(plat::Dialog& dlg, const Fields& fields, const std::string& what) {
-        for (const auto& f : fields) EXPECT_EQ(kit::field(dlg, f.first), f.second) << what << ", field " << f.first;
-    }
-    // The message boxes shown since `from`, each titled "VORNAT" with an OK button.
-    static Lines BoxesSince(std::size_t from) {
-        Lines texts;
-        for (std::size_t i = from; i < kit::messageBoxes().size(); ++i) {
-            const kit::MessageBoxRecord& b = kit::messageBoxes()[i];
-            EXPECT_EQ(b.caption, "VORNAT");
-            EXPECT_EQ(b.style, 0u);
-            texts.push_back(b.text);
-        }
-        return texts;
+    static void RunEditor(std::function<void(plat::Dialog&)> script) {
+        RunDialog(RunSolubilityDataDialog, std::move(script));
     }
 };
 
@@ -367,7 +325,7 @@ TEST_F(SolubilityProductTool, AmountOverMassAndCalculateWithoutNumbers) {
 // The list is read from solprod.dat when it drops down; choosing a salt loads its record and
 // calculates from its Ksp, a component included.
 TEST_F(SolubilityProductTool, LooksUpSaltsInTheSaltList) {
-    WriteRecords(Fixture);
+    WriteFixture();
     Run([](plat::Dialog& dlg) {
         EXPECT_TRUE(kit::listItems(dlg, Id::Formula).empty());
         kit::setField(dlg, Id::Formula, "PbI2");
@@ -412,7 +370,7 @@ TEST_F(SolubilityProductTool, MissingSaltListLeavesTheListEmpty) {
 // The editor opens over the tool; a salt added there is in the tool's list when it next drops
 // down.
 TEST_F(SolubilityProductTool, SaltListFollowsItsEditor) {
-    WriteRecords(Fixture);
+    WriteFixture();
     Run([](plat::Dialog& dlg) {
         bool edited = false;
         kit::onNextModal([&](plat::Dialog& editor) {
@@ -581,7 +539,7 @@ TEST_F(SolubilityProductTool, EditorStoresOnlyBalancedSalts) {
     const int ids[] = {D::Formula, D::EnglishName, 0, 0, D::Component, D::Cation, D::Anion, D::Ksp, D::Temperature};
     for (const Case& c : cases) {
         LanguageCode = c.language;
-        WriteRecords(Fixture);
+        WriteFixture();
         const std::size_t shown = kit::messageBoxes().size();
         RunEditor([&](plat::Dialog& dlg) {
             for (std::size_t i = 0; i < c.typed.size(); ++i)
@@ -603,7 +561,7 @@ TEST_F(SolubilityProductTool, EditorStoresOnlyBalancedSalts) {
 // The list in file order, a record loaded by a double click, Erase text, and Enter running
 // Before; the English texts.
 TEST_F(SolubilityProductTool, EditorListsLoadsAndErases) {
-    WriteRecords(Fixture);
+    WriteFixture();
     const Fields loaded = {{D::Formula, "CaSO4*2H2O"}, {D::EnglishName, "Gypsum"}, {D::NorwegianName, "Gips"},
                            {D::Component, "2H2O"},     {D::Cation, "Ca+2"},        {D::Anion, "SO4-2"},
                            {D::Ksp, "4.93E-05"},       {D::Temperature, "25"}};
