@@ -136,7 +136,7 @@ std::vector<ControlRow> Cwm_SOLUPRODBaseDlg::ControlTable() {
                Id::ResultCation, Id::ResultAnion},
               GreyField()),
         Style(Id::Brackets, brackets),
-        Style({109, Id::ComponentHead, Id::ColumnHeads}, Label()),
+        Style({Id::SpareComponentLabel, Id::ComponentHead, Id::ColumnHeads}, Label()),
     };
 }
 

@@ -34,5 +34,7 @@ constexpr int ResultCationExponent = 10275, ResultAnionExponent = 10276, ResultE
 inline constexpr int Brackets[] = {127, 128, 129, 130, 137, 138, 139, 140, 145, 146, 147, 148, 154, 155, 156, 157};
 inline constexpr int Examples[] = {10247, 10248, 10249, 10250, 10251, 10252};
 constexpr int ExamplesLabel = 150;
-inline constexpr int HiddenControls[] = {1, 109, 136, 142};  // OK, two labels, a group box
+// Hidden and disabled: OK, a second "krystallvann etc." label, a label "3" and a group box.
+constexpr int SpareComponentLabel = 109;
+inline constexpr int HiddenControls[] = {1, SpareComponentLabel, 136, 142};
 }  // namespace SoluprodId
