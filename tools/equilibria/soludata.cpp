@@ -20,13 +20,20 @@ const char* const FormulaHeading =
     " Formula                                          Cation (+?)                      "
     "Anion (-?)                     crystal water etc.";
 
-const ControlText EnglishControlTexts[] = {
-    {Id::EnglishNameLabel, "Name:"}, {Id::NorwegianNameLabel, "Trivial name etc.:"},
-    {Id::FormulaLabel, FormulaHeading}, {Id::ComponentLabel, "Undissociated component"},
-    {Id::EquationGroup, "Equation of dissociation"}, {Id::KspLabel, "Solubility product   K"},
-    {Id::Before, "Before"}, {Id::After, "After"}, {Id::Replace, "Replace"}, {Id::Delete, "Delete"},
-    {Id::EditGroup, "Edit list box"}, {Id::AddGroup, "Add formula"}, {Id::EraseText, "Erase text"},
-    {plat::IdCancel, "Close"}};
+const ControlText EnglishControlTexts[] = {{Id::EnglishNameLabel, "Name:"},
+                                           {Id::NorwegianNameLabel, "Trivial name etc.:"},
+                                           {Id::FormulaLabel, FormulaHeading},
+                                           {Id::ComponentLabel, "Undissociated component"},
+                                           {Id::EquationGroup, "Equation of dissociation"},
+                                           {Id::KspLabel, "Solubility product   K"},
+                                           {Id::Before, "Before"},
+                                           {Id::After, "After"},
+                                           {Id::Replace, "Replace"},
+                                           {Id::Delete, "Delete"},
+                                           {Id::EditGroup, "Edit list box"},
+                                           {Id::AddGroup, "Add formula"},
+                                           {Id::EraseText, "Erase text"},
+                                           {plat::IdCancel, "Close"}};
 
 // True when a typed number field is empty or holds one number (above 0 when it must be).
 bool NumberFieldAccepted(const std::string& typed, bool positive) {
@@ -73,12 +80,9 @@ ListEditorSetup Cwm_SOLUPROClicked100Dlg::SolubilityListSetup() {
     setup.keyId = Id::Formula;
     setup.keyReadLength = StoredNameLimit;
     setup.fields = {
-        {EnglishNameLine, Id::EnglishName, StoredNameLimit},
-        {NorwegianNameLine, Id::NorwegianName, StoredNameLimit},
-        {ComponentLine, Id::Component, StoredFieldLimit},
-        {FirstIonLine, Id::Cation, StoredFieldLimit},
-        {SecondIonLine, Id::Anion, StoredFieldLimit},
-        {ConstantLine, Id::Ksp, StoredFieldLimit},
+        {EnglishNameLine, Id::EnglishName, StoredNameLimit},  {NorwegianNameLine, Id::NorwegianName, StoredNameLimit},
+        {ComponentLine, Id::Component, StoredFieldLimit},     {FirstIonLine, Id::Cation, StoredFieldLimit},
+        {SecondIonLine, Id::Anion, StoredFieldLimit},         {ConstantLine, Id::Ksp, StoredFieldLimit},
         {TemperatureLine, Id::Temperature, StoredFieldLimit},
     };
     setup.buttons = {Id::Before, Id::After, Id::Replace, Id::Delete, Id::Writer};
@@ -88,8 +92,7 @@ ListEditorSetup Cwm_SOLUPROClicked100Dlg::SolubilityListSetup() {
 
 int Cwm_SOLUPROClicked100Dlg::InitDialogData() {
     m_Records.LoadList();
-    if (EnglishTexts())
-        SetDialogTexts(*this, "VORNAT - SOLUBILITY PRODUCT - SOLUBILITY DATA", EnglishControlTexts);
+    if (EnglishTexts()) SetDialogTexts(*this, "VORNAT - SOLUBILITY PRODUCT - SOLUBILITY DATA", EnglishControlTexts);
     return 1;
 }
 

@@ -22,12 +22,19 @@ const char* const ColumnHeads =
     "Formula                                           Cation (+?)                           "
     "Anion (-?)                        crystal water etc.";
 
-const ControlText EnglishControlTexts[] = {
-    {plat::IdCancel, "Close"}, {Id::EnglishNameLabel, "Name:"}, {Id::NorwegianNameLabel, "Trivial name etc:"},
-    {Id::EquationGroup, "Equation of dissociation"}, {Id::ComponentHead, "Undissociated component"},
-    {Id::ColumnHeads, ColumnHeads}, {Id::CommonIonGroup, "Additional ion supply (Common Ion Effect)"},
-    {Id::Calculate, "Calculate"}, {Id::ExamplesLabel, "Examples:"}, {Id::ResultGroup, "Calculated values"},
-    {Id::SolubilityData, "Solubility data"}, {Id::MassLabel, "Mass(g)"}, {Id::SolventLabel, "Mass (solvent)"}};
+const ControlText EnglishControlTexts[] = {{plat::IdCancel, "Close"},
+                                           {Id::EnglishNameLabel, "Name:"},
+                                           {Id::NorwegianNameLabel, "Trivial name etc:"},
+                                           {Id::EquationGroup, "Equation of dissociation"},
+                                           {Id::ComponentHead, "Undissociated component"},
+                                           {Id::ColumnHeads, ColumnHeads},
+                                           {Id::CommonIonGroup, "Additional ion supply (Common Ion Effect)"},
+                                           {Id::Calculate, "Calculate"},
+                                           {Id::ExamplesLabel, "Examples:"},
+                                           {Id::ResultGroup, "Calculated values"},
+                                           {Id::SolubilityData, "Solubility data"},
+                                           {Id::MassLabel, "Mass(g)"},
+                                           {Id::SolventLabel, "Mass (solvent)"}};
 
 // The ids of a row of fields, and of several rows together.
 std::vector<int> Ids(std::initializer_list<std::vector<int>> groups) {
@@ -47,18 +54,20 @@ struct FocusRule {
 };
 const FocusRule FocusRules[] = {
     {Id::Ksp, Ids({{Id::CationConcentration, Id::AnionConcentration}, AmountRow, MassRow, ResultRow})},
-    {Id::CationConcentration, Ids({{Id::Ksp, Id::AnionConcentration, Id::CommonCation, Id::CommonAnion}, AmountRow,
-                                   MassRow, ResultRow})},
-    {Id::AnionConcentration, Ids({{Id::Ksp, Id::CationConcentration, Id::CommonCation, Id::CommonAnion}, AmountRow,
-                                  MassRow, ResultRow})},
+    {Id::CationConcentration,
+     Ids({{Id::Ksp, Id::AnionConcentration, Id::CommonCation, Id::CommonAnion}, AmountRow, MassRow, ResultRow})},
+    {Id::AnionConcentration,
+     Ids({{Id::Ksp, Id::CationConcentration, Id::CommonCation, Id::CommonAnion}, AmountRow, MassRow, ResultRow})},
     {Id::CommonCation,
      Ids({{Id::CationConcentration, Id::AnionConcentration, Id::CommonAnion}, AmountRow, MassRow, ResultRow})},
     {Id::CommonAnion,
      Ids({{Id::CationConcentration, Id::AnionConcentration, Id::CommonCation}, AmountRow, MassRow, ResultRow})},
-    {Id::SaltAmount, Ids({{Id::CationAmount, Id::AnionAmount, Id::ComponentAmount}, MassRow,
+    {Id::SaltAmount, Ids({{Id::CationAmount, Id::AnionAmount, Id::ComponentAmount},
+                          MassRow,
                           {Id::Ksp, Id::CationConcentration, Id::AnionConcentration, Id::CommonCation, Id::CommonAnion},
                           ResultRow})},
-    {Id::SaltMass, Ids({AmountRow, {Id::CationMass, Id::AnionMass, Id::ComponentMass},
+    {Id::SaltMass, Ids({AmountRow,
+                        {Id::CationMass, Id::AnionMass, Id::ComponentMass},
                         {Id::Ksp, Id::CationConcentration, Id::AnionConcentration, Id::CommonCation, Id::CommonAnion},
                         ResultRow})},
 };
@@ -75,27 +84,26 @@ struct Example {
     const char* solventMass;
 };
 const Example Examples[] = {
-    {"AgCl", "Ag+", "Cl-", "1.77E-10", "", "", "0.5"},
-    {"Ag2S", "2Ag+", "S-2", "", "1.07722E-17", "", "1"},
-    {"BaSO4", "Ba+2", "SO4-2", "1.8E-10", "", "", "1000"},
-    {"BaSO4", "Ba+2", "SO4-2", "1.8E-10", "", "0.1", "1000"},
-    {"MgF2", "Mg+2", "2F-", "7.42E-11", "", "", "0.5"},
-    {"MgF2", "Mg+2", "2F-", "7.42E-11", "", "0.1", "0.5"},
+    {"AgCl", "Ag+", "Cl-", "1.77E-10", "", "", "0.5"},     {"Ag2S", "2Ag+", "S-2", "", "1.07722E-17", "", "1"},
+    {"BaSO4", "Ba+2", "SO4-2", "1.8E-10", "", "", "1000"}, {"BaSO4", "Ba+2", "SO4-2", "1.8E-10", "", "0.1", "1000"},
+    {"MgF2", "Mg+2", "2F-", "7.42E-11", "", "", "0.5"},    {"MgF2", "Mg+2", "2F-", "7.42E-11", "", "0.1", "0.5"},
 };
 
 // What an example empties before it fills its fields: the amount, mass and result rows, the
 // expression with its exponents and every number input.
 const std::vector<int> ExampleEmptied =
-    Ids({AmountRow, MassRow, ResultRow,
+    Ids({AmountRow,
+         MassRow,
+         ResultRow,
          {Id::ExpressionCation, Id::ExpressionAnion, Id::ExpressionCationExponent, Id::ExpressionAnionExponent,
           Id::InputCationExponent, Id::InputAnionExponent, Id::Ksp, Id::CationConcentration, Id::AnionConcentration,
           Id::CommonCation, Id::CommonAnion, Id::Component}});
 
 // What loading a record empties before the record's fields are filled.
 const std::vector<int> LoadEmptied = {
-    Id::SaltAmount, Id::CationAmount,        Id::AnionAmount,         Id::SaltMass,     Id::CationMass,
-    Id::AnionMass,  Id::ExpressionCation,    Id::ExpressionAnion,     Id::Ksp,          Id::CationConcentration,
-    Id::AnionConcentration, Id::CommonCation, Id::CommonAnion};
+    Id::SaltAmount,         Id::CationAmount,     Id::AnionAmount,     Id::SaltMass, Id::CationMass,
+    Id::AnionMass,          Id::ExpressionCation, Id::ExpressionAnion, Id::Ksp,      Id::CationConcentration,
+    Id::AnionConcentration, Id::CommonCation,     Id::CommonAnion};
 
 }  // namespace
 
@@ -123,17 +131,40 @@ std::vector<ControlRow> Cwm_SOLUPRODBaseDlg::ControlTable() {
         Bind(m_Ksp, Id::Ksp, WhiteInputField()),
         Bind(m_CationConcentration, Id::CationConcentration, WhiteInputField()),
         Bind(m_AnionConcentration, Id::AnionConcentration, WhiteInputField()),
-        Style({Id::EnglishNameLabel, Id::NorwegianNameLabel, Id::TemperatureLabel, Id::DegreeLabel, Id::CelsiusLabel,
-               Id::EquationGroup, Id::EqualsLabel, Id::AnionPlusLabel, Id::ComponentPlusLabel, Id::AmountLabel,
-               Id::MassLabel, Id::SolventLabel, Id::KgLabel, Id::ExamplesLabel, Id::KLabel, Id::SpLabel,
-               Id::ExpressionEquals, Id::ExpressionTimes, Id::ExpressionCationExponent, Id::ExpressionAnionExponent,
-               Id::CommonIonGroup, Id::InputEquals, Id::InputTimes, Id::InputCationExponent, Id::InputAnionExponent,
-               Id::ResultGroup, Id::ResultEquals, Id::ResultTimes, Id::ResultCationExponent, Id::ResultAnionExponent},
+        Style({Id::EnglishNameLabel,
+               Id::NorwegianNameLabel,
+               Id::TemperatureLabel,
+               Id::DegreeLabel,
+               Id::CelsiusLabel,
+               Id::EquationGroup,
+               Id::EqualsLabel,
+               Id::AnionPlusLabel,
+               Id::ComponentPlusLabel,
+               Id::AmountLabel,
+               Id::MassLabel,
+               Id::SolventLabel,
+               Id::KgLabel,
+               Id::ExamplesLabel,
+               Id::KLabel,
+               Id::SpLabel,
+               Id::ExpressionEquals,
+               Id::ExpressionTimes,
+               Id::ExpressionCationExponent,
+               Id::ExpressionAnionExponent,
+               Id::CommonIonGroup,
+               Id::InputEquals,
+               Id::InputTimes,
+               Id::InputCationExponent,
+               Id::InputAnionExponent,
+               Id::ResultGroup,
+               Id::ResultEquals,
+               Id::ResultTimes,
+               Id::ResultCationExponent,
+               Id::ResultAnionExponent},
               GreyField()),
         // The computed fields, read-only.
-        Style({Id::CationAmount, Id::AnionAmount, Id::ComponentAmount, Id::CationMass, Id::AnionMass,
-               Id::ComponentMass, Id::ExpressionCation, Id::ExpressionAnion, Id::ResultKsp,
-               Id::ResultCation, Id::ResultAnion},
+        Style({Id::CationAmount, Id::AnionAmount, Id::ComponentAmount, Id::CationMass, Id::AnionMass, Id::ComponentMass,
+               Id::ExpressionCation, Id::ExpressionAnion, Id::ResultKsp, Id::ResultCation, Id::ResultAnion},
               GreyField()),
         Style(Id::Brackets, brackets),
         Style({Id::SpareComponentLabel, Id::ComponentHead, Id::ColumnHeads}, Label()),

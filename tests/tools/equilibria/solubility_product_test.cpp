@@ -141,7 +141,8 @@ TEST_F(SolubilityProductTool, ExamplesGiveTheirResults) {
                              {Id::Temperature, "25"},
                              {Id::ExpressionCation, ""}};
             for (int id : NumberFields) {
-                const auto typed = std::find_if(c.typed.begin(), c.typed.end(), [id](auto& f) { return f.first == id; });
+                const auto typed =
+                    std::find_if(c.typed.begin(), c.typed.end(), [id](auto& f) { return f.first == id; });
                 filled.push_back({id, typed == c.typed.end() ? "" : typed->second});
             }
             Expect(dlg, filled, what + " filled");
@@ -376,8 +377,9 @@ TEST_F(SolubilityProductTool, SaltListFollowsItsEditor) {
         kit::onNextModal([&](plat::Dialog& editor) {
             edited = true;
             EXPECT_EQ(editor.owner(), &dlg);
-            const Fields typed = {{D::Formula, "PbI2"}, {D::EnglishName, "Lead iodide"}, {D::Cation, "Pb+2"},
-                                  {D::Anion, "2I-"},    {D::Ksp, "9.8E-09"},          {D::Temperature, "25"}};
+            const Fields typed = {{D::Formula, "PbI2"}, {D::EnglishName, "Lead iodide"},
+                                  {D::Cation, "Pb+2"},  {D::Anion, "2I-"},
+                                  {D::Ksp, "9.8E-09"},  {D::Temperature, "25"}};
             for (const auto& f : typed) kit::setField(editor, f.first, f.second);
             ASSERT_TRUE(kit::click(editor, D::After));
         });
@@ -588,20 +590,20 @@ TEST_F(SolubilityProductTool, EditorListsLoadsAndErases) {
     LanguageCode = LanguageEnglish;
     RunEditor([](plat::Dialog& dlg) {
         EXPECT_EQ(dlg.text(), "VORNAT - SOLUBILITY PRODUCT - SOLUBILITY DATA");
-        const Fields texts = {{D::EnglishNameLabel, "Name:"},
-                              {D::NorwegianNameLabel, "Trivial name etc.:"},
-                              {D::FormulaLabel, " Formula" + std::string(42, ' ') + "Cation (+?)" +
-                                                    std::string(22, ' ') + "Anion (-?)" + std::string(21, ' ') +
-                                                    "crystal water etc."},
-                              {D::ComponentLabel, "Undissociated component"},
-                              {D::EquationGroup, "Equation of dissociation"},
-                              {D::KspLabel, "Solubility product   K"},
-                              {D::Before, "Before"},
-                              {D::Delete, "Delete"},
-                              {D::EditGroup, "Edit list box"},
-                              {D::AddGroup, "Add formula"},
-                              {D::EraseText, "Erase text"},
-                              {plat::IdCancel, "Close"}};
+        const Fields texts = {
+            {D::EnglishNameLabel, "Name:"},
+            {D::NorwegianNameLabel, "Trivial name etc.:"},
+            {D::FormulaLabel, " Formula" + std::string(42, ' ') + "Cation (+?)" + std::string(22, ' ') + "Anion (-?)" +
+                                  std::string(21, ' ') + "crystal water etc."},
+            {D::ComponentLabel, "Undissociated component"},
+            {D::EquationGroup, "Equation of dissociation"},
+            {D::KspLabel, "Solubility product   K"},
+            {D::Before, "Before"},
+            {D::Delete, "Delete"},
+            {D::EditGroup, "Edit list box"},
+            {D::AddGroup, "Add formula"},
+            {D::EraseText, "Erase text"},
+            {plat::IdCancel, "Close"}};
         Expect(dlg, texts, "English");
     });
 }
