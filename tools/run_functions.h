@@ -29,6 +29,9 @@ int RunSolubilityChartDialog(plat::Window* parent);
 int RunAcidConstantsDialog(plat::Window* parent);
 // The editor of the thermodynamic data (thermody.dat), opened from the Thermochemistry dialog.
 int RunThermoDataDialog(plat::Window* parent);
+// The editor of the sparingly soluble salts (solprod.dat), opened from the Solubility product
+// dialog.
+int RunSolubilityDataDialog(plat::Window* parent);
 
 // Chemical database and dictionary (tools/database).
 int RunChemicalDatabaseDialog(plat::Window* parent);

@@ -3,10 +3,11 @@
 #include "tools/equilibria/syrebase_ids.h"
 #include "tools/run_functions.h"
 
+#include "framework/record_combo.h"
+
 #include "core/equilibria/acid_base_tool.h"
 #include "core/equilibria/equilibrium_records.h"
 #include "core/equilibria/equilibrium_texts.h"
-#include "core/records/records.h"
 #include "core/text/number_text.h"
 #include "platform/services.h"
 #include "settings/settings.h"
@@ -115,31 +116,18 @@ int Cwm_SYREBASEDlg::InitDialogData() {
     return 1;
 }
 
-void Cwm_SYREBASEDlg::OnFormulaDropDown() {
-    // Read each time the list opens, so it follows the acid constant editor.
-    const std::string typed = m_Formula.text();
-    m_Formula.resetContent();
-    std::vector<Record> records;
-    ReadRecordFile(AcidConstantsPath, records);  // a missing file is an empty list
-    for (const std::string& formula : RecordKeys(records, FormulaLine)) m_Formula.addString(formula);
-    m_Formula.setText(typed);
-}
+void Cwm_SYREBASEDlg::OnFormulaDropDown() { RefillRecordCombo(m_Formula, AcidConstantsPath, FormulaLine); }
 
 void Cwm_SYREBASEDlg::OnFormulaSelChange() {
-    const int selected = m_Formula.curSel();
-    std::vector<Record> records;
-    if (selected >= 0 && ReadRecordFile(AcidConstantsPath, records) == FileOk) {
-        const int found = FindRecord(records, FormulaLine, m_Formula.getText(selected));
-        if (found >= 0) {  // else the fields keep their texts
-            const Record& record = records[static_cast<std::size_t>(found)];
-            const std::pair<int, CUserEdit*> fields[] = {
-                {EnglishNameLine, &m_EnglishName}, {NorwegianNameLine, &m_NorwegianName}, {ComponentLine, &m_Component},
-                {FirstIonLine, &m_WaterIon},       {SecondIonLine, &m_Conjugate},         {ConstantLine, &m_Constant},
-                {TemperatureLine, &m_Temperature}};
-            m_Formula.setText(RecordField(record, FormulaLine));
-            for (const auto& field : fields) field.second->setText(RecordField(record, field.first));
-        }
-    }
+    // A formula without a record keeps the fields' texts.
+    LoadChosenRecord(m_Formula, AcidConstantsPath, FormulaLine,
+                     {{EnglishNameLine, &m_EnglishName},
+                      {NorwegianNameLine, &m_NorwegianName},
+                      {ComponentLine, &m_Component},
+                      {FirstIonLine, &m_WaterIon},
+                      {SecondIonLine, &m_Conjugate},
+                      {ConstantLine, &m_Constant},
+                      {TemperatureLine, &m_Temperature}});
     // The chosen acid's equilibrium at an initial concentration of 1.
     for (CUserEdit* field : {&m_CommonIon, &m_CommonConjugate, &m_PH, &m_IonConcentration, &m_ConjugateConcentration})
         field->setText("");

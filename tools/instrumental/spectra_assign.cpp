@@ -6,7 +6,7 @@
 
 #include "core/text/cp1252.h"
 #include "settings/settings.h"
-#include "tools/instrumental/spectra_text.h"
+#include "core/text/number_text.h"
 
 namespace {
 

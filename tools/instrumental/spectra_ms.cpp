@@ -6,7 +6,7 @@
 #include "core/text/cp1252.h"
 #include "core/text/stringutil.h"
 #include "tools/instrumental/spectra_assign.h"
-#include "tools/instrumental/spectra_text.h"
+#include "core/text/number_text.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // refusals as tables of typed fields, expected field texts and message boxes; acids and bases
 // looked up in acconst.dat; the ion swap; the acid constant editor opened from the tool with
 // the formula list following its changes; the English texts and the template.
-#include "kit/kit.h"
+#include "equilibrium_tool_test.h"
 
 #include "tools/equilibria/syrebase_ids.h"
 #include "tools/equilibria/syrekons_ids.h"
@@ -14,7 +14,6 @@
 #include "settings/settings.h"
 
 #include <algorithm>
-#include <filesystem>
 #include <functional>
 #include <string>
 #include <utility>
@@ -23,8 +22,7 @@
 namespace {
 
 namespace Id = SyrebaseId;
-using Lines = std::vector<std::string>;
-using Fields = std::vector<std::pair<int, std::string>>;
+using namespace equilibrium_test;
 
 const char* const Disk = "dats/datfiles/atomdata/acconst.dat";
 
@@ -38,52 +36,10 @@ const std::vector<Record> Fixture = {
 const int ResultIds[] = {Id::ResultConstant, Id::ResultConjugate,  Id::ResultIon,  Id::ResultAcid,    Id::ResultPH,
                          Id::ResultPK,       Id::SpeciesConjugate, Id::SpeciesIon, Id::SpeciesFormula};
 
-class WeakAcidBaseTool : public kit::GuiTest {
+class WeakAcidBaseTool : public EquilibriumToolTest {
 protected:
-    void SetUp() override {
-        kit::GuiTest::SetUp();
-        LanguageCode = LanguageNorwegian;
-        BalanceLimitMin = 1;
-        BalanceLimitMid = 10;
-        BalanceLimitMax = 20;
-        std::filesystem::create_directories("dats/datfiles/atomdata");
-    }
-    void TearDown() override {
-        LanguageCode = LanguageNorwegian;
-        kit::GuiTest::TearDown();
-    }
-    static void WriteFixture() {
-        Lines lines = {"\\"};
-        for (const Record& r : Fixture) {
-            lines.insert(lines.end(), r.begin(), r.end());
-            lines.push_back("\\");
-        }
-        ASSERT_EQ(WriteTextLines(Disk, lines), FileOk);
-    }
-    static void Run(std::function<void(plat::Dialog&)> script) {
-        bool ran = false;
-        kit::onNextModal([&](plat::Dialog& dlg) {
-            ran = true;
-            script(dlg);
-            kit::click(dlg, plat::IdCancel);
-        });
-        EXPECT_EQ(RunWeakAcidBaseDialog(nullptr), 2);
-        EXPECT_TRUE(ran);
-    }
-    static void Expect(plat::Dialog& dlg, const Fields& fields, const std::string& what) {
-        for (const auto& f : fields) EXPECT_EQ(kit::field(dlg, f.first), f.second) << what << ", field " << f.first;
-    }
-    // The message boxes shown since `from`, each titled "VORNAT" with an OK button.
-    static Lines BoxesSince(std::size_t from) {
-        Lines texts;
-        for (std::size_t i = from; i < kit::messageBoxes().size(); ++i) {
-            const kit::MessageBoxRecord& b = kit::messageBoxes()[i];
-            EXPECT_EQ(b.caption, "VORNAT");
-            EXPECT_EQ(b.style, 0u);
-            texts.push_back(b.text);
-        }
-        return texts;
-    }
+    static void WriteFixture() { WriteRecords(Disk, Fixture); }
+    static void Run(std::function<void(plat::Dialog&)> script) { RunDialog(RunWeakAcidBaseDialog, std::move(script)); }
 };
 
 // Each example fills its fields without calculating; Calculate then gives its results.

@@ -1,0 +1,72 @@
+// The fixture of the equilibrium tools' kit tests: a Norwegian start with the usual balance
+// limits and an empty data folder, a dialog run by its run function under a script, field
+// checks and the message boxes shown.
+#pragma once
+#include "kit/kit.h"
+
+#include "core/records/records.h"
+#include "settings/settings.h"
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace equilibrium_test {
+
+using Lines = std::vector<std::string>;
+using Fields = std::vector<std::pair<int, std::string>>;
+
+// A record file holding these records.
+inline void WriteRecords(const std::string& path, const std::vector<Record>& records) {
+    Lines lines = {"\\"};
+    for (const Record& r : records) {
+        lines.insert(lines.end(), r.begin(), r.end());
+        lines.push_back("\\");
+    }
+    ASSERT_EQ(WriteTextLines(path, lines), FileOk);
+}
+
+class EquilibriumToolTest : public kit::GuiTest {
+protected:
+    void SetUp() override {
+        kit::GuiTest::SetUp();
+        LanguageCode = LanguageNorwegian;
+        BalanceLimitMin = 1;
+        BalanceLimitMid = 10;
+        BalanceLimitMax = 20;
+        std::filesystem::create_directories("dats/datfiles/atomdata");
+    }
+    void TearDown() override {
+        LanguageCode = LanguageNorwegian;
+        kit::GuiTest::TearDown();
+    }
+    // Runs the dialog of `run` with the script, then closes it; the script must have run.
+    static void RunDialog(int (*run)(plat::Window*), std::function<void(plat::Dialog&)> script) {
+        bool ran = false;
+        kit::onNextModal([&](plat::Dialog& dlg) {
+            ran = true;
+            script(dlg);
+            kit::click(dlg, plat::IdCancel);
+        });
+        EXPECT_EQ(run(nullptr), 2);
+        EXPECT_TRUE(ran);
+    }
+    static void Expect(plat::Dialog& dlg, const Fields& fields, const std::string& what) {
+        for (const auto& f : fields) EXPECT_EQ(kit::field(dlg, f.first), f.second) << what << ", field " << f.first;
+    }
+    // The message boxes shown since `from`, each titled "VORNAT" with an OK button.
+    static Lines BoxesSince(std::size_t from) {
+        Lines texts;
+        for (std::size_t i = from; i < kit::messageBoxes().size(); ++i) {
+            const kit::MessageBoxRecord& b = kit::messageBoxes()[i];
+            EXPECT_EQ(b.caption, "VORNAT");
+            EXPECT_EQ(b.style, 0u);
+            texts.push_back(b.text);
+        }
+        return texts;
+    }
+};
+
+}  // namespace equilibrium_test
