@@ -29,6 +29,8 @@ int RunSolubilityChartDialog(plat::Window* parent);
 int RunAcidConstantsDialog(plat::Window* parent);
 // The editor of the thermodynamic data (thermody.dat), opened from the Thermochemistry dialog.
 int RunThermoDataDialog(plat::Window* parent);
+// The editor of the redox potentials (redox.dat), opened from the Electrochemistry dialog.
+int RunRedoxDataDialog(plat::Window* parent);
 
 // Chemical database and dictionary (tools/database).
 int RunChemicalDatabaseDialog(plat::Window* parent);

@@ -97,6 +97,17 @@ int EmptyRelationField(const std::string (&typed)[3], RelationField (&fields)[3]
 
 }  // namespace
 
+ListFileFormat RedoxListFormat() {
+    ListFileFormat format;
+    format.path = RedoxDataFile;
+    format.recordLines = RedoxRecordLines;
+    format.keyLine = RedoxKeyLine;
+    format.keyLimit = RedoxKeyLimit;
+    format.noun = EquationNoun;
+    format.ending = HighlightDuring;
+    return format;
+}
+
 int ToggleFlagBit(int flags, int bit) { return flags >= 0 && flags <= 3 ? flags ^ bit : flags; }
 
 CellReaction CombineHalfCells(const std::string& first, const std::string& second, const std::string& e1,

@@ -3,6 +3,8 @@
 // two relations dG = -nFE and -dG = RT ln K solved for the field left empty. No Qt: the dialog
 // and the tests call these directly.
 #pragma once
+#include "core/records/records.h"
+
 #include <cstddef>
 #include <string>
 
@@ -18,6 +20,15 @@ enum RedoxRecordLine {
     RedoxPotentialLine = 8,    // E0 in volts
     RedoxTemperatureLine = 9,  // degrees Celsius
 };
+
+// The longest half reaction a record keeps; the editor refuses a longer one rather than cut it.
+constexpr std::size_t RedoxKeyLimit = 219;
+// The editor stores a comment with at most this many characters, a number with at most these.
+constexpr std::size_t RedoxCommentLimit = 251;
+constexpr std::size_t RedoxNumberLimit = 35;
+
+// redox.dat as the tool lists it and its editor keeps it.
+ListFileFormat RedoxListFormat();
 
 // What the tool reads of its fields: a half reaction, a potential, a number of the relations.
 constexpr std::size_t HalfReactionLimit = 93;
