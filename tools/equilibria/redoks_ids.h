@@ -22,5 +22,5 @@ inline constexpr int Spares[] = {10285, 10287, 113, 114};
 // Labels, group boxes and the Delta pictures.
 constexpr int HalfCellGroup = 10307, ExamplesLabel = 115, BalanceGroup = 139, WaterGroup = 10311;
 constexpr int FreeEnergyDelta = 116, MinusFreeEnergyDelta = 126;
-constexpr int FirstLabel = 141, LastLabel = 161;
+constexpr int FirstLabel = 141, LastLabel = 159;
 }  // namespace RedoksId
