@@ -32,6 +32,8 @@ int RunThermoDataDialog(plat::Window* parent);
 // The editor of the sparingly soluble salts (solprod.dat), opened from the Solubility product
 // dialog.
 int RunSolubilityDataDialog(plat::Window* parent);
+// The editor of the redox potentials (redox.dat), opened from the Electrochemistry dialog.
+int RunRedoxDataDialog(plat::Window* parent);
 
 // Chemical database and dictionary (tools/database).
 int RunChemicalDatabaseDialog(plat::Window* parent);

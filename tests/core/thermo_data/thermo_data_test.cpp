@@ -2,7 +2,7 @@
 // the tools call them: every thermody.dat record as its readers read it, every saved
 // thermochemical equation through the balancer's energy mode (checked against sums made here from
 // the same table and against handbook reaction enthalpies), and every redox.dat half reaction
-// through the Electrochemistry tool's balancing steps, alone and joined into cells.
+// through the Electrochemistry tool's engine, alone and joined into cells.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -17,13 +17,13 @@
 #include <vector>
 
 #include "core/balance/balance.h"
-#include "core/balance/equation_text.h"
 #include "core/balance/thermo_data.h"
 #include "core/files/files.h"
 #include "core/formula/formula.h"
 #include "core/numbers/numbers.h"
 #include "core/text/stringutil.h"
 #include "settings/settings.h"
+#include "tools/equilibria/electrochemistry.h"
 
 namespace {
 
@@ -34,7 +34,6 @@ const char* const RedoxFile = "dats\\datfiles\\atomdata\\redox.dat";
 constexpr std::size_t BalancerThermoLine = 118;  // 120-byte buffer: text, line feed, terminator
 constexpr std::size_t EditorNameLimit = 251;
 constexpr std::size_t EditorNumberLimit = 35;
-constexpr std::size_t HalfReactionField = 93;    // the Electrochemistry tool's field limit
 constexpr std::size_t EquationField = 253;       // the Thermochemistry tool's field limit
 
 class ShippedThermoDataTest : public ::testing::Test {
@@ -354,58 +353,17 @@ std::vector<HalfCell> HalfCells() {
     return cells;
 }
 
-bool HasElectronTerm(const std::string& t) {
-    for (std::size_t i = 0; i + 1 < t.size(); ++i) {
-        if (t[i] == 'e' && t[i + 1] == '-' &&
-            (i == 0 || !std::isalpha(static_cast<unsigned char>(t[i - 1])))) {
-            return true;
-        }
-    }
-    return false;
-}
-
 struct Combined {
     int status = -1;
     std::string equation, message;
 };
 
-// The Electrochemistry tool's Calculate without balance options: join (or take the one half
-// reaction), drop phase marks, drop the electrons of a joined cell, strip the coefficients,
-// balance, strip again and balance again.
-Combined CombineAsTheTool(std::string first, std::string second) {
-    first = first.substr(0, HalfReactionField);
-    second = second.substr(0, HalfReactionField);
-    std::string a = first, b = second;
-    RemoveBlanks(a);
-    RemoveBlanks(b);
-    std::string text;
-    bool keepElectrons = false;
-    if (!a.empty() && !b.empty()) {
-        text = a;
-        JoinHalfReactions(text, b);
-    } else {
-        text = a.empty() ? second : first;
-        keepElectrons = HasElectronTerm(text);
-    }
-    RemoveBlanks(text);
-    RemovePhaseMarks(text);
-    RemoveBlanks(text);
-    if (!keepElectrons) RemoveElectronTerms(text);
-    RemoveBlanks(text);
+// The Electrochemistry tool's Calculate without balance options or potentials.
+Combined CombineAsTheTool(const std::string& first, const std::string& second) {
+    const CellReaction cell = CombineHalfCells(first, second, "", "", 0);
     Combined c;
-    std::string table;
-    uint8_t hMissing = 0, sMissing = 0;
-    float dH = 0, dS = 0;
-    for (int pass = 0; pass < 2; ++pass) {
-        FormulaMessageBuffer.clear();
-        StripCoefficients(text);
-        RemoveBlanks(text);
-        c.status = BalanceChemicalEquation(2, hMissing, sMissing, 0, BalanceLimitMin,
-                                           BalanceLimitMid, BalanceLimitMax, dH, dS, text, table);
-        c.message = FormulaMessageBuffer;
-        if (c.status != 0) break;
-    }
-    c.equation = text;
+    c.status = cell.status;
+    (c.status == 0 ? c.equation : c.message) = cell.reaction;
     return c;
 }
 
@@ -437,7 +395,7 @@ TEST_F(ShippedThermoDataTest, EveryHalfReactionIsBalancedAsStoredAndByTheTool) {
         ASSERT_EQ(r.size(), 9u);
         SCOPED_TRACE(r[0]);
         EXPECT_TRUE(keys.insert(Upper(r[0])).second) << "half reaction twice (letter case ignored)";
-        EXPECT_LE(r[0].size(), HalfReactionField);
+        EXPECT_LE(r[0].size(), HalfReactionLimit);
         EXPECT_FALSE(r[1].empty());
         EXPECT_FALSE(r[2].empty());
         for (int i = 3; i <= 6; ++i) EXPECT_EQ(r[i], "");
@@ -482,10 +440,8 @@ TEST_F(ShippedThermoDataTest, EveryHalfReactionIsBalancedAsStoredAndByTheTool) {
 
 // A half reaction turned round as the tool's Turn button does it: sides swapped, sign changed.
 HalfCell Turned(const HalfCell& h) {
-    const std::size_t arrow = h.reaction.find(" > ");
-    HalfCell t;
-    t.reaction = h.reaction.substr(arrow + 3) + " > " + h.reaction.substr(0, arrow);
-    t.potential = h.potential[0] == '-' ? h.potential.substr(1) : "-" + h.potential;
+    HalfCell t = h;
+    EXPECT_TRUE(ReverseHalfReaction(t.reaction, t.potential)) << h.reaction;
     return t;
 }
 
