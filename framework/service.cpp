@@ -293,3 +293,10 @@ void TellFileNotRead(const std::string& programPath, FileStatus status, std::uin
     const std::string text = FileReadErrorText(LanguageCode, programPath, status, sizeLimit);
     plat::postTask([text] { plat::messageBox(plat::activeWindow(), text, "VORNAT", plat::MbOk); });
 }
+
+void TellPrintFailed(plat::Window* owner) {
+    plat::messageBox(owner,
+                     NorwegianTexts() ? "UTSKRIFTSFEIL\n\nSkriveren lot seg ikke bruke."
+                                      : "PRINT ERROR\n\nThe printer could not be used.",
+                     "VORNAT", plat::MbOk);
+}

@@ -28,6 +28,10 @@ int ShowStringMessage(plat::Window* owner, int stringId, const char* append, uns
 void TellFileNotRead(const std::string& programPath, FileStatus status,
                      std::uint64_t sizeLimit = DataFileSizeLimit);
 
+// Tells, in a message box titled "VORNAT" over owner, that the chosen printer could not be used
+// (a print that failed is never passed over in silence).
+void TellPrintFailed(plat::Window* owner);
+
 // Draws the named bitmap into (x, y, width, height) in a draw mode; 1 when drawn, 0 when the
 // bitmap is missing (reported once per name and run with string 4004).
 int BlitBitmapResource(plat::DrawContext& dc, std::string_view name, int x, int y, int width,

@@ -1,5 +1,6 @@
 #include "tools/plot/funcplot.h"
 
+#include "framework/service.h"
 #include "platform/services.h"
 #include "settings/settings.h"
 #include "tools/plot/funcplot_ids.h"
@@ -414,10 +415,7 @@ int Cwm_FUNCPLOTDlg::PrintFuncPlot() {
         printed = printer.end();
     }
     if (!printed) {
-        plat::messageBox(this,
-                         NorwegianTexts() ? "UTSKRIFTSFEIL\n\nSkriveren lot seg ikke bruke."
-                                          : "PRINT ERROR\n\nThe printer could not be used.",
-                         "VORNAT", plat::MbOk);
+        TellPrintFailed(this);
         return 0;
     }
     return 1;

@@ -1,6 +1,7 @@
 #include "tools/ternary/triplot.h"
 
 #include "core/text/number_text.h"
+#include "framework/service.h"
 #include "platform/services.h"
 #include "settings/settings.h"
 #include "tools/run_functions.h"
@@ -355,10 +356,7 @@ int Cwm_TRIPLOTDlg::PrintTernaryPlot() {
         }
     }
     if (!printed) {
-        plat::messageBox(this,
-                         NorwegianTexts() ? "UTSKRIFTSFEIL\n\nSkriveren lot seg ikke bruke."
-                                          : "PRINT ERROR\n\nThe printer could not be used.",
-                         "VORNAT", plat::MbOk);
+        TellPrintFailed(this);
         return 0;
     }
     return 1;
