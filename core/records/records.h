@@ -48,6 +48,9 @@ struct ListFileFormat {
     std::size_t keyLimit = 0;                  // the longest key the file stores; 0: no limit
     ListNoun noun = EquationNoun;              // in the duplicate and length messages
     HighlightEnding ending = HighlightDuring;  // of the English missing-selection message
+    // Record files: Delete of the only entry leaves one empty record (recordLines empty lines)
+    // in its place, which the list shows as one empty entry, selected.
+    bool keepEmptyRecord = false;
 };
 
 // The editor's list box: its items in order and the selected index (-1 for none).
@@ -97,7 +100,8 @@ bool FindListRecord(const ListFileFormat& file, const std::string& key, Record& 
 // of the selected one (Before), behind it (After), in its place (Replace), or without it
 // (Delete); an empty list takes the new record as its only one, and a missing file is created
 // holding it. On ListEditDone the list shows the change and selects the new entry (Delete: the
-// one that took the deleted one's place, else the new last one). Otherwise message holds the
+// one that took the deleted one's place, else the new last one, or the empty record that
+// keepEmptyRecord leaves). Otherwise message holds the
 // text to show (by LanguageCode) and the list and the file are as they were, except for
 // ListEditFileChanged, where the list holds the file's entries (the selected key still
 // selected when the file has it, else the first entry).
