@@ -1,5 +1,7 @@
 #include "framework/list_editor.h"
 
+#include "framework/service.h"
+
 #include "platform/services.h"
 
 #include <algorithm>
@@ -16,6 +18,17 @@ StoredFieldKind StoredKind(ListFieldKind kind) {
 
 }  // namespace
 
+ListEditorSetup EquationListSetup(std::string path, int keyId, int* changedFlag) {
+    ListEditorSetup setup;
+    setup.file.path = std::move(path);
+    setup.file.layout = LineListLayout;
+    setup.keyId = keyId;
+    setup.reservedBackslash = false;
+    setup.buttons = EquationListButtons;
+    setup.changedFlag = changedFlag;
+    return setup;
+}
+
 ListEditor::ListEditor(plat::Dialog& dialog, plat::ListBox& list, ListEditorSetup setup)
     : dialog_(dialog), list_(list), setup_(std::move(setup)) {
     const ListEditorButtons& b = setup_.buttons;
@@ -31,6 +44,7 @@ FileStatus ListEditor::LoadList() {
     const FileStatus status = ReadListKeys(setup_.file, state.items);
     state.selected = state.items.empty() ? -1 : 0;
     Show(state);
+    TellFileNotRead(setup_.file.path, status);
     return status;
 }
 

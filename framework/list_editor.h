@@ -69,6 +69,11 @@ struct ListEditorSetup {
     std::function<Record()> buildRecord;
 };
 
+// A list of saved equations (the Balance tool, the Thermochemistry tool): one equation per line
+// of `path`, the key field's text as typed (a leading backslash kept), the equation-list
+// buttons; every rewrite sets *changedFlag.
+ListEditorSetup EquationListSetup(std::string path, int keyId, int* changedFlag);
+
 class ListEditor {
 public:
     // Binds the buttons of the setup on dialog to Add and Delete. list is the dialog's list box
@@ -78,7 +83,9 @@ public:
     ListEditor& operator=(const ListEditor&) = delete;
 
     // Fills the list box with the file's keys in file order, the first selected when there is
-    // one; a missing or unreadable file gives an empty list. Answers the file's status.
+    // one; a missing or unreadable file gives an empty list. A file that is there but not read
+    // (unreadable, too large, a record file without its separator line) is told by name
+    // (TellFileNotRead). Answers the file's status.
     FileStatus LoadList();
     // Before, After or Replace of the record typed in the fields.
     void Add(ListOperation op);

@@ -6,7 +6,9 @@
 #include "platform/resources.h"
 #include "platform/services.h"
 
+#include "core/records/record_texts.h"
 #include "core/text/cp1252.h"
+#include "settings/settings.h"
 
 #include <set>
 #include <string>
@@ -285,3 +287,9 @@ int HandleMdiCommand(int, int) { return 0; }
 plat::Bitmap* LoadBitmapResource(std::string_view name) { return plat::loadBitmap(name); }
 
 void MoveToPoint(DrawContext& dc, int x, int y) { dc.moveTo(x, y); }
+
+void TellFileNotRead(const std::string& programPath, FileStatus status, std::uint64_t sizeLimit) {
+    if (status == FileOk || status == FileMissing) return;
+    const std::string text = FileReadErrorText(LanguageCode, programPath, status, sizeLimit);
+    plat::postTask([text] { plat::messageBox(plat::activeWindow(), text, "VORNAT", plat::MbOk); });
+}

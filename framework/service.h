@@ -2,9 +2,11 @@
 // drawing for windows and owner-drawn buttons, the plain and picture 3-D button faces, and the
 // grey-option brush. Drawing leaves the context's selected objects as it found them.
 #pragma once
+#include "core/files/files.h"
 #include "platform/gdi.h"
 #include "platform/window.h"
 
+#include <string>
 #include <string_view>
 
 // The application's option word: bit 0 turns on the grey option for colour requests, the bits
@@ -19,6 +21,12 @@ enum BitmapDrawMode { DrawUnscaled = 0, DrawStretched = 1, DrawCentred = 2 };
 // characters, a blank and `append`; answers the box's result, 0 when the string is missing
 // (then "Cannot load string." is shown instead).
 int ShowStringMessage(plat::Window* owner, int stringId, const char* append, unsigned style);
+
+// Tells, in a message box titled "VORNAT" once the window that asks is up, that a data file
+// exists but was not read (status FileReadError, FileTooLarge or FileNoRecords; FileReadErrorText
+// of core/records/record_texts.h, naming programPath). Nothing for FileOk and FileMissing.
+void TellFileNotRead(const std::string& programPath, FileStatus status,
+                     std::uint64_t sizeLimit = DataFileSizeLimit);
 
 // Draws the named bitmap into (x, y, width, height) in a draw mode; 1 when drawn, 0 when the
 // bitmap is missing (reported once per name and run with string 4004).

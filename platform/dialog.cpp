@@ -166,7 +166,7 @@ QWidget* makeControlWidget(const ControlTemplate& c, QWidget* parent, CtlKind& k
     }
     case ControlType::ComboBox: {
         kind = CtlKind::Edit;
-        auto* cb = new QComboBox(parent);
+        auto* cb = new ComboBoxWidget(parent);
         cb->setEditable(!(c.flags & CtlDropDownList));
         cb->setInsertPolicy(QComboBox::NoInsert);
         cb->setMaxVisibleItems(30);

@@ -56,6 +56,7 @@ enum class Notify {
     EditChange,    // edit or combo text changed
     SetFocus,      // control gained the keyboard focus
     KillFocus,     // control lost the keyboard focus
+    DropDown,      // a combo box's list is about to drop down (the handler may refill it)
 };
 
 // Control kinds as a colour request names them.

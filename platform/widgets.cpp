@@ -305,6 +305,22 @@ void ListWidget::mouseDoubleClickEvent(QMouseEvent* e) {
         if (Window* w = Window::boundTo(this)) Internals::notifyParent(*w, Notify::DoubleClicked);
 }
 
+// ---- combo boxes ----
+
+void ComboBoxWidget::showPopup() {
+    const QPointer<ComboBoxWidget> self(this);
+    if (Window* w = Window::boundTo(this)) Internals::notifyParent(*w, Notify::DropDown);
+    if (self) QComboBox::showPopup();
+}
+
+void ComboBoxWidget::keyPressEvent(QKeyEvent* e) {
+    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
+        e->ignore();  // the dialog's default button
+        return;
+    }
+    QComboBox::keyPressEvent(e);
+}
+
 // ---- buttons ----
 
 void PushButtonWidget::paintEvent(QPaintEvent* e) {

@@ -98,6 +98,17 @@ private:
     bool inMouse_ = false;
 };
 
+// A combo box that tells its dialog before its list drops down, and leaves Enter to the dialog
+// while its list is closed (a typed text that names an item does not choose it).
+class ComboBoxWidget : public QComboBox {
+public:
+    using QComboBox::QComboBox;
+    void showPopup() override;
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
+};
+
 class PushButtonWidget : public QPushButton {
 public:
     using QPushButton::QPushButton;

@@ -3,7 +3,8 @@
 set -euo pipefail
 packages=(cmake g++ make libgtest-dev libgmock-dev libbenchmark-dev
           qt6-base-dev libgl-dev fonts-liberation2 xvfb xauth
-          libmuparser-dev)  # benchmark only: bench/vs_muparser.cpp
+          libmuparser-dev  # benchmark only: bench/vs_muparser.cpp
+          clang libclang-rt-14-dev)  # the fuzz targets (scripts/fuzz.sh): clang with libFuzzer
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

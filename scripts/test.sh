@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds everything and runs all tests; then builds everything again with AddressSanitizer and
-# UndefinedBehaviorSanitizer and runs all tests there. Fails on any failed test or sanitizer
-# report (leaks inside system libraries are listed in tests/lsan.supp).
+# UndefinedBehaviorSanitizer and runs all tests there; then, when clang is present, runs each
+# fuzz target for a few seconds (scripts/fuzz.sh). Fails on any failed test, sanitizer report or
+# fuzz finding (leaks inside system libraries are listed in tests/lsan.supp).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh
@@ -16,3 +17,7 @@ cmake --build build-asan -j "$jobs"
 QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
   LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp" UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
   ctest --test-dir build-asan --output-on-failure -j "$jobs"
+
+if command -v clang++ >/dev/null; then
+  FUZZ_SECONDS=${FUZZ_SECONDS:-4} jobs=$jobs bash scripts/fuzz.sh
+fi

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string>
 
+#include "core/files/files.h"
+
 // The settings file, as the program names it.
 constexpr const char* SettingsFilePath = "dats\\vornpar.dat";
 // Lines the program writes; lines above the last value line (120) are read but not used.
@@ -53,6 +55,17 @@ extern QuickEditTransferValues QuickEditTransfer;
 extern int BalanceLimitMin;  // default 1
 extern int BalanceLimitMid;  // default 10
 extern int BalanceLimitMax;  // default 20
+
+// The balance limits the settings file may set: MIN from 1 to 50; MID from 2 to 50, or from
+// -50 to 50 when MAX is negative (MAX then asks for a budget of trials, and a negative MID caps
+// the multipliers at MIN - MID - 1); MAX any number (the search uses it only when negative).
+// Within these the longest balance takes milliseconds; a value beyond its range is read as
+// the nearest value within it.
+constexpr int BalanceMinLowest = 1, BalanceMinHighest = 50;
+constexpr int BalanceMidLowest = 2, BalanceMidHighest = 50;
+constexpr int BalanceBudgetMidLowest = -50;
+// MIN and MID brought into their ranges (MAX as it is).
+void ClampBalanceLimits(int& minLimit, int& midLimit, int maxLimit);
 
 // Line 30: tool opened at start (0 none; 1 periodic table, 2 chemical database, 3 balance,
 // 4 molecular calculator, 10 thermochemistry, 11 solubility product, 12 weak acid/base,
@@ -121,8 +134,11 @@ extern int FtNmrOperation;  // line 120: the FT-NMR dialog's selected operation
 
 // Reads dats\vornpar.dat once at start. Line by line, by line number only: an empty line or a
 // missing file leaves values as they are; a read-only file is read. Numbers beyond the int range
-// are clamped; a byte keeps the low 8 bits; text that is not a number gives 0.
-void ReadSettingsFile();
+// are clamped; a byte keeps the low 8 bits; text that is not a number gives 0; the balance
+// limits are brought into their ranges (ClampBalanceLimits). A file that cannot be read or is
+// larger than SettingsFileSizeLimit sets nothing (FileReadError, FileTooLarge; show
+// FileReadErrorText of core/records/record_texts.h); else FileOk or FileMissing.
+FileStatus ReadSettingsFile();
 
 // Writes all 150 lines of dats\vornpar.dat from the values as they are now. Returns 0 when the
 // file was written, else non-zero: the old file is unchanged (show FileErrorText of

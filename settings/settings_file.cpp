@@ -1,5 +1,6 @@
 // Reading and writing dats\vornpar.dat. The reader goes by line number only: it never looks at
 // the marker or the keys, so a file with lines missing or mangled still sets what it can.
+#include <algorithm>
 #include <cfloat>
 #include <charconv>
 #include <climits>
@@ -107,14 +108,23 @@ std::string LineText(const SettingsLine* entry) {
 
 }  // namespace
 
-void ReadSettingsFile() {
+void ClampBalanceLimits(int& minLimit, int& midLimit, int maxLimit) {
+    minLimit = std::clamp(minLimit, BalanceMinLowest, BalanceMinHighest);
+    midLimit = std::clamp(midLimit, maxLimit < 0 ? BalanceBudgetMidLowest : BalanceMidLowest,
+                          BalanceMidHighest);
+}
+
+FileStatus ReadSettingsFile() {
     std::vector<std::string> lines;
-    if (ReadTextLines(SettingsFilePath, lines) != FileOk) return;
+    const FileStatus status = ReadTextLines(SettingsFilePath, lines, SettingsFileSizeLimit);
+    if (status != FileOk) return status;
     for (size_t i = 0; i < lines.size() && static_cast<int>(i) < LastValueLine; ++i) {
         if (lines[i].empty()) continue;
         if (const SettingsLine* entry = FindSettingsLine(static_cast<int>(i) + 1))
             StoreLine(*entry, lines[i]);
     }
+    ClampBalanceLimits(BalanceLimitMin, BalanceLimitMid, BalanceLimitMax);
+    return status;
 }
 
 int WriteSettingsFile() {

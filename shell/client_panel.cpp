@@ -3,6 +3,7 @@
 #include "shell/client_panel_ids.h"
 #include "shell/menu_switch.h"
 
+#include "framework/service.h"
 #include "settings/settings.h"
 #include "tools/run_functions.h"
 
@@ -89,7 +90,8 @@ std::vector<ControlRow> Cwm_NONAMEClientBaseDlg::ControlTable() {
 
 int Cwm_NONAMEClientDlg::InitDialogData() {
     StartupTool = 0;
-    ReadSettingsFile();
+    // A settings file that is not read is told; the program goes on with the defaults.
+    TellFileNotRead(SettingsFilePath, ReadSettingsFile(), SettingsFileSizeLimit);
     // With a start-up tool the pointer is put over the panel so that its first cursor message
     // comes as soon as the window shows.
     if (StartupTool != 0) plat::setCursorPos(200, 200);

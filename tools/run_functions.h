@@ -27,6 +27,8 @@ int RunIndicatorsDialog(plat::Window* parent);
 int RunSolubilityChartDialog(plat::Window* parent);
 // The editor of the weak acids and bases (acconst.dat), opened from the Weak acid/base dialog.
 int RunAcidConstantsDialog(plat::Window* parent);
+// The editor of the thermodynamic data (thermody.dat), opened from the Thermochemistry dialog.
+int RunThermoDataDialog(plat::Window* parent);
 
 // Chemical database and dictionary (tools/database).
 int RunChemicalDatabaseDialog(plat::Window* parent);

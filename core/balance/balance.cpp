@@ -403,6 +403,7 @@ BalanceStatus WriteResult(const Work& work, const Form& form, int energyFlag,
 int Balance(const Form& form, uint8_t mode, uint8_t& dHMissing, uint8_t& dSMissing,
             int energyFlag, int minLimit, int midLimit, int maxLimit, float& dH, float& dS,
             std::string& equation, std::string& table, std::size_t equationLimit) {
+    LastWorkSpent = 0;
     if (equation.empty()) return Fail(BalanceBadInput, MissingEquationMessage);
     std::vector<std::string> phases;
     std::vector<std::size_t> starts;
@@ -417,8 +418,13 @@ int Balance(const Form& form, uint8_t mode, uint8_t& dHMissing, uint8_t& dSMissi
     Work work;
     status = ReadSpecies(work, mode, equation, phases, starts, reactants, products, status);
     if (status != BalanceOk) return status;
+    // Only whole numbers balance exactly; every answer of the search is checked in them and
+    // written in lowest terms.
+    if (!MakeWholeCounts(work)) return Fail(BalanceNoSolution, NoSolutionMessage);
     status = SearchCoefficients(work, form.maxGroups, minLimit, midLimit, maxLimit);
+    LastWorkSpent = work.meter.spent;
     if (status != BalanceOk) return status;
+    if (!CheckAndReduce(work)) return Fail(BalanceNoSolution, NoSolutionMessage);
     return WriteResult(work, form, energyFlag, dHMissing, dSMissing, dH, dS, equation, table,
                        equationLimit);
 }

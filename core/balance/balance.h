@@ -16,11 +16,12 @@ enum BalanceStatus : int {
     BalanceElementOnlySecond = 2,  // an element only on the second processing side (26)
     BalanceSpeciesTooLong = 3,     // a species of 40 or more characters (17, "40")
     BalanceBadInput = 4,           // empty (11), no '>' (14), unreadable species (15/14), > 30 (16)
-    BalanceNoSolution = 5,         // no coefficients within the limits (27)
+    BalanceNoSolution = 5,         // no coefficients within the limits, or no exact balance (27)
     BalanceTooManySpecies = 6,     // more than 12 species, 6 in the dissociation form (31)
     BalanceResultTooLong = 7,      // the balanced equation would not fit the caller's limit (18)
     BalanceTooManyGroups = 8,      // 9 or more groups, 5 in the dissociation form (32)
     BalanceSeveralArrows = 9,      // more than one '>' (1)
+    BalanceWorkLimit = 10,         // the search ran out of its fixed budget of work (28)
     BalanceBracketMismatch = 22,   // unequal numbers of opening and closing brackets (50)
     BalanceAfterPhaseMark = 23,    // something other than the species end after a phase mark (52)
 };

@@ -21,6 +21,7 @@ enum BalanceMessage : uint8_t {
     ResultTooLongMessage = 18,
     MissingElementMessage = 26,
     NoSolutionMessage = 27,
+    WorkLimitMessage = 28,
     TooManySpeciesMessage = 31,
     TooManyGroupsMessage = 32,
     BracketMessage = 50,
@@ -50,6 +51,25 @@ struct Species {
     float counts[ElementCount] = {};
     int elementCount = 0;     // the non-zero counts in ascending element order
     int16_t elements[ElementCount] = {};
+    // The counts and electrons as whole numbers: times Work::countScale (MakeWholeCounts).
+    long long wholeCounts[ElementCount] = {};
+    long long wholeElectrons = 0;  // signed like electrons
+};
+
+// The work one balancing call may spend: trials of the search, points its reasoning visits,
+// steps of its arithmetic. Past the limit the search stops and the call fails with
+// BalanceWorkLimit. The limit lies far above what any equation takes within the limits the
+// settings file accepts (about a millisecond at most), and runs out in about 0.1 s.
+constexpr long long WorkBudget = 20'000'000;
+
+struct WorkMeter {
+    long long spent = 0;
+    // Counts units of work; false once the limit is passed (and from then on).
+    bool Spend(long long units) {
+        spent += units;
+        return spent <= WorkBudget;
+    }
+    bool Exhausted() const { return spent > WorkBudget; }
 };
 
 // Everything one balancing call works on.
@@ -60,22 +80,39 @@ struct Work {
     bool leadingNumber = false;    // some species text begins with a digit or '.'
     bool amountPrefix = false;     // some species had an amount prefix removed
     int reference = 0;             // the species with the smallest given amount
+    long long countScale = 1;      // 10^k that makes every count and electron count whole
     std::vector<long long> coefficients;  // per species (processing order), after the search
+    WorkMeter meter;
 };
+
+// The work spent by the last balancing call (tests and benchmarks read it).
+extern long long LastWorkSpent;
+
+// The counts and electrons of every species as whole numbers at one common scale 10^k (k from
+// 0 to 4, the smallest that serves: "Fe0.95O" counts hundredths). False when some value is no
+// decimal of at most four places, or is too large for its single-precision value to be exact
+// (2^24 and beyond): such an equation cannot be balanced exactly.
+bool MakeWholeCounts(Work& work);
 
 // The search reasons about whole-number totals instead of visiting every trial (same answer);
 // tests switch it off to compare the two.
 extern bool UseExactSearch;
 
-// Searches the coefficients (groups of at most maxGroups). Answers BalanceOk with
-// work.coefficients filled, BalanceTooManyGroups or BalanceNoSolution.
+// Searches the coefficients (groups of at most maxGroups) in whole numbers (MakeWholeCounts
+// first). Answers BalanceOk with work.coefficients filled, BalanceTooManyGroups,
+// BalanceNoSolution, or BalanceWorkLimit when the search ran out of work.
 BalanceStatus SearchCoefficients(Work& work, int maxGroups, int minLimit, int midLimit,
                                  int maxLimit);
 
 // The coefficients of the species themselves, each within [lowest, highest], for when the
 // search finds none: the smallest largest coefficient, and of those solutions the first in
 // processing order. True with work.coefficients filled; false when there is none (or the
-// counts are not whole numbers to four decimals).
+// numbers are too large, or the work ran out).
 bool FindSpeciesCoefficients(Work& work, long long lowest, long long highest);
+
+// The exact check of the coefficients found: every one at least 1, and every element's atoms
+// and the electrons equal on both sides in whole numbers. Divides them by their common factor,
+// so that the equation is written in lowest whole numbers. False when they do not balance.
+bool CheckAndReduce(Work& work);
 
 }  // namespace balance

@@ -3,9 +3,12 @@
 // a staged order (small multipliers first) until every element and the electrons balance.
 // The atom total of a trial is tested first; only when it is exactly zero are the elements
 // tested one by one, and runs whose atom total moves away from zero are cut short.
+// Everything is whole numbers (the counts at the scale of MakeWholeCounts): the ratios of a
+// group are fractions, its totals exact sums, and a trial's sums are formed in 128 bits.
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <numeric>
 
 #include "core/balance/balance_internal.h"
 #include "core/balance/exact_search.h"
@@ -16,27 +19,38 @@ namespace {
 
 constexpr int MaxPositions = 8;
 constexpr long long Sentinel = 32767;  // a multiplier set to this ends its run at once
+// Magnitudes the search's numbers stay within, so that a trial's sums fit 128 bits and a
+// species' coefficient (multiplier times member coefficient) 63 bits.
+constexpr long long MemberLimit = 1LL << 30;  // a member coefficient
+constexpr long long TotalLimit = 1LL << 60;   // a group's total of an element, electrons, atoms
+constexpr long long ReasonLimit = 1LL << 20;  // numbers the reasoning search takes
+constexpr long long TrialWork = 4;            // a trial with its carries: about four points of reasoning
+
+using Wide = __int128;
+
+bool Within(Wide v, long long limit) { return v <= limit && v >= -limit; }
 
 // The positions of one search, each holding one group.
 struct Search {
     int n = 0;                       // groups = positions
     int front = 0;                   // F: positions of the less numerous sign class
     int groupAt[MaxPositions] = {};  // group at each position
-    float atoms[MaxPositions] = {};  // S at each position
-    float testTotal[MaxPositions] = {};
-    float electronTotal[MaxPositions] = {};
+    long long atoms[MaxPositions] = {};  // S at each position
+    long long testTotal[MaxPositions] = {};
+    long long electronTotal[MaxPositions] = {};
     int unionCount = 0;
-    float totals[MaxPositions][ElementCount] = {};  // by position, indexed like the union
+    long long totals[MaxPositions][ElementCount] = {};  // by position, indexed like the union
     long long lower[MaxPositions] = {};
     long long upper[MaxPositions] = {};  // exclusive
     long long trial[MaxPositions] = {};
-    float partial = 0;  // P
+    Wide partial = 0;  // P
     // prefix[q]: the atom total of positions 0 to q-1, summed in position order; prefix[n-1]
     // is P. Kept up to date from the lowest position the odometer changed.
-    float prefix[MaxPositions] = {};
-    float lastQuick = 0;  // L
+    Wide prefix[MaxPositions] = {};
+    Wide lastQuick = 0;                   // L
     long long result[MaxPositions] = {};  // by group
     bool solved = false;
+    WorkMeter* meter = nullptr;
 
     // A multiplier that makes the odometer carry at its next step.
     long long Stop(int q) const { return std::max(Sentinel, upper[q] - 1); }
@@ -47,37 +61,35 @@ struct Search {
 inline void TestCoefficientTrial(Search& s) {
     const int last = s.n - 1;
     long long* T = s.trial;
-    float d;
+    Wide d;
     if (T[last] == s.lower[last]) {
-        const float p = s.prefix[last];
+        const Wide p = s.prefix[last];
         s.partial = p;
-        const float sl = s.atoms[last];
-        d = p + static_cast<float>(T[last]) * sl;
+        const long long sl = s.atoms[last];
+        d = p + static_cast<Wide>(T[last]) * sl;
         // A larger last multiplier can only move the atom total further from zero.
         if ((p <= 0 && sl < 0) || (p >= 0 && sl > 0)) {
             for (int q = s.front + 1; q <= last; ++q) T[q] = s.Stop(q);
         }
     } else {
-        d = static_cast<float>(T[last]) * s.atoms[last] + s.partial;
+        d = static_cast<Wide>(T[last]) * s.atoms[last] + s.partial;
         // The atom total has passed zero: nothing further in this run can balance.
         if ((s.lastQuick >= 0 && d < 0) || (s.lastQuick <= 0 && d > 0)) T[last] = s.Stop(last);
     }
     if (d == 0) {
-        float test = 0;
-        for (int q = 0; q <= last; ++q) test += static_cast<float>(T[q]) * s.testTotal[q];
-        if (test != 0) {
-            d = 0;
-        } else {
+        Wide test = 0;
+        for (int q = 0; q <= last; ++q) test += static_cast<Wide>(T[q]) * s.testTotal[q];
+        if (test == 0) {
             bool balanced = true;
             for (int u = 0; u < s.unionCount && balanced; ++u) {
-                float sum = 0;
-                for (int q = 0; q <= last; ++q) sum += static_cast<float>(T[q]) * s.totals[q][u];
+                Wide sum = 0;
+                for (int q = 0; q <= last; ++q) sum += static_cast<Wide>(T[q]) * s.totals[q][u];
                 balanced = sum == 0;
             }
             if (balanced) {
-                float e = 0;
-                for (int q = 0; q <= last; ++q) e += static_cast<float>(T[q]) * s.electronTotal[q];
-                if (e >= -1e-5f && e <= 1e-5f) {
+                Wide e = 0;
+                for (int q = 0; q <= last; ++q) e += static_cast<Wide>(T[q]) * s.electronTotal[q];
+                if (e == 0) {
                     for (int q = 0; q <= last; ++q) s.result[s.groupAt[q]] = T[q];
                     for (int q = 0; q <= last; ++q) T[q] = s.Stop(q);
                     s.solved = true;
@@ -88,7 +100,8 @@ inline void TestCoefficientTrial(Search& s) {
     s.lastQuick = d;
 }
 
-// Visits every combination of the current ranges, the last position fastest.
+// Visits every combination of the current ranges, the last position fastest, while the work
+// lasts.
 void RunStage(Search& s) {
     const int n = s.n;
     for (int q = 0; q < n; ++q) {
@@ -97,8 +110,9 @@ void RunStage(Search& s) {
     }
     int changed = 0;  // the lowest position changed since the prefix sums were made
     for (;;) {
+        if (!s.meter->Spend(TrialWork)) return;
         for (int q = changed; q < n - 1; ++q) {
-            s.prefix[q + 1] = s.prefix[q] + static_cast<float>(s.trial[q]) * s.atoms[q];
+            s.prefix[q + 1] = s.prefix[q] + static_cast<Wide>(s.trial[q]) * s.atoms[q];
         }
         TestCoefficientTrial(s);
         int q = n - 1;
@@ -113,79 +127,42 @@ void RunStage(Search& s) {
     }
 }
 
-// The whole numbers a row of totals stands for: the totals times the smallest power of two
-// (up to 2^10) that makes every one whole ("S0.5" counts halves), when every sum of trials
-// then stays exact in single precision. False otherwise.
-bool ExactRow(const Search& s, long long mx, float const* values, int stride,
-              PositionValues& row) {
-    constexpr double WholeLimit = 1048576.0;  // 2^20
-    constexpr double SumLimit = 16777216.0;   // 2^24: single precision counts exactly below it
-    for (double scale = 1; scale <= 1024; scale *= 2) {
-        bool whole = true;
-        double sum = 0;
-        for (int q = 0; q < s.n && whole; ++q) {
-            const double v = static_cast<double>(values[q * stride]) * scale;
-            whole = std::fabs(v) <= WholeLimit && v == std::floor(v);
-            row[q] = static_cast<long long>(v);
-            sum += std::fabs(v) * static_cast<double>(mx);
-        }
-        if (whole) return sum < SumLimit;
-    }
-    return false;
-}
-
 // The rows every balancing combination sends to zero (one per element and the electrons) and
-// the atom totals the odometer's sign test reads, as whole numbers. The exact search gives the
-// odometer's answer when every multiplier tried is at least 1 and every sum of trials is exact
-// in single precision, so that the trials' tests for zero are exact; a row scaled by a power
-// of two keeps its zeros and signs. False when that does not hold.
+// the atom totals the odometer's sign test reads. The exact search gives the odometer's answer
+// when every multiplier tried is at least 1 (both test for zero exactly). False when the
+// limits or the numbers lie beyond what it takes.
 bool PrepareExactSearch(const Search& s, long long mn, long long md, long long mx,
                         ExactSearch& exact) {
     if (mn < 1 || md < 2 || mx > 100000) return false;
     std::vector<PositionValues> rows;
     PositionValues row{};
     for (int u = 0; u < s.unionCount; ++u) {
-        if (!ExactRow(s, mx, &s.totals[0][u], ElementCount, row)) return false;
+        for (int q = 0; q < s.n; ++q) row[q] = s.totals[q][u];
         rows.push_back(row);
     }
-    if (!ExactRow(s, mx, s.testTotal, 1, row)) return false;
-    if (!ExactRow(s, mx, s.electronTotal, 1, row)) return false;
-    rows.push_back(row);  // a nonzero electron total is then at least 2^-10, beyond 1e-5
+    for (int q = 0; q < s.n; ++q) row[q] = s.electronTotal[q];
+    rows.push_back(row);
     PositionValues atoms{};
-    if (!ExactRow(s, mx, s.atoms, 1, atoms)) return false;
+    for (int q = 0; q < s.n; ++q) {
+        if (!Within(s.atoms[q], ReasonLimit)) return false;
+        atoms[q] = s.atoms[q];
+    }
+    exact.SetMeter(s.meter);
     if (!exact.Prepare(s.n, rows)) return false;
     exact.FollowOdometer(s.front, atoms);
     return true;
 }
 
-// Scales a group's ratios until every one is a whole number.
-void ScaleToWholeNumbers(std::vector<float>& x) {
-    for (int pass = 0; pass < 1000; ++pass) {
-        float f = 0;
-        for (float v : x) {
-            float frac = v - std::floor(v);
-            if (frac > v * 1e-5f) f = std::max(f, 1.0f / frac);
-        }
-        if (!(f > 1.00001f)) return;
-        for (float& v : x) v *= f;
-    }
-}
-
-long long WholePart(float v) {
-    double w = std::floor(static_cast<double>(v) + 1e-5f);
-    if (!(w < 1e15)) return static_cast<long long>(1e15);  // far beyond any search range
-    return static_cast<long long>(w);
-}
-
 struct Group {
-    std::vector<int> members;          // species indexes (processing order)
-    std::vector<float> ratios;         // to the leader, same order
+    std::vector<int> members;  // species indexes (processing order)
+    // The ratio of each member to the leader as a fraction, same order.
+    std::vector<long long> numerator, denominator;
     std::vector<long long> memberCoef;  // same order
-    float totals[ElementCount] = {};
-    float electrons = 0;
+    long long totals[ElementCount] = {};
+    long long electrons = 0;
     int listCount = 0;
     int16_t list[ElementCount] = {};
-    float atoms = 0;
+    long long atoms = 0;
 };
 
 // Joins species into groups: a species joins the group of a leader through an element that
@@ -200,7 +177,8 @@ std::vector<Group> FormGroups(const std::vector<Species>& sp) {
         if (grouped[k]) continue;
         Group& g = groups.emplace_back();
         g.members.push_back(k);
-        g.ratios.push_back(1.0f);
+        g.numerator.push_back(1);
+        g.denominator.push_back(1);
         grouped[k] = true;
         for (int i = 0; i < sp[k].elementCount; ++i) {
             const int e = sp[k].elements[i];
@@ -208,14 +186,15 @@ std::vector<Group> FormGroups(const std::vector<Species>& sp) {
             int holders = 0;
             int lastHolder = -1;
             for (int j = k + 1; j < count; ++j) {
-                if (sp[j].counts[e] != 0) {
+                if (sp[j].wholeCounts[e] != 0) {
                     ++holders;
                     lastHolder = j;
                 }
             }
             if (holders == 1 && !grouped[lastHolder]) {
                 g.members.push_back(lastHolder);
-                g.ratios.push_back(sp[k].counts[e] / sp[lastHolder].counts[e]);
+                g.numerator.push_back(sp[k].wholeCounts[e]);
+                g.denominator.push_back(sp[lastHolder].wholeCounts[e]);
                 grouped[lastHolder] = true;
             }
             used[e] = true;
@@ -224,38 +203,75 @@ std::vector<Group> FormGroups(const std::vector<Species>& sp) {
     return groups;
 }
 
-// Puts a group's members in processing order, scales their ratios to whole member coefficients
-// and sums the group's totals: elements (plus on the first side, minus on the second),
-// electrons, the element list and the atom total.
-void ScaleGroup(Group& g, const std::vector<Species>& sp) {
-    std::vector<std::pair<int, float>> byIndex;
-    for (std::size_t i = 0; i < g.members.size(); ++i) {
-        byIndex.emplace_back(g.members[i], g.ratios[i]);
+// Puts a group's members in processing order, scales their ratios to the lowest whole member
+// coefficients (the leader's is the common denominator of the ratios, each member's its ratio
+// times that) and sums the group's totals: elements (plus on the first side, minus on the
+// second), electrons, the element list and the atom total. False when a number outgrows its
+// limit.
+bool ScaleGroup(Group& g, const std::vector<Species>& sp) {
+    const std::size_t size = g.members.size();
+    std::vector<std::size_t> order(size);
+    std::iota(order.begin(), order.end(), 0);
+    std::sort(order.begin(), order.end(), [&g](std::size_t a, std::size_t b) { return g.members[a] < g.members[b]; });
+    Group sorted;
+    for (std::size_t i : order) {
+        sorted.members.push_back(g.members[i]);
+        sorted.numerator.push_back(g.numerator[i]);
+        sorted.denominator.push_back(g.denominator[i]);
     }
-    std::sort(byIndex.begin(), byIndex.end());
-    for (std::size_t i = 0; i < byIndex.size(); ++i) {
-        g.members[i] = byIndex[i].first;
-        g.ratios[i] = byIndex[i].second;
+    g.members = sorted.members;
+    g.numerator = sorted.numerator;
+    g.denominator = sorted.denominator;
+
+    long long common = 1;  // the least common denominator
+    for (std::size_t i = 0; i < size; ++i) {
+        long long& num = g.numerator[i];
+        long long& den = g.denominator[i];
+        const long long f = std::gcd(num, den);
+        num /= f;
+        den /= f;
+        if (den < 0) {
+            num = -num;
+            den = -den;
+        }
+        const Wide next = static_cast<Wide>(common / std::gcd(common, den)) * den;
+        if (!Within(next, MemberLimit)) return false;
+        common = static_cast<long long>(next);
     }
-    std::vector<float> x = g.ratios;
-    ScaleToWholeNumbers(x);
-    for (std::size_t i = 0; i < g.members.size(); ++i) {
+    long long divisor = 0;
+    for (std::size_t i = 0; i < size; ++i) {
+        const Wide c = static_cast<Wide>(g.numerator[i]) * (common / g.denominator[i]);
+        if (!Within(c, MemberLimit)) return false;
+        g.memberCoef.push_back(static_cast<long long>(c));
+        divisor = std::gcd(divisor, static_cast<long long>(c));
+    }
+    for (long long& c : g.memberCoef) c /= divisor;
+
+    Wide totals[ElementCount] = {};
+    Wide electrons = 0;
+    for (std::size_t i = 0; i < size; ++i) {
         const Species& m = sp[g.members[i]];
-        const long long c = WholePart(x[i]);
-        g.memberCoef.push_back(c);
-        const float sign = m.firstSide ? 1.0f : -1.0f;
+        const Wide c = g.memberCoef[i];
+        const int sign = m.firstSide ? 1 : -1;
         for (int j = 0; j < m.elementCount; ++j) {
             const int e = m.elements[j];
-            g.totals[e] += static_cast<float>(c) * m.counts[e] * sign;
+            totals[e] += c * m.wholeCounts[e] * sign;
         }
-        g.electrons += static_cast<float>(c) * m.electrons;
+        electrons += c * m.wholeElectrons;
     }
+    Wide atoms = 0;
     for (int e = 0; e < ElementCount; ++e) {
-        if (std::fabs(g.totals[e]) > 1e-5f) {
+        if (!Within(totals[e], TotalLimit)) return false;
+        g.totals[e] = static_cast<long long>(totals[e]);
+        if (totals[e] != 0) {
             g.list[g.listCount++] = static_cast<int16_t>(e);
-            g.atoms += g.totals[e];
+            atoms += totals[e];
         }
     }
+    if (!Within(electrons, TotalLimit) || !Within(atoms, TotalLimit)) return false;
+    g.electrons = static_cast<long long>(electrons);
+    g.atoms = static_cast<long long>(atoms);
+    return true;
 }
 
 // The test element: the heaviest element of the last group that has any (hydrogen when none).
@@ -294,18 +310,17 @@ void PlacePositions(Search& s, const std::vector<Group>& groups, const Work& wor
     };
     const int F = s.front;
     for (int u = 0; u <= F - 2; ++u) {
-        if (std::fabs(s.atoms[u]) < std::fabs(s.atoms[F - 1])) swapPositions(u, F - 1);
+        if (std::llabs(s.atoms[u]) < std::llabs(s.atoms[F - 1])) swapPositions(u, F - 1);
     }
     if (n >= 2) {
         for (int u = F; u <= n - 1; ++u) {
             if (u == n - 2) continue;
-            if (std::fabs(s.atoms[u]) > std::fabs(s.atoms[n - 2])) swapPositions(u, n - 2);
+            if (std::llabs(s.atoms[u]) > std::llabs(s.atoms[n - 2])) swapPositions(u, n - 2);
         }
     }
     for (int q = 0; q < n; ++q) {
         const Group& g = groups[s.groupAt[q]];
-        const float t = g.totals[testElement];
-        s.testTotal[q] = std::fabs(t) > 1e-5f ? t : 0.0f;
+        s.testTotal[q] = g.totals[testElement];
         s.electronTotal[q] = g.electrons;
         for (int u = 0; u < work.unionCount; ++u) s.totals[q][u] = g.totals[work.elementUnion[u]];
     }
@@ -426,7 +441,7 @@ void RunStages(Search& s, const Limits& l) {
         } else if (lastStage || patternMayFind[RunPattern(s, stage)]) {
             FindInStage(s, exactSearch);
         }
-        if (s.solved || lastStage) break;
+        if (s.solved || lastStage || s.meter->Exhausted()) break;
     }
 }
 
@@ -439,23 +454,32 @@ BalanceStatus SearchCoefficients(Work& work, int maxGroups, int minLimit, int mi
     std::vector<Group> groups = FormGroups(work.species);
     const int n = static_cast<int>(groups.size());
     if (n > maxGroups) return Fail(BalanceTooManyGroups, TooManyGroupsMessage);
-    for (Group& g : groups) ScaleGroup(g, work.species);
-
-    Search s;
-    PlacePositions(s, groups, work, TestElement(groups));
+    bool scaled = true;
+    for (Group& g : groups) scaled = scaled && ScaleGroup(g, work.species);
     const Limits limits = SearchLimits(minLimit, midLimit, maxLimit, n);
-    RunStages(s, limits);
+
+    // Groups whose numbers outgrow the search's leave the species' own coefficients.
+    Search s;
+    s.meter = &work.meter;
+    if (scaled) {
+        PlacePositions(s, groups, work, TestElement(groups));
+        RunStages(s, limits);
+    }
+    if (work.meter.Exhausted()) return Fail(BalanceWorkLimit, WorkLimitMessage);
 
     bool found = s.solved;
     for (int g = 0; g < n && found; ++g) found = s.result[g] >= 1;
     if (!found) {
         if (FindSpeciesCoefficients(work, limits.mn, limits.mx - 1)) return BalanceOk;
+        if (work.meter.Exhausted()) return Fail(BalanceWorkLimit, WorkLimitMessage);
         return Fail(BalanceNoSolution, NoSolutionMessage);
     }
     work.coefficients.assign(work.species.size(), 0);
     for (int g = 0; g < n; ++g) {
         for (std::size_t i = 0; i < groups[g].members.size(); ++i) {
-            work.coefficients[groups[g].members[i]] = s.result[g] * groups[g].memberCoef[i];
+            const Wide c = static_cast<Wide>(s.result[g]) * groups[g].memberCoef[i];
+            if (!Within(c, TotalLimit)) return Fail(BalanceNoSolution, NoSolutionMessage);
+            work.coefficients[groups[g].members[i]] = static_cast<long long>(c);
         }
     }
     return BalanceOk;

@@ -28,6 +28,8 @@
 #include <functional>
 #include <numeric>
 
+#include "core/balance/balance_internal.h"
+
 namespace balance {
 namespace {
 
@@ -85,6 +87,8 @@ bool SubtractMultiple(PositionValues& v, const PositionValues& other, long long 
 
 }  // namespace
 
+bool ExactSearch::Spend(long long units) { return !meter_ || meter_->Spend(units); }
+
 // The whole-number points the given rows send to zero: starts from every whole-number point
 // and keeps, row by row, those the row sends to zero.
 // False when numbers outgrow the limit.
@@ -101,6 +105,7 @@ bool ExactSearch::FindKernel(const std::vector<PositionValues>& rows) {
             value[j] = static_cast<long long>(v);
         }
         for (;;) {
+            if (!Spend(static_cast<long long>(basis.size()) * n)) return false;
             int p = -1;
             for (std::size_t j = 0; j < basis.size(); ++j) {
                 if (value[j] != 0 && (p < 0 || std::llabs(value[j]) < std::llabs(value[p]))) {
@@ -333,6 +338,7 @@ void ExactSearch::Eliminate(std::vector<PositionValues> rows, std::vector<bool> 
         }
         if (p < 0) continue;  // the position is already gone from every row left
         ++eliminations_;
+        if (!Spend(static_cast<long long>(rank) * n_)) return;
         std::vector<PositionValues> next = rows;
         bool fits = true;
         for (int i = 0; i < rank && fits; ++i) {
@@ -354,6 +360,7 @@ bool ExactSearch::FindFirst(const PositionValues& lower, const PositionValues& u
                             PositionValues& found, bool reachedOnly, bool anyPoint) {
     boxLower_ = lower;
     boxUpper_ = upper;
+    if (!Spend(1)) return false;
     for (int q = 0; q < n_; ++q) {
         if (step_[q] == 0 || lower[q] > upper[q]) return false;  // no point has x > 0 there
     }
@@ -381,8 +388,9 @@ bool ExactSearch::FindFirst(const PositionValues& lower, const PositionValues& u
         } else if (SetUpCase(-2)) {
             Search(found_);
         }
-        if (found_ && anyPoint_) break;
+        if ((found_ && anyPoint_) || (meter_ && meter_->Exhausted())) break;
     }
+    if (meter_ && meter_->Exhausted()) return false;
     if (found_) found = best_;
     return found_;
 }
@@ -409,7 +417,7 @@ void ExactSearch::FindFirstReached() {
     for (int pivot = -1; pivot <= n_ - 2; ++pivot) {
         if (pivot >= 0 && pivot <= front_) continue;
         if (SetUpCase(pivot)) Search(found_);
-        if (found_ && anyPoint_) return;
+        if ((found_ && anyPoint_) || (meter_ && meter_->Exhausted())) return;
     }
 }
 
@@ -577,6 +585,7 @@ const std::vector<PositionValues>& ExactSearch::CaseRows(int pivot) {
     std::vector<int> pick(r - 1);
     std::vector<PositionValues> chosen(r - 1);
     auto consider = [&]() {
+        if (!Spend(static_cast<long long>(r) * r * n_)) return;
         for (int k = 0; k < r - 1; ++k) chosen[k] = all[pick[k]];
         PositionValues row{};
         if (!RowAlong(chosen, row)) return;
@@ -715,7 +724,8 @@ void ExactSearch::SumCutRest() {
 }
 
 bool ExactSearch::Visit(int q, bool tight, bool bounded) {
-    if (q == n_) return !bounded;  // a point equal to the best is not before it
+    if (q == n_) return Spend(1) && !bounded;  // a point equal to the best is not before it
+    if (!Spend(1 + holdersStart_[q + 1] - holdersStart_[q])) return false;
     if (cutting_ && q == front_ + 1 && q <= n_ - 2) {
         FindCut();
         tight = hasCut_;
@@ -781,6 +791,7 @@ bool ExactSearch::Visit(int q, bool tight, bool bounded) {
         const bool found = Visit(q + 1, inSuffix && v == cut_[q], bounded && v == best_[q]);
         for (const int* h = first; h != last; ++h) partial_[*h] -= rows_[*h][q] * v;
         if (found) return true;
+        if (meter_ && meter_->Exhausted()) return false;
     }
     return false;
 }

@@ -8,11 +8,16 @@
 
 namespace balance {
 
+struct WorkMeter;
+
 constexpr int ExactMaxPositions = 12;
 using PositionValues = std::array<long long, ExactMaxPositions>;
 
 class ExactSearch {
 public:
+    // Where the search counts its work; once the meter runs out, every search answers false.
+    void SetMeter(WorkMeter* meter) { meter_ = meter; }
+
     // n positions and the rows (one whole number per position) that every point sends to zero.
     // False when a row holds a number beyond 2^20 in magnitude.
     bool Prepare(int n, const std::vector<PositionValues>& rows);
@@ -29,6 +34,7 @@ public:
                    bool reachedOnly = false, bool anyPoint = false);
 
 private:
+    bool Spend(long long units);
     bool FindKernel(const std::vector<PositionValues>& rows);
     bool UseLattice(const std::array<bool, ExactMaxPositions>& pinned,
                     const PositionValues& pinValue);
@@ -52,6 +58,7 @@ private:
     void SumCutRest();
     bool Visit(int q, bool tight, bool bounded);
 
+    WorkMeter* meter_ = nullptr;
     int n_ = 0;
     // The rows every point sends to zero: the given ones and combinations of them that leave
     // out some positions, each bounding the positions it holds by those still open.

@@ -3,7 +3,8 @@
 // element matrix) within the limits, found exactly. The search's groups fix ratios that a
 // solution need not have, and its sign test passes over some combinations; this finds every
 // solution there is.
-#include <cmath>
+#include <cstdlib>
+#include <numeric>
 
 #include "core/balance/balance_internal.h"
 #include "core/balance/exact_search.h"
@@ -11,24 +12,15 @@
 namespace balance {
 namespace {
 
-constexpr long long LargestCount = 100000;  // of a scaled count
-constexpr int MostDecimals = 4;             // of the counts and electrons of one row
+constexpr long long LargestCoefficient = 100000;  // the reasoning search's bound
 
-// The whole numbers that a row of single-precision counts stands for: the counts scaled by the
-// smallest power of ten that makes each a whole number (to the counts' precision), "Fe0.95O"
-// giving 95 iron to 100 oxygen. False when no such scale is found.
-bool WholeRow(const std::vector<double>& counts, PositionValues& row) {
-    double scale = 1;
-    for (int decimals = 0; decimals <= MostDecimals; ++decimals, scale *= 10) {
-        bool whole = true;
-        for (std::size_t p = 0; p < counts.size() && whole; ++p) {
-            const double v = counts[p] * scale;
-            whole = std::fabs(v) <= LargestCount && std::fabs(v - std::round(v)) <= 1e-3;
-            row[p] = static_cast<long long>(std::round(v));
-        }
-        if (whole) return true;
+// A row divided by the common factor of its numbers (its zeros stay where they are).
+void DivideByCommonFactor(PositionValues& row, int count) {
+    long long g = 0;
+    for (int p = 0; p < count; ++p) g = std::gcd(g, std::llabs(row[p]));
+    if (g > 1) {
+        for (int p = 0; p < count; ++p) row[p] /= g;
     }
-    return false;
 }
 
 }  // namespace
@@ -36,24 +28,26 @@ bool WholeRow(const std::vector<double>& counts, PositionValues& row) {
 bool FindSpeciesCoefficients(Work& work, long long lowest, long long highest) {
     const int count = static_cast<int>(work.species.size());
     lowest = std::max(lowest, 1LL);
-    if (count > ExactMaxPositions || lowest > highest || highest > LargestCount) return false;
+    if (count > ExactMaxPositions || lowest > highest || highest > LargestCoefficient) {
+        return false;
+    }
 
     std::vector<PositionValues> rows;
-    std::vector<double> counts(count);
     for (int u = 0; u < work.unionCount; ++u) {
         const int e = work.elementUnion[u];
+        PositionValues& row = rows.emplace_back();
         for (int p = 0; p < count; ++p) {
             const Species& sp = work.species[p];
-            counts[p] = static_cast<double>(sp.counts[e]) * (sp.firstSide ? 1 : -1);
+            row[p] = sp.wholeCounts[e] * (sp.firstSide ? 1 : -1);
         }
-        rows.emplace_back();
-        if (!WholeRow(counts, rows.back())) return false;
+        DivideByCommonFactor(row, count);
     }
-    for (int p = 0; p < count; ++p) counts[p] = work.species[p].electrons;
-    rows.emplace_back();
-    if (!WholeRow(counts, rows.back())) return false;
+    PositionValues& electrons = rows.emplace_back();
+    for (int p = 0; p < count; ++p) electrons[p] = work.species[p].wholeElectrons;
+    DivideByCommonFactor(electrons, count);
 
     ExactSearch exact;
+    exact.SetMeter(&work.meter);
     if (!exact.Prepare(count, rows)) return false;
     PositionValues lower{}, upper{}, found{};
     auto within = [&](long long top) {
@@ -77,7 +71,7 @@ bool FindSpeciesCoefficients(Work& work, long long lowest, long long highest) {
         }
     }
     within(high);
-    exact.FindFirst(lower, upper, found);
+    if (!exact.FindFirst(lower, upper, found)) return false;
     work.coefficients.assign(found.begin(), found.begin() + count);
     return true;
 }

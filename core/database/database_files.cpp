@@ -172,7 +172,7 @@ void IndexDatabaseRecords(DatabaseFileImage& image) {
 
 FileStatus ReadDatabaseFile(const std::string& path, DatabaseFileImage& image) {
     image = DatabaseFileImage();
-    const FileStatus status = ReadTextFile(path, image.text);
+    const FileStatus status = ReadTextFile(path, image.text, DatabaseFileSizeLimit);
     IndexDatabaseRecords(image);
     return status;
 }

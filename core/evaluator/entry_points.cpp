@@ -45,14 +45,17 @@ void AppendNumber(std::string& out, double v) {
     out += piece;
 }
 
-// Appends "(name=%g)*0+" of value at out (to_chars with precision 6 writes what "%g" writes);
-// answers the end and the span of the number.
-char* AppendAssignment(char* out, char name, double value, char*& numberStart) {
+// Appends "(name=%g)*0+" of value at out (to_chars with precision 6 writes what "%g" writes;
+// fullPrecision: the shortest text that reads back as value); answers the end and the span of
+// the number.
+char* AppendAssignment(char* out, char name, double value, char*& numberStart,
+                       bool fullPrecision = false) {
     *out++ = '(';
     *out++ = name;
     *out++ = '=';
     numberStart = out;
-    out = std::to_chars(out, out + 40, value, std::chars_format::general, 6).ptr;
+    out = fullPrecision ? std::to_chars(out, out + 40, value, std::chars_format::general).ptr
+                        : std::to_chars(out, out + 40, value, std::chars_format::general, 6).ptr;
     for (const char c : {')', '*', '0', '+'}) *out++ = c;
     return out;
 }
@@ -62,16 +65,16 @@ char* AppendAssignment(char* out, char name, double value, char*& numberStart) {
 void SetAngleMode(int radiansFlag) { AngleFactor = radiansFlag != 0 ? 1.0 : DegreeAngleFactor; }
 
 int EvaluateAt(const std::string& prepared, bool twoVariables, double x, double y,
-               double& result, double* roundedX) {
+               double& result, double* roundedX, bool fullPrecision) {
     char prefix[96];
     char* number = nullptr;
-    char* end = AppendAssignment(prefix, 'x', x, number);
+    char* end = AppendAssignment(prefix, 'x', x, number, fullPrecision);
     if (roundedX != nullptr) {
         double seen = x;
         std::from_chars(number, end - 4, seen);  // between "(x=" and ")*0+"
         *roundedX = seen;
     }
-    if (twoVariables) end = AppendAssignment(end, 'y', y, number);
+    if (twoVariables) end = AppendAssignment(end, 'y', y, number, fullPrecision);
     const int n = static_cast<int>(end - prefix);
     PrefixedText.assign(prefix, static_cast<size_t>(n));
     PrefixedText += prepared;

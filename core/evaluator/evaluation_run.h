@@ -6,7 +6,8 @@
 // Sets AngleFactor: radians for a non-zero flag, degrees otherwise.
 void SetAngleMode(int radiansFlag);
 // Evaluates "(x=%g)*0+" (and "(y=%g)*0+" when twoVariables) followed by prepared. x and y reach
-// the expression with six significant digits; roundedX receives the x the expression saw.
+// the expression with six significant digits, or with fullPrecision exactly (the shortest text
+// that reads back as the same double); roundedX receives the x the expression saw.
 // Returns EvaluatorError.
 int EvaluateAt(const std::string& prepared, bool twoVariables, double x, double y,
-               double& result, double* roundedX = nullptr);
+               double& result, double* roundedX = nullptr, bool fullPrecision = false);

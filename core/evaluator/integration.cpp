@@ -26,7 +26,9 @@ struct Integrand {
 
     bool At(double x, double& y) {
         ++evaluations;
-        failure = EvaluateAt(prepared, false, x, 0.0, y);
+        // x at full precision: through six digits, sin(x) over [100000, 100001] saw 100000
+        // to 100001 in steps of 1 and gave -0.392935 instead of -0.429322.
+        failure = EvaluateAt(prepared, false, x, 0.0, y, nullptr, true);
         return failure == 0;
     }
 };

@@ -1,6 +1,7 @@
 #include "core/files/files.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <dirent.h>
@@ -59,6 +60,39 @@ mode_t NewFileMode() {
     return 0666 & ~mask;
 }
 
+// The temporary files of a save of the file named name: "." + name + "." + six letters or
+// digits, as mkstemp makes them.
+bool IsTemporaryOf(const std::string& entry, const std::string& name) {
+    const std::string prefix = "." + name + ".";
+    if (entry.size() != prefix.size() + 6 || entry.compare(0, prefix.size(), prefix) != 0) {
+        return false;
+    }
+    for (size_t i = prefix.size(); i < entry.size(); ++i) {
+        const unsigned char c = static_cast<unsigned char>(entry[i]);
+        if (!std::isalnum(c)) return false;
+    }
+    return true;
+}
+
+// Removes what interrupted saves of the file left in its folder (a killed program leaves its
+// temporary file behind), all but keep.
+void RemoveLeftTemporaries(const std::string& folder, const std::string& name,
+                           const std::string& keep) {
+    DIR* dir = ::opendir(folder.empty() ? "." : folder.c_str());
+    if (!dir) return;
+    std::vector<std::string> left;
+    while (const dirent* entry = ::readdir(dir)) {
+        if (IsTemporaryOf(entry->d_name, name) && folder + entry->d_name != keep) {
+            left.push_back(folder + entry->d_name);
+        }
+    }
+    ::closedir(dir);
+    for (const std::string& path : left) {
+        struct stat st;
+        if (::lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode)) ::unlink(path.c_str());
+    }
+}
+
 // Replaces the file with these bytes through a temporary file in the same folder.
 FileStatus WriteFileContent(const std::string& programPath, const std::string& content) {
     std::string path = ResolvePath(programPath);
@@ -76,6 +110,7 @@ FileStatus WriteFileContent(const std::string& programPath, const std::string& c
 
     int fd = ::mkstemp(&temp[0]);
     if (fd < 0) return FileWriteError;
+    RemoveLeftTemporaries(folder, name, temp);
     bool ok = WriteAll(fd, content) && ::fchmod(fd, mode) == 0 && ::fsync(fd) == 0;
     ok = (::close(fd) == 0) && ok;
     ok = ok && ::rename(temp.c_str(), path.c_str()) == 0;
@@ -131,41 +166,60 @@ bool TextFileIsReadOnly(const std::string& programPath) {
     return (st.st_mode & 0222) == 0 || ::access(path.c_str(), W_OK) != 0;
 }
 
-FileStatus ReadTextFile(const std::string& programPath, std::string& text) {
+FileStatus ReadTextFile(const std::string& programPath, std::string& text,
+                        std::uint64_t sizeLimit) {
     text.clear();
     std::string path = ResolvePath(programPath);
     struct stat st;
     if (path.empty() || !StatPath(path, st)) return FileMissing;
     if (!S_ISREG(st.st_mode)) return FileReadError;
+    if (static_cast<std::uint64_t>(st.st_size) > sizeLimit) return FileTooLarge;
     FILE* f = std::fopen(path.c_str(), "rb");
     if (!f) return errno == ENOENT ? FileMissing : FileReadError;
-    // One allocation of the file's size: large files (a database) are read in one piece.
+    // One allocation of the file's size; a file that grows while it is read is read no further
+    // than one byte past the limit.
     text.resize(static_cast<size_t>(st.st_size));
     text.resize(std::fread(&text[0], 1, text.size(), f));
     char buffer[65536];
     size_t n;
-    while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0) text.append(buffer, n);
+    while (text.size() <= sizeLimit && (n = std::fread(buffer, 1, sizeof buffer, f)) > 0) {
+        text.append(buffer, n);
+    }
     bool failed = std::ferror(f) != 0;
     std::fclose(f);
-    if (failed) {
+    if (failed || text.size() > sizeLimit) {
         text.clear();
-        return FileReadError;
+        return failed ? FileReadError : FileTooLarge;
     }
 
     if (LooksLikeUtf8(text)) {
         if (text.compare(0, 3, "\xEF\xBB\xBF") == 0) text.erase(0, 3);
         text = Utf8ToCp1252(text);
     }
-    text.erase(std::remove(text.begin(), text.end(), '\r'), text.end());
-    // A last line without a line feed is a line of its own ("\r" alone is no line).
+    // Line ends: CR LF and a CR alone (old Macintosh files) become a line feed.
+    size_t out = 0;
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\r') {
+            if (i + 1 < text.size() && text[i + 1] == '\n') continue;
+            text[out++] = '\n';
+        } else {
+            text[out++] = text[i];
+        }
+    }
+    text.resize(out);
+    // A last line without a line feed is a line of its own.
     if (!text.empty() && text.back() != '\n') text += '\n';
     return FileOk;
 }
 
-FileStatus ReadTextLines(const std::string& programPath, std::vector<std::string>& lines) {
+FileStatus ReadTextLines(const std::string& programPath, std::vector<std::string>& lines,
+                         std::uint64_t sizeLimit) {
     lines.clear();
     std::string text;
-    const FileStatus status = ReadTextFile(programPath, text);
+    const FileStatus status = ReadTextFile(programPath, text, sizeLimit);
+    if (std::count(text.begin(), text.end(), '\n') > static_cast<std::ptrdiff_t>(FileLineLimit)) {
+        return FileTooLarge;
+    }
     size_t start = 0;
     while (start < text.size()) {
         const size_t end = text.find('\n', start);

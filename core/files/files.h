@@ -4,6 +4,7 @@
 // and a relative path starts at the working directory. Texts are code page 1252 in memory; on
 // disk a file is written as 1252 with CR LF line ends, and read as 1252 or UTF-8, CR LF or LF.
 #pragma once
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -12,7 +13,18 @@ enum FileStatus {
     FileMissing = 1,     // the file does not exist (a reader treats it as empty)
     FileReadError = 2,   // it exists but cannot be read (a folder, no permission, I/O error)
     FileWriteError = 3,  // it could not be written; the old file, if any, is unchanged
+    FileTooLarge = 4,    // larger than its readers take: refused, nothing of it read
+    FileNoRecords = 5,   // a record file that holds lines but no separator line ("\")
 };
+
+// The largest files the readers take, by kind of file. A larger file is refused (FileTooLarge)
+// before anything of it is read, so that a damaged or foreign file cannot make the program
+// read for long or fill the memory. The shipped files are far smaller (the largest about 120 kB).
+constexpr std::uint64_t SettingsFileSizeLimit = 64 * 1024;          // dats\vornpar.dat
+constexpr std::uint64_t DataFileSizeLimit = 8 * 1024 * 1024;        // lists, records, data files
+constexpr std::uint64_t DatabaseFileSizeLimit = 128 * 1024 * 1024;  // chemical database files
+// The most lines a file read as lines may hold (a file of line feeds is mostly bookkeeping).
+constexpr std::size_t FileLineLimit = 1000000;
 
 // The path on disk for a program path: existing parts in their on-disk spelling, the parts that
 // do not exist yet as written. Never fails; an empty path gives an empty result.
@@ -25,15 +37,19 @@ bool TextFileExists(const std::string& programPath);
 // writable by this process): such a file is read but never replaced.
 bool TextFileIsReadOnly(const std::string& programPath);
 
-// Reads the whole file as one text: UTF-8 converted to 1252, every CR removed, and every line
-// ended by a line feed (one is added after a last line without it); an empty file is an empty
-// text. For large files read as a whole (a database). FileMissing or FileReadError: text empty.
-FileStatus ReadTextFile(const std::string& programPath, std::string& text);
+// Reads the whole file as one text: UTF-8 converted to 1252, every line end (CR LF, LF or a CR
+// alone) made a line feed, and every line ended by one (one is added after a last line without
+// it); an empty file is an empty text. For large files read as a whole (a database).
+// FileMissing, FileReadError, or FileTooLarge beyond sizeLimit bytes: text empty.
+FileStatus ReadTextFile(const std::string& programPath, std::string& text,
+                        std::uint64_t sizeLimit = DataFileSizeLimit);
 
-// Reads every line, each whole whatever its length, without its line end (LF, CR LF; no CR is
-// kept). A last line without a line feed is kept whole; a final line feed adds no empty line.
-// A UTF-8 file is converted to 1252. FileMissing (lines empty) or FileReadError (lines empty).
-FileStatus ReadTextLines(const std::string& programPath, std::vector<std::string>& lines);
+// Reads every line, each whole whatever its length, without its line end (LF, CR LF, or a CR
+// alone; no CR is kept). A last line without a line feed is kept whole; a final line feed adds
+// no empty line. A UTF-8 file is converted to 1252. FileMissing, FileReadError, or FileTooLarge
+// beyond sizeLimit bytes or FileLineLimit lines: lines empty.
+FileStatus ReadTextLines(const std::string& programPath, std::vector<std::string>& lines,
+                         std::uint64_t sizeLimit = DataFileSizeLimit);
 
 // Makes the folder, and the folders above it that are missing. FileOk when it exists as a
 // folder afterwards; FileWriteError when it cannot be made (a file of that name, no permission).
@@ -42,7 +58,7 @@ FileStatus CreateFolder(const std::string& programPath);
 // Replaces the file with these lines (each ended by CR LF): writes a temporary file in the same
 // folder, checks every write and the close, then renames it over the old file. FileWriteError
 // when the folder cannot take the new file or the old file is write-protected; then nothing on
-// disk has changed.
+// disk has changed. Temporary files of this file left by an interrupted save are removed.
 FileStatus WriteTextLines(const std::string& programPath, const std::vector<std::string>& lines);
 
 // Replaces the file with a text of lines each ended by a line feed (a last line without one

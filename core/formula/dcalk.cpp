@@ -639,6 +639,11 @@ float dcalk(float counts[CompositionRows][ElementCount], uint8_t textMode, std::
         if (named == 0) errors.Raise(MissingElementError);
     }
 
+    // Grams of a formula of no mass ("1g0CaCO3") would be an infinite amount: refused.
+    if (!r.commaForm_ && r.gramsLeft_ && r.grams_ != 0 && mass == 0) {
+        errors.Raise(IllegalCombinationError);
+    }
+
     // The lowest raised code fails; otherwise the result by its form, and the counts.
     float result;
     const int code = errors.Lowest();

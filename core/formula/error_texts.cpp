@@ -59,6 +59,8 @@ constexpr FormulaErrorText ErrorTexts[] = {
      "Missing '", "' in one side of expr."},
     {27, false, "Problem skyldes:Iterativ grense, flyttall el. uløselig ligning", "",
      "Problem caused by:Iterative limit, real numbers or unsolvable problem", ""},
+    {28, false, "Søket stanset: for mye arbeid innenfor balansegrensene", "",
+     "Search stopped: too much work within the balance limits", ""},
     {31, false, "Ant. forbindelser overskrider pre-definert grense", "",
      "Number of species exeed solvable limit", ""},
     {32, false, "Ant. grupper overskrider pre-definert grense", "",

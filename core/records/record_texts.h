@@ -4,6 +4,8 @@
 #include <cstddef>
 #include <string>
 
+#include "core/files/files.h"
+
 // What a list's messages call its entries: the English noun and the Norwegian noun phrase.
 struct ListNoun {
     const char* english;
@@ -31,3 +33,10 @@ const char* ListChangedText(int languageCode);
 // A file could not be written (a list editor's rewrite, Setup's settings file): English for
 // LanguageEnglish, Norwegian otherwise.
 const char* FileErrorText(int languageCode);
+
+// A file that exists but was not read: it cannot be read (FileReadError), is larger than its
+// readers take (FileTooLarge, sizeLimit its limit) or is a record file without its separator
+// line (FileNoRecords). The message names the file by its program path; English for
+// LanguageEnglish, Norwegian otherwise. Empty for any other status.
+std::string FileReadErrorText(int languageCode, const std::string& path, FileStatus status,
+                              std::uint64_t sizeLimit = DataFileSizeLimit);

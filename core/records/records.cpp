@@ -10,6 +10,25 @@ namespace {
 
 const char* const BackslashLine = "\\";
 
+// Said after a message of a rewrite that stopped.
+const char* NothingChangedText(int languageCode) {
+    return languageCode == LanguageEnglish ? " Nothing was changed." : " Ingenting er endret.";
+}
+
+bool HasBackslashLine(const std::vector<std::string>& lines) {
+    for (const std::string& line : lines) {
+        if (!line.empty() && line[0] == '\\') return true;
+    }
+    return false;
+}
+
+bool AllEmpty(const std::vector<std::string>& lines) {
+    for (const std::string& line : lines) {
+        if (!line.empty()) return false;
+    }
+    return true;
+}
+
 bool HasLineBreak(const std::string& text) {
     return text.find_first_of("\r\n") != std::string::npos;
 }
@@ -74,6 +93,17 @@ std::vector<std::string> JoinPieces(const FilePieces& pieces) {
     for (const auto& piece : pieces.entries) lines.insert(lines.end(), piece.begin(), piece.end());
     lines.insert(lines.end(), pieces.back.begin(), pieces.back.end());
     return lines;
+}
+
+// The file's lines; FileNoRecords (no lines) for a record file that holds lines but no
+// separator line.
+FileStatus ReadListLines(const ListFileFormat& file, std::vector<std::string>& lines) {
+    const FileStatus status = ReadTextLines(file.path, lines);
+    if (status == FileOk && file.layout == RecordFileLayout && !HasBackslashLine(lines) && !AllEmpty(lines)) {
+        lines.clear();
+        return FileNoRecords;
+    }
+    return status;
 }
 
 // The selected entry of a list that has entries, -1 when none (or out of range).
@@ -154,6 +184,7 @@ FileStatus ReadRecordFile(const std::string& path, std::vector<Record>& records)
     records.clear();
     std::vector<std::string> lines;
     FileStatus status = ReadTextLines(path, lines);
+    if (status == FileOk && !HasBackslashLine(lines) && !AllEmpty(lines)) return FileNoRecords;
     Record current;
     bool open = false;  // a backslash line has opened a record
     for (const std::string& line : lines) {
@@ -188,7 +219,8 @@ int FindRecord(const std::vector<Record>& records, int keyField, const std::stri
 FileStatus ReadListKeys(const ListFileFormat& file, std::vector<std::string>& keys) {
     keys.clear();
     std::vector<std::string> lines;
-    const FileStatus status = ReadTextLines(file.path, lines);
+    const FileStatus status = ReadListLines(file, lines);
+    if (status != FileOk) return status;
     if (file.layout == LineListLayout) {
         keys = lines;
         return status;
@@ -215,9 +247,12 @@ ListEditStatus EditListFile(const ListFileFormat& file, ListOperation op, const 
     ListEditStatus status = CheckCommand(file, op, entry, list, message);
     if (status != ListEditDone) return status;
 
+    // A file that is there but not read (or a record file without its separator line) is named
+    // and left as it is: it is not "could not be written", and nothing of it may be lost.
     std::vector<std::string> lines;
-    if (ReadTextLines(file.path, lines) == FileReadError) {
-        message = FileErrorText(LanguageCode);
+    const FileStatus read = ReadListLines(file, lines);
+    if (read != FileOk && read != FileMissing) {
+        message = FileReadErrorText(LanguageCode, file.path, read) + NothingChangedText(LanguageCode);
         return ListEditFileError;
     }
     FilePieces pieces = CutIntoPieces(file, lines);

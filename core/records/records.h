@@ -31,7 +31,8 @@ enum ListEditStatus {
     ListEditNothing = 1,           // Delete without an entry to delete: nothing happens
     ListEditMissingHighlight = 2,  // message: an entry must be selected
     ListEditDuplicate = 3,         // message: the key is already in the list
-    ListEditFileError = 4,         // message: the file could not be read or written, unchanged
+    ListEditFileError = 4,         // message: the file could not be read (named) or written;
+                                   // unchanged
     ListEditBadEntry = 5,          // an entry line holds a line break or a field starts with '\'
                                    // (no message: the editor's own checks keep these out)
     ListEditFileChanged = 6,       // message: the file no longer holds the listed entries; nothing
@@ -66,11 +67,13 @@ using Record = std::vector<std::string>;
 bool IsBackslashLine(const std::string& line);
 
 // The entries of a line list. A missing file is an empty list (FileMissing); a read-only file
-// is read. FileReadError (empty list) when the file exists but cannot be read.
+// is read. FileReadError or FileTooLarge (empty list) when the file exists but cannot be read.
 FileStatus ReadLineList(const std::string& path, std::vector<std::string>& entries);
 
 // The records of a record file: the lines between consecutive backslash lines. Lines before
-// the first and after the last backslash line belong to no record. Status as ReadLineList.
+// the first and after the last backslash line belong to no record. Status as ReadLineList, and
+// FileNoRecords (no records) for a file that holds a non-empty line but no backslash line.
+// FileReadErrorText gives the message for a status other than FileOk and FileMissing.
 FileStatus ReadRecordFile(const std::string& path, std::vector<Record>& records);
 
 // Field j (from 1) of a record; empty when the record has fewer lines.
@@ -83,7 +86,10 @@ std::vector<std::string> RecordKeys(const std::vector<Record>& records, int keyF
 int FindRecord(const std::vector<Record>& records, int keyField, const std::string& key);
 
 // The list's entries as the file holds them: the lines of a line list, the key line of each
-// record of a record file. Status as ReadTextLines.
+// record of a record file. Status as ReadTextLines, and FileNoRecords (no keys) for a record
+// file that holds lines but no separator line; FileReadErrorText gives the message for a
+// status other than FileOk and FileMissing. An edit of such a file (EditListFile) changes
+// nothing and answers ListEditFileError with that message.
 FileStatus ReadListKeys(const ListFileFormat& file, std::vector<std::string>& keys);
 
 // The first record whose key line equals key exactly (same case); false when there is none or

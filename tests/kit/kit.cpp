@@ -310,6 +310,17 @@ void mouseRelease(plat::Window& window, int x, int y) {
     processEvents();
 }
 
+bool dropDown(plat::Window& dialog, int id) {
+    auto* c = qobject_cast<QComboBox*>(usable(dialog, id));
+    if (!c) return false;
+    giveFocus(c);
+    c->showPopup();  // as the arrow, F4 or Alt+Down open it
+    processEvents();
+    c->hidePopup();
+    processEvents();
+    return true;
+}
+
 bool chooseComboItem(plat::Window& dialog, int id, int index) {
     auto* c = qobject_cast<QComboBox*>(usable(dialog, id));
     if (!c || index < 0 || index >= c->count()) return false;
@@ -364,7 +375,12 @@ std::vector<int> listSelections(plat::Window& dialog, int id) {
 
 std::vector<std::string> listItems(plat::Window& dialog, int id) {
     std::vector<std::string> out;
-    auto* l = qobject_cast<QListWidget*>(dialog.item(id) ? dialog.item(id)->widget() : nullptr);
+    QWidget* w = dialog.item(id) ? dialog.item(id)->widget() : nullptr;
+    if (auto* c = qobject_cast<QComboBox*>(w)) {
+        for (int i = 0; i < c->count(); ++i) out.push_back(plat::fromQt(c->itemText(i)));
+        return out;
+    }
+    auto* l = qobject_cast<QListWidget*>(w);
     if (!l) return out;
     for (int i = 0; i < l->count(); ++i) out.push_back(plat::fromQt(l->item(i)->text()));
     return out;

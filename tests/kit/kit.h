@@ -70,6 +70,7 @@ bool selectItem(plat::Window& dialog, int id, int index);              // click 
 bool doubleClickItem(plat::Window& dialog, int id, int index);         // double click on a list item
 bool doubleClick(plat::Window& dialog, int id);                        // double click on a button
 bool chooseComboItem(plat::Window& dialog, int id, int index);         // pick from a combo's list
+bool dropDown(plat::Window& dialog, int id);                           // open a combo's list, close it
 // Presses a key in the window with the focus (Qt::Key_Return, Qt::Key_Escape, Qt::Key_Tab, ...).
 void pressKey(plat::Window& dialog, int key, bool shift = false);
 // Reading.
@@ -78,7 +79,7 @@ unsigned buttonState(plat::Window& dialog, int id);
 int listSelection(plat::Window& dialog, int id);
 // Every selected item of a list, in list order.
 std::vector<int> listSelections(plat::Window& dialog, int id);
-std::vector<std::string> listItems(plat::Window& dialog, int id);
+std::vector<std::string> listItems(plat::Window& dialog, int id);  // a list box's or a combo's
 // The id of the control with the focus; 0 when none in this dialog.
 int focusedId(plat::Window& dialog);
 // Window activation as the desktop would report it.

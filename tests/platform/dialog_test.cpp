@@ -32,6 +32,7 @@ const char* codeName(Notify code) {
     case Notify::EditChange: return "change";
     case Notify::SetFocus: return "setfocus";
     case Notify::KillFocus: return "killfocus";
+    case Notify::DropDown: return "dropdown";
     }
     return "?";
 }
@@ -195,6 +196,24 @@ TEST_F(Dialogs, EnterReachesAHiddenDefaultButton) {
         EXPECT_EQ(dlg.defaultId(), 100);
         kit::pressKey(dlg, Qt::Key_Return);
         EXPECT_TRUE(d.logged("clicked 100"));
+        dlg.endDialog(7);
+    });
+    EXPECT_EQ(d.doModal(), 7);
+}
+
+// Enter in an editable combo box is the default button's, also when the typed text names an
+// item: the item is not chosen.
+TEST_F(Dialogs, EnterInAComboBoxReachesTheDefaultButton) {
+    Probe d("phidden", nullptr);
+    kit::onNextModal([&](Dialog& dlg) {
+        auto* c = dynamic_cast<ComboBox*>(dlg.item(11));
+        ASSERT_NE(c, nullptr);
+        c->addString("Alfa");
+        c->addString("Beta");
+        ASSERT_TRUE(kit::setField(dlg, 11, "Beta"));
+        kit::pressKey(dlg, Qt::Key_Return);
+        EXPECT_TRUE(d.logged("clicked 100"));
+        EXPECT_TRUE(d.only("selchange").empty());
         dlg.endDialog(7);
     });
     EXPECT_EQ(d.doModal(), 7);
@@ -550,6 +569,18 @@ TEST_F(ListBoxes, SortedComboKeepsOrder) {
         kit::chooseComboItem(dlg, 304, 1);
         EXPECT_EQ(d.only("selchange"), Strings{"selchange 304"});
         EXPECT_EQ(c->curSel(), 1);
+    });
+    d.doModal();
+}
+
+// The dialog hears of the list dropping down before it shows, so it can refill the list.
+TEST_F(ListBoxes, ComboTellsBeforeItsListDropsDown) {
+    Probe d("ppane", nullptr);
+    kit::onNextModal([&](Dialog& dlg) {
+        EXPECT_TRUE(d.only("dropdown").empty());
+        ASSERT_TRUE(kit::dropDown(dlg, 304));
+        EXPECT_EQ(d.only("dropdown"), Strings{"dropdown 304"});
+        EXPECT_TRUE(d.only("selchange").empty());
     });
     d.doModal();
 }

@@ -130,8 +130,8 @@ TEST_F(SettingsTest, ConvertsEachTypeByItsLine) {
         {41, "-3", "-3"},           // values are not limited here
         {11, "  +12abc", "12"},
         {11, "abc", "0"},           // not a number
-        {13, "99999999999", std::to_string(INT_MAX)},  // clamped, not undefined
-        {15, "-99999999999", std::to_string(INT_MIN)},
+        {32, "99999999999", std::to_string(INT_MAX)},  // clamped, not undefined
+        {33, "-99999999999", std::to_string(INT_MIN)},
         {9, "99999999999", "255"},  // clamped, then the low 8 bits
         {19, "2.5", std::to_string(2.5f)},
         {19, " -0.25x", std::to_string(-0.25f)},
@@ -150,6 +150,45 @@ TEST_F(SettingsTest, ConvertsEachTypeByItsLine) {
         expected[c.line] = c.stored;
         EXPECT_EQ(Snapshot(), expected) << "line " << c.line << " '" << c.text << "'";
     }
+}
+
+// The balance limits are checked as they are read: a value beyond its range becomes the
+// nearest value within it, as a number beyond the int range becomes the nearest int.
+TEST_F(SettingsTest, BalanceLimitsAreBroughtIntoTheirRanges) {
+    struct Case {
+        const char *min, *mid, *max;
+        int readMin, readMid, readMax;
+    } cases[] = {
+        {"1", "25", "50", 1, 25, 50},          // the shipped limits
+        {"1", "10", "20", 1, 10, 20},
+        {"0", "1", "20", 1, 2, 20},            // MIN at least 1, MID at least 2
+        {"-7", "abc", "20", 1, 2, 20},         // not a number reads as 0
+        {"60", "1000000", "99999", 50, 50, 99999},
+        {"1", "-3", "-60", 1, -3, -60},        // a trial budget may take a negative MID
+        {"1", "-500", "-60", 1, -50, -60},
+        {"1", "70", "-99999999999", 1, 50, INT_MIN},
+        {"50", "2", "0", 50, 2, 0},
+    };
+    for (const Case& c : cases) {
+        Restore(Defaults);
+        WriteRaw("dats/vornpar.dat", FileWith({{13, c.min}, {15, c.mid}, {17, c.max}}));
+        EXPECT_EQ(ReadSettingsFile(), FileOk);
+        EXPECT_EQ(BalanceLimitMin, c.readMin) << c.min << " " << c.mid << " " << c.max;
+        EXPECT_EQ(BalanceLimitMid, c.readMid) << c.min << " " << c.mid << " " << c.max;
+        EXPECT_EQ(BalanceLimitMax, c.readMax) << c.min << " " << c.mid << " " << c.max;
+    }
+}
+
+// The settings reader takes at most SettingsFileSizeLimit bytes: a larger file (here of line
+// feeds, which cost a line each) sets nothing and is told.
+TEST_F(SettingsTest, FileBeyondItsSizeLimitSetsNothing) {
+    WriteRaw("dats/vornpar.dat", FileWith({{3, "44"}}) + std::string(SettingsFileSizeLimit, '\n'));
+    EXPECT_EQ(ReadSettingsFile(), FileTooLarge);
+    EXPECT_EQ(Snapshot(), Defaults);
+    std::filesystem::remove("dats/vornpar.dat");
+    std::filesystem::create_directories("dats/vornpar.dat");
+    EXPECT_EQ(ReadSettingsFile(), FileReadError);
+    EXPECT_EQ(Snapshot(), Defaults);
 }
 
 TEST_F(SettingsTest, LongLineDoesNotShiftTheLinesAfterIt) {
@@ -177,6 +216,8 @@ TEST_F(SettingsTest, SaveWritesAll150LinesAndReadsBackEveryValue) {
         else if (e->kind == SettingsText) chosen[line] = "K\xE6" + std::string(68, 'z');
         else chosen[line] = std::to_string(line % 2 ? -1000 * line : 1000 * line);
     }
+    chosen[13] = "3";    // balance limits within their ranges: MIN,
+    chosen[15] = "-20";  // and MID with the negative MAX (-17000) of a trial budget
     Restore(chosen);
     std::filesystem::create_directories("dats");
     ASSERT_EQ(WriteSettingsFile(), 0);

@@ -6,29 +6,16 @@
 #include "tools/run_functions.h"
 
 #include "platform/services.h"
+#include "framework/service.h"
 #include "settings/settings.h"
 
 namespace {
 
 namespace Id = BalansereId;
 
-// Calculate reads this much of the input field, the list editor a little less so that every
-// saved line fits the 254-byte line buffer of the file's readers.
+// Calculate reads this much of the input field; the list editor reads a little less (251), so
+// that every saved line fits the 254-byte line buffer of the file's readers.
 constexpr std::size_t CalculateInputLimit = 253;
-constexpr std::size_t ListInputLimit = 251;
-
-// The list of saved equations: a line list whose lines may begin with anything.
-ListEditorSetup EquationListSetup() {
-    ListEditorSetup setup;
-    setup.file.path = BalanceEquationFile;
-    setup.file.layout = LineListLayout;
-    setup.keyId = Id::Equation;
-    setup.keyReadLength = ListInputLimit;
-    setup.reservedBackslash = false;
-    setup.buttons = {Id::Before, Id::After, Id::Replace, Id::Delete, Id::SaveList};
-    setup.changedFlag = &DataListChangedFlag;
-    return setup;
-}
 
 const char* const ExampleEquations[6] = {
     "FeS2+O2>Fe3O4+SO2",
@@ -62,7 +49,8 @@ std::vector<ControlRow> Cwm_BalansereBaseDlg::ControlTable() {
 }
 
 Cwm_BalansereDlg::Cwm_BalansereDlg(const char* name, plat::Window* parent)
-    : Cwm_BalansereBaseDlg(name, parent), m_Equations(*this, m_List, EquationListSetup()) {
+    : Cwm_BalansereBaseDlg(name, parent),
+      m_Equations(*this, m_List, EquationListSetup(BalanceEquationFile, Id::Equation, &DataListChangedFlag)) {
     on(Id::Calculate, plat::Notify::Clicked, [this] { BalanceOnCalculate(); });
     for (int i = 0; i < 6; ++i) on(Id::FirstExample + i, plat::Notify::Clicked, [this, i] { OnExample(i); });
     on(Id::List, plat::Notify::SelChange, [this] { OnListSelChange(); });

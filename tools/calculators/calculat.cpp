@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/service.h"
 #include "settings/settings.h"
 #include "tools/calculators/calculat_engine.h"
 #include "tools/calculators/calculat_ids.h"
@@ -68,7 +69,7 @@ Cwm_CALCULATORDlg::Cwm_CALCULATORDlg(const char* name, plat::Window* parent)
 int Cwm_CALCULATORDlg::InitDialogData() {
     DataListChangedFlag = 0;
     std::vector<std::string> descriptions;
-    LoadCalculatorConstants(CalculatorConstantsFile, LanguageCode, descriptions);
+    TellFileNotRead(CalculatorConstantsFile, LoadCalculatorConstants(CalculatorConstantsFile, LanguageCode, descriptions));
     for (const std::string& d : descriptions) m_Constants.addString(d);
     if (descriptions.size() > 1) m_Constants.setCurSel(0);
     setItemText(Id::XStart, "0");

@@ -28,9 +28,16 @@ const char* NamedFormulaFile(int languageCode) {
 }
 
 std::vector<std::string> LoadFormulaNames(const std::string& path) {
+    std::vector<std::string> names;
+    LoadFormulaNames(path, names);
+    return names;
+}
+
+FileStatus LoadFormulaNames(const std::string& path, std::vector<std::string>& names) {
     std::vector<Record> records;
-    ReadRecordFile(path, records);
-    return RecordKeys(records, NamedFormulaNameField);
+    const FileStatus status = ReadRecordFile(path, records);
+    names = RecordKeys(records, NamedFormulaNameField);
+    return status;
 }
 
 bool FindNamedFormula(const std::string& path, const std::string& name, std::string& formula) {

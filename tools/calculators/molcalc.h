@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "core/files/files.h"
+
 // Field lines of a named-formula record.
 constexpr int NamedFormulaNameField = 2;
 constexpr int NamedFormulaFormulaField = 6;
@@ -22,6 +24,9 @@ const char* NamedFormulaFile(int languageCode);
 
 // The names of the file's records in file order; empty when the file is missing or unreadable.
 std::vector<std::string> LoadFormulaNames(const std::string& path);
+// The same with the file's status (ReadRecordFile's): FileReadError, FileTooLarge and
+// FileNoRecords are to be told (TellFileNotRead).
+FileStatus LoadFormulaNames(const std::string& path, std::vector<std::string>& names);
 
 // The formula of the first record whose name equals name exactly (same case). False (formula
 // untouched) when no record has it or the file cannot be read.

@@ -5,6 +5,7 @@
 #include "tools/calculators/shared.h"
 
 #include "platform/controls.h"
+#include "framework/service.h"
 #include "settings/settings.h"
 
 namespace {

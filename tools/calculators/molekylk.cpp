@@ -6,6 +6,7 @@
 #include "tools/calculators/shared.h"
 #include "tools/run_functions.h"
 
+#include "framework/service.h"
 #include "settings/settings.h"
 
 #include <vector>
@@ -74,7 +75,9 @@ int Cwm_MolekylkalkulatorDlg::InitDialogData() {
 
 void Cwm_MolekylkalkulatorDlg::LoadNames() {
     m_Names.resetContent();
-    for (const std::string& name : LoadFormulaNames(NamedFormulaFile(LanguageCode))) m_Names.addString(name);
+    std::vector<std::string> names;
+    TellFileNotRead(NamedFormulaFile(LanguageCode), LoadFormulaNames(NamedFormulaFile(LanguageCode), names));
+    for (const std::string& name : names) m_Names.addString(name);
     if (m_Names.count() > 0) m_Names.setCurSel(0);
 }
 

@@ -1,2 +1,2 @@
 # The dialogs of this area as the menus and the client panel open them.
-vornat_tool_library(vornat_equilibria_run SOURCES termodyn.cpp redoks.cpp soluprod.cpp syrebase.cpp)
+vornat_tool_library(vornat_equilibria_run SOURCES redoks.cpp soluprod.cpp)

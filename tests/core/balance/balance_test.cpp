@@ -205,9 +205,10 @@ TEST_F(BalanceTest, LimitsDecideTheSearch) {
     EXPECT_EQ(Balance("FeS2+O2>Fe3O4+SO2", 1, -3, -100).status, 5);
     // An empty range is not tried, so not even the all-zero H2O>H2O balances then.
     EXPECT_EQ(Balance("H2O>H2O", 1, 10, -100).status, 5);
-    EXPECT_EQ(Balance("H2O>H2O", 3, 10, 20).equation, "3H2O = 3H2O");
-    // MIN equal to MID leaves only the last stage: position 0 from MID.
-    EXPECT_EQ(Balance("H2+O2>H2O", 5, 5, 20).equation, "10H2 + 5O2 = 10H2O");
+    // The multipliers start at MIN, but the answer is written in lowest terms.
+    EXPECT_EQ(Balance("H2O>H2O", 3, 10, 20).equation, "H2O = H2O");
+    // MIN equal to MID leaves only the last stage: position 0 from MID (10H2 + 5O2 = 10H2O).
+    EXPECT_EQ(Balance("H2+O2>H2O", 5, 5, 20).equation, "2H2 + O2 = 2H2O");
 }
 
 TEST_F(BalanceTest, TableShowsCoefficientsWithoutAmounts) {
@@ -337,10 +338,84 @@ TEST_F(BalanceTest, ExactSearchAgreesWithTrialByTrialSearch) {
     }
 }
 
+// Only exact whole-number balances are reported: ratios and totals are formed in whole
+// numbers, so a ratio such as 99/190 is not rounded on its way to the coefficients.
+TEST_F(BalanceTest, BalancesExactlyInWholeNumbers) {
+    EXPECT_EQ(Balance("S99>S190").equation, "190S99 = 99S190");
+    EXPECT_EQ(Balance("H5000000+O2>H2O").equation, "H5000000 + 1250000O2 = 2500000H2O");
+    // Every 'Ha>Hb' that succeeds holds: a times the first coefficient is b times the second.
+    int successes = 0;
+    for (int a = 1; a <= 300; a += 1) {
+        for (int b = 1; b <= 300; b += 7) {
+            const std::string in = "H" + std::to_string(a) + ">H" + std::to_string(b);
+            const Outcome o = Balance(in);
+            if (o.status != 0) continue;
+            ++successes;
+            long long first = 1, second = 1;
+            const std::size_t eq = o.equation.find(" = ");
+            if (o.equation[0] != 'H') first = std::stoll(o.equation);
+            if (o.equation[eq + 3] != 'H') second = std::stoll(o.equation.substr(eq + 3));
+            ASSERT_EQ(first * a, second * b) << in << " -> " << o.equation;
+        }
+    }
+    EXPECT_GT(successes, 2000);
+    // A count of 2^24 or more is not exact in the parser's single precision (99999999 reads as
+    // 100000000): such an equation cannot be balanced exactly.
+    const Outcome big = Balance("H99999999+O>H2O");
+    EXPECT_EQ(big.status, 5);
+    EXPECT_EQ(big.message, "Error 27 :Problem caused by:Iterative limit, real numbers or unsolvable problem !");
+    EXPECT_EQ(Balance("H16777215+O>H2O").status, 0);
+}
+
+// Answers are written in lowest whole numbers, the table with them: at MID 25 the search's
+// first combination here is twelve times the lowest one.
+TEST_F(BalanceTest, WritesLowestTerms) {
+    const Outcome o = Balance("C+Ca+Ag2C3+Ni3S3Cl3+Fe3Cl3B2+Cl>CaS+Cl3B+Ni3CaFe6S2Cl7B3Ag4C7", 1, 25, 50);
+    EXPECT_EQ(o.equation, "C + 2Ca + 2Ag2C3 + Ni3S3Cl3 + 2Fe3Cl3B2 + Cl = CaS + Cl3B + Ni3CaFe6S2Cl7B3Ag4C7");
+    const std::vector<Row> rows = Rows(o.table);
+    ASSERT_EQ(rows.size(), 9u);
+    EXPECT_EQ(rows[1].first, "2");
+    EXPECT_EQ(rows[1].second, "80.156");  // 2 mol of calcium
+    EXPECT_EQ(rows[8].first, "1");
+}
+
+// Every balance stops within a fixed budget of work: past it, status 10 and its message. The
+// work is counted, not timed.
+TEST_F(BalanceTest, StopsAtItsBudgetOfWork) {
+    const char* hard[] = {
+        "C348921C5H3+C5+C5HC3+C3C5+C3+H2>H411581+H3C61209",
+        "O188975O683569O2+N885054N5+N292130+H5O>N4+H5+H6+O",
+    };
+    for (const char* e : hard) {
+        const Outcome o = Balance(e, 1, 20, 40);
+        EXPECT_EQ(o.status, 10) << e;
+        EXPECT_EQ(o.message, "Error 28 :Search stopped: too much work within the balance limits !");
+        EXPECT_EQ(o.table, "");
+        EXPECT_GT(balance::LastWorkSpent, balance::WorkBudget);
+        EXPECT_LT(balance::LastWorkSpent, balance::WorkBudget + 1000);
+    }
+    // Ratios that the old rounding blew up into a search of seconds are small fractions now.
+    EXPECT_EQ(Balance("N2C5N+O4H3>O6C3H4+H4C2+H44N242+H6H4+O6C3+C6H2", 1, 20, 40).status, 5);
+    EXPECT_LT(balance::LastWorkSpent, balance::WorkBudget / 100);
+    // Whatever the limits passed, the work stays within the budget.
+    const int limits[][3] = {{1, 1000000, 0}, {1, 60000, 0}, {-5, 100, 200}, {1, -100000, -2000000000}};
+    for (const auto& l : limits) {
+        const Outcome o = Balance("K4Fe(CN)6+KMnO4+H2SO4>KHSO4+Fe2(SO4)3+MnSO4+HNO3+CO2+H2O", l[0], l[1], l[2]);
+        EXPECT_LE(balance::LastWorkSpent, balance::WorkBudget + 1000) << l[1];
+        if (o.status == 0) {
+            EXPECT_EQ(o.equation,
+                      "10K4Fe(CN)6 + 122KMnO4 + 299H2SO4 = 162KHSO4 + 5Fe2(SO4)3 + "
+                      "122MnSO4 + 60HNO3 + 60CO2 + 188H2O");
+        }
+    }
+}
+
 TEST_F(BalanceTest, NorwegianMessages) {
     LanguageCode = LanguageNorwegian;
     Outcome o = Balance("H2+O2>H2O2+Xe");
     EXPECT_EQ(o.message, "Feil 26 :Mangler 'Xe' paa en av sidene i ligning !");
+    EXPECT_EQ(Balance("C348921C5H3+C5+C5HC3+C3C5+C3+H2>H411581+H3C61209").message,
+              "Feil 28 :Søket stanset: for mye arbeid innenfor balansegrensene !");
 }
 
 }  // namespace

@@ -275,6 +275,23 @@ TEST_F(RandomEquationsTest, AgreesWithTheReference) {
     EXPECT_GT(solvable, 100);
 }
 
+// At the largest limits the settings file accepts, ordinary equations take a small part of the
+// budget of work (counted, not timed): the budget stops only searches gone astray.
+TEST_F(RandomEquationsTest, StayFarWithinTheBudgetOfWork) {
+    std::mt19937 rng(77);
+    long long most = 0;
+    for (int k = 0; k < 600; ++k) {
+        const std::string equation = RandomEquation(rng, k % 2 == 0);
+        const Outcome o = Balance(equation, 1, k % 3 == 0 ? 50 : 25, 50);
+        ASSERT_NE(o.status, BalanceWorkLimit) << equation;
+        if (o.status == 0 && k % 2 == 1) {  // the checker reads whole counts only
+            ASSERT_TRUE(HoldsExactly(o.equation)) << equation << " -> " << o.equation;
+        }
+        most = std::max(most, balance::LastWorkSpent);
+    }
+    EXPECT_LT(most, balance::WorkBudget / 10);
+}
+
 // The search that reasons about whole-number totals (half counts doubled) gives the
 // trial-by-trial search's answer, whether that is a combination, none (and then the species'
 // own coefficients) or a failure.

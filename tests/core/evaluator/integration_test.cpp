@@ -42,6 +42,8 @@ TEST_F(IntegrateExpressionTest, IntegratesSmoothAndDifficultFunctions) {
         {"1/(1+x^2)", -50, 50, 2 * std::atan(50.0), 1e-4},
         {"sqrt(1-x^2)", -1, 1, std::acos(-1.0) / 2, 1e-3},
         {"1/(0.0001+(x-0.5)^2)", 0, 1, 200 * std::atan(50.0), 1e-3},  // sub-intervals
+        // x reaches the expression at full precision, not through six digits (-0.392935).
+        {"sin(x)", 100000, 100001, std::cos(100000.0) - std::cos(100001.0), 1e-6},  // -0.429322
     };
     for (const IntegralCase& c : cases) {
         EXPECT_EQ(Integrate(c.text, c.a, c.b), 0) << c.text << ": " << message;

@@ -54,6 +54,8 @@ TEST_F(FilesTest, ReadsLinesWholeWithAnyLineEnd) {
         {"mixed", "a\r\nb\nc\r\n", {"a", "b", "c"}},
         {"no final line feed keeps the last character", "12\r\n44", {"12", "44"}},
         {"last line ends in CR only", "12\r\n44\r", {"12", "44"}},
+        {"CR-only line ends", "a\rb\r\rc", {"a", "b", "", "c"}},
+        {"CR LF split from a lone CR", "a\r\r\nb", {"a", "", "b"}},
         {"empty lines count", "\r\n\r\nx\r\n\r\n", {"", "", "x", ""}},
         {"empty file", "", {}},
         {"long line", "\\\r\n" + longLine + "\r\nend", {"\\", longLine, "end"}},
@@ -170,4 +172,35 @@ TEST_F(FilesTest, WholeTextsReadWithLineFeedsAndWriteWithCrLf) {
     MakeReadOnly("t.dat");
     EXPECT_EQ(WriteTextFile("t.dat", "new\n"), FileWriteError);
     EXPECT_EQ(ReadRaw("t.dat"), "");
+}
+
+TEST_F(FilesTest, FilesBeyondTheirSizeLimitAreRefused) {
+    WriteRaw("dats/big.dat", std::string(1000, 'x') + "\n");
+    Lines lines{"stale"};
+    EXPECT_EQ(ReadTextLines("dats\\big.dat", lines, 1000), FileTooLarge);
+    EXPECT_TRUE(lines.empty());
+    EXPECT_EQ(ReadTextLines("dats\\big.dat", lines, 1001), FileOk);
+    std::string text = "stale";
+    EXPECT_EQ(ReadTextFile("dats\\big.dat", text, 999), FileTooLarge);
+    EXPECT_EQ(text, "");
+    // A file of line feeds within the size limit but beyond the line limit.
+    WriteRaw("dats/feeds.dat", std::string(FileLineLimit + 1, '\n'));
+    EXPECT_EQ(ReadTextLines("dats\\feeds.dat", lines), FileTooLarge);
+    EXPECT_TRUE(lines.empty());
+    WriteRaw("dats/feeds.dat", std::string(FileLineLimit, '\n'));
+    EXPECT_EQ(ReadTextLines("dats\\feeds.dat", lines), FileOk);
+    EXPECT_EQ(lines.size(), FileLineLimit);
+}
+
+TEST_F(FilesTest, SavingRemovesWhatInterruptedSavesLeft) {
+    WriteRaw("dats/list.dat", "old\r\n");
+    WriteRaw("dats/.list.dat.a1B2c3", "half a save");  // left by a save killed midway
+    WriteRaw("dats/.list.dat.Zz9", "not ours: another name");
+    WriteRaw("dats/.other.dat.a1B2c3", "another file's");
+    ASSERT_EQ(WriteTextLines("dats\\list.dat", {"new"}), FileOk);
+    EXPECT_EQ(ReadRaw("dats/list.dat"), "new\r\n");
+    EXPECT_FALSE(std::filesystem::exists("dats/.list.dat.a1B2c3"));
+    EXPECT_TRUE(std::filesystem::exists("dats/.list.dat.Zz9"));
+    EXPECT_TRUE(std::filesystem::exists("dats/.other.dat.a1B2c3"));
+    EXPECT_EQ(CountEntries("dats"), 3);
 }

@@ -273,6 +273,7 @@ TEST_F(FormulaTest, ErrorCodes) {
         {"H2O+2X", 9},
         {"Fe0.9.5O", 9},
         {"1.2.3", 9},
+        {"1g0CaCO3", 9},       // grams of a formula of no mass: no finite amount
         {"H1e40", 9},
         {"+", 9},
         {"H++", 10},
@@ -405,7 +406,7 @@ TEST(FormulaErrorText, LayoutAndArguments) {
     EXPECT_EQ(FormulaMessageBuffer, "Error 99 :ERROR !");
 
     // Codes without a text leave the buffer empty.
-    for (int code : {0, 28, 30, 36, 39, 49, 54, 98, 100, 200, 255}) {
+    for (int code : {0, 29, 30, 36, 39, 49, 54, 98, 100, 200, 255}) {
         FormulaMessageBuffer = "old";
         FormatFormulaError(static_cast<uint8_t>(code), "x");
         EXPECT_EQ(FormulaMessageBuffer, "") << code;

@@ -269,9 +269,53 @@ TEST_F(RecordsTest, UnreadableFileIsNeverReplaced) {
     std::string message;
     EXPECT_EQ(InsertListEntry(ListPath, LineListLayout, ListAfter, "N", {"N"}, list, message),
               ListEditFileError);
-    EXPECT_EQ(message, "FILFEIL\n\nFilen kunne ikke skrives. Ingenting er endret.");
+    // A file that cannot be read is named and said to be unreadable, not unwritable.
+    EXPECT_EQ(message, "FILFEIL\n\nFilen dats\\datfiles\\atomdata\\balequ.dat kunne ikke leses. "
+                       "Ingenting er endret.");
     EXPECT_TRUE(list.items.empty());
     EXPECT_TRUE(std::filesystem::is_directory(ListDisk));
+}
+
+TEST_F(RecordsTest, RecordFileWithoutItsSeparatorLineIsToldAndKept) {
+    const std::string bytes = "a line list\r\nnot records\r\n";
+    WriteRaw(RecordDisk, bytes);
+    std::vector<Record> records{Record{"stale"}};
+    EXPECT_EQ(ReadRecordFile(RecordPath, records), FileNoRecords);
+    EXPECT_TRUE(records.empty());
+    EXPECT_EQ(FileReadErrorText(LanguageEnglish, RecordPath, FileNoRecords),
+              "FILE ERROR\n\nThe file dats\\datfiles\\atomdata\\redox.dat has no separator line (a "
+              "line \\) and cannot be read as records.");
+    ListBoxState list;
+    std::string message;
+    LanguageCode = LanguageEnglish;
+    EXPECT_EQ(InsertListEntry(RecordPath, RecordFileLayout, ListAfter, "N", {"N", "v"}, list,
+                              message),
+              ListEditFileError);
+    EXPECT_EQ(message, FileReadErrorText(LanguageEnglish, RecordPath, FileNoRecords) +
+                           " Nothing was changed.");
+    EXPECT_EQ(ReadRaw(RecordDisk), bytes);
+    // Blank lines alone hold no record and need no separator: such a file takes a new record.
+    WriteRaw(RecordDisk, "\r\n\r\n");
+    EXPECT_EQ(ReadRecordFile(RecordPath, records), FileOk);
+    EXPECT_EQ(InsertListEntry(RecordPath, RecordFileLayout, ListAfter, "N", {"N", "v"}, list,
+                              message),
+              ListEditDone);
+}
+
+TEST_F(RecordsTest, FilesTooLargeAreRefusedByName) {
+    WriteRaw(ListDisk, std::string(DataFileSizeLimit + 1, 'x'));
+    ListBoxState list;
+    EXPECT_EQ(ReadLineList(ListPath, list.items), FileTooLarge);
+    EXPECT_TRUE(list.items.empty());
+    EXPECT_EQ(FileReadErrorText(LanguageNorwegian, ListPath, FileTooLarge),
+              "FILFEIL\n\nFilen dats\\datfiles\\atomdata\\balequ.dat er større enn 8 MB og ble "
+              "ikke lest.");
+    std::string message;
+    EXPECT_EQ(InsertListEntry(ListPath, LineListLayout, ListAfter, "N", {"N"}, list, message),
+              ListEditFileError);
+    EXPECT_EQ(std::filesystem::file_size(ListDisk), DataFileSizeLimit + 1);
+    EXPECT_EQ(FileReadErrorText(LanguageNorwegian, ListPath, FileOk), "");
+    EXPECT_EQ(FileReadErrorText(LanguageNorwegian, ListPath, FileMissing), "");
 }
 
 TEST_F(RecordsTest, LongLinesAndAMissingFinalLineFeedSurvive) {
@@ -498,8 +542,8 @@ TEST_F(RecordsTest, KeyOnItsOwnLineAndWithinItsLimit) {
     EXPECT_EQ(list.items, (Lines{"Fe", "Zn", "Cu"}));
 }
 
-// Lines in front of the first backslash line belong to no record; every command keeps them,
-// and a file with no backslash line at all takes the new record behind what it holds.
+// Lines in front of the first backslash line belong to no record; every command keeps them. A
+// file with lines but no backslash line at all is no record file: it is told and kept.
 TEST_F(RecordsTest, LinesOutsideTheRecordsAreKept) {
     for (ListOperation op : {ListBefore, ListAfter, ListReplace}) {
         WriteRaw(RecordDisk, Crlf({"comment", "\\"}));
@@ -513,11 +557,13 @@ TEST_F(RecordsTest, LinesOutsideTheRecordsAreKept) {
         EXPECT_EQ(ReadRaw(RecordDisk), Crlf({"comment", "\\"})) << op;
     }
     WriteRaw(RecordDisk, Crlf({"stray", "lines"}));
-    ListBoxState list = RecordListOf(-1);
-    EXPECT_TRUE(list.items.empty());
+    ListBoxState list;
+    std::vector<Record> records;
+    EXPECT_EQ(ReadRecordFile(RecordPath, records), FileNoRecords);
     std::string message;
-    ASSERT_EQ(InsertListEntry(RecordPath, RecordFileLayout, ListAfter, "N", {"N", "v"}, list, message), ListEditDone);
-    EXPECT_EQ(ReadRaw(RecordDisk), Crlf({"stray", "lines", "\\", "N", "v", "\\"}));
+    ASSERT_EQ(InsertListEntry(RecordPath, RecordFileLayout, ListAfter, "N", {"N", "v"}, list, message),
+              ListEditFileError);
+    EXPECT_EQ(ReadRaw(RecordDisk), Crlf({"stray", "lines"}));
 }
 
 // A list that keeps an empty record: Delete of the only entry leaves a record of empty lines,

@@ -94,6 +94,15 @@ TEST_F(BalanceTool, TypedEquationWithBlanksBalancesAndKeepsTheInput) {
     EXPECT_TRUE(kit::messageBoxes().empty());
 }
 
+// An equation list that is there but cannot be read is told by name, not shown as empty.
+TEST_F(BalanceTool, UnreadableListIsTold) {
+    fs::create_directories(ListFile);  // a folder where the file should be
+    Run([](plat::Dialog& dlg) { EXPECT_EQ(kit::listItems(dlg, Id::List).size(), 0u); });
+    ASSERT_EQ(kit::messageBoxes().size(), 1u);
+    EXPECT_EQ(kit::messageBoxes()[0].text,
+              "FILFEIL\n\nFilen dats\\datfiles\\atomdata\\balequ.dat kunne ikke leses.");
+}
+
 TEST_F(BalanceTool, AmountPrefixesGiveTheReactingAmounts) {
     WriteList({});
     Run([](plat::Dialog& dlg) {

@@ -337,6 +337,25 @@ TEST_F(MolcalcTest, EditorStartsAMissingListFile) {
     EXPECT_EQ(FileLines(NoFile), ListFile({{"vann", "H2O"}}));
 }
 
+// A list file whose lines hold no separator line is no record file: the editor says so by name
+// and keeps the file as it is.
+TEST_F(MolcalcTest, EditorTellsAListWithoutSeparatorLines) {
+    const std::vector<std::string> lines = {"vann", "H2O", "salt", "NaCl"};
+    WriteFile(NoFile, lines);
+    RunEditor([](plat::Dialog& dlg) {
+        EXPECT_TRUE(kit::listItems(dlg, Names).empty());
+        EXPECT_TRUE(kit::setField(dlg, NameField, "etan"));
+        EXPECT_TRUE(kit::setField(dlg, FormulaField, "C2H6"));
+        EXPECT_TRUE(kit::click(dlg, After));
+    });
+    ASSERT_EQ(kit::messageBoxes().size(), 2u);
+    const std::string told = "FILFEIL\n\nFilen dats\\datfiles\\atomdata\\nomolclc.dat mangler "
+                             "skillelinjen (en linje \\) og kan ikke leses som poster.";
+    EXPECT_EQ(kit::messageBoxes()[0].text, told);
+    EXPECT_EQ(kit::messageBoxes()[1].text, told + " Ingenting er endret.");
+    EXPECT_EQ(FileLines(NoFile), lines);
+}
+
 TEST_F(MolcalcTest, EditorChecksFormulaThenSelectionThenDuplicates) {
     WriteFile(NoFile, ListFile(ThreeEntries));
     const std::vector<std::string> before = FileLines(NoFile);

@@ -1,0 +1,203 @@
+// Every data-file reader of the program: the first byte of the input chooses the file, the rest
+// is its content, written where the reader looks, and the reader (with what its tool does with
+// the records) runs over it. A refused file answers a status that has a message.
+#include <string>
+#include <vector>
+
+#include "core/balance/balance.h"
+#include "core/balance/thermo_data.h"
+#include "core/database/database_files.h"
+#include "core/equilibria/equilibrium_records.h"
+#include "core/records/record_texts.h"
+#include "core/records/records.h"
+#include "fuzz/fuzz_support.h"
+#include "settings/settings.h"
+#include "tools/calculators/calculat_engine.h"
+#include "tools/calculators/molcalc.h"
+#include "tools/equilibria/solubility_chart.h"
+#include "tools/instrumental/nmr_files.h"
+#include "tools/instrumental/spectra_lists.h"
+#include "tools/periodic/element_description.h"
+#include "tools/periodic/element_lists.h"
+#include "tools/plot/molecule_elements.h"
+#include "tools/plot/molecule_model.h"
+#include "tools/plot/molecule_view.h"
+#include "tools/plot/plot_datasets.h"
+
+// In a file of its own: the ternary plot's header and the spectroscopy lists' header each name
+// an ExperimentRecordLines of their own.
+void ReadTernaryExperiments(const std::string& content, const std::string& input);
+
+namespace {
+
+// The disk path of a program path ("dats\\x.dat" -> "dats/x.dat").
+std::string Disk(std::string path) {
+    for (char& c : path) {
+        if (c == '\\') c = '/';
+    }
+    return path;
+}
+
+void Refused(FileStatus status, const std::string& path, const std::string& input) {
+    if (status == FileOk || status == FileMissing) return;
+    fuzz::Check(!FileReadErrorText(LanguageCode, path, status).empty(),
+                "a refused file without a message", input);
+}
+
+const int SomeElements[] = {1, 6, 8, 26, 92, 103};
+
+void ReadElementFiles(int reader, const std::string& content, const std::string& input) {
+    const char* paths[] = {StableIsotopeFile, SusceptibilityFile, UnstableIsotopeFile, DecayFile,
+                           "dats\\datfiles\\atomdef\\ngrstoff.dat"};
+    fuzz::WriteFile(Disk(paths[reader]), content);
+    for (int z : SomeElements) {
+        if (reader == 0) ListStableIsotopes(z);
+        if (reader == 1) ListSusceptibility(z);
+        if (reader == 2 || reader == 3) ListScrambledBlock(paths[reader], z);
+        if (reader == 4) {
+            std::vector<std::string> rows;
+            ReadElementDescription(rows, z, 40);
+        }
+    }
+    (void)input;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    if (size < 1) return 0;
+    fuzz::EnterScratchFolder();
+    LanguageCode = data[0] & 0x80 ? LanguageEnglish : LanguageNorwegian;
+    const int reader = data[0] & 0x1F;
+    const std::string content = fuzz::Text(data + 1, size - 1);
+    const std::string input = std::to_string(reader) + ": " + content;
+    switch (reader) {
+    case 0: case 1: case 2: case 3: case 4:
+        ReadElementFiles(reader, content, input);
+        break;
+    case 5: {  // the named formulas of the Molecular calculator
+        const char* path = "dats\\datfiles\\atomdata\\nomolclc.dat";
+        fuzz::WriteFile(Disk(path), content);
+        const std::vector<std::string> names = LoadFormulaNames(path);
+        std::string formula;
+        if (!names.empty()) FindNamedFormula(path, names.back(), formula);
+        break;
+    }
+    case 6: {  // the Calculator's constants
+        fuzz::WriteFile(Disk(CalculatorConstantsFile), content);
+        std::vector<std::string> descriptions;
+        Refused(LoadCalculatorConstants(CalculatorConstantsFile, LanguageCode, descriptions),
+                CalculatorConstantsFile, input);
+        break;
+    }
+    case 7:  // the solubility chart
+        fuzz::WriteFile(Disk(SolubilityChartFile), content);
+        Refused(ReadSolubilityChartFile(), SolubilityChartFile, input);
+        break;
+    case 8: {  // thermody.dat, through the balancer's energy mode
+        fuzz::WriteFile(Disk(balance::ThermoDataPath), content);
+        const std::vector<std::string> lines = balance::ReadThermoData();
+        balance::FindThermoRecord(lines, "H2O(l)");
+        for (int quantity = 0; quantity <= 4; ++quantity) {
+            ThermoQuantityIndex = static_cast<uint8_t>(quantity);
+            std::string equation = "H2(g)+O2(g)>H2O(l)";
+            std::string table;
+            uint8_t hMissing = 0, sMissing = 0;
+            float dH = 0, dS = 0;
+            BalanceChemicalEquation(2, hMissing, sMissing, 1, 1, 10, 20, dH, dS, equation, table);
+        }
+        ThermoQuantityIndex = 0;
+        break;
+    }
+    case 9: {  // the chemical database's list file
+        fuzz::WriteFile(Disk(DatabaseListPath), content);
+        std::vector<DatabaseListEntry> entries;
+        Refused(ReadDatabaseList(LanguageCode, entries), DatabaseListPath, input);
+        break;
+    }
+    case 10: {  // a database file and each of its records
+        const char* path = "dats\\database\\organisk.dat";
+        fuzz::WriteFile(Disk(path), content);
+        DatabaseFileImage image;
+        Refused(ReadDatabaseFile(path, image), path, input);
+        for (int r = 1; r <= static_cast<int>(image.RecordCount()) && r <= 50; ++r) {
+            LoadDatabaseRecord(DatabaseRecordLines(image, r));
+        }
+        break;
+    }
+    case 11: case 12: case 13: case 14: {  // the spectroscopy reference lists
+        const SpectroscopyList list = static_cast<SpectroscopyList>(reader - 11);
+        fuzz::WriteFile(Disk(SpectroscopyListPath(list, LanguageCode)), content);
+        if (list == IrReferenceList) ReadIrReferences(LanguageCode);
+        if (list == H1ReferenceList || list == C13ReferenceList) ReadNmrReferences(list, LanguageCode);
+        if (list == MsFragmentList) ReadMsFragments(LanguageCode);
+        break;
+    }
+    case 15: {  // the spectroscopy experiments
+        fuzz::WriteFile(Disk(SpectralExperimentsPath), content);
+        std::vector<Record> records;
+        Refused(ReadRecordFile(SpectralExperimentsPath, records), SpectralExperimentsPath, input);
+        for (const Record& r : records) {
+            SpectralExperiment experiment;
+            LoadExperimentRecord(r, experiment);
+        }
+        break;
+    }
+    case 16: case 17: {  // an FT-NMR file in either format
+        const char* path = reader == 16 ? "dats\\ftnmr\\fid.001" : "dats\\ftnmr\\etanol.dat";
+        fuzz::WriteFile(Disk(path), content);
+        std::string why;
+        const int status = LoadNmrFile(path, &why);
+        fuzz::Check(status != NmrBadFile || !why.empty(), "a bad NMR file without a reason",
+                    input);
+        break;
+    }
+    case 18: {  // a PDB molecule file with the viewer's parameters
+        ElementDisplayTable table;
+        std::string folder;
+        ReadMoleculeViewParameters(MoleculeViewParameterPath, LanguageCode, table, folder);
+        fuzz::WriteFile(Disk(DefaultMoleculePath), content);
+        MoleculeModel model;
+        MoleculeViewState view;
+        std::string message;
+        const int status = ReadPdbFile(DefaultMoleculePath, "VORNAT", table, model, view, message);
+        fuzz::Check(status != PdbBadFile || !message.empty(), "a bad PDB file without a message",
+                    input);
+        break;
+    }
+    case 19: {  // the molecule viewer's parameters
+        fuzz::WriteFile(Disk(MoleculeViewParameterPath), content);
+        ElementDisplayTable table;
+        std::string folder;
+        Refused(ReadMoleculeViewParameters(MoleculeViewParameterPath, LanguageCode, table, folder),
+                MoleculeViewParameterPath, input);
+        break;
+    }
+    case 20:  // the ternary plot's saved diagrams
+        ReadTernaryExperiments(content, input);
+        break;
+    case 21: {  // the function plot's data sets
+        const char* path = PlotDataSetFilePath(LanguageCode);
+        fuzz::WriteFile(Disk(path), content);
+        std::vector<std::string> names;
+        Refused(ReadPlotDataSetNames(path, names), path, input);
+        PlotDataSet set;
+        if (!names.empty()) LoadPlotDataSet(path, names.front(), set);
+        break;
+    }
+    case 22: case 23: {  // weak acid/base constants and solubility products, with their checks
+        const char* path = reader == 22 ? AcidConstantsPath : SolubilityDataPath;
+        fuzz::WriteFile(Disk(path), content);
+        std::vector<Record> records;
+        Refused(ReadRecordFile(path, records), path, input);
+        for (std::size_t i = 0; i < records.size() && i < 20; ++i) {
+            if (reader == 22) CheckAcidConstantRecord(records[i]);
+            else CheckSolubilityRecord(records[i]);
+        }
+        break;
+    }
+    default:
+        break;
+    }
+    return 0;
+}
