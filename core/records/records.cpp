@@ -324,11 +324,12 @@ ListEditStatus DeleteListEntry(const std::string& path, RecordLayout layout, Lis
 }
 
 std::string StoredFieldLine(const std::string& typed, std::size_t length, StoredFieldKind kind) {
-    std::string line = length > 0 ? typed.substr(0, length) : typed;
+    std::string line = typed;
     if (kind == DataFieldText)
         for (char& c : line)
             if (c == '\\' || c == '\x07') c = ' ';
     if (kind != PlainFieldText) line = PackMultiLineText(line);
+    if (length > 0 && line.size() > length) line.resize(length);
     if (IsBackslashLine(line)) line[0] = ' ';
     return line;
 }

@@ -125,8 +125,10 @@ ListEditStatus DeleteListEntry(const std::string& path, RecordLayout layout, Lis
 // text is packed (PackMultiLineText); a data text first has every backslash and BEL made a
 // blank, then is packed.
 enum StoredFieldKind { PlainFieldText, MultiLineFieldText, DataFieldText };
-// The line a typed text is stored as: its first `length` characters (0: all), as the kind
-// says, and a leading backslash made a blank so that the line opens no record.
+// The line a typed text is stored as: as the kind says, its first `length` characters (0: all;
+// a packed text is cut after packing, so that a line break counts as the one BEL it is stored
+// as and a loaded text stored again keeps its end), and a leading backslash made a blank so
+// that the line opens no record.
 std::string StoredFieldLine(const std::string& typed, std::size_t length, StoredFieldKind kind);
 
 // A multi-line text as one field line: characters below 0x20 other than line feed and tab are

@@ -617,6 +617,7 @@ TEST(StoredFieldLine, CutPackedAndNeverOpeningARecord) {
          "1 2 x\x07"
          "3  4"},
         {"abcdef\r\ngh", 4, MultiLineFieldText, "abcd"},
+        {"ab\r\ncd\r\nef", 7, MultiLineFieldText, "ab\x07" "cd\x07" "e"},  // a line break is one stored BEL
     };
     for (const Case& c : cases) EXPECT_EQ(StoredFieldLine(c.typed, c.length, c.kind), c.line) << c.typed;
 }
