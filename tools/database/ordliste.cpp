@@ -60,6 +60,9 @@ ListEditorSetup Cwm_ORDLISTEDlg::DictionaryListSetup() {
 
 int Cwm_ORDLISTEDlg::InitDialogData() {
     m_Records.LoadList();
+    // Typing stops at what a record stores, so nothing typed is cut off unseen.
+    m_Word.limitText(static_cast<int>(DictionaryWordLimit));
+    m_Explanation.limitText(static_cast<int>(DictionaryExplanationLimit));
     if (EnglishTexts()) SetDialogTexts(*this, "VORNAT - DICTIONARY", EnglishControlTexts);
     return 1;
 }

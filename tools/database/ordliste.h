@@ -32,7 +32,8 @@ protected:
 class Cwm_ORDLISTEDlg : public Cwm_ORDLISTEBaseDlg {
 public:
     Cwm_ORDLISTEDlg(const char* name, plat::Window* parent);
-    // Lists the words (the first selected) and sets the English texts; answers 1.
+    // Lists the words (the first selected), limits the fields to what a record stores and sets
+    // the English texts; answers 1.
     int InitDialogData() override;
 
 private:

@@ -15,9 +15,11 @@
 #include "platform/resources.h"
 #include "settings/settings.h"
 
+#include <QApplication>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QScrollBar>
+#include <QTest>
 #include <QTextDocument>
 
 #include <algorithm>
@@ -152,6 +154,27 @@ TEST_F(DictionaryTool, AnExplanationTypedOnThreeLinesIsStoredWithTwoBels) {
     const std::vector<Record> records = DiskRecords(NorwegianDisk);
     ASSERT_EQ(records.size(), 4u);
     EXPECT_EQ(records[2], WordRecord("katode", "elektroden der\x07reduksjon\x07skjer"));
+}
+
+// Typing stops at what a record stores (251 characters of the word, 3996 of the explanation,
+// a line break counted as the one BEL it is stored as), so nothing is cut off on the way to
+// the file.
+TEST_F(DictionaryTool, FieldsTakeWhatARecordStores) {
+    WriteFixture();
+    Run([](plat::Dialog& dlg) {
+        ASSERT_TRUE(kit::focus(dlg, Id::Word));
+        QTest::keyClicks(QApplication::focusWidget(), QString(260, QLatin1Char('w')));
+        EXPECT_EQ(kit::field(dlg, Id::Word), std::string(DictionaryWordLimit, 'w'));
+        const std::string lines = std::string(1990, 'a') + "\r\n" + std::string(2004, 'b');
+        kit::setField(dlg, Id::Explanation, lines);
+        ASSERT_TRUE(kit::focus(dlg, Id::Explanation));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_End, Qt::ControlModifier);
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("cde"));
+        EXPECT_EQ(kit::field(dlg, Id::Explanation), lines + "c");
+        ASSERT_TRUE(kit::click(dlg, Id::Replace));
+    });
+    EXPECT_EQ(DiskRecords(NorwegianDisk)[0][DictionaryExplanationLine - 1],
+              std::string(1990, 'a') + "\x07" + std::string(2004, 'b') + "c");
 }
 
 // The English file for English only; the other language codes read and write the Norwegian one.
