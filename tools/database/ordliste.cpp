@@ -15,11 +15,16 @@ namespace Id = OrdlisteId;
 const char* const EnglishDictionaryFile = "dats\\datfiles\\atomdata\\enoliste.dat";
 const char* const NorwegianDictionaryFile = "dats\\datfiles\\atomdata\\nooliste.dat";
 
-const ControlText EnglishControlTexts[] = {
-    {plat::IdCancel, "Close"},    {Id::WordLabel, "Edit word"},   {Id::ListLabel, "Selection list"},
-    {Id::EraseText, "Erase text"}, {Id::EditGroup, "Edit list box"}, {Id::AddGroup, "Add word"},
-    {Id::Before, "Before"},       {Id::After, "After"},           {Id::Replace, "Replace"},
-    {Id::Delete, "Delete"}};
+const ControlText EnglishControlTexts[] = {{plat::IdCancel, "Close"},
+                                           {Id::WordLabel, "Edit word"},
+                                           {Id::ListLabel, "Selection list"},
+                                           {Id::EraseText, "Erase text"},
+                                           {Id::EditGroup, "Edit list box"},
+                                           {Id::AddGroup, "Add word"},
+                                           {Id::Before, "Before"},
+                                           {Id::After, "After"},
+                                           {Id::Replace, "Replace"},
+                                           {Id::Delete, "Delete"}};
 
 }  // namespace
 
@@ -51,8 +56,7 @@ ListEditorSetup Cwm_ORDLISTEDlg::DictionaryListSetup() {
     setup.file.keepEmptyRecord = true;
     setup.keyId = Id::Word;
     setup.keyReadLength = DictionaryWordLimit;
-    setup.fields = {
-        {DictionaryExplanationLine, Id::Explanation, DictionaryExplanationLimit, ListFieldKind::MultiLine}};
+    setup.fields = {{DictionaryExplanationLine, Id::Explanation, DictionaryExplanationLimit, ListFieldKind::MultiLine}};
     setup.buttons = {Id::Before, Id::After, Id::Replace, Id::Delete, Id::Writer};
     setup.checks = [this] { return BlankLeadingBackslash(); };
     return setup;

@@ -3,12 +3,12 @@
 // refusals with the dictionary's texts, the last word deleted, and the shipped word files shown
 // whole in their fields.
 #include "kit/kit.h"
+#include "kit/list_files.h"
 
 #include "tools/database/ordliste.h"
 #include "tools/database/ordliste_ids.h"
 #include "tools/run_functions.h"
 
-#include "core/files/files.h"
 #include "core/records/records.h"
 #include "core/text/cp1252.h"
 #include "platform/controls.h"
@@ -50,27 +50,6 @@ const std::vector<Record> Fixture = {
     WordRecord("ion", "ladet partikkel"),
 };
 
-Lines FileLines(const std::vector<Record>& records) {
-    Lines lines = {"\\"};
-    for (const Record& r : records) {
-        lines.insert(lines.end(), r.begin(), r.end());
-        lines.push_back("\\");
-    }
-    return lines;
-}
-
-Lines DiskLines(const char* disk) {
-    Lines lines;
-    ReadTextLines(disk, lines);
-    return lines;
-}
-
-std::vector<Record> DiskRecords(const char* disk) {
-    std::vector<Record> records;
-    ReadRecordFile(disk, records);
-    return records;
-}
-
 class DictionaryTool : public kit::GuiTest {
 protected:
     void SetUp() override {
@@ -83,27 +62,9 @@ protected:
         kit::GuiTest::TearDown();
     }
     static void WriteFixture(const char* disk = NorwegianDisk, const std::vector<Record>& records = Fixture) {
-        ASSERT_EQ(WriteTextLines(disk, FileLines(records)), FileOk);
+        ASSERT_EQ(WriteTextLines(disk, kit::recordFileLines(records)), FileOk);
     }
-    static void Run(std::function<void(plat::Dialog&)> script) {
-        bool ran = false;
-        kit::onNextModal([&](plat::Dialog& dlg) {
-            ran = true;
-            script(dlg);
-            kit::click(dlg, plat::IdCancel);
-        });
-        EXPECT_EQ(RunDictionaryDialog(nullptr), 2);
-        EXPECT_TRUE(ran);
-    }
-    static Lines Boxes() {
-        Lines texts;
-        for (const auto& b : kit::messageBoxes()) {
-            EXPECT_EQ(b.caption, "VORNAT");
-            EXPECT_EQ(b.style, 0u);
-            texts.push_back(b.text);
-        }
-        return texts;
-    }
+    static void Run(const std::function<void(plat::Dialog&)>& script) { kit::runAndClose(RunDictionaryDialog, script); }
 };
 
 TEST_F(DictionaryTool, ListsTheWordsAndLoadsTheExactWordWithItsLineBreaks) {
@@ -151,7 +112,7 @@ TEST_F(DictionaryTool, AnExplanationTypedOnThreeLinesIsStoredWithTwoBels) {
         EXPECT_EQ(kit::field(dlg, Id::Explanation), "elektroden der\r\nreduksjon\r\nskjer");
     });
     EXPECT_TRUE(kit::messageBoxes().empty());
-    const std::vector<Record> records = DiskRecords(NorwegianDisk);
+    const std::vector<Record> records = kit::diskRecords(NorwegianDisk);
     ASSERT_EQ(records.size(), 4u);
     EXPECT_EQ(records[2], WordRecord("katode", "elektroden der\x07reduksjon\x07skjer"));
 }
@@ -173,7 +134,7 @@ TEST_F(DictionaryTool, FieldsTakeWhatARecordStores) {
         EXPECT_EQ(kit::field(dlg, Id::Explanation), lines + "c");
         ASSERT_TRUE(kit::click(dlg, Id::Replace));
     });
-    EXPECT_EQ(DiskRecords(NorwegianDisk)[0][DictionaryExplanationLine - 1],
+    EXPECT_EQ(kit::diskRecords(NorwegianDisk)[0][DictionaryExplanationLine - 1],
               std::string(1990, 'a') + "\x07" + std::string(2004, 'b') + "c");
 }
 
@@ -203,8 +164,8 @@ TEST_F(DictionaryTool, TheWordFileFollowsTheLanguage) {
             ASSERT_TRUE(kit::click(dlg, Id::Before));
             EXPECT_EQ(kit::listItems(dlg, Id::List), (Lines{"base", word}));
         });
-        EXPECT_EQ(RecordKeys(DiskRecords(c.used), 1), (Lines{"base", word}));
-        EXPECT_EQ(DiskRecords(c.other).size(), 1u);
+        EXPECT_EQ(RecordKeys(kit::diskRecords(c.used), 1), (Lines{"base", word}));
+        EXPECT_EQ(kit::diskRecords(c.other).size(), 1u);
     }
     EXPECT_TRUE(kit::messageBoxes().empty());
 }
@@ -224,8 +185,8 @@ TEST_F(DictionaryTool, ALeadingBackslashBecomesABlankInTheField) {
         EXPECT_EQ(kit::listSelection(dlg, Id::List), 2);
     });
     EXPECT_TRUE(kit::messageBoxes().empty());
-    EXPECT_EQ(DiskRecords(NorwegianDisk), (std::vector<Record>{Fixture[0], Fixture[1],
-                                                               WordRecord(" anion", " negativt\x07\\ion")}));
+    EXPECT_EQ(kit::diskRecords(NorwegianDisk),
+              (std::vector<Record>{Fixture[0], Fixture[1], WordRecord(" anion", " negativt\x07\\ion")}));
 }
 
 // Each refusal shows the dictionary's text and changes neither the list nor the file; a word
@@ -250,7 +211,7 @@ TEST_F(DictionaryTool, DuplicatesAndAMissingSelectionAreRefused) {
     };
     WriteFixture(NorwegianDisk);
     WriteFixture(EnglishDisk);
-    const Lines before = DiskLines(NorwegianDisk);
+    const Lines before = kit::diskLines(NorwegianDisk);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.message);
         LanguageCode = c.language;
@@ -262,10 +223,9 @@ TEST_F(DictionaryTool, DuplicatesAndAMissingSelectionAreRefused) {
             ASSERT_TRUE(kit::click(dlg, c.button));
             EXPECT_EQ(kit::listItems(dlg, Id::List), (Lines{"CO", "Co", "ion"}));
         });
-        const Lines all = Boxes();
-        EXPECT_EQ(Lines(all.begin() + static_cast<long>(shown), all.end()), Lines{c.message});
-        EXPECT_EQ(DiskLines(NorwegianDisk), before);
-        EXPECT_EQ(DiskLines(EnglishDisk), before);
+        EXPECT_EQ(kit::plainBoxTexts(shown), Lines{c.message});
+        EXPECT_EQ(kit::diskLines(NorwegianDisk), before);
+        EXPECT_EQ(kit::diskLines(EnglishDisk), before);
     }
     LanguageCode = LanguageNorwegian;
     Run([](plat::Dialog& dlg) {
@@ -275,7 +235,7 @@ TEST_F(DictionaryTool, DuplicatesAndAMissingSelectionAreRefused) {
         ASSERT_TRUE(kit::click(dlg, Id::Replace));
         EXPECT_EQ(kit::listItems(dlg, Id::List), (Lines{"CO", "Co", "Ion"}));
     });
-    EXPECT_EQ(DiskRecords(NorwegianDisk)[2], WordRecord("Ion", "ladet atom eller molekyl"));
+    EXPECT_EQ(kit::diskRecords(NorwegianDisk)[2], WordRecord("Ion", "ladet atom eller molekyl"));
 }
 
 // Deleting words keeps list and file in step; the last word leaves one empty record, listed as
@@ -294,9 +254,9 @@ TEST_F(DictionaryTool, DeletingTheOnlyWordLeavesOneEmptyRecord) {
         ASSERT_TRUE(kit::click(dlg, Id::Delete));
         EXPECT_EQ(kit::listItems(dlg, Id::List), Lines{""});
     });
-    const Lines oneEmptyRecord = FileLines({Record(DictionaryRecordLines)});
+    const Lines oneEmptyRecord = kit::recordFileLines({Record(DictionaryRecordLines)});
     ASSERT_EQ(oneEmptyRecord.size(), 11u);
-    EXPECT_EQ(DiskLines(NorwegianDisk), oneEmptyRecord);
+    EXPECT_EQ(kit::diskLines(NorwegianDisk), oneEmptyRecord);
     Run([](plat::Dialog& dlg) {
         EXPECT_EQ(kit::listItems(dlg, Id::List), Lines{""});
         EXPECT_EQ(kit::listSelection(dlg, Id::List), 0);
@@ -306,8 +266,8 @@ TEST_F(DictionaryTool, DeletingTheOnlyWordLeavesOneEmptyRecord) {
         EXPECT_EQ(kit::listItems(dlg, Id::List), (Lines{"mol", ""}));
     });
     EXPECT_TRUE(kit::messageBoxes().empty());
-    EXPECT_EQ(DiskRecords(NorwegianDisk), (std::vector<Record>{WordRecord("mol", "stoffmengde"),
-                                                               Record(DictionaryRecordLines)}));
+    EXPECT_EQ(kit::diskRecords(NorwegianDisk),
+              (std::vector<Record>{WordRecord("mol", "stoffmengde"), Record(DictionaryRecordLines)}));
 }
 
 TEST_F(DictionaryTool, AMissingFileIsCreatedWithTheFirstWord) {
@@ -320,18 +280,23 @@ TEST_F(DictionaryTool, AMissingFileIsCreatedWithTheFirstWord) {
         EXPECT_EQ(kit::listSelection(dlg, Id::List), 0);
     });
     EXPECT_TRUE(kit::messageBoxes().empty());
-    EXPECT_EQ(DiskLines(NorwegianDisk), FileLines({WordRecord("mol", "")}));
+    EXPECT_EQ(kit::diskLines(NorwegianDisk), kit::recordFileLines({WordRecord("mol", "")}));
 }
 
 TEST_F(DictionaryTool, EnglishTexts) {
     WriteFixture(EnglishDisk);
     LanguageCode = LanguageEnglish;
     Run([](plat::Dialog& dlg) {
-        const std::pair<int, const char*> texts[] = {
-            {plat::IdCancel, "Close"},       {Id::WordLabel, "Edit word"},    {Id::ListLabel, "Selection list"},
-            {Id::EraseText, "Erase text"},   {Id::EditGroup, "Edit list box"}, {Id::AddGroup, "Add word"},
-            {Id::Before, "Before"},          {Id::After, "After"},            {Id::Replace, "Replace"},
-            {Id::Delete, "Delete"}};
+        const std::pair<int, const char*> texts[] = {{plat::IdCancel, "Close"},
+                                                     {Id::WordLabel, "Edit word"},
+                                                     {Id::ListLabel, "Selection list"},
+                                                     {Id::EraseText, "Erase text"},
+                                                     {Id::EditGroup, "Edit list box"},
+                                                     {Id::AddGroup, "Add word"},
+                                                     {Id::Before, "Before"},
+                                                     {Id::After, "After"},
+                                                     {Id::Replace, "Replace"},
+                                                     {Id::Delete, "Delete"}};
         for (const auto& t : texts) EXPECT_EQ(kit::field(dlg, t.first), t.second) << t.first;
     });
 }
@@ -371,7 +336,7 @@ TEST_F(DictionaryTool, ShippedWordsAndExplanationsFitTheirFields) {
     for (int language : {LanguageNorwegian, LanguageEnglish}) {
         SCOPED_TRACE(language);
         LanguageCode = language;
-        const std::vector<Record> records = DiskRecords(language == LanguageEnglish ? EnglishDisk : NorwegianDisk);
+        const std::vector<Record> records = kit::diskRecords(language == LanguageEnglish ? EnglishDisk : NorwegianDisk);
         ASSERT_GT(records.size(), 300u);
         Run([&](plat::Dialog& dlg) {
             auto* list = qobject_cast<QListWidget*>(dlg.item(Id::List)->widget());
