@@ -131,6 +131,7 @@ TEST_F(DictionaryTool, FieldsTakeWhatARecordStores) {
         ASSERT_TRUE(kit::focus(dlg, Id::Explanation));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_End, Qt::ControlModifier);
         QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("cde"));
+        kit::pressKey(dlg, Qt::Key_Return);  // a new line is a character too
         EXPECT_EQ(kit::field(dlg, Id::Explanation), lines + "c");
         ASSERT_TRUE(kit::click(dlg, Id::Replace));
     });
