@@ -37,6 +37,11 @@ int RunDictionaryDialog(plat::Window* parent);
 // Spectroscopy and NMR (tools/instrumental).
 int RunSpectroscopyDialog(plat::Window* parent);
 int RunFtNmrDialog(plat::Window* parent);
+// The editors of the Spectroscopy tool's IR, MS and NMR reference lists, opened from the
+// Spectroscopy dialog (the NMR editor edits the list SpectroscopyEditorMode names).
+int RunIrDataDialog(plat::Window* parent);
+int RunMsDataDialog(plat::Window* parent);
+int RunNmrDataDialog(plat::Window* parent);
 
 // Function plot, curve fit and molecule viewer (tools/plot).
 int RunCurveFitPlotDialog(plat::Window* parent);

@@ -3,9 +3,11 @@
 
 #include "tools/calculators/shared.h"
 #include "tools/database/shared.h"
+#include "tools/instrumental/shared.h"
 #include "tools/periodic/shared.h"
 
 int DataListChangedFlag = 0;
 int FormulaInfoActive = 0;
 int SelectedElementZ = 0;
 std::string CurrentChemicalFormula;
+int SpectroscopyEditorMode = 0;

@@ -154,7 +154,7 @@ TEST_F(BalanceTest, ReportsEveryFailure) {
         {"A>B>C", 9, "Error 1 :Misplaced or illegal symbol(s)/token(s) in formula  !"},
         {"Ca(OH>CaO", 22, "Error 50 :Bracket error:Uneven number of left/right brackets  !"},
         {"H2(g)x+O2>H2O", 23, "Error 52 :Illegal character(s) placed after phase (g),(l)..  !"},
-        {"H+H+H+H+H+H+H+H+H+H+H+H>H", 6, "Error 31 :Number of species exeed solvable limit !"},
+        {"H+H+H+H+H+H+H+H+H+H+H+H>H", 6, "Error 31 :Number of species exceed solvable limit !"},
         {"Xx+O2>H2O", 4, "Error 15 :Error in formula: Xx !"},
         {">H2O", 4, "Error 14 :Error in balance expr. !"},
         {long39 + ">CH4", 4, "Error 16 :Too many characters in formula: CH3CH2CH2CH2CH2..... !"},
@@ -180,7 +180,7 @@ TEST_F(BalanceTest, NineGroupsAreTooMany) {
     // Hydrogen in more than two species links none of them: every species is a group.
     Outcome o = Balance("H2+H2+H2+H2+H2+H2+H2+H2>H2");
     EXPECT_EQ(o.status, 8);
-    EXPECT_EQ(o.message, "Error 32 :Number of groups exeed solvable limit !");
+    EXPECT_EQ(o.message, "Error 32 :Number of groups exceed solvable limit !");
     EXPECT_EQ(Balance("H2+H2+H2+H2+H2+H2+H2>H2").status, 0);
     uint8_t hm = 0, sm = 0;
     float dH = 0, dS = 0;
@@ -294,7 +294,7 @@ TEST_F(BalanceTest, ResultLongerThanTheLimitFails) {
     std::string table = "untouched";
     FormulaMessageBuffer.clear();
     EXPECT_EQ(BalanceChemicalEquation(2, hm, sm, 0, 1, 10, 20, dH, dS, eq, table, 20), 7);
-    EXPECT_EQ(FormulaMessageBuffer, "Error 18 :Number of characters must not exeed 20 !");
+    EXPECT_EQ(FormulaMessageBuffer, "Error 18 :Number of characters must not exceed 20 !");
     EXPECT_EQ(table, "untouched");
     eq = "FeS2+O2>Fe3O4+SO2";
     EXPECT_EQ(BalanceChemicalEquation(2, hm, sm, 0, 1, 10, 20, dH, dS, eq, table, 26), 0);

@@ -34,7 +34,7 @@ TEST(Csplit, LongCommandIsEmptiedWithMessage18) {
     EXPECT_TRUE(command.empty());
     EXPECT_EQ(position, 1);
     EXPECT_EQ(FormulaMessageBuffer,
-              "Error 18 :Number of characters must not exeed 2047 (csplit func.) !");
+              "Error 18 :Number of characters must not exceed 2047 (csplit func.) !");
     LanguageCode = LanguageNorwegian;
 }
 
@@ -66,7 +66,7 @@ TEST(Igetstr, ReadsLinesAndRefusesLongOnes) {
     EXPECT_EQ(igetstr(buffer, 5), 5 - 11);  // the whole line is read and dropped
     EXPECT_EQ(buffer, "");
     EXPECT_EQ(FormulaMessageBuffer,
-              "Error 18 :Number of characters must not exeed 5 (igetstr func.) !");
+              "Error 18 :Number of characters must not exceed 5 (igetstr func.) !");
     EXPECT_EQ(igetstr(buffer, 0), 0);  // reads nothing
     EXPECT_EQ(igetstr(buffer, 4), 0);
     EXPECT_EQ(buffer, "next");
