@@ -3,6 +3,7 @@
 // looked up in acconst.dat; the ion swap; the acid constant editor opened from the tool with
 // the formula list following its changes; the English texts and the template.
 #include "kit/kit.h"
+#include "kit/list_files.h"
 
 #include "tools/equilibria/syrebase_ids.h"
 #include "tools/equilibria/syrekons_ids.h"
@@ -60,29 +61,11 @@ protected:
         }
         ASSERT_EQ(WriteTextLines(Disk, lines), FileOk);
     }
-    static void Run(std::function<void(plat::Dialog&)> script) {
-        bool ran = false;
-        kit::onNextModal([&](plat::Dialog& dlg) {
-            ran = true;
-            script(dlg);
-            kit::click(dlg, plat::IdCancel);
-        });
-        EXPECT_EQ(RunWeakAcidBaseDialog(nullptr), 2);
-        EXPECT_TRUE(ran);
+    static void Run(const std::function<void(plat::Dialog&)>& script) {
+        kit::runAndClose(RunWeakAcidBaseDialog, script);
     }
     static void Expect(plat::Dialog& dlg, const Fields& fields, const std::string& what) {
         for (const auto& f : fields) EXPECT_EQ(kit::field(dlg, f.first), f.second) << what << ", field " << f.first;
-    }
-    // The message boxes shown since `from`, each titled "VORNAT" with an OK button.
-    static Lines BoxesSince(std::size_t from) {
-        Lines texts;
-        for (std::size_t i = from; i < kit::messageBoxes().size(); ++i) {
-            const kit::MessageBoxRecord& b = kit::messageBoxes()[i];
-            EXPECT_EQ(b.caption, "VORNAT");
-            EXPECT_EQ(b.style, 0u);
-            texts.push_back(b.text);
-        }
-        return texts;
     }
 };
 
@@ -264,7 +247,7 @@ TEST_F(WeakAcidBaseTool, RefusalsShowTheirMessagesAndEmptyTheResults) {
             // The input fields stand as typed.
             for (const auto& f : c.typed) EXPECT_EQ(kit::field(dlg, f.first), f.second) << c.name;
         });
-        EXPECT_EQ(BoxesSince(shown), c.messages) << c.name;
+        EXPECT_EQ(kit::plainBoxTexts(shown), c.messages) << c.name;
     }
 }
 
@@ -298,7 +281,7 @@ TEST_F(WeakAcidBaseTool, UnbalancedDissociationKeepsTheSolvedNumbers) {
                     {Id::SpeciesFormula, ""}},
                    c.formula);
         });
-        EXPECT_EQ(BoxesSince(shown), Lines{c.message}) << c.formula;
+        EXPECT_EQ(kit::plainBoxTexts(shown), Lines{c.message}) << c.formula;
     }
 }
 
@@ -413,7 +396,7 @@ TEST_F(WeakAcidBaseTool, EnterCalculates) {
                 {Id::SpeciesFormula, ""}},
                "enter in the formula");
     });
-    EXPECT_EQ(BoxesSince(0), Lines{EquilibriumMessageText(FormulaErrorMessage, LanguageNorwegian)});
+    EXPECT_EQ(kit::plainBoxTexts(0), Lines{EquilibriumMessageText(FormulaErrorMessage, LanguageNorwegian)});
 }
 
 // The editor opens from the tool with the tool as its parent; a record added there is in the
