@@ -225,13 +225,17 @@ void TextEditWidget::keyPressEvent(QKeyEvent* e) {
         e->ignore(); // Enter belongs to the dialog
         return;
     }
+    // A new line is one character of the text, so it counts against the limit as a letter does.
+    int typed = 0;
+    if (enter) typed = 1;
+    else if (!e->text().isEmpty() && e->text().at(0).isPrint()) typed = int(e->text().length());
+    if (limit > 0 && !isReadOnly() && typed > 0 &&
+        toPlainText().length() - textCursor().selectedText().length() + typed > limit)
+        return;
     if (enter && (e->modifiers() & Qt::ControlModifier)) {
         if (!isReadOnly()) insertPlainText(QStringLiteral("\n"));
         return;
     }
-    if (limit > 0 && !isReadOnly() && !e->text().isEmpty() && e->text().at(0).isPrint() &&
-        toPlainText().length() - textCursor().selectedText().length() + e->text().length() > limit)
-        return;
     QPlainTextEdit::keyPressEvent(e);
 }
 

@@ -270,7 +270,13 @@ ListEditStatus EditListFile(const ListFileFormat& file, ListOperation op, const 
     const int count = static_cast<int>(list.items.size());
     const int selected = SelectedIndex(list);
     auto at = [&pieces](int index) { return pieces.entries.begin() + index; };
-    if (op == ListDelete) {
+    if (op == ListDelete && count == 1 && file.keepEmptyRecord && file.layout == RecordFileLayout) {
+        // The only entry gives way to an empty record, listed as an empty entry.
+        pieces.entries[0] =
+            NewPiece(file, Record(static_cast<std::size_t>(std::max({file.recordLines, file.keyLine, 1}))));
+        updated.items = {std::string()};
+        updated.selected = 0;
+    } else if (op == ListDelete) {
         pieces.entries.erase(at(selected));
         updated.items.erase(updated.items.begin() + selected);
         updated.selected = count == 1 ? -1 : std::min(selected, count - 2);
@@ -318,11 +324,12 @@ ListEditStatus DeleteListEntry(const std::string& path, RecordLayout layout, Lis
 }
 
 std::string StoredFieldLine(const std::string& typed, std::size_t length, StoredFieldKind kind) {
-    std::string line = length > 0 ? typed.substr(0, length) : typed;
+    std::string line = typed;
     if (kind == DataFieldText)
         for (char& c : line)
             if (c == '\\' || c == '\x07') c = ' ';
     if (kind != PlainFieldText) line = PackMultiLineText(line);
+    if (length > 0 && line.size() > length) line.resize(length);
     if (IsBackslashLine(line)) line[0] = ' ';
     return line;
 }

@@ -49,6 +49,9 @@ struct ListFileFormat {
     std::size_t keyLimit = 0;                  // the longest key the file stores; 0: no limit
     ListNoun noun = EquationNoun;              // in the duplicate and length messages
     HighlightEnding ending = HighlightDuring;  // of the English missing-selection message
+    // Record files: Delete of the only entry leaves one empty record (recordLines empty lines)
+    // in its place, which the list shows as one empty entry, selected.
+    bool keepEmptyRecord = false;
 };
 
 // The editor's list box: its items in order and the selected index (-1 for none).
@@ -103,7 +106,8 @@ bool FindListRecord(const ListFileFormat& file, const std::string& key, Record& 
 // of the selected one (Before), behind it (After), in its place (Replace), or without it
 // (Delete); an empty list takes the new record as its only one, and a missing file is created
 // holding it. On ListEditDone the list shows the change and selects the new entry (Delete: the
-// one that took the deleted one's place, else the new last one). Otherwise message holds the
+// one that took the deleted one's place, else the new last one, or the empty record that
+// keepEmptyRecord leaves). Otherwise message holds the
 // text to show (by LanguageCode) and the list and the file are as they were, except for
 // ListEditFileChanged, where the list holds the file's entries (the selected key still
 // selected when the file has it, else the first entry).
@@ -121,8 +125,10 @@ ListEditStatus DeleteListEntry(const std::string& path, RecordLayout layout, Lis
 // text is packed (PackMultiLineText); a data text first has every backslash and BEL made a
 // blank, then is packed.
 enum StoredFieldKind { PlainFieldText, MultiLineFieldText, DataFieldText };
-// The line a typed text is stored as: its first `length` characters (0: all), as the kind
-// says, and a leading backslash made a blank so that the line opens no record.
+// The line a typed text is stored as: as the kind says, its first `length` characters (0: all;
+// a packed text is cut after packing, so that a line break counts as the one BEL it is stored
+// as and a loaded text stored again keeps its end), and a leading backslash made a blank so
+// that the line opens no record.
 std::string StoredFieldLine(const std::string& typed, std::size_t length, StoredFieldKind kind);
 
 // A multi-line text as one field line: characters below 0x20 other than line feed and tab are

@@ -566,6 +566,41 @@ TEST_F(RecordsTest, LinesOutsideTheRecordsAreKept) {
     EXPECT_EQ(ReadRaw(RecordDisk), Crlf({"stray", "lines"}));
 }
 
+// A list that keeps an empty record: Delete of the only entry leaves a record of empty lines,
+// listed as one empty entry; with more entries Delete is as in every list, and the empty record
+// is an entry like any other.
+TEST_F(RecordsTest, DeleteOfTheOnlyEntryCanLeaveAnEmptyRecord) {
+    ListFileFormat file;
+    file.path = RecordPath;
+    file.recordLines = 3;
+    file.keepEmptyRecord = true;
+    const Lines empty = {"\\", "", "", "", "\\"};
+    WriteRaw(RecordDisk, Crlf({"\\", "a", "", "x", "\\", "b", "", "y", "\\"}));
+    ListBoxState list;
+    ASSERT_EQ(ReadListKeys(file, list.items), FileOk);
+    list.selected = 0;
+    std::string message;
+    ASSERT_EQ(EditListFile(file, ListDelete, {}, list, message), ListEditDone);
+    EXPECT_EQ(ReadRaw(RecordDisk), Crlf({"\\", "b", "", "y", "\\"}));
+    EXPECT_EQ(list.items, Lines{"b"});
+    EXPECT_EQ(list.selected, 0);
+    // Twice: the second Delete takes away the empty record it leaves and leaves it again.
+    for (int i = 0; i < 2; ++i) {
+        ASSERT_EQ(EditListFile(file, ListDelete, {}, list, message), ListEditDone);
+        EXPECT_EQ(message, "");
+        EXPECT_EQ(ReadRaw(RecordDisk), Crlf(empty));
+        EXPECT_EQ(list.items, Lines{""});
+        EXPECT_EQ(list.selected, 0);
+        ListBoxState read;
+        ASSERT_EQ(ReadListKeys(file, read.items), FileOk);
+        EXPECT_EQ(read.items, list.items);
+    }
+    ASSERT_EQ(EditListFile(file, ListAfter, {"c", "", "z"}, list, message), ListEditDone);
+    EXPECT_EQ(ReadRaw(RecordDisk), Crlf({"\\", "", "", "", "\\", "c", "", "z", "\\"}));
+    EXPECT_EQ(list.items, (Lines{"", "c"}));
+    EXPECT_EQ(list.selected, 1);
+}
+
 TEST(StoredFieldLine, CutPackedAndNeverOpeningARecord) {
     struct Case {
         std::string typed;
@@ -582,6 +617,7 @@ TEST(StoredFieldLine, CutPackedAndNeverOpeningARecord) {
          "1 2 x\x07"
          "3  4"},
         {"abcdef\r\ngh", 4, MultiLineFieldText, "abcd"},
+        {"ab\r\ncd\r\nef", 7, MultiLineFieldText, "ab\x07" "cd\x07" "e"},  // a line break is one stored BEL
     };
     for (const Case& c : cases) EXPECT_EQ(StoredFieldLine(c.typed, c.length, c.kind), c.line) << c.typed;
 }

@@ -2,6 +2,7 @@
 // record loaded with its pK, the ion swap, the checks before a store with their messages, the
 // K/pK conversion, and the list and file kept in step.
 #include "kit/kit.h"
+#include "kit/list_files.h"
 
 #include "tools/equilibria/syrekons_ids.h"
 #include "tools/run_functions.h"
@@ -39,27 +40,6 @@ const std::vector<Record> Fixture = {
     AcidRecord("HCN", "Hydrogen cyanide", "Blåsyre", "H3O+", "CN-", "6.2E-10"),
 };
 
-Lines FileLines(const std::vector<Record>& records) {
-    Lines lines = {"\\"};
-    for (const Record& r : records) {
-        lines.insert(lines.end(), r.begin(), r.end());
-        lines.push_back("\\");
-    }
-    return lines;
-}
-
-Lines DiskLines() {
-    Lines lines;
-    ReadTextLines(Disk, lines);
-    return lines;
-}
-
-std::vector<Record> DiskRecords() {
-    std::vector<Record> records;
-    ReadRecordFile(Disk, records);
-    return records;
-}
-
 class AcidConstantsTool : public kit::GuiTest {
 protected:
     void SetUp() override {
@@ -72,17 +52,10 @@ protected:
         kit::GuiTest::TearDown();
     }
     static void WriteFixture(const std::vector<Record>& records = Fixture) {
-        ASSERT_EQ(WriteTextLines(Disk, FileLines(records)), FileOk);
+        ASSERT_EQ(WriteTextLines(Disk, kit::recordFileLines(records)), FileOk);
     }
-    static void Run(std::function<void(plat::Dialog&)> script) {
-        bool ran = false;
-        kit::onNextModal([&](plat::Dialog& dlg) {
-            ran = true;
-            script(dlg);
-            kit::click(dlg, plat::IdCancel);
-        });
-        EXPECT_EQ(RunAcidConstantsDialog(nullptr), 2);
-        EXPECT_TRUE(ran);
+    static void Run(const std::function<void(plat::Dialog&)>& script) {
+        kit::runAndClose(RunAcidConstantsDialog, script);
     }
     // Types a record into the fields (K or pK, whichever is given).
     static void Type(plat::Dialog& dlg, const Record& r, const std::string& pK = "") {
@@ -95,15 +68,6 @@ protected:
         } else {
             kit::setField(dlg, Id::PK, pK);  // entering pK empties K
         }
-    }
-    static Lines Boxes() {
-        Lines texts;
-        for (const auto& b : kit::messageBoxes()) {
-            EXPECT_EQ(b.caption, "VORNAT");
-            EXPECT_EQ(b.style, 0u);
-            texts.push_back(b.text);
-        }
-        return texts;
     }
     static std::string Text(EquilibriumMessage m) { return EquilibriumMessageText(m, LanguageCode); }
 };
@@ -146,7 +110,7 @@ TEST_F(AcidConstantsTool, SwapsTheIonsAndStoresKFromPK) {
         EXPECT_EQ(kit::listSelection(dlg, Id::List), 1);
     });
     EXPECT_TRUE(kit::messageBoxes().empty());
-    const std::vector<Record> records = DiskRecords();
+    const std::vector<Record> records = kit::diskRecords(Disk);
     ASSERT_EQ(records.size(), 4u);
     EXPECT_EQ(records[1],
               AcidRecord("HCOOH", "Formic acid", "Maursyre", "H3O+", "HCOO-", FormatG(std::pow(10.0, -3.75))));
@@ -214,7 +178,7 @@ TEST_F(AcidConstantsTool, RefusedRecordsChangeNothing) {
           "options!"}},
     };
     WriteFixture();
-    const Lines before = DiskLines();
+    const Lines before = kit::diskLines(Disk);
     for (const Case& c : cases) {
         LanguageCode = c.language;
         const size_t shown = kit::messageBoxes().size();
@@ -224,9 +188,8 @@ TEST_F(AcidConstantsTool, RefusedRecordsChangeNothing) {
             ASSERT_TRUE(kit::click(dlg, c.button));
             EXPECT_EQ(kit::listItems(dlg, Id::List), (Lines{"CH3COOH", "NH3", "HCN"})) << c.name;
         });
-        const Lines all = Boxes();
-        EXPECT_EQ(Lines(all.begin() + static_cast<long>(shown), all.end()), c.messages) << c.name;
-        EXPECT_EQ(DiskLines(), before) << c.name;
+        EXPECT_EQ(kit::plainBoxTexts(shown), c.messages) << c.name;
+        EXPECT_EQ(kit::diskLines(Disk), before) << c.name;
     }
 }
 
@@ -253,7 +216,7 @@ TEST_F(AcidConstantsTool, ConvertsBetweenKAndPK) {
         EXPECT_EQ(kit::field(dlg, Id::Constant), "");
         EXPECT_EQ(kit::field(dlg, Id::PK), "four");
     });
-    EXPECT_EQ(Boxes(), Lines(2, EquilibriumMessageText(NumberMessage, LanguageEnglish)));
+    EXPECT_EQ(kit::plainBoxTexts(), Lines(2, EquilibriumMessageText(NumberMessage, LanguageEnglish)));
 }
 
 TEST_F(AcidConstantsTool, ReplaceAndDeleteKeepListAndFileInStep) {
@@ -269,7 +232,7 @@ TEST_F(AcidConstantsTool, ReplaceAndDeleteKeepListAndFileInStep) {
         EXPECT_EQ(kit::listSelection(dlg, Id::List), 1);
     });
     EXPECT_TRUE(kit::messageBoxes().empty());
-    EXPECT_EQ(DiskRecords(), (std::vector<Record>{Fixture[0], Fixture[1]}));
+    EXPECT_EQ(kit::diskRecords(Disk), (std::vector<Record>{Fixture[0], Fixture[1]}));
 }
 
 TEST_F(AcidConstantsTool, AMissingFileIsCreatedWithTheFirstRecord) {
@@ -281,7 +244,7 @@ TEST_F(AcidConstantsTool, AMissingFileIsCreatedWithTheFirstRecord) {
         EXPECT_EQ(kit::listSelection(dlg, Id::List), 0);
     });
     EXPECT_TRUE(kit::messageBoxes().empty());
-    EXPECT_EQ(DiskLines(), FileLines({Fixture[2]}));
+    EXPECT_EQ(kit::diskLines(Disk), kit::recordFileLines({Fixture[2]}));
 }
 
 TEST_F(AcidConstantsTool, EnglishTexts) {
@@ -333,7 +296,7 @@ TEST_F(AcidConstantsTool, TemplateHoldsItsControls) {
 // The shipped file opens and every record loads with a pK and without a message.
 TEST_F(AcidConstantsTool, ShippedFileLoadsEveryRecord) {
     copyFixture("dats/datfiles/atomdata", "dats/datfiles/atomdata");
-    const size_t count = DiskRecords().size();
+    const size_t count = kit::diskRecords(Disk).size();
     ASSERT_GT(count, 10u);
     Run([&](plat::Dialog& dlg) {
         ASSERT_EQ(kit::listItems(dlg, Id::List).size(), count);

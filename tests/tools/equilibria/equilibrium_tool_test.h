@@ -3,6 +3,7 @@
 // checks and the message boxes shown.
 #pragma once
 #include "kit/kit.h"
+#include "kit/list_files.h"
 
 #include "core/records/records.h"
 #include "settings/settings.h"
@@ -20,12 +21,7 @@ using Fields = std::vector<std::pair<int, std::string>>;
 
 // A record file holding these records.
 inline void WriteRecords(const std::string& path, const std::vector<Record>& records) {
-    Lines lines = {"\\"};
-    for (const Record& r : records) {
-        lines.insert(lines.end(), r.begin(), r.end());
-        lines.push_back("\\");
-    }
-    ASSERT_EQ(WriteTextLines(path, lines), FileOk);
+    ASSERT_EQ(WriteTextLines(path, kit::recordFileLines(records)), FileOk);
 }
 
 class EquilibriumToolTest : public kit::GuiTest {
@@ -43,15 +39,8 @@ protected:
         kit::GuiTest::TearDown();
     }
     // Runs the dialog of `run` with the script, then closes it; the script must have run.
-    static void RunDialog(int (*run)(plat::Window*), std::function<void(plat::Dialog&)> script) {
-        bool ran = false;
-        kit::onNextModal([&](plat::Dialog& dlg) {
-            ran = true;
-            script(dlg);
-            kit::click(dlg, plat::IdCancel);
-        });
-        EXPECT_EQ(run(nullptr), 2);
-        EXPECT_TRUE(ran);
+    static void RunDialog(int (*run)(plat::Window*), const std::function<void(plat::Dialog&)>& script) {
+        kit::runAndClose(run, script);
     }
     static void Expect(plat::Dialog& dlg, const Fields& fields, const std::string& what) {
         for (const auto& f : fields) EXPECT_EQ(kit::field(dlg, f.first), f.second) << what << ", field " << f.first;

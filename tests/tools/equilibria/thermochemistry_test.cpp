@@ -3,6 +3,7 @@
 // chosen quantity, missing data and the balancer's own messages, the deferred recalculation,
 // the saved equation list, the data editor's button, and every shipped equation.
 #include "kit/kit.h"
+#include "kit/list_files.h"
 
 #include "tools/calculators/shared.h"
 #include "tools/equilibria/termodyn_ids.h"
@@ -56,12 +57,6 @@ Lines FixtureLines() {
     return lines;
 }
 
-Lines DiskLines(const char* path) {
-    Lines lines;
-    ReadTextLines(path, lines);
-    return lines;
-}
-
 class ThermochemistryTool : public kit::GuiTest {
 protected:
     void SetUp() override {
@@ -83,15 +78,8 @@ protected:
     }
     static void WriteList(const Lines& lines) { ASSERT_EQ(WriteTextLines(ListFile, lines), FileOk); }
     // Runs the dialog with the script and closes it afterwards.
-    static void Run(std::function<void(plat::Dialog&)> script) {
-        bool ran = false;
-        kit::onNextModal([&](plat::Dialog& dlg) {
-            ran = true;
-            script(dlg);
-            kit::click(dlg, plat::IdCancel);
-        });
-        EXPECT_EQ(RunThermochemistryDialog(nullptr), 2);
-        EXPECT_TRUE(ran);
+    static void Run(const std::function<void(plat::Dialog&)>& script) {
+        kit::runAndClose(RunThermochemistryDialog, script);
     }
     static void Calculate(plat::Dialog& dlg, const std::string& equation) {
         kit::setField(dlg, Id::Equation, equation);
@@ -298,7 +286,7 @@ TEST_F(ThermochemistryTool, ListOperationsRewriteTheFileInStep) {
             ASSERT_TRUE(kit::click(dlg, s.button));
             EXPECT_EQ(kit::listItems(dlg, Id::List), s.after) << name;
             EXPECT_EQ(kit::listSelection(dlg, Id::List), s.selected) << name;
-            EXPECT_EQ(DiskLines(ListFile), s.after) << name;
+            EXPECT_EQ(kit::diskLines(ListFile), s.after) << name;
             EXPECT_EQ(DataListChangedFlag, 1) << name;
         }
     });
@@ -339,7 +327,7 @@ TEST_F(ThermochemistryTool, ListRefusesDuplicatesAndAddsWithoutSelection) {
             EXPECT_EQ(box.style, 0u);
             EXPECT_EQ(kit::listItems(dlg, Id::List), list);
         });
-        EXPECT_EQ(DiskLines(ListFile), list);
+        EXPECT_EQ(kit::diskLines(ListFile), list);
     }
     // A missing file: an empty list, and the first equation makes the file.
     fs::remove(ListFile);
@@ -352,7 +340,7 @@ TEST_F(ThermochemistryTool, ListRefusesDuplicatesAndAddsWithoutSelection) {
         EXPECT_EQ(kit::listItems(dlg, Id::List), Lines{"H2(g)+O2(g)>H2O(l)"});
         EXPECT_EQ(kit::listSelection(dlg, Id::List), 0);
     });
-    EXPECT_EQ(DiskLines(ListFile), Lines{"H2(g)+O2(g)>H2O(l)"});
+    EXPECT_EQ(kit::diskLines(ListFile), Lines{"H2(g)+O2(g)>H2O(l)"});
 }
 
 // The button opens the data editor over the tool; what is stored there counts at the next
@@ -454,7 +442,7 @@ TEST_F(ThermochemistryTool, EveryShippedEquationCalculatesWithoutQuestionMarks) 
     BalanceLimitMin = 1;
     BalanceLimitMid = 25;
     BalanceLimitMax = 50;
-    const Lines equations = DiskLines(ListFile);
+    const Lines equations = kit::diskLines(ListFile);
     ASSERT_GE(equations.size(), 25u);
     Run([&](plat::Dialog& dlg) {
         ASSERT_EQ(kit::listItems(dlg, Id::List), equations);

@@ -2,6 +2,7 @@
 // list of formulas, a record loaded and erased, the checks before a store with their messages,
 // the records as stored, and the calorie-to-joule conversion.
 #include "kit/kit.h"
+#include "kit/list_files.h"
 
 #include "tools/equilibria/termodat_ids.h"
 #include "tools/run_functions.h"
@@ -40,21 +41,6 @@ const std::vector<Record> Fixture = {
 };
 const Lines FixtureKeys = {"H2O(l)", "CO(g)", "NaCl(s)"};
 
-Lines FileLines(const std::vector<Record>& records) {
-    Lines lines = {"\\"};
-    for (const Record& r : records) {
-        lines.insert(lines.end(), r.begin(), r.end());
-        lines.push_back("\\");
-    }
-    return lines;
-}
-
-Lines DiskLines() {
-    Lines lines;
-    ReadTextLines(Disk, lines);
-    return lines;
-}
-
 // The field controls in record order (lines 2, 3, 4, 6, 7, 8, 9).
 const int RecordFields[] = {Id::Formula, Id::EnglishName, Id::NorwegianName, Id::Enthalpy,
                             Id::Gibbs,   Id::Entropy,     Id::HeatCapacity};
@@ -70,17 +56,8 @@ protected:
         LanguageCode = LanguageNorwegian;
         kit::GuiTest::TearDown();
     }
-    static void WriteFixture() { ASSERT_EQ(WriteTextLines(Disk, FileLines(Fixture)), FileOk); }
-    static void Run(std::function<void(plat::Dialog&)> script) {
-        bool ran = false;
-        kit::onNextModal([&](plat::Dialog& dlg) {
-            ran = true;
-            script(dlg);
-            kit::click(dlg, plat::IdCancel);
-        });
-        EXPECT_EQ(RunThermoDataDialog(nullptr), 2);
-        EXPECT_TRUE(ran);
-    }
+    static void WriteFixture() { ASSERT_EQ(WriteTextLines(Disk, kit::recordFileLines(Fixture)), FileOk); }
+    static void Run(const std::function<void(plat::Dialog&)>& script) { kit::runAndClose(RunThermoDataDialog, script); }
     // Types the texts into the fields in record order.
     static void Type(plat::Dialog& dlg, const Lines& texts) {
         for (std::size_t i = 0; i < texts.size(); ++i) kit::setField(dlg, RecordFields[i], texts[i]);
@@ -88,16 +65,6 @@ protected:
     static Lines Fields(plat::Dialog& dlg) {
         Lines texts;
         for (int id : RecordFields) texts.push_back(kit::field(dlg, id));
-        return texts;
-    }
-    static Lines Boxes(std::size_t from = 0) {
-        Lines texts;
-        for (std::size_t i = from; i < kit::messageBoxes().size(); ++i) {
-            const auto& b = kit::messageBoxes()[i];
-            EXPECT_EQ(b.caption, "VORNAT");
-            EXPECT_EQ(b.style, 0u);
-            texts.push_back(b.text);
-        }
         return texts;
     }
 };
@@ -138,10 +105,10 @@ TEST_F(ThermoDataEditor, StoresTheRecordAsChecked) {
         EXPECT_EQ(kit::listSelection(dlg, Id::List), 2);
     });
     EXPECT_TRUE(kit::messageBoxes().empty());
-    EXPECT_EQ(DiskLines(),
-              FileLines({Fixture[0],
-                         ThermoRecord("KCl(s)", "Potassium chloride", " Kaliumklorid", "-436.7", "-409.1", "82.6", "51.3"),
-                         Fixture[1]}));
+    EXPECT_EQ(kit::diskLines(Disk), kit::recordFileLines({Fixture[0],
+                                                          ThermoRecord("KCl(s)", "Potassium chloride", " Kaliumklorid",
+                                                                       "-436.7", "-409.1", "82.6", "51.3"),
+                                                          Fixture[1]}));
 }
 
 // Each refusal shows its messages in order and changes neither the list nor the file.
@@ -173,7 +140,7 @@ TEST_F(ThermoDataEditor, RefusedRecordsChangeNothing) {
          {"MISSING HIGHLIGHT\n\nOne of the list box elements must be\nhighlighted before using add/delete options!"}},
     };
     WriteFixture();
-    const Lines before = DiskLines();
+    const Lines before = kit::diskLines(Disk);
     for (const Case& c : cases) {
         LanguageCode = c.language;
         const std::size_t shown = kit::messageBoxes().size();
@@ -184,8 +151,8 @@ TEST_F(ThermoDataEditor, RefusedRecordsChangeNothing) {
             ASSERT_TRUE(kit::click(dlg, c.button));
             EXPECT_EQ(kit::listItems(dlg, Id::List), FixtureKeys) << c.name;
         });
-        EXPECT_EQ(Boxes(shown), c.messages) << c.name;
-        EXPECT_EQ(DiskLines(), before) << c.name;
+        EXPECT_EQ(kit::plainBoxTexts(shown), c.messages) << c.name;
+        EXPECT_EQ(kit::diskLines(Disk), before) << c.name;
     }
 }
 
@@ -239,7 +206,7 @@ TEST_F(ThermoDataEditor, AMissingFileIsCreatedWithTheFirstRecord) {
         EXPECT_EQ(kit::listSelection(dlg, Id::List), 0);
     });
     EXPECT_TRUE(kit::messageBoxes().empty());
-    EXPECT_EQ(DiskLines(), FileLines({Fixture[1]}));
+    EXPECT_EQ(kit::diskLines(Disk), kit::recordFileLines({Fixture[1]}));
 }
 
 TEST_F(ThermoDataEditor, Texts) {

@@ -220,7 +220,7 @@ TEST_F(WeakAcidBaseTool, RefusalsShowTheirMessagesAndEmptyTheResults) {
             // The input fields stand as typed.
             for (const auto& f : c.typed) EXPECT_EQ(kit::field(dlg, f.first), f.second) << c.name;
         });
-        EXPECT_EQ(BoxesSince(shown), c.messages) << c.name;
+        EXPECT_EQ(kit::plainBoxTexts(shown), c.messages) << c.name;
     }
 }
 
@@ -254,7 +254,7 @@ TEST_F(WeakAcidBaseTool, UnbalancedDissociationKeepsTheSolvedNumbers) {
                     {Id::SpeciesFormula, ""}},
                    c.formula);
         });
-        EXPECT_EQ(BoxesSince(shown), Lines{c.message}) << c.formula;
+        EXPECT_EQ(kit::plainBoxTexts(shown), Lines{c.message}) << c.formula;
     }
 }
 
@@ -369,7 +369,7 @@ TEST_F(WeakAcidBaseTool, EnterCalculates) {
                 {Id::SpeciesFormula, ""}},
                "enter in the formula");
     });
-    EXPECT_EQ(BoxesSince(0), Lines{EquilibriumMessageText(FormulaErrorMessage, LanguageNorwegian)});
+    EXPECT_EQ(kit::plainBoxTexts(0), Lines{EquilibriumMessageText(FormulaErrorMessage, LanguageNorwegian)});
 }
 
 // The editor opens from the tool with the tool as its parent; a record added there is in the

@@ -82,15 +82,7 @@ protected:
         RunWithScript(runEditor, script);
     }
     // The message boxes since the test began: "VORNAT", OK, no icon.
-    static Lines Boxes() {
-        Lines texts;
-        for (const auto& b : kit::messageBoxes()) {
-            EXPECT_EQ(b.caption, "VORNAT");
-            EXPECT_EQ(b.style, 0u);
-            texts.push_back(b.text);
-        }
-        return texts;
-    }
+    static Lines Boxes() { return kit::plainBoxTexts(); }
 };
 
 // ---- IR ----------------------------------------------------------------------------------------

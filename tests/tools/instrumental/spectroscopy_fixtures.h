@@ -2,6 +2,7 @@
 // its run function with a script, and a list file written from records.
 #pragma once
 #include "kit/kit.h"
+#include "kit/list_files.h"
 
 #include "core/records/records.h"
 
@@ -11,22 +12,10 @@
 
 // Runs the dialog of runDialog (no parent) with script, then closes it with Close.
 inline void RunWithScript(int (*runDialog)(plat::Window*), const std::function<void(plat::Dialog&)>& script) {
-    bool ran = false;
-    kit::onNextModal([&](plat::Dialog& dlg) {
-        ran = true;
-        script(dlg);
-        kit::click(dlg, plat::IdCancel);
-    });
-    EXPECT_EQ(runDialog(nullptr), 2);
-    EXPECT_TRUE(ran);
+    kit::runAndClose(runDialog, script);
 }
 
 // Writes records as a list file: a backslash line before each record and after the last.
 inline void WriteRecordFile(const std::string& path, const std::vector<Record>& records) {
-    std::vector<std::string> lines = {"\\"};
-    for (const Record& r : records) {
-        lines.insert(lines.end(), r.begin(), r.end());
-        lines.push_back("\\");
-    }
-    ASSERT_EQ(WriteTextLines(path, lines), FileOk);
+    ASSERT_EQ(WriteTextLines(path, kit::recordFileLines(records)), FileOk);
 }

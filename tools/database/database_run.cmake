@@ -1,2 +1,0 @@
-# The dialogs of this area as the menus and the client panel open them.
-vornat_tool_library(vornat_database_run SOURCES ordliste.cpp)
