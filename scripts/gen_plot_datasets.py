@@ -206,32 +206,32 @@ DATA_SETS = [
 
 # Per data set: name, title, X-axis text, Y-axis text.
 NORWEGIAN = [
-    ('Kalibreringslinje: jern(II) med 1,10-fenantrolin (Beer-Lamberts lov)',
+    ('Kalibreringslinje, jern(II)',
      'Jern(II)-fenantrolin, 508 nm', 'Jernkonsentrasjon (mg/L)', 'Absorbans'),
-    ('Førsteordens henfall: jod-131, nettotellinger per minutt',
+    ('Henfall av jod-131',
      'Henfall av jod-131', 'Tid (døgn)', 'Tellinger per minutt'),
-    ('Arrhenius: spalting av N2O5 (g), ln k mot 1/T',
+    ('Arrhenius-plott, N2O5',
      'Arrhenius-plott for N2O5', '1/T (1/K)', 'ln k (k i 1/s)'),
-    ('Titrerkurve: 25 mL 0,1 M eddiksyre med 0,1 M NaOH',
+    ('Titrering av eddiksyre',
      'Titrering av eddiksyre', 'Tilsatt NaOH (mL)', 'pH'),
-    ('Boyles lov: trykk mot volum for luft i en gassprøyte ved 20 °C',
+    ('Boyles lov, luft ved 20 °C',
      'Boyles lov, luft ved 20 °C', 'Volum (mL)', 'Trykk (kPa)'),
-    ('Gay-Lussacs lov: trykk mot temperatur i en lukket kolbe (absolutt nullpunkt)',
+    ('Gay-Lussacs lov, luft',
      'Gay-Lussacs lov, luft', 'Temperatur (°C)', 'Trykk (kPa)'),
 ]
 
 ENGLISH = [
-    ('Calibration line: iron(II) with 1,10-phenanthroline (Beer-Lambert law)',
+    ('Calibration line, iron(II)',
      'Fe(II)-phenanthroline, 508 nm', 'Iron concentration (mg/L)', 'Absorbance'),
-    ('First-order decay: iodine-131, net counts per minute',
+    ('Decay of iodine-131',
      'Decay of iodine-131', 'Time (days)', 'Counts per minute'),
-    ('Arrhenius: decomposition of N2O5 (g), ln k against 1/T',
+    ('Arrhenius plot, N2O5',
      'Arrhenius plot for N2O5', '1/T (1/K)', 'ln k (k in 1/s)'),
-    ('Titration curve: 25 mL 0.1 M acetic acid with 0.1 M NaOH',
+    ('Titration of acetic acid',
      'Titration of acetic acid', 'NaOH added (mL)', 'pH'),
-    ("Boyle's law: pressure against volume of air in a gas syringe at 20 °C",
+    ("Boyle's law, air at 20 °C",
      "Boyle's law, air at 20 °C", 'Volume (mL)', 'Pressure (kPa)'),
-    ("Gay-Lussac's law: pressure against temperature in a closed flask (absolute zero)",
+    ("Gay-Lussac's law, air",
      "Gay-Lussac's law, air", 'Temperature (°C)', 'Pressure (kPa)'),
 ]
 
