@@ -1,4 +1,5 @@
 #include "kit/kit.h"
+#include "kit/list_files.h"
 
 #include "tools/calculators/balance_calc.h"
 #include "tools/calculators/balanser.h"
@@ -63,14 +64,7 @@ protected:
     }
     // Runs the dialog with the script and closes it afterwards.
     void Run(std::function<void(plat::Dialog&)> script) {
-        bool ran = false;
-        kit::onNextModal([&](plat::Dialog& dlg) {
-            ran = true;
-            script(dlg);
-            kit::click(dlg, plat::IdCancel);
-        });
-        EXPECT_EQ(RunBalanceDialog(nullptr), 2);
-        EXPECT_TRUE(ran);
+        kit::runAndClose(RunBalanceDialog, script);
     }
 };
 

@@ -3,6 +3,7 @@
 // into the test's working directory; the dialog run by a script.
 #pragma once
 #include "kit/kit.h"
+#include "kit/list_files.h"
 
 #include "core/database/database_fixture.h"
 #include "tools/calculators/shared.h"
@@ -145,14 +146,7 @@ protected:
 
     // Runs the database dialog with the script and closes it.
     void Run(std::function<void(plat::Dialog&)> script) {
-        bool ran = false;
-        kit::onNextModal([&](plat::Dialog& dlg) {
-            ran = true;
-            script(dlg);
-            kit::click(dlg, plat::IdCancel);
-        });
-        EXPECT_EQ(RunChemicalDatabaseDialog(nullptr), 2);
-        EXPECT_TRUE(ran);
+        kit::runAndClose(RunChemicalDatabaseDialog, script);
         kit::processEvents();
     }
 

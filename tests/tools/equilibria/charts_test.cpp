@@ -3,6 +3,7 @@
 // against the table its picture was drawn from, the pictures drawn 1:1, the texts of both
 // languages, and the one solubility table window of the analysis.
 #include "kit/kit.h"
+#include "kit/list_files.h"
 
 #include "tools/equilibria/indikato_ids.h"
 #include "tools/equilibria/solchart_ids.h"
@@ -58,14 +59,7 @@ protected:
     void CopyChartFile() { copyFixture("dats/datfiles/atomdata/uanalys1.dat", "dats/datfiles/atomdata"); }
     // Runs a modal tool with the script, then closes it with Close.
     static void Run(int (*run)(plat::Window*), std::function<void(plat::Dialog&)> script) {
-        bool ran = false;
-        kit::onNextModal([&](plat::Dialog& dlg) {
-            ran = true;
-            script(dlg);
-            kit::click(dlg, plat::IdCancel);
-        });
-        EXPECT_EQ(run(nullptr), plat::IdCancel);
-        EXPECT_TRUE(ran);
+        kit::runAndClose(run, script);
     }
 };
 

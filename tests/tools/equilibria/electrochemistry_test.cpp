@@ -4,6 +4,7 @@
 // relations with their refusals, the lists read again after the editor changed the file, the
 // texts in both languages, and the examples with the shipped data and settings.
 #include "kit/kit.h"
+#include "kit/list_files.h"
 
 #include "tools/calculators/shared.h"
 #include "tools/equilibria/redoks_ids.h"
@@ -76,14 +77,7 @@ protected:
     }
     // Runs the dialog with the script and closes it afterwards.
     static void Run(std::function<void(plat::Dialog&)> script) {
-        bool ran = false;
-        kit::onNextModal([&](plat::Dialog& dlg) {
-            ran = true;
-            script(dlg);
-            kit::click(dlg, plat::IdCancel);
-        });
-        EXPECT_EQ(RunElectrochemistryDialog(nullptr), 2);
-        EXPECT_TRUE(ran);
+        kit::runAndClose(RunElectrochemistryDialog, script);
     }
     static bool Checked(plat::Dialog& dlg, int id) {
         return dynamic_cast<plat::Button&>(*dlg.item(id)).getCheck() == 1;

@@ -3,6 +3,7 @@
 // check and the list rules with their messages, and the flag that makes the Electrochemistry
 // tool read its lists again.
 #include "kit/kit.h"
+#include "kit/list_files.h"
 
 #include "tools/calculators/shared.h"
 #include "tools/equilibria/redoxdat_ids.h"
@@ -70,14 +71,7 @@ protected:
         kit::GuiTest::TearDown();
     }
     static void Run(std::function<void(plat::Dialog&)> script) {
-        bool ran = false;
-        kit::onNextModal([&](plat::Dialog& dlg) {
-            ran = true;
-            script(dlg);
-            kit::click(dlg, plat::IdCancel);
-        });
-        EXPECT_EQ(RunRedoxDataDialog(nullptr), 2);
-        EXPECT_TRUE(ran);
+        kit::runAndClose(RunRedoxDataDialog, script);
     }
     static void Type(plat::Dialog& dlg, const Lines& texts) {
         for (std::size_t i = 0; i < texts.size(); ++i) kit::setField(dlg, RecordFields[i], texts[i]);
