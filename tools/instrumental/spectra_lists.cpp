@@ -1,11 +1,11 @@
 #include "tools/instrumental/spectra_lists.h"
 
 #include <cstdint>
-#include <cstdio>
 
 #include "core/formula/formula.h"
 #include "core/numbers/numbers.h"
 #include "core/text/cp1252.h"
+#include "core/text/number_text.h"
 #include "core/text/stringutil.h"
 #include "settings/settings.h"
 
@@ -236,10 +236,8 @@ SpectroscopyCheck CheckMsFragmentFormula(std::string& formula, std::string& mass
     const float mass = dcalk(composition.counts, FormulaNormalMode, parsed, composition.isotopeFlags,
                              1, 0, kind, charge, second);
     if (mass <= -1.0f) return FormulaErrorCheck;
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.6f", static_cast<double>(mass));
     formula = text;
-    massText = buffer;
+    massText = FormatNumber("%.6f", static_cast<double>(mass));
     return SpectroscopyCheckOk;
 }
 
