@@ -102,6 +102,31 @@ TEST_F(SpectroscopyTool, ShowsTheSettingsAndKeepsWhatTheFieldsAreLeftWith) {
     EXPECT_TRUE(kit::messageBoxes().empty());
 }
 
+// Settings read from the file come back into their controls on opening: each threshold ticks
+// its own radio button (any other value ">0"), the fragment-list mode leaves Iterate clear.
+TEST_F(SpectroscopyTool, OpensOnTheSettingsAsTheyStand) {
+    const std::pair<int, int> thresholds[] = {{100, Id::Hit100}, {75, Id::Hit75}, {50, Id::Hit50},
+                                              {25, Id::Hit25},   {1, Id::HitAny}, {33, Id::HitAny}};
+    for (const auto& [percentage, ticked] : thresholds) {
+        SpectroscopySettings = SpectroscopySettingsValues{1, 1, percentage, 4, 5, 6, 7, "C2H6O"};
+        Run([&, ticked = ticked](plat::Dialog& dlg) {
+            for (int id : {Id::Hit100, Id::Hit75, Id::Hit50, Id::Hit25, Id::HitAny})
+                EXPECT_EQ(Checked(dlg, id), id == ticked) << percentage << " " << id;
+            EXPECT_FALSE(Checked(dlg, Id::Iterate));
+            EXPECT_TRUE(Checked(dlg, Id::ShowIsotopeFormula));
+            const std::pair<int, const char*> shown[] = {{Id::IrLptv, "4"},      {Id::H1Lptv, "5"},
+                                                         {Id::C13Lptv, "6"},     {Id::Tolerance, "7"},
+                                                         {Id::Formula, "C2H6O"}, {Id::Report, ""}};
+            for (const auto& [id, text] : shown) EXPECT_EQ(kit::field(dlg, id), text) << id;
+        });
+    }
+    // Iterate clicked in the fragment-list mode turns the iteration back on.
+    Run([](plat::Dialog& dlg) {
+        ASSERT_TRUE(kit::click(dlg, Id::Iterate));
+        EXPECT_EQ(SpectroscopySettings.msLookupMode, 0);
+    });
+}
+
 // A double click loads a shipped experiment and assigns it at once; the options change their
 // settings and recalculate; Remove spect.data empties only the four data fields.
 TEST_F(SpectroscopyTool, AssignsALoadedExperimentAndRecalculatesOnEachOption) {
