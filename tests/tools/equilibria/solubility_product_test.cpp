@@ -176,6 +176,11 @@ TEST_F(SolubilityProductTool, RefusalsShowTheirMessages) {
          LanguageEnglish,
          {{Id::SolventMass, "0"}},
          {"MISSING SOLVENT\n\nSolvent mass >0 before calc.!"}},
+        // The amount is read after the solvent mass: the refusal must still keep it.
+        {"dissolved amount with a bad solvent mass",
+         LanguageNorwegian,
+         {{Id::Ksp, ""}, {Id::SaltAmount, "0.001"}, {Id::SolventMass, "1,5"}},
+         {"TALLFEIL\n\nVORNAT har registrert ugyldige tall\neller feilaktig bruk av tallfelt!"}},
         {"no solvent mass",
          LanguageNorwegian,
          {{Id::SolventMass, ""}},
