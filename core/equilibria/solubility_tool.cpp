@@ -10,7 +10,8 @@
 namespace {
 
 // Reads the number fields in order; the first bad one ends the reading. given is set by any
-// filled field but the solvent mass. False on a bad field.
+// filled field but the solvent mass, also one after a bad field, so that a refusal never empties
+// what was typed (a bad solvent mass is read before the amount and mass). False on a bad field.
 bool ReadNumbers(const SolubilityToolInput& in, SolubilityTables& t, bool& given) {
     struct NumberField {
         const std::string& typed;
@@ -27,15 +28,13 @@ bool ReadNumbers(const SolubilityToolInput& in, SolubilityTables& t, bool& given
         {in.amount, t.amount[0], true},
         {in.mass, t.mass[0], true},
     };
+    for (const NumberField& f : numbers)
+        if (f.isInput && !ToolFieldText(f.typed).empty()) given = true;
     for (const NumberField& f : numbers) {
         const std::string text = ToolFieldText(f.typed);
         if (text.empty()) continue;
         double value = 0;
-        bool valid = ParseToolNumber(text, value);
-        if (f.isInput) {
-            given = true;
-            valid = valid && value > 0;
-        }
+        const bool valid = ParseToolNumber(text, value) && (!f.isInput || value > 0);
         if (!valid) return false;
         f.text = text;
     }

@@ -176,6 +176,11 @@ TEST_F(SolubilityProductTool, RefusalsShowTheirMessages) {
          LanguageEnglish,
          {{Id::SolventMass, "0"}},
          {"MISSING SOLVENT\n\nSolvent mass >0 before calc.!"}},
+        // The amount is read after the solvent mass: the refusal must still keep it.
+        {"dissolved amount with a bad solvent mass",
+         LanguageNorwegian,
+         {{Id::Ksp, ""}, {Id::SaltAmount, "0.001"}, {Id::SolventMass, "1,5"}},
+         {"TALLFEIL\n\nVORNAT har registrert ugyldige tall\neller feilaktig bruk av tallfelt!"}},
         {"no solvent mass",
          LanguageNorwegian,
          {{Id::SolventMass, ""}},
@@ -230,6 +235,45 @@ TEST_F(SolubilityProductTool, RefusalsShowTheirMessages) {
             for (const auto& f : c.typed) EXPECT_EQ(kit::field(dlg, f.first), f.second) << c.name;
         });
         EXPECT_EQ(BoxesSince(shown), c.messages) << c.name;
+    }
+}
+
+// Values that cannot go together, put in without entering their fields (entering one empties
+// the others): each rule tells its own message.
+TEST_F(SolubilityProductTool, ValuesThatCannotGoTogetherAreTold) {
+    const struct Case {
+        const char* name;
+        int language;
+        Fields values;  // over example 1 (AgCl, Ksp 1.77E-10, 0.5 kg)
+        const char* message;
+    } cases[] = {
+        {"Ksp and the cation concentration",
+         LanguageEnglish,
+         {{Id::CationConcentration, "1E-5"}},
+         "ERRONEOUS USE OF NUMBER FIELD\n\nOnly one of the following number fields can/should be\nused during a "
+         "non-common ion effect calc.:\n\n1)Comp. amount of mol\n2)Comp. dissolved mass\n3)Anion conc.\n4)Cation "
+         "conc.\n5)Solubility product"},
+        {"Ksp, a concentration and a common ion",
+         LanguageNorwegian,
+         {{Id::AnionConcentration, "1E-5"}, {Id::CommonCation, "0.1"}},
+         "FEILAKTIG BRUK AV NUMMERFELTER\n\nVed fellesionberegninger skal kun løselighetsproduktet\nsamt kons. av "
+         "fellesionet angis!"},
+        {"two common ions",
+         LanguageEnglish,
+         {{Id::CommonCation, "0.1"}, {Id::CommonAnion, "0.1"}},
+         "ERRONEOUS USE OF NUMBER FIELD (COMMON ION EFFECT CALC.)\n\nLegal used fields during common ion "
+         "calc.:\nTHE common ion + solubility product!"},
+    };
+    for (const Case& c : cases) {
+        LanguageCode = c.language;
+        const std::size_t shown = kit::messageBoxes().size();
+        Run([&](plat::Dialog& dlg) {
+            ASSERT_TRUE(kit::click(dlg, Id::Examples[0]));
+            for (const auto& f : c.values) dlg.setItemText(f.first, f.second);
+            ASSERT_TRUE(kit::click(dlg, Id::Calculate));
+            EXPECT_EQ(kit::field(dlg, Id::ResultKsp), "") << c.name;
+        });
+        EXPECT_EQ(BoxesSince(shown), Lines{c.message}) << c.name;
     }
 }
 
