@@ -181,6 +181,8 @@ TEST_F(FunctionPlot, OpensInTheLanguageWithTheSavedDataSetsAndTheOptions) {
             EXPECT_EQ(kit::listItems(dlg, Id::DataSetList), names);
             EXPECT_EQ(kit::listItems(dlg, Id::DataSetList)[0].rfind(c.firstName, 0), 0u);
             EXPECT_EQ(kit::listSelection(dlg, Id::DataSetList), 0);
+            // The shipped names are listed whole.
+            EXPECT_EQ(kit::listItemsCut(dlg, Id::DataSetList), std::vector<std::string>{});
             EXPECT_TRUE(checked(dlg, Id::Grid));
             EXPECT_TRUE(checked(dlg, Id::Frame));
             EXPECT_FALSE(checked(dlg, Id::HidePoints));
