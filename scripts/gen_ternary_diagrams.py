@@ -142,13 +142,13 @@ def soil(texts):
 
 NORWEGIAN = [
     extraction({
-        'name': 'Vann - eddiksyre - isopropyleter, 20 °C',
+        'name': 'Eddiksyre og eter',
         'sides': ['Eddiksyre, masse-%', 'Isopropyleter, masse-%', 'Vann, masse-%'],
         'corners': ['Eddiksyre', 'Eter', 'Vann'],
         'legends': ['Vannrik fase', 'Eterrik fase'],
     }),
     soil({
-        'name': 'Jordtekstur, klasser i European Soil Database',
+        'name': 'Jordtekstur',
         'sides': ['Leire, masse-% (< 2 µm)', 'Silt, masse-% (2-50 µm)',
                   'Sand, masse-% (50-2000 µm)'],
         'corners': ['Leire', 'Silt', 'Sand'],
@@ -158,13 +158,13 @@ NORWEGIAN = [
 
 ENGLISH = [
     extraction({
-        'name': 'Water - acetic acid - isopropyl ether, 20 °C',
+        'name': 'Acetic acid, ether',
         'sides': ['Acetic acid, mass %', 'Isopropyl ether, mass %', 'Water, mass %'],
         'corners': ['Acetic acid', 'Ether', 'Water'],
         'legends': ['Water-rich layer', 'Ether-rich layer'],
     }),
     soil({
-        'name': 'Soil texture, European Soil Database classes',
+        'name': 'Soil texture',
         'sides': ['Clay, mass % (< 2 µm)', 'Silt, mass % (2-50 µm)',
                   'Sand, mass % (50-2000 µm)'],
         'corners': ['Clay', 'Silt', 'Sand'],

@@ -373,6 +373,19 @@ std::vector<int> listSelections(plat::Window& dialog, int id) {
     return out;
 }
 
+std::vector<std::string> listItemsCut(plat::Window& dialog, int id) {
+    std::vector<std::string> out;
+    auto* l = qobject_cast<QListWidget*>(dialog.item(id) ? dialog.item(id)->widget() : nullptr);
+    if (!l) return out;
+    l->doItemsLayout();
+    processEvents();
+    // An item's text is drawn with a margin of a pixel on either side.
+    for (int i = 0; i < l->count(); ++i)
+        if (l->fontMetrics().horizontalAdvance(l->item(i)->text()) + 2 > l->viewport()->width())
+            out.push_back(plat::fromQt(l->item(i)->text()));
+    return out;
+}
+
 std::vector<std::string> listItems(plat::Window& dialog, int id) {
     std::vector<std::string> out;
     QWidget* w = dialog.item(id) ? dialog.item(id)->widget() : nullptr;

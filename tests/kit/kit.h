@@ -80,6 +80,8 @@ int listSelection(plat::Window& dialog, int id);
 // Every selected item of a list, in list order.
 std::vector<int> listSelections(plat::Window& dialog, int id);
 std::vector<std::string> listItems(plat::Window& dialog, int id);  // a list box's or a combo's
+// The items of a list box that are wider than its visible part (cut off at the right).
+std::vector<std::string> listItemsCut(plat::Window& dialog, int id);
 // The id of the control with the focus; 0 when none in this dialog.
 int focusedId(plat::Window& dialog);
 // Window activation as the desktop would report it.

@@ -194,6 +194,10 @@ int Cwm_FUNCPLOTDlg::InitDialogData() {
     m_bOwnBackBrush = 0;
 
     m_DataSets.LoadList();
+    // A data set stores f(x) and g(x,y) with 123 characters: typing stops there, so that the
+    // function plotted is the one saved and loaded back.
+    m_Function.limitText(PlotDataSetExpressionLimit);
+    m_Manipulation.limitText(PlotDataSetExpressionLimit);
 
     const bool norwegian = NorwegianTexts();
     for (const FitEntry& e : FitEntries) m_FitList.addString(norwegian ? e.norwegian : e.english);

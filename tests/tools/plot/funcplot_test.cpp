@@ -17,7 +17,9 @@
 
 #include "kit/kit.h"
 
+#include <QApplication>
 #include <QImage>
+#include <QTest>
 #include <Qt>
 
 #include <cmath>
@@ -181,6 +183,8 @@ TEST_F(FunctionPlot, OpensInTheLanguageWithTheSavedDataSetsAndTheOptions) {
             EXPECT_EQ(kit::listItems(dlg, Id::DataSetList), names);
             EXPECT_EQ(kit::listItems(dlg, Id::DataSetList)[0].rfind(c.firstName, 0), 0u);
             EXPECT_EQ(kit::listSelection(dlg, Id::DataSetList), 0);
+            // The shipped names are listed whole.
+            EXPECT_EQ(kit::listItemsCut(dlg, Id::DataSetList), std::vector<std::string>{});
             EXPECT_TRUE(checked(dlg, Id::Grid));
             EXPECT_TRUE(checked(dlg, Id::Frame));
             EXPECT_FALSE(checked(dlg, Id::HidePoints));
@@ -439,6 +443,28 @@ TEST_F(FunctionPlot, ADataSetSavedIntoANewFileLoadsBackWithItsOptions) {
     EXPECT_TRUE(kit::messageBoxes().empty());
     ASSERT_EQ(ReadTextLines(path, lines), FileOk);
     EXPECT_EQ(lines, std::vector<std::string>{"\\"});
+}
+
+// f(x) and g(x,y) take no more than a data set stores, so a function plotted is the function
+// saved and loaded back.
+TEST_F(FunctionPlot, ExpressionsTakeWhatADataSetStores) {
+    std::filesystem::create_directories("dats/datfiles/atomdata");
+    std::string sum;
+    while (sum.size() < PlotDataSetExpressionLimit + 10) sum += "+x";
+    const std::string stored = sum.substr(0, PlotDataSetExpressionLimit);
+    run([&](Cwm_FUNCPLOTDlg& dlg) {
+        for (int id : {Id::Function, Id::Manipulation}) {
+            ASSERT_TRUE(kit::focus(dlg, id));
+            QTest::keyClicks(QApplication::focusWidget(), QString::fromStdString(sum));
+            EXPECT_EQ(kit::field(dlg, id), stored) << id;
+        }
+        ASSERT_TRUE(kit::setField(dlg, Id::DataSetName, "Sum"));
+        ASSERT_TRUE(kit::click(dlg, Id::Before));
+        ASSERT_TRUE(kit::setField(dlg, Id::Function, "x"));
+        ASSERT_TRUE(kit::doubleClickItem(dlg, Id::DataSetList, 0));
+        EXPECT_EQ(kit::field(dlg, Id::Function), stored);
+        EXPECT_EQ(kit::field(dlg, Id::Manipulation), stored);
+    });
 }
 
 TEST_F(FunctionPlot, TogglesKeepTheRangeAndTheDerivativesFindItAgain) {

@@ -95,9 +95,9 @@ TEST_F(TernaryPlot, OpensEmptyWithTheSavedDiagramsTheTextsAndTheSettings) {
         int language;
         const char *caption, *close, *normalise, *firstName, *help;
     } cases[] = {
-        {LanguageNorwegian, "TERNÆRT PLOTT", "Lukk", "Normalisere", "Vann - eddiksyre - isopropyleter, 20 °C",
+        {LanguageNorwegian, "TERNÆRT PLOTT", "Lukk", "Normalisere", "Eddiksyre og eter",
          "MUSBRUK\nSpline-punkter"},
-        {LanguageEnglish, "VORNAT - TERNARY PLOT", "Close", "Normalize", "Water - acetic acid - isopropyl ether, 20 °C",
+        {LanguageEnglish, "VORNAT - TERNARY PLOT", "Close", "Normalize", "Acetic acid, ether",
          "MOUSE\nGenerate"},
     };
     for (const auto& c : cases) {
@@ -111,6 +111,8 @@ TEST_F(TernaryPlot, OpensEmptyWithTheSavedDiagramsTheTextsAndTheSettings) {
             ASSERT_EQ(names.size(), 2u);
             EXPECT_EQ(names[0], c.firstName);
             EXPECT_EQ(kit::listSelection(dlg, Id::Experiments), 0);
+            // The shipped names are listed whole, though the list is narrow.
+            EXPECT_EQ(kit::listItemsCut(dlg, Id::Experiments), std::vector<std::string>{});
             auto* splines = dynamic_cast<plat::ComboBox*>(dlg.item(Id::SplineChoice));
             ASSERT_NE(splines, nullptr);
             ASSERT_EQ(splines->count(), 10);
@@ -358,7 +360,7 @@ TEST_F(TernaryPlot, ADiagramStoredUnderItsNameLoadsBack) {
 
         // A shipped diagram is drawn: its splines and its points.
         ASSERT_TRUE(kit::doubleClickItem(dlg, Id::Experiments, 0));
-        EXPECT_EQ(kit::field(dlg, Id::Name), "Water - acetic acid - isopropyl ether, 20 °C");
+        EXPECT_EQ(kit::field(dlg, Id::Name), "Acetic acid, ether");
         const QImage image = kit::capture(dlg);
         keepCapture(image, "triplot_shipped.png");
         EXPECT_FALSE(plot.CurrentExperimentRecord().diagram.splines[0].points.empty());
