@@ -366,7 +366,7 @@ int Dialog::doModal() {
     const DialogTemplate* t = findDialogTemplate(templateName_);
     if (!t) return -1;
     modal_ = true;
-    QWidget* parentWidget = owner_ && owner_->widget() ? owner_->widget()->window() : nullptr;
+    QPointer<QWidget> parentWidget = owner_ && owner_->widget() ? owner_->widget()->window() : nullptr;
     build(*t, parentWidget, nullptr);
     QPointer<DialogWidget> w = static_cast<DialogWidget*>(widget());
     w->setModal(true);
@@ -392,6 +392,9 @@ int Dialog::doModal() {
         inModalLoop_ = false;
     }
     if (exists()) destroy();
+    // The owner is active again once its modal dialog is gone, as under the old system: without
+    // a window manager nothing else gives it back the activation its handlers wait for.
+    if (parentWidget && parentWidget->isVisible()) parentWidget->activateWindow();
     return result_;
 }
 

@@ -122,6 +122,34 @@ TEST_F(Dialogs, ScriptsRunInOrderForNestedModals) {
     EXPECT_EQ(kit::messageBoxes()[0].owner, &outer);
 }
 
+// When a modal dialog ends, its owner is the active window again (and hears so), with or without
+// a window manager to hand the activation back.
+TEST_F(Dialogs, OwnerIsActivatedWhenItsModalEnds) {
+    class Owner : public Probe {
+    public:
+        using Probe::Probe;
+        Strings activations;
+        void onActivate(bool active) override { activations.push_back(active ? "on" : "off"); }
+    };
+    Owner outer("ptest", nullptr);
+    outer.on(10146, Notify::Clicked, [&] {
+        Probe inner("phidden", &outer);
+        inner.doModal();
+    });
+    kit::onNextModal([&](Dialog& dlg) {
+        kit::activate(dlg);
+        outer.activations.clear();
+        EXPECT_TRUE(kit::click(dlg, 10146));
+        kit::processEvents();
+        ASSERT_FALSE(outer.activations.empty());
+        EXPECT_EQ(outer.activations.back(), "on");
+        EXPECT_EQ(QApplication::activeWindow(), dlg.widget()->window());
+        EXPECT_TRUE(kit::click(dlg, 2));
+    });
+    kit::onNextModal([&](Dialog& dlg) { dlg.endDialog(9); });
+    EXPECT_EQ(outer.doModal(), IdCancel);
+}
+
 TEST_F(Dialogs, ChildrenComeInTemplateOrderWithTheirTexts) {
     Probe d("ptest", nullptr);
     kit::onNextModal([&](Dialog& dlg) {

@@ -270,7 +270,7 @@ TEST_F(ElectrochemistryTool, ListsFollowTheEditor) {
         });
         ASSERT_TRUE(kit::click(dlg, Id::ElectrochemicalData));
         EXPECT_TRUE(edited);
-        kit::activate(dlg);
+        kit::processEvents();  // the editor gone, the tool is active again and reads its lists
         Lines keys = FixtureKeys;
         keys.insert(keys.begin() + 2, "Zn+2 + 2e- > Zn");
         EXPECT_EQ(kit::listItems(dlg, Id::List1), keys);
