@@ -8,12 +8,14 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPointer>
 #include <QTextOption>
 #include <QTimer>
+#include <QValidator>
 
 #include <algorithm>
 #include <vector>
@@ -212,6 +214,45 @@ void LineEditWidget::focusOutEvent(QFocusEvent* e) {
     }
 }
 
+namespace {
+// Cuts what a user's change (typing, pasting, dropping) added beyond the limit, keeping the start
+// of the inserted text, which ends at the cursor. The line edit runs it on every change; a text
+// the program sets passes whole.
+class LengthLimit : public QValidator {
+public:
+    LengthLimit(const int& limit, const int& lengthBefore, const bool& programText, QObject* parent)
+        : QValidator(parent), limit_(limit), lengthBefore_(lengthBefore), programText_(programText) {}
+    State validate(QString& input, int& pos) const override {
+        if (programText_) return Acceptable;
+        const int allowed = std::max(limit_, lengthBefore_);
+        if (limit_ > 0 && input.length() > allowed) {
+            const int excess = int(input.length()) - allowed;
+            const int from = std::max(0, pos - excess);
+            input.remove(from, pos - from);
+            pos = from;
+            if (input.length() > allowed) input.truncate(allowed);
+        }
+        return Acceptable;
+    }
+private:
+    const int& limit_;
+    const int& lengthBefore_;
+    const bool& programText_;
+};
+} // namespace
+
+LineEditWidget::LineEditWidget(const QString& text, QWidget* parent) : QLineEdit(text, parent) {
+    lengthBefore_ = int(text.length());
+    setValidator(new LengthLimit(limit, lengthBefore_, programText_, this));
+    connect(this, &QLineEdit::textChanged, this, [this](const QString& t) { lengthBefore_ = int(t.length()); });
+}
+
+void LineEditWidget::setProgramText(const QString& text) {
+    programText_ = true;
+    setText(text);
+    programText_ = false;
+}
+
 void LineEditWidget::keyPressEvent(QKeyEvent* e) {
     if (limit > 0 && !isReadOnly() && !e->text().isEmpty() && e->text().at(0).isPrint() &&
         text().length() - selectedText().length() + e->text().length() > limit)
@@ -237,6 +278,18 @@ void TextEditWidget::keyPressEvent(QKeyEvent* e) {
         return;
     }
     QPlainTextEdit::keyPressEvent(e);
+}
+
+void TextEditWidget::insertFromMimeData(const QMimeData* source) {
+    if (limit > 0 && !isReadOnly() && source && source->hasText()) {
+        const QString text = source->text();
+        const int room = std::max(0, limit - int(toPlainText().length() - textCursor().selectedText().length()));
+        if (text.length() > room) {
+            if (room > 0) insertPlainText(text.left(room));
+            return;
+        }
+    }
+    QPlainTextEdit::insertFromMimeData(source);
 }
 
 // ---- list box ----

@@ -56,13 +56,20 @@ protected:
     bool event(QEvent* e) override;
 };
 
+// Typing and pasting stop at `limit` characters (0: no limit); texts set by the program may be
+// longer, and editing such a text never cuts it.
 class LineEditWidget : public QLineEdit {
 public:
-    using QLineEdit::QLineEdit;
-    int limit = 0; // typing stops at this length (0: no limit); set texts may be longer
+    LineEditWidget(const QString& text, QWidget* parent);
+    // Sets a text of the program's, which the limit never cuts.
+    void setProgramText(const QString& text);
+    int limit = 0;
 protected:
     void focusOutEvent(QFocusEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
+private:
+    int lengthBefore_ = 0; // the text's length before the user's change now being made
+    bool programText_ = false; // a text of the program's is being set
 };
 
 class TextEditWidget : public QPlainTextEdit {
@@ -72,6 +79,7 @@ public:
     int limit = 0;
 protected:
     void keyPressEvent(QKeyEvent* e) override;
+    void insertFromMimeData(const QMimeData* source) override;
 };
 
 class TabStopDelegate : public QStyledItemDelegate {

@@ -153,7 +153,8 @@ void Window::setText(std::string_view text) {
     else if (auto* g = qobject_cast<QGroupBox*>(w)) g->setTitle(s);
     else if (auto* e = qobject_cast<QLineEdit*>(w)) {
         // A set text shows its beginning, the caret before the first character.
-        e->setText(s);
+        if (auto* limited = dynamic_cast<LineEditWidget*>(e)) limited->setProgramText(s);
+        else e->setText(s);
         e->setCursorPosition(0);
     }
     else if (auto* p = qobject_cast<QPlainTextEdit*>(w)) {

@@ -11,12 +11,16 @@
 #include <QAbstractItemView>
 #include <QAbstractScrollArea>
 #include <QApplication>
+#include <QClipboard>
 #include <QDialog>
 #include <QEventLoop>
 #include <QTimer>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QTest>
+#include <QTextCursor>
 
 #include <algorithm>
 
@@ -401,6 +405,36 @@ TEST_F(Dialogs, TypingStopsAtTheLimitButSetTextsStayWhole) {
         kit::focus(dlg, 10006);
         QTest::keyClicks(e->widget(), "123456");
         EXPECT_EQ(e->text(), "1234");
+    });
+    d.doModal();
+}
+
+// A pasted text is cut where typing would stop, keeping its start; a text the program set
+// longer than the limit is kept whole while the user edits it.
+TEST_F(Dialogs, PastingStopsAtTheLimitToo) {
+    Probe d("ptest", nullptr);
+    kit::onNextModal([&](Dialog& dlg) {
+        auto* e = dynamic_cast<Edit*>(dlg.item(10006));
+        e->limitText(6);
+        kit::focus(dlg, 10006);
+        QApplication::clipboard()->setText("x^2+sin(x)");
+        e->setText("ab");
+        e->setSel(2, 2);
+        qobject_cast<QLineEdit*>(e->widget())->paste();
+        EXPECT_EQ(e->text(), "abx^2+");
+        e->setText("ABCDEFGHIJ");
+        e->setSel(0, 2);
+        qobject_cast<QLineEdit*>(e->widget())->paste();
+        EXPECT_EQ(e->text(), "x^CDEFGHIJ"); // no longer than before, nothing of the rest cut
+
+        auto* m = dynamic_cast<Edit*>(dlg.item(10112));
+        m->setReadOnly(false);
+        m->limitText(5);
+        m->setText("ab");
+        auto* t = qobject_cast<QPlainTextEdit*>(m->widget());
+        t->moveCursor(QTextCursor::End);
+        t->paste();
+        EXPECT_EQ(m->text(), "abx^2");
     });
     d.doModal();
 }
