@@ -5,6 +5,7 @@
 #include "platform/hooks.h"
 #include "platform/internals_p.h"
 #include "platform/qtext.h"
+#include "platform/resources.h"
 #include "platform/services.h"
 
 #include <QAbstractButton>
@@ -24,6 +25,7 @@
 #include <deque>
 #include <filesystem>
 #include <memory>
+#include <set>
 
 namespace kit {
 namespace {
@@ -457,6 +459,25 @@ QImage capture(plat::Window& window) {
     processEvents();
     QWidget* w = window.widget();
     return w ? w->grab().toImage().convertToFormat(QImage::Format_RGB32) : QImage();
+}
+
+void expectTemplatesSound() {
+    for (const std::string& name : plat::dialogTemplateNames()) {
+        const plat::DialogTemplate* t = plat::findDialogTemplate(name);
+        ASSERT_NE(t, nullptr) << name;
+        std::set<int> ids;
+        for (const plat::ControlTemplate& c : t->controls) {
+            if (c.id != -1) {
+                EXPECT_TRUE(ids.insert(c.id).second) << name << ": id " << c.id << " twice";
+            }
+            EXPECT_GE(c.w, 0) << name << " " << c.id;
+            EXPECT_GE(c.h, 0) << name << " " << c.id;
+            EXPECT_LE(c.x + c.w, t->w + 1) << name << ": control " << c.id << " leaves the dialog";
+            if (c.type != plat::ControlType::ComboBox) {
+                EXPECT_LE(c.y + c.h, t->h + 1) << name << ": control " << c.id << " leaves the dialog";
+            }
+        }
+    }
 }
 
 } // namespace kit

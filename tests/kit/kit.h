@@ -104,4 +104,8 @@ void mouseRightDrag(plat::Window& window, int x0, int y0, int x1, int y1);
 // The window's drawing as an image (colour requests applied first).
 QImage capture(plat::Window& window);
 
+// Checks every dialog template the program holds: no control id twice, every control inside its
+// dialog (a combo box's height counts its drop-down list, so only its width is checked).
+void expectTemplatesSound();
+
 } // namespace kit

@@ -1,3 +1,4 @@
+#include "kit/kit.h"
 #include "platform/gdi.h"
 #include "platform/resources.h"
 
@@ -13,24 +14,7 @@ TEST(Resources, EveryCompiledFileReadsWithoutErrors) {
     for (const std::string& e : plat::resourceErrors()) ADD_FAILURE() << e;
 }
 
-TEST(Resources, EveryTemplateHasUniqueControlIdsAndControlsInsideIt) {
-    for (const std::string& name : plat::dialogTemplateNames()) {
-        const plat::DialogTemplate* t = plat::findDialogTemplate(name);
-        ASSERT_NE(t, nullptr) << name;
-        std::set<int> ids;
-        for (const plat::ControlTemplate& c : t->controls) {
-            if (c.id != -1) {
-                EXPECT_TRUE(ids.insert(c.id).second) << name << ": id " << c.id << " twice";
-            }
-            EXPECT_GE(c.w, 0) << name << " " << c.id;
-            EXPECT_GE(c.h, 0) << name << " " << c.id;
-            EXPECT_LE(c.x + c.w, t->w + 1) << name << ": control " << c.id << " leaves the dialog";
-            if (c.type != plat::ControlType::ComboBox) { // a combo's height counts its drop-down list
-                EXPECT_LE(c.y + c.h, t->h + 1) << name << ": control " << c.id << " leaves the dialog";
-            }
-        }
-    }
-}
+TEST(Resources, EveryTemplateHasUniqueControlIdsAndControlsInsideIt) { kit::expectTemplatesSound(); }
 
 TEST(Resources, TestTemplateReadsAsWritten) {
     const plat::DialogTemplate* t = plat::findDialogTemplate("ptest");

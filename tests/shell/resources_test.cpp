@@ -25,6 +25,13 @@ TEST_F(ShellResources, EveryFileReadsWithoutErrors) {
     for (const std::string& e : plat::resourceErrors()) ADD_FAILURE() << e;
 }
 
+// The tools' templates as much as the shell's.
+TEST_F(ShellResources, EveryTemplateHasUniqueControlIdsAndControlsInsideIt) {
+    for (const char* tool : {"BALANSERE", "FUNCPLOT", "MASSSP", "FTNMRDLG", "TRIPLOT", "ORDLISTE"})
+        ASSERT_NE(plat::findDialogTemplate(tool), nullptr) << tool;
+    kit::expectTemplatesSound();
+}
+
 // ---- menus ----
 
 // A menu written flat: a popup is id -1 with its title, a separator id 0, an item its id.
