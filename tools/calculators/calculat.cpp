@@ -1,4 +1,5 @@
 #include "tools/calculators/calculat.h"
+#include "core/text/number_text.h"
 
 #include <cstdio>
 #include <string>
@@ -74,9 +75,7 @@ int Cwm_CALCULATORDlg::InitDialogData() {
     if (descriptions.size() > 1) m_Constants.setCurSel(0);
     setItemText(Id::XStart, "0");
     setItemText(Id::XSecond, "1");
-    char count[16];
-    std::snprintf(count, sizeof count, "%d", CalculatorPointCount);
-    setItemText(Id::Points, count);
+    setItemText(Id::Points, FormatInteger(CalculatorPointCount));
     m_Expression.setFocus();
     if (EnglishTexts()) {
         SetDialogTexts(*this, "VORNAT - CALCULATOR", EnglishControlTexts);
@@ -203,9 +202,7 @@ void Cwm_CALCULATORDlg::OnStopValueToggle() {
 
 void Cwm_CALCULATORDlg::OnPointCountKillFocus() {
     CalculatorPointCount = ClampCalculatorPointCount(itemText(Id::Points, 36));
-    char count[16];
-    std::snprintf(count, sizeof count, "%d", CalculatorPointCount);
-    setItemText(Id::Points, count);
+    setItemText(Id::Points, FormatInteger(CalculatorPointCount));
     if (!ExpressionIsBlank()) CalculatorOnKey(0);
 }
 

@@ -1,4 +1,5 @@
 #include "tools/calculators/calculat_engine.h"
+#include "core/text/number_text.h"
 
 #include <algorithm>
 #include <cctype>
@@ -56,12 +57,6 @@ bool ExpressionHasDecimalComma(const std::string& text) {
             return true;
     }
     return false;
-}
-
-std::string Format(const char* format, double value) {
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, format, value);
-    return buffer;
 }
 
 } // namespace
@@ -162,7 +157,7 @@ void EvaluateCalculatorText(const std::string& input, const std::string& startFi
         double value = 0.0;
         code = EvaluateExpression(0, radiansFlag, text, value, static_cast<float>(start), 0.0f);
         if (code == 0) {
-            out.result = Format("%G", value);
+            out.result = FormatG(value);
             NormalizeExponentText(out.result);
             // A step or range that is no finite number (one point in stop mode, a field
             // beyond the double range) makes no table, as a zero step does.
@@ -174,12 +169,12 @@ void EvaluateCalculatorText(const std::string& input, const std::string& startFi
                                    pointCount);
                 const double lower = std::min(start, stop);
                 const double upper = std::max(start, stop);
-                out.lower = Format("%G", lower);
-                out.upper = Format("%G", upper);
+                out.lower = FormatG(lower);
+                out.upper = FormatG(upper);
                 std::string message;
                 double integral = 0.0;
                 if (IntegrateExpression(text, message, integral, radiansFlag, lower, upper) == 0)
-                    out.integral = Format("%g", integral);
+                    out.integral = FormatNumber("%g", integral);
                 else
                     out.integral = message;
             }

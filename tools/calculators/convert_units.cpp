@@ -1,4 +1,5 @@
 #include "tools/calculators/convert_units.h"
+#include "core/text/number_text.h"
 
 #include <cfloat>
 #include <cmath>
@@ -130,8 +131,4 @@ int ConvertInGroup(const ConversionGroup& group, int fromId, double value, doubl
     return ConvertOk;
 }
 
-std::string FormatConverted(double value) {
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%G", value);
-    return buffer;
-}
+std::string FormatConverted(double value) { return FormatG(value); }

@@ -1,4 +1,5 @@
 #include "tools/calculators/gaseq1.h"
+#include "core/text/number_text.h"
 
 #include "core/numbers/numbers.h"
 #include "platform/units.h"
@@ -199,12 +200,7 @@ void Cwm_GASEQ1Dlg::CalculateGasEquation() {
     int open = -1;
     double result = 0;
     switch (comma ? GasNumberError : SolveGasEquation(equation, filled, values, open, result)) {
-    case GasSolved: {
-        char buffer[64];
-        std::snprintf(buffer, sizeof buffer, "%G", result);
-        setItemText(ids[open], buffer);
-        break;
-    }
+    case GasSolved: setItemText(ids[open], FormatG(result)); break;
     case GasDenominatorError:
         ShowGasMessage(this, "Calculation Error: Denominator=0 !!", "Beregningsfeil: Nevner=0 !!");
         break;

@@ -1,4 +1,5 @@
 #include "tools/periodic/element_properties.h"
+#include "core/text/number_text.h"
 
 #include <cstdio>
 
@@ -47,12 +48,6 @@ std::string ValueAbove(float value, float limit) {
     return value <= limit ? std::string() : FormatValue(value);
 }
 
-std::string FormatInt(int value) {
-    char buf[16];
-    std::snprintf(buf, sizeof buf, "%d", value);
-    return buf;
-}
-
 }  // namespace
 
 std::string ElementFieldText(int fieldId, int z, int languageCode) {
@@ -76,7 +71,7 @@ std::string ElementFieldText(int fieldId, int z, int languageCode) {
     case 109: return AcidBaseText(e.acidBaseCode, english);
     case 110: return OxidationStatesText(e.oxidationStates);
     case 111: return e.symbol;
-    case 112: return FormatInt(z);
+    case 112: return FormatInteger(z);
     case 113: return ValueAbove(e.boilingPoint, MissingTemperature);
     case 114: return ValueAbove(e.electronegativity, MissingValue);
     case 115: return ValueAbove(e.atomicRadius, 0.0f);
@@ -85,7 +80,7 @@ std::string ElementFieldText(int fieldId, int z, int languageCode) {
     case 118: return ValueAbove(e.heatOfFusion, 0.0f);
     case 119: return ValueAbove(e.electricalConductivity, 0.0f);
     case 120: return CrystalStructureText(e.crystalCode, english);
-    case 121: return FormatInt(StableIsotopeTable[z - 1].count);
+    case 121: return FormatInteger(StableIsotopeTable[z - 1].count);
     default: return std::string();
     }
 }

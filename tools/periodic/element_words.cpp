@@ -1,4 +1,5 @@
 #include "tools/periodic/element_words.h"
+#include "core/text/number_text.h"
 
 #include <cstdio>
 
@@ -23,10 +24,8 @@ const char* CrystalStructureText(int code, bool english) {
 std::string OxidationStatesText(const int8_t states[8]) {
     std::string text;
     for (int i = 0; i < 5 && states[i] != 0; ++i) {
-        char number[8];
-        std::snprintf(number, sizeof number, "%d", states[i]);
         if (i > 0) text += ',';
-        text += number;
+        text += FormatInteger(states[i]);
     }
     return text;
 }

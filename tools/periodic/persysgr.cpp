@@ -1,4 +1,5 @@
 #include "tools/periodic/persysgr.h"
+#include "core/text/number_text.h"
 
 #include "core/elements/elements.h"
 #include "settings/settings.h"
@@ -101,9 +102,7 @@ void Cwm_PERSYSGRAFDlg::DrawGraph(plat::DrawContext& dc) {
     dc.setTextColor(plat::rgb(0, 0, 0));
     dc.textOut(4, 391, "0");
     if (g.hasScale) {
-        char largest[32];
-        std::snprintf(largest, sizeof largest, "%G", g.max);
-        dc.textOut(4, 379 - g.A, largest);
+        dc.textOut(4, 379 - g.A, FormatG(g.max));
         dc.moveTo(16, top);
         dc.lineTo(20, top);
     }

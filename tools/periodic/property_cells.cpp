@@ -1,4 +1,5 @@
 #include "tools/periodic/property_cells.h"
+#include "core/text/number_text.h"
 
 #include "core/elements/elements.h"
 #include "settings/settings.h"
@@ -17,12 +18,6 @@ namespace {
 std::string Quantity(float value, double emptyAtOrBelow) {
     if (value <= emptyAtOrBelow) return "";
     return FormatTableValue(value, 6);
-}
-
-std::string Integer(int value) {
-    char buf[16];
-    std::snprintf(buf, sizeof buf, "%d", value);
-    return buf;
 }
 
 std::string NameText(int z) {
@@ -51,7 +46,7 @@ std::string PropertyCellText(int propertyId, int z) {
     if (z < 1 || z > ElementCount) return "";
     const ElementRecord& e = ElementTable[z - 1];
     switch (propertyId) {
-    case 604: return Integer(z);
+    case 604: return FormatInteger(z);
     case 605: return Quantity(e.atomicMass, 0);
     case 606: return Quantity(e.meltingPoint, -999);
     case 607: return NameText(z);
@@ -71,7 +66,7 @@ std::string PropertyCellText(int propertyId, int z) {
     case 620: return CrystalStructureText(e.crystalCode, EnglishTexts());
     case 621: return ElectronConfigTable[z - 1].configuration;
     case 622: return OxidationStatesText(e.oxidationStates);
-    case 623: return Integer(StableIsotopeTable[z - 1].count);
+    case 623: return FormatInteger(StableIsotopeTable[z - 1].count);
     case 625: return PhaseText(e.meltingPoint, e.boilingPoint);
     default: return "";
     }

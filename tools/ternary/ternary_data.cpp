@@ -1,4 +1,5 @@
 #include "tools/ternary/ternary_data.h"
+#include "core/text/number_text.h"
 
 #include <algorithm>
 #include <cmath>
@@ -226,9 +227,8 @@ TernaryNormaliseStatus NormaliseTernaryText(const std::string& text, std::string
     std::string out;
     for (std::size_t k = 0; k < kept.size(); ++k) {
         const char* format = k + 1 == kept.size() ? "%-5.2f" : k % 2 == 0 ? "%-5.2f " : "%-5.2f\r\n";
-        char piece[400];
-        std::snprintf(piece, sizeof piece, format, static_cast<double>(kept[k]));
-        const std::size_t length = std::string(piece).size();
+        const std::string piece = FormatNumber(format, static_cast<double>(kept[k]));
+        const std::size_t length = piece.size();
         if (out.size() + 40 >= ReadLimit || out.size() + length > TernaryDataTextLimit)
             return TernaryNormaliseStatus::TooBig;
         out += piece;
