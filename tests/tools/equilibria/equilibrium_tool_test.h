@@ -46,16 +46,7 @@ protected:
         for (const auto& f : fields) EXPECT_EQ(kit::field(dlg, f.first), f.second) << what << ", field " << f.first;
     }
     // The message boxes shown since `from`, each titled "VORNAT" with an OK button.
-    static Lines BoxesSince(std::size_t from) {
-        Lines texts;
-        for (std::size_t i = from; i < kit::messageBoxes().size(); ++i) {
-            const kit::MessageBoxRecord& b = kit::messageBoxes()[i];
-            EXPECT_EQ(b.caption, "VORNAT");
-            EXPECT_EQ(b.style, 0u);
-            texts.push_back(b.text);
-        }
-        return texts;
-    }
+    static Lines BoxesSince(std::size_t from) { return kit::plainBoxTexts(from); }
 };
 
 }  // namespace equilibrium_test
