@@ -9,7 +9,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "core/database/browse_store.h"
+#include "tools/database/browse_store.h"
 #include "settings/settings.h"
 
 namespace {

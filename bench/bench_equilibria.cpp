@@ -5,11 +5,11 @@
 
 #include <string>
 
-#include "core/equilibria/acid_base.h"
-#include "core/equilibria/acid_base_tool.h"
-#include "core/equilibria/dissociation.h"
-#include "core/equilibria/solubility.h"
-#include "core/equilibria/solubility_tool.h"
+#include "tools/equilibria/acid_base.h"
+#include "tools/equilibria/acid_base_tool.h"
+#include "tools/equilibria/dissociation.h"
+#include "tools/equilibria/solubility.h"
+#include "tools/equilibria/solubility_tool.h"
 #include "settings/settings.h"
 
 namespace {

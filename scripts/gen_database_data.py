@@ -30,7 +30,7 @@ of at most 48 characters, the data sheet on line 199 as the data sheet window jo
 sections, each followed by '|', line breaks as BEL), within the 3990 characters the window
 counts. The data sheet texts are our own teaching texts for a school laboratory, in Norwegian
 bokmål; the risk and safety phrases are those of the EU system of Directive 67/548/EEC (R and S
-numbers), their Norwegian wording ours. tests/core/database/shipped_data_test.cpp runs every
+numbers), their Norwegian wording ours. tests/tools/database/database_shipped_data_test.cpp runs every
 record through the engine and the checks of the dialogs.
 
 Sources of the values (each record names its own; see SOURCES):

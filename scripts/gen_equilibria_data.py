@@ -7,7 +7,7 @@ dats/datfiles/atomdata/:
     solprod.dat    sparingly soluble salts: formula, names, non-dissociated component, cation
                    and anion with their coefficients, Ksp at 25 °C
 
-Both are backslash record files of nine field lines (see core/equilibria/equilibrium_records.h).
+Both are backslash record files of nine field lines (see tools/equilibria/equilibrium_records.h).
 Run from anywhere when an entry changes; the generated files are committed and the build does
 not run this script:
     python3 scripts/gen_equilibria_data.py
@@ -26,7 +26,7 @@ An acid's K is 10^-pKa; a base's K is Kb = 10^(pKa - 14) from the pKa of its con
 Ions carry their charge as sign and number at the end (Fe+3, SO4-2), as the formula parser
 reads them. Every record must balance as stored: for an acid or base, formula + H2O = conjugate
 + H3O+ (or OH-) with all coefficients 1; for a salt, formula = cation + anion (+ component) with
-the coefficients written in front of the ions. tests/core/equilibria checks each record with the
+the coefficients written in front of the ions. tests/tools/equilibria checks each record with the
 editors' own checks and computes with it as the tools do.
 """
 import math

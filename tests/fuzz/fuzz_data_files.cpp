@@ -6,8 +6,8 @@
 
 #include "core/balance/balance.h"
 #include "core/balance/thermo_data.h"
-#include "core/database/database_files.h"
-#include "core/equilibria/equilibrium_records.h"
+#include "tools/database/database_files.h"
+#include "tools/equilibria/equilibrium_records.h"
 #include "core/records/record_texts.h"
 #include "core/records/records.h"
 #include "fuzz/fuzz_support.h"

@@ -6,7 +6,7 @@
 #include <iostream>
 #include <string>
 
-#include "core/database/database_files.h"
+#include "tools/database/database_files.h"
 #include "settings/settings.h"
 
 int main() {

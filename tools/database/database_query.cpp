@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "core/database/database_files.h"
+#include "tools/database/database_files.h"
 #include "core/numbers/numbers.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include "tools/database/datablad_ids.h"
 #include "tools/database/plakat.h"
 
-#include "core/database/database_files.h"
+#include "tools/database/database_files.h"
 #include "core/records/records.h"
 #include "platform/app.h"
 #include "platform/services.h"

@@ -1,6 +1,6 @@
 #include "tools/database/datasheet_export.h"
 
-#include "core/database/database_files.h"
+#include "tools/database/database_files.h"
 #include "core/text/cp1252.h"
 #include "tools/database/datasheet.h"
 

@@ -10,7 +10,7 @@
 #include "tools/database/shared.h"
 #include "tools/run_functions.h"
 
-#include "core/database/database_files.h"
+#include "tools/database/database_files.h"
 #include "core/formula/formula.h"
 #include "core/records/record_texts.h"
 #include "core/text/number_text.h"

@@ -6,7 +6,7 @@
 #pragma once
 #include "framework/generated.h"
 
-#include "core/database/browse_store.h"
+#include "tools/database/browse_store.h"
 #include "tools/database/database_query.h"
 
 #include <array>

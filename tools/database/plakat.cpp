@@ -4,7 +4,7 @@
 #include "tools/database/datasheet.h"
 #include "tools/database/plakat_ids.h"
 
-#include "core/database/database_files.h"
+#include "tools/database/database_files.h"
 #include "core/records/records.h"
 #include "platform/services.h"
 #include "settings/settings.h"

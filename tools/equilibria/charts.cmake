@@ -2,4 +2,4 @@
 vornat_tool_library(vornat_charts_tool
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/solchart.cpp ${CMAKE_CURRENT_LIST_DIR}/indikato.cpp
           ${CMAKE_CURRENT_LIST_DIR}/uorg1.cpp
-  DEPS vornat_charts_engine)
+  DEPS vornat_equilibria_engine)

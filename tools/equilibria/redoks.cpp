@@ -5,7 +5,7 @@
 #include "tools/equilibria/redoks_ids.h"
 #include "tools/run_functions.h"
 
-#include "core/equilibria/equilibrium_texts.h"
+#include "tools/equilibria/equilibrium_texts.h"
 #include "core/records/records.h"
 #include "framework/service.h"
 #include "platform/services.h"

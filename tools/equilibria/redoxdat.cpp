@@ -5,7 +5,7 @@
 #include "tools/equilibria/redoxdat_ids.h"
 #include "tools/run_functions.h"
 
-#include "core/equilibria/equilibrium_texts.h"
+#include "tools/equilibria/equilibrium_texts.h"
 #include "core/numbers/numbers.h"
 #include "core/text/stringutil.h"
 #include "platform/services.h"

@@ -7,7 +7,7 @@
 #include "framework/generated.h"
 #include "framework/list_editor.h"
 
-#include "core/equilibria/equilibrium_texts.h"
+#include "tools/equilibria/equilibrium_texts.h"
 
 #include <vector>
 

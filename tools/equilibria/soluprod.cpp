@@ -5,7 +5,7 @@
 
 #include "framework/record_combo.h"
 
-#include "core/equilibria/equilibrium_records.h"
+#include "tools/equilibria/equilibrium_records.h"
 #include "core/text/number_text.h"
 #include "settings/settings.h"
 

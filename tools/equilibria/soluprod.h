@@ -7,7 +7,7 @@
 #pragma once
 #include "framework/generated.h"
 
-#include "core/equilibria/solubility_tool.h"
+#include "tools/equilibria/solubility_tool.h"
 
 #include <string>
 #include <vector>

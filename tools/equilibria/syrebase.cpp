@@ -5,9 +5,9 @@
 
 #include "framework/record_combo.h"
 
-#include "core/equilibria/acid_base_tool.h"
-#include "core/equilibria/equilibrium_records.h"
-#include "core/equilibria/equilibrium_texts.h"
+#include "tools/equilibria/acid_base_tool.h"
+#include "tools/equilibria/equilibrium_records.h"
+#include "tools/equilibria/equilibrium_texts.h"
 #include "core/text/number_text.h"
 #include "platform/services.h"
 #include "settings/settings.h"

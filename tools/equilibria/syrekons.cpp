@@ -3,9 +3,9 @@
 #include "tools/equilibria/syrekons_ids.h"
 #include "tools/run_functions.h"
 
-#include "core/equilibria/dissociation.h"
-#include "core/equilibria/equilibrium_records.h"
-#include "core/equilibria/field_text.h"
+#include "tools/equilibria/dissociation.h"
+#include "tools/equilibria/equilibrium_records.h"
+#include "tools/equilibria/field_text.h"
 #include "settings/settings.h"
 
 #include <string>

@@ -4,7 +4,7 @@
 #include "tools/equilibria/thermochemistry.h"
 #include "tools/run_functions.h"
 
-#include "core/equilibria/equilibrium_texts.h"
+#include "tools/equilibria/equilibrium_texts.h"
 #include "core/text/stringutil.h"
 #include "platform/services.h"
 #include "settings/settings.h"

@@ -3,4 +3,4 @@ vornat_tool_library(vornat_spectroscopy_tool
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/masssp.cpp ${CMAKE_CURRENT_LIST_DIR}/massirdat.cpp
           ${CMAKE_CURRENT_LIST_DIR}/massmsdat.cpp ${CMAKE_CURRENT_LIST_DIR}/massnmr.cpp
           ${CMAKE_CURRENT_LIST_DIR}/reference_editors.cpp
-  DEPS vornat_spectra_engine vornat_settings vornat_text)
+  DEPS vornat_instrumental_engine vornat_settings vornat_text)

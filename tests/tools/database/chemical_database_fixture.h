@@ -5,7 +5,7 @@
 #include "kit/kit.h"
 #include "kit/list_files.h"
 
-#include "core/database/database_fixture.h"
+#include "tools/database/database_fixture.h"
 #include "tools/calculators/shared.h"
 #include "tools/database/datablad.h"
 #include "tools/database/datasheet.h"

@@ -1,7 +1,7 @@
 // The data sheet's two web pages, written without a window.
 #include "tools/database/datasheet_export.h"
 
-#include "core/database/database_files.h"
+#include "tools/database/database_files.h"
 #include "core/files/scratch_dir.h"
 
 #include <gtest/gtest.h>

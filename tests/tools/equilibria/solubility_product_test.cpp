@@ -7,8 +7,8 @@
 #include "tools/equilibria/soluprod_ids.h"
 #include "tools/run_functions.h"
 
-#include "core/equilibria/equilibrium_records.h"
-#include "core/equilibria/equilibrium_texts.h"
+#include "tools/equilibria/equilibrium_records.h"
+#include "tools/equilibria/equilibrium_texts.h"
 #include "core/records/records.h"
 #include "platform/resources.h"
 

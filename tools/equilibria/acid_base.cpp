@@ -1,4 +1,4 @@
-#include "core/equilibria/acid_base.h"
+#include "tools/equilibria/acid_base.h"
 
 #include <cmath>
 

@@ -12,7 +12,7 @@
 #pragma once
 #include <string>
 
-#include "core/database/search_language.h"
+#include "tools/database/search_language.h"
 
 struct DatabaseBrowseValues {
     int fileCursor = 0;      // the current database among the list's database entries, from 1;

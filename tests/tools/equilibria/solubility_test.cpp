@@ -4,8 +4,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "core/equilibria/solubility.h"
-#include "core/equilibria/solubility_tool.h"
+#include "tools/equilibria/solubility.h"
+#include "tools/equilibria/solubility_tool.h"
 #include "core/formula/formula.h"
 #include "settings/settings.h"
 

@@ -1,6 +1,6 @@
-#include "core/database/browse_store.h"
+#include "tools/database/browse_store.h"
 
-#include "core/database/database_fixture.h"
+#include "tools/database/database_fixture.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include <tuple>
 #include <vector>
 
-#include "core/database/browse_store.h"
+#include "tools/database/browse_store.h"
 #include "core/files/files.h"
 #include "core/formula/formula.h"
 #include "core/numbers/numbers.h"

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "core/database/database_files.h"
+#include "tools/database/database_files.h"
 
 // Parse states. On failure FormulaMessageBuffer holds the message ("Error 46 :Unknown
 // topicpointer !"); state 1 leaves it as it was, state 9 holds dcalk's message.

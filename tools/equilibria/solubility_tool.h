@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "core/equilibria/equilibrium_texts.h"
+#include "tools/equilibria/equilibrium_texts.h"
 
 // The tool's fields as typed.
 struct SolubilityToolInput {

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "core/equilibria/acid_base_tool.h"
-#include "core/equilibria/equilibrium_records.h"
-#include "core/equilibria/solubility_tool.h"
+#include "tools/equilibria/acid_base_tool.h"
+#include "tools/equilibria/equilibrium_records.h"
+#include "tools/equilibria/solubility_tool.h"
 #include "core/records/records.h"
 #include "settings/settings.h"
 

@@ -1,4 +1,4 @@
-#include "core/database/search_language.h"
+#include "tools/database/search_language.h"
 
 #include <cstdint>
 

@@ -1,4 +1,4 @@
-#include "core/database/database_files.h"
+#include "tools/database/database_files.h"
 
 #include <cstdio>
 

@@ -1,9 +1,9 @@
-#include "core/equilibria/equilibrium_records.h"
+#include "tools/equilibria/equilibrium_records.h"
 
 #include <cmath>
 
-#include "core/equilibria/dissociation.h"
-#include "core/equilibria/field_text.h"
+#include "tools/equilibria/dissociation.h"
+#include "tools/equilibria/field_text.h"
 #include "core/numbers/numbers.h"
 #include "core/records/records.h"
 #include "core/text/number_text.h"

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "core/equilibria/dissociation.h"
-#include "core/equilibria/equilibrium_records.h"
-#include "core/equilibria/equilibrium_texts.h"
+#include "tools/equilibria/dissociation.h"
+#include "tools/equilibria/equilibrium_records.h"
+#include "tools/equilibria/equilibrium_texts.h"
 #include "settings/settings.h"
 
 namespace {

@@ -1,9 +1,9 @@
-#include "core/equilibria/dissociation.h"
+#include "tools/equilibria/dissociation.h"
 
 #include <algorithm>
 
 #include "core/balance/balance.h"
-#include "core/equilibria/field_text.h"
+#include "tools/equilibria/field_text.h"
 #include "core/numbers/numbers.h"
 #include "core/text/number_text.h"
 #include "core/text/stringutil.h"

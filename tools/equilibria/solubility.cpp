@@ -1,4 +1,4 @@
-#include "core/equilibria/solubility.h"
+#include "tools/equilibria/solubility.h"
 
 #include <cmath>
 

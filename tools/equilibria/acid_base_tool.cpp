@@ -1,10 +1,10 @@
-#include "core/equilibria/acid_base_tool.h"
+#include "tools/equilibria/acid_base_tool.h"
 
 #include <cmath>
 
-#include "core/equilibria/acid_base.h"
-#include "core/equilibria/dissociation.h"
-#include "core/equilibria/field_text.h"
+#include "tools/equilibria/acid_base.h"
+#include "tools/equilibria/dissociation.h"
+#include "tools/equilibria/field_text.h"
 #include "core/numbers/numbers.h"
 #include "core/text/number_text.h"
 #include "core/text/stringutil.h"

@@ -1,8 +1,8 @@
-#include "core/equilibria/solubility_tool.h"
+#include "tools/equilibria/solubility_tool.h"
 
-#include "core/equilibria/dissociation.h"
-#include "core/equilibria/field_text.h"
-#include "core/equilibria/solubility.h"
+#include "tools/equilibria/dissociation.h"
+#include "tools/equilibria/field_text.h"
+#include "tools/equilibria/solubility.h"
 #include "core/formula/formula.h"
 #include "core/numbers/numbers.h"
 #include "core/text/number_text.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "core/database/browse_store.h"
+#include "tools/database/browse_store.h"
 #include "core/files/scratch_dir.h"
 #include "settings/settings.h"
 

@@ -1,4 +1,4 @@
-#include "core/equilibria/field_text.h"
+#include "tools/equilibria/field_text.h"
 
 #include "core/numbers/numbers.h"
 #include "core/text/stringutil.h"

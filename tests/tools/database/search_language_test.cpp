@@ -1,6 +1,6 @@
-#include "core/database/search_language.h"
+#include "tools/database/search_language.h"
 
-#include "core/database/database_fixture.h"
+#include "tools/database/database_fixture.h"
 
 namespace {
 

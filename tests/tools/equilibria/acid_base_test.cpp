@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "core/equilibria/acid_base.h"
-#include "core/equilibria/acid_base_tool.h"
+#include "tools/equilibria/acid_base.h"
+#include "tools/equilibria/acid_base_tool.h"
 #include "settings/settings.h"
 
 namespace {

@@ -1,8 +1,8 @@
-#include "core/database/database_files.h"
+#include "tools/database/database_files.h"
 
 #include <algorithm>
 
-#include "core/database/database_fixture.h"
+#include "tools/database/database_fixture.h"
 
 TEST(DatabaseListTest, LanguageDigitsReplaceQuestionMarksLeftToRight) {
     struct Case {

@@ -1,4 +1,4 @@
-#include "core/equilibria/equilibrium_texts.h"
+#include "tools/equilibria/equilibrium_texts.h"
 #include "settings/settings.h"
 
 namespace {

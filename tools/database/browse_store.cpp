@@ -1,4 +1,4 @@
-#include "core/database/browse_store.h"
+#include "tools/database/browse_store.h"
 
 #include <algorithm>
 
