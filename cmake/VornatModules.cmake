@@ -12,9 +12,11 @@ function(vornat_module name)
 endfunction()
 
 # vornat_test(NAME SOURCES a_test.cpp ... DEPS lib ... [GUI])
-# A GoogleTest program registered with CTest, labelled "engine". GUI marks a test of windows: it
-# links the test kit (vornat_testkit), runs on Qt's offscreen platform and is labelled "gui"
-# (ctest -L gui runs only those, -LE gui the rest).
+# A GoogleTest program registered with CTest as one entry (all its cases in one process, in a
+# shuffled order, so a case that depends on another's leftovers shows; the seed is printed),
+# labelled "engine". GUI marks a test of windows: it links the test kit (vornat_testkit), runs on
+# Qt's offscreen platform and is labelled "gui" (ctest -L gui runs only those, -LE gui the rest).
+# One case alone: build/tests/.../NAME --gtest_filter=Suite.Case.
 function(vornat_test name)
   cmake_parse_arguments(T "GUI" "" "SOURCES;DEPS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
@@ -26,7 +28,8 @@ function(vornat_test name)
     target_link_libraries(${name} PRIVATE vornat_testkit)
     set(props ENVIRONMENT "QT_QPA_PLATFORM=offscreen" LABELS gui)
   endif()
-  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST PROPERTIES ${props})
+  add_test(NAME ${name} COMMAND ${name} --gtest_shuffle)
+  set_tests_properties(${name} PROPERTIES ${props})
 endfunction()
 
 # vornat_tool_parts(): a tool area's dialogs (and their tests) come in parts, one <part>.cmake
