@@ -7,11 +7,14 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh
 jobs=${jobs:-$(nproc)}
+phase() { echo "== $1 (${SECONDS} s so far, $jobs jobs)"; }
 
+phase "plain build"
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build -j "$jobs"
 QT_QPA_PLATFORM=offscreen ctest --test-dir build --output-on-failure -j "$jobs"
 
+phase "sanitizer build"
 cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DVORNAT_SANITIZE=ON >/dev/null
 cmake --build build-asan -j "$jobs"
 QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
@@ -19,5 +22,7 @@ QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
   ctest --test-dir build-asan --output-on-failure -j "$jobs"
 
 if command -v clang++ >/dev/null; then
+  phase "fuzz targets"
   FUZZ_SECONDS=${FUZZ_SECONDS:-4} jobs=$jobs bash scripts/fuzz.sh
 fi
+phase "done"

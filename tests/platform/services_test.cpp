@@ -58,8 +58,10 @@ TEST_F(Services, AnOwnerThatGoesWhileItsBoxIsOpenTakesTheBoxAlong) {
         QPointer<QWidget> ownerWidget = owner.widget();
         QTimer::singleShot(0, [&owner] { owner.destroy(); });
         // Should the box stay open after its owner went, this closes it and the test fails.
+        // The timer belongs to this case: gone with it, it cannot fire in a later one.
         bool stillOpen = false;
-        QTimer::singleShot(3000, [&stillOpen] {
+        QObject caseScope;
+        QTimer::singleShot(3000, &caseScope, [&stillOpen] {
             if (QWidget* w = QApplication::activeModalWidget()) {
                 stillOpen = true;
                 w->close();

@@ -373,8 +373,12 @@ TEST_F(Shell, AboutOpensItsLinksAndShowsTheCreditsOnADoubleClick) {
 TEST_F(Shell, ExitEndsTheMessageLoop) {
     Cwm_MainWnd& frame = openMainWindow();
     plat::postTask([&frame] { frame.chooseMenuItem(4001); });
-    // Should Exit not end the loop, the timer does, with another code.
-    QTimer::singleShot(5000, [] { kit::app().quit(99); });
+    // Should Exit not end the loop, the timer does, with another code. The timer is this test's
+    // own: it must not fire in a later test of the same process.
+    QTimer fallback;
+    fallback.setSingleShot(true);
+    QObject::connect(&fallback, &QTimer::timeout, [] { kit::app().quit(99); });
+    fallback.start(5000);
     EXPECT_EQ(RunMessageLoop(kit::app()), 0);
     EXPECT_EQ(MainFrame, nullptr);
     EXPECT_FALSE(std::filesystem::exists("dats/vornpar.dat")); // nothing is saved at exit
