@@ -1,7 +1,6 @@
 #include "tools/database/datablad.h"
 
 #include "tools/database/datablad_ids.h"
-#include "tools/database/plakat.h"
 
 #include "tools/database/database_files.h"
 #include "core/records/records.h"
@@ -170,6 +169,10 @@ void Cwm_DatabladDlg::OnDestroy() {
 
 Cwm_DatabladDlg* OpenDataSheetDialog(plat::Window* parent) {
     return ShowModelessDialog(DataSheetWindow, "DATABLAD", parent);
+}
+
+void CallDataSheetDialog(plat::Window* parent) {
+    if (Cwm_DatabladDlg* sheet = OpenDataSheetDialog(parent)) sheet->Activated();
 }
 
 void ReloadDataSheetDialog() {

@@ -1,8 +1,8 @@
 #include "tools/database/plakat.h"
 
-#include "tools/database/datablad.h"
 #include "tools/database/datasheet.h"
 #include "tools/database/plakat_ids.h"
+#include "tools/database/sheet_windows.h"
 
 #include "tools/database/database_files.h"
 #include "core/records/records.h"
@@ -40,10 +40,7 @@ Cwm_PLAKATDlg::Cwm_PLAKATDlg() {
     on(Id::After, Notify::Clicked, [this] { OnInsert(false); });
     on(Id::Remove, Notify::Clicked, [this] { OnRemove(); });
     on(Id::WriteFile, Notify::Clicked, [this] { WriteCategoryFile(); });
-    on(Id::CallDataSheet, Notify::Clicked, [this] {
-        // The data sheet opens or comes to the front, and appends the transfer as activated.
-        if (Cwm_DatabladDlg* sheet = OpenDataSheetDialog(this)) sheet->Activated();
-    });
+    on(Id::CallDataSheet, Notify::Clicked, [this] { CallDataSheetDialog(this); });
 }
 
 int Cwm_PLAKATDlg::InitDialogData() {
