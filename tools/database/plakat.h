@@ -37,7 +37,6 @@ private:
     void WriteCategoryFile();
     int CheckedCategory();
     std::vector<std::string> ListedPhrases();
-    void Message(const std::string& text);
 };
 
 // The one window, null when none is open.
