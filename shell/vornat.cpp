@@ -140,7 +140,7 @@ bool CheckDataFolder(plat::Window* owner) {
                              "\nVerktøyene vil vise tomme lister. Start programmet i datamappen.\n\n"
                              "The VORNAT data folder was not found.\nLooked for dats/datfiles in:\n" +
                              where + "\nThe tools will show empty lists. Start the program in its data folder.";
-    plat::messageBox(owner, text, "VORNAT", plat::MbOk | plat::MbIconExclamation);
+    ShowMessage(owner, text, plat::MbOk | plat::MbIconExclamation);
     return false;
 }
 

@@ -2,6 +2,7 @@
 // load-only and fixed lines), the dialog's own checks, the messages by noun and ending, the
 // changed-list flag, the file troubles, and the one-line variant.
 #include "kit/kit.h"
+#include "kit/list_files.h"
 
 #include "framework/generated.h"
 #include "framework/list_editor.h"
@@ -189,10 +190,9 @@ TEST_F(ListEditorTest, ChecksAndRulesRefuseWithTheListsOwnWords) {
     EXPECT_EQ(checksRun, 4);
     EXPECT_EQ(ReadRaw(Disk), bytes);
     EXPECT_EQ(Boxes(), (Lines{
-                           "DUPLICATION WARNING\n\nIllegal attempt to duplicate existing\nlist box formula!\n\n",
-                           "ILLEGAL LENGTH\n\nA list box formula may hold at most 8 characters!",
-                           "MISSING HIGHLIGHT\n\nOne of the list box elements must be\nhighlighted before using "
-                           "add/delete options!",
+                           kit::list_texts::Duplication("formula"),
+                           kit::list_texts::IllegalLength("formula", 8),
+                           kit::list_texts::MissingHighlightBefore,
                        }));
     EXPECT_EQ(gFlag, 1);  // only the Delete ran the writer
 }

@@ -10,12 +10,13 @@
 #include "tools/database/shared.h"
 #include "tools/run_functions.h"
 
-#include "tools/database/database_files.h"
 #include "core/formula/formula.h"
 #include "core/records/record_texts.h"
 #include "core/text/number_text.h"
+#include "framework/service.h"
 #include "platform/services.h"
 #include "settings/settings.h"
+#include "tools/database/database_files.h"
 
 namespace {
 
@@ -220,11 +221,10 @@ bool Cwm_KjemikaliedatabaseDlg::StoreFields() {
     bool go = true;
     if (StoreOperation != StoreDelete) {
         if (tooLong) {
-            Message(FieldsTooLong);
+            ShowMessage(this, FieldsTooLong);
             go = false;
         } else if (DataSheetWarning >= DataSheetBarReplaced && DataSheetWarning <= DataSheetBoth) {
-            go = plat::messageBox(this, DataSheetQuestions[DataSheetWarning], "VORNAT", plat::MbYesNo) ==
-                 plat::ResultYes;
+            go = ShowMessage(this, DataSheetQuestions[DataSheetWarning], plat::MbYesNo) == plat::ResultYes;
             DataSheetWarning = DataSheetClean;
         }
     }
@@ -239,7 +239,7 @@ bool Cwm_KjemikaliedatabaseDlg::StoreFields() {
     const DatabaseCommandResult result = ExecuteDatabaseStore();
     if (!result.stored) {
         // The file is as it was; the fields keep what was typed.
-        Message(FileErrorText(LanguageNorwegian));
+        ShowMessage(this, FileErrorText(LanguageNorwegian));
         return false;
     }
     return true;
@@ -252,8 +252,8 @@ SearchQueryStatus Cwm_KjemikaliedatabaseDlg::SearchQuery(std::string& commandWor
     const SearchQueryStatus status =
         ComposeDatabaseQuery(fields, DatabaseWholeNameSearch == 1, DatabaseFormulaSearchMode, DatabasePropertyIndex1,
                              DatabasePropertyIndex2, commandWord, argument);
-    if (status == SearchQueryReserved) Message(ReservedInSearch);
-    else if (status == SearchQueryTooLong) Message(SearchTooLong);
+    if (status == SearchQueryReserved) ShowMessage(this, ReservedInSearch);
+    else if (status == SearchQueryTooLong) ShowMessage(this, SearchTooLong);
     return status;
 }
 
@@ -268,7 +268,7 @@ bool Cwm_KjemikaliedatabaseDlg::SearchAndShow() {
     }
     const DatabaseCommandResult result = ExecuteDatabaseSearch(commandWord, argument);
     if (result.state == QueryInvalidFormula) {
-        Message(FormulaSearchError);
+        ShowMessage(this, FormulaSearchError);
         return false;
     }
     m_HasDataSheet.setCheck(DataSheetHasText(DataSheetText) ? 1 : 0);
@@ -346,7 +346,7 @@ void Cwm_KjemikaliedatabaseDlg::OnClearSearch() {
 void Cwm_KjemikaliedatabaseDlg::OnNewRecord() {
     int answer = plat::ResultNo;
     if (DatabaseDeleteWarningOff == 0) {
-        answer = plat::messageBox(this, ClearQuestion, "VORNAT", plat::MbYesNoCancel);
+        answer = ShowMessage(this, ClearQuestion, plat::MbYesNoCancel);
         if (answer != plat::ResultYes && answer != plat::ResultNo) return;
     }
     for (CUserEdit& field : m_Fields) field.setText("");
@@ -377,9 +377,7 @@ void Cwm_KjemikaliedatabaseDlg::OnOverwrite() {
 }
 
 void Cwm_KjemikaliedatabaseDlg::OnDelete() {
-    if (DatabaseDeleteWarningOff == 0 &&
-        plat::messageBox(this, DeleteQuestion, "VORNAT", plat::MbYesNo) != plat::ResultYes)
-        return;
+    if (DatabaseDeleteWarningOff == 0 && ShowMessage(this, DeleteQuestion, plat::MbYesNo) != plat::ResultYes) return;
     const std::string old = m_shown[FieldName];
     StoreOperation = StoreDelete;
     if (ExecuteDatabaseCommand()) RemoveName(old);
@@ -388,8 +386,8 @@ void Cwm_KjemikaliedatabaseDlg::OnDelete() {
 void Cwm_KjemikaliedatabaseDlg::OnExport() {
     const std::string name = m_ExportName.text(ExportNameReadLimit);
     switch (CheckExportName(name)) {
-    case ExportNameTooLong: Message(ExportNameTooLongText); return;
-    case ExportNameInvalid: Message(ExportNameInvalidText); return;
+    case ExportNameTooLong: ShowMessage(this, ExportNameTooLongText); return;
+    case ExportNameInvalid: ShowMessage(this, ExportNameInvalidText); return;
     default: break;
     }
     JoinDataSheetDialog();
@@ -398,7 +396,7 @@ void Cwm_KjemikaliedatabaseDlg::OnExport() {
     ExecuteDatabaseCommand();
     const plat::WaitCursor wait;
     const ExportResult result = ExportDataSheetHtml(name);
-    if (result.status != FileOk) Message(ExportFailedText + result.path + "!");
+    if (result.status != FileOk) ShowMessage(this, ExportFailedText + result.path + "!");
 }
 
 void Cwm_KjemikaliedatabaseDlg::OnDataSheet() { OpenDataSheetDialog(this); }
@@ -444,7 +442,7 @@ void Cwm_KjemikaliedatabaseDlg::FillNameList() {
 
 void Cwm_KjemikaliedatabaseDlg::AddName(const std::string& name) {
     if (name.empty()) return;
-    if (m_SearchName.count() >= NameListLimit || m_SearchName.addString(name) < 0) Message(NameListFull);
+    if (m_SearchName.count() >= NameListLimit || m_SearchName.addString(name) < 0) ShowMessage(this, NameListFull);
 }
 
 void Cwm_KjemikaliedatabaseDlg::RemoveName(const std::string& name) {
@@ -474,11 +472,9 @@ void Cwm_KjemikaliedatabaseDlg::OnNumberCheck(int id) {
         if (valid && id == Id::Tolerance) DatabaseSearchTolerance = static_cast<float>(value);
         return;
     }
-    Message(NumberError);
+    ShowMessage(this, NumberError);
     setItemText(id, id == Id::Tolerance ? FormatNumber("%f", DatabaseSearchTolerance) : std::string());
 }
-
-void Cwm_KjemikaliedatabaseDlg::Message(const std::string& text) { plat::messageBox(this, text, "VORNAT", plat::MbOk); }
 
 int RunChemicalDatabaseDialog(plat::Window* parent) {
     return RunModalDialog<Cwm_KjemikaliedatabaseDlg>("KJEMIKALIEDATABASE", parent);

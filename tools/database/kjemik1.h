@@ -75,7 +75,6 @@ private:
     void FillNameList();
     void AddName(const std::string& name);
     void RemoveName(const std::string& name);
-    void Message(const std::string& text);
 
     // The record as last shown (its fields as loaded), for the name list and for the lines an
     // overwrite keeps and the export shows that no field of the dialog shows; a new record

@@ -91,8 +91,15 @@ private:
         return text;
     }
 
-    // The accepted sets are numbered 1 to 17 in the order acid_base.h lists them.
+    // The accepted sets are numbered 1 to 17 in the order acid_base.h lists them: 1 to 5 with a
+    // common ion or a salt added, the others of the acid alone.
     int Combination(unsigned filled) {
+        if ((filled & (HasCA | HasCB)) != 0) return AddedIonCombination(filled);
+        return AcidAloneCombination(filled);
+    }
+
+    // Sets 1 to 5: a common ion (CA) or a salt (CB) added.
+    int AddedIonCombination(unsigned filled) {
         switch (filled) {
         case HasX | HasK | HasCB: {  // 1
             const double x = X();
@@ -130,6 +137,13 @@ private:
             Put(f_.acidText, C() - x);
             return AcidBaseSolved;
         }
+        default: return AcidBaseUnknownCombination;
+        }
+    }
+
+    // Sets 6 to 11 and 15 to 17: the acid alone, without another source of ions.
+    int AcidAloneCombination(unsigned filled) {
+        switch (filled) {
         case HasC | HasK: {  // 6
             f_.ionText = Root(0);
             f_.conjugateText = f_.ionText;
@@ -153,6 +167,39 @@ private:
             return FromConcentrations(f_.ionText, f_.conjugateText);
         case HasA | HasC:  // 11
             return FromConcentrations(f_.conjugateText, f_.ionText);
+        case HasX | HasA | HasK: {  // 15
+            const double k = K();
+            if (k == 0) return AcidBaseZeroDivisor;
+            const double x = X();
+            Put(f_.acidText, A() * x / k);
+            PutPH(x);
+            return AcidBaseSolved;
+        }
+        case HasA | HasK | HasPH: {  // 16
+            const double x = Put(f_.ionText, IonFromPH(SinglePH()));
+            const double k = K();
+            if (k == 0) return AcidBaseZeroDivisor;
+            Put(f_.acidText, A() * x / k);
+            return AcidBaseSolved;
+        }
+        case HasC | HasPH: {  // 17
+            const double x = Put(f_.ionText, IonFromPH(SinglePH()));
+            f_.conjugateText = f_.ionText;
+            const double c = Put(f_.acidText, C() - x);
+            if (c == 0) return AcidBaseZeroDivisor;
+            // More dissociated acid than there was acid: no constant can describe that.
+            if (c < 0) return AcidBaseNegativeResult;
+            Put(f_.constantText, A() * x / c);
+            return AcidBaseSolved;
+        }
+        default: return BeyondAcidAloneCombination(filled);
+        }
+    }
+
+    // Sets 12 to 14: a pH, an ion or a conjugate concentration the acid alone cannot give; the
+    // difference comes from another source, written as a sum.
+    int BeyondAcidAloneCombination(unsigned filled) {
+        switch (filled) {
         case HasC | HasK | HasPH: {  // 12: a pH the acid alone cannot give
             const double x = Put(f_.ionText, IonFromPH(SinglePH()));
             const double c = Put(f_.acidText, C() - x);
@@ -180,31 +227,6 @@ private:
             if (y < 0) return AcidBaseNegativeResult;
             f_.ionText = SumText(f_.conjugateText, y);
             Put(f_.conjugateText, static_cast<float>(a));
-            return AcidBaseSolved;
-        }
-        case HasX | HasA | HasK: {  // 15
-            const double k = K();
-            if (k == 0) return AcidBaseZeroDivisor;
-            const double x = X();
-            Put(f_.acidText, A() * x / k);
-            PutPH(x);
-            return AcidBaseSolved;
-        }
-        case HasA | HasK | HasPH: {  // 16
-            const double x = Put(f_.ionText, IonFromPH(SinglePH()));
-            const double k = K();
-            if (k == 0) return AcidBaseZeroDivisor;
-            Put(f_.acidText, A() * x / k);
-            return AcidBaseSolved;
-        }
-        case HasC | HasPH: {  // 17
-            const double x = Put(f_.ionText, IonFromPH(SinglePH()));
-            f_.conjugateText = f_.ionText;
-            const double c = Put(f_.acidText, C() - x);
-            if (c == 0) return AcidBaseZeroDivisor;
-            // More dissociated acid than there was acid: no constant can describe that.
-            if (c < 0) return AcidBaseNegativeResult;
-            Put(f_.constantText, A() * x / c);
             return AcidBaseSolved;
         }
         default:
