@@ -81,7 +81,7 @@ TEST_F(WeakAcidBaseTool, ExamplesGiveTheirResults) {
          acetic},
         {4,
          {{Id::CommonConjugate, "0.1"}, {Id::AcidConcentration, "0.1"}, {Id::Constant, "1.75E-5"}},
-         {{Id::ResultIon, "1.7494E-05"},
+         {{Id::ResultIon, "1.74939E-05"},
           {Id::ResultConjugate, "0.100017"},
           {Id::ResultAcid, "0.0999825"},
           {Id::ResultConstant, "1.75E-5"},
