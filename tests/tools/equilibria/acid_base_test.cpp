@@ -323,13 +323,35 @@ TEST_F(AcidBaseToolTest, PHZeroIsAnAcidsPH) {
     EXPECT_EQ(out.ionConcentration, "1");
 }
 
-TEST_F(AcidBaseToolTest, LongFormulaGetsNoWaterAndCannotBalance) {
-    in.formula = "CH3CH2CH2CH2CH2CH2CH2CH2CH2CH2COOH";  // 35 characters
-    in.conjugate = "CH3CH2CH2CH2CH2CH2CH2CH2CH2CH2COO-";
-    in.acidConcentration = "0.1";
-    const AcidBaseToolOutcome out = CalculateWeakAcidBase(in);
-    EXPECT_EQ(out.messages, std::vector<EquilibriumMessage>{FormulaErrorMessage});
-    EXPECT_EQ(out.speciesFormula, "");
+// A formula longer than the balancer reads (30 characters), or a field past the 37 characters
+// read, is told to be too long; the numbers, which do not depend on it, are solved.
+TEST_F(AcidBaseToolTest, LongFormulaIsToldToBeTooLong) {
+    const struct {
+        const char* formula;
+        const char* conjugate;
+        std::vector<EquilibriumMessage> messages;
+    } cases[] = {
+        {"CH3CH2CH2CH2CH2CH2CH2CH2CH2CH2COOH",
+         "CH3CH2CH2CH2CH2CH2CH2CH2CH2CH2COO-",  // 34
+         {FormulaTooLongMessage}},
+        {"CH3CH2CH2CH2CH2CH2CH2CH2CH2COOH",
+         "CH3CH2CH2CH2CH2CH2CH2CH2CH2COO-",  // 31
+         {FormulaTooLongMessage}},
+        {"CH3CH2CH2CH2CH2CH2CH2CH2COOH", "CH3CH2CH2CH2CH2CH2CH2CH2COO-", {}},  // 28
+        {"CH3COOH", "CH3COO-                               x", {FormulaTooLongMessage}},
+        {"CH3COOH", "CH3COO-                                ", {}},
+        {"Qq", "Q-", {FormulaErrorMessage}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.formula);
+        in.formula = c.formula;
+        in.conjugate = c.conjugate;
+        in.acidConcentration = "0.1";
+        const AcidBaseToolOutcome out = CalculateWeakAcidBase(in);
+        EXPECT_EQ(out.messages, c.messages);
+        EXPECT_EQ(out.speciesFormula, c.messages.empty() ? c.formula : "");
+        EXPECT_EQ(out.pH, "2.88136");
+    }
 }
 
 }  // namespace
