@@ -69,7 +69,7 @@ private:
     }
 
     // The equilibrium of C (with K) and a common ion: cA in the X column (strong acid or base),
-    // cB in the A column (a salt). Answers the texts of X, A and the acid left.
+    // cB in the A column (a salt); the values behind the texts of X, A and the acid left.
     struct Equilibrium {
         double ion;          // X: [H3O+] (acid) or [OH-] (base)
         double dissociated;  // x: the acid that dissociated
@@ -78,9 +78,10 @@ private:
         bool withWater;      // water's own ions counted (X is then more than cA + x)
     };
 
-    // Water's own ions are left out while they are under this part of the acid's: those answers
-    // are today's to every shown digit.
+    // Water's own ions are left out while they are under this share of the acid's: there the
+    // acid alone gives the answers, digit for digit as the tool has always shown them.
     static constexpr double WaterShare = 1E-3;
+    // C − x is taken from the shown x while x is at most this share of C.
     static constexpr double SubtractionShare = 0.1;
 
     // The dissociated concentration x with a common ion c and without water's own ions:
