@@ -215,6 +215,20 @@ TEST_F(SolubilityProductTool, RefusalsShowTheirMessages) {
          {{Id::Anion, "Xq-"}},
          {"FORMULA ERROR OR UNSOLVED DISSOC. EXPR.\n\nPossible errors:\n1) Unknown/missing token/symbols in "
           "dissoc. expr.\n2) Dissoc. expr. not in balance."}},
+        {"ions without their charges",
+         LanguageEnglish,
+         {{Id::Cation, "Ag"}, {Id::Anion, "Cl"}},
+         {EquilibriumMessageText(FormulaErrorMessage, LanguageEnglish)}},
+        {"formula longer than its field",
+         LanguageEnglish,
+         {{Id::Formula, "AgCl                                 Br"}},
+         {"FORMULA TOO LONG IN DISSOC. EXPR.\n\nA field of the dissociation expression is too long to be "
+          "checked."}},
+        {"anion longer than its field, Norwegian",
+         LanguageNorwegian,
+         {{Id::Anion, "Cl-                                  -"}},
+         {"FOR LANG FORMEL I DISSOSIASJONSUTTRYKKET\n\nEt av feltene i dissosiasjonsuttrykket er for langt til "
+          "å kontrolleres."}},
         {"unknown element, Norwegian",
          LanguageNorwegian,
          {{Id::Anion, "Xq-"}},

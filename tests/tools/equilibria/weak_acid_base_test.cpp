@@ -81,7 +81,7 @@ TEST_F(WeakAcidBaseTool, ExamplesGiveTheirResults) {
          acetic},
         {4,
          {{Id::CommonConjugate, "0.1"}, {Id::AcidConcentration, "0.1"}, {Id::Constant, "1.75E-5"}},
-         {{Id::ResultIon, "1.7494E-05"},
+         {{Id::ResultIon, "1.74939E-05"},
           {Id::ResultConjugate, "0.100017"},
           {Id::ResultAcid, "0.0999825"},
           {Id::ResultConstant, "1.75E-5"},
@@ -236,6 +236,10 @@ TEST_F(WeakAcidBaseTool, UnbalancedDissociationKeepsTheSolvedNumbers) {
         {"Qq", "Q-",
          "FORMULA ERROR OR UNSOLVED DISSOC. EXPR.\n\nPossible errors:\n1) Unknown/missing token/symbols in "
          "dissoc. expr.\n2) Dissoc. expr. not in balance."},
+        // Longer than the balancer reads.
+        {"CH3CH2CH2CH2CH2CH2CH2CH2CH2CH2COOH", "CH3CH2CH2CH2CH2CH2CH2CH2CH2CH2COO-",
+         "FORMULA TOO LONG IN DISSOC. EXPR.\n\nA field of the dissociation expression is too long to be "
+         "checked."},
     };
     LanguageCode = LanguageEnglish;
     for (const auto& c : cases) {
