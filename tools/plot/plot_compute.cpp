@@ -85,6 +85,16 @@ void CheckRange() {
     if (allZero || flatX != flatY) PlotRangeState = 0;
 }
 
+// The evaluator's code of a value the plot cannot take ("GEN.PLOT-ERROR"): here a range beyond
+// the float numbers the plot works in.
+constexpr int ValueBeyondPlotCode = 99;
+// The engine's code of a derivative over two equal X.
+constexpr int EqualXCode = 3;
+
+bool FiniteRange(const PlotLimits& r) {
+    return std::isfinite(r[0]) && std::isfinite(r[1]) && std::isfinite(r[2]) && std::isfinite(r[3]);
+}
+
 const char* IntegralLabel(int kind) {
     // kind 0: f(x), 1: g(x), 2: their difference; "~" when a derivative is plotted.
     static const char* const exact[] = {"    f(x)dx  =", "    g(x)dx  =", "(f(x)-g(x))dx="};
@@ -177,6 +187,7 @@ PlotDataMessage ComputeFunctionPlot(const PlotInput& input, PlotPicture& picture
 
     OrderRange(fields);
     CheckRange();
+    const PlotLimits orderedRange = PlotRange;
 
     std::string xy = input.xyData.substr(0, PlotDataTextLimit);
     const std::string f = FunctionOn() ? input.function.substr(0, PlotExpressionLimit) : std::string();
@@ -214,9 +225,11 @@ PlotDataMessage ComputeFunctionPlot(const PlotInput& input, PlotPicture& picture
 
     FunctionSums fSums;
     float a = 0.0f, b = 0.0f;
+    bool functionRanged = false;  // the function's values went into the automatic range
     if (FunctionPresent == 1 && !dataPresent) {
         // f(x) alone: with an automatic range, its values give the Y range.
         const bool automatic = PlotRangeState == 0;
+        functionRanged = automatic;
         if (automatic) PlotRange[PlotYMin] = PlotRange[PlotYMax] = 0.0f;
         FunctionSampleStatus = SampleFunction(f, 0.0f, 0.0f, picture, fSums);
         if (automatic) {
@@ -236,6 +249,7 @@ PlotDataMessage ComputeFunctionPlot(const PlotInput& input, PlotPicture& picture
         // Data and f(x): with an automatic range, f(x) is sampled over the data's X extent and
         // its values join the data's in the Y range.
         const bool automatic = PlotRangeState == 0;
+        functionRanged = automatic;
         if (automatic) {
             std::string probe = xy;
             ComputeCurveFitAndEquation(PlotRangePass, labels, probe, equation, g, rSquared, sse, RangeMargin,
@@ -252,9 +266,18 @@ PlotDataMessage ComputeFunctionPlot(const PlotInput& input, PlotPicture& picture
         if (automatic) FunctionExtent[ExtentFlag] = 1.0f;
     }
 
-    ComputeCurveFitAndEquation(PlotFinalPass, labels, xy, equation, g, rSquared, sse, RangeMargin, picture.curves, xlo,
-                               xhi, picture.points, picture.ticks, FuncPlotGeometry, gError, PlotRange, FunctionExtent,
-                               integral.g.signedSum, integral.g.absSum, integral.interpolationIntegral);
+    const int dataCode = ComputeCurveFitAndEquation(
+        PlotFinalPass, labels, xy, equation, g, rSquared, sse, RangeMargin, picture.curves, xlo, xhi, picture.points,
+        picture.ticks, FuncPlotGeometry, gError, PlotRange, FunctionExtent, integral.g.signedSum, integral.g.absSum,
+        integral.interpolationIntegral);
+    // Values (or a span) beyond the float numbers give no range to draw in: nothing is drawn,
+    // the range stays as it was typed, and the values are named as the plot's number error.
+    const bool beyondRange = !FiniteRange(PlotRange);
+    if (beyondRange) {
+        ResetBuffers(picture);
+        PlotRange = orderedRange;
+        if (functionRanged) FunctionSampleStatus = ValueBeyondPlotCode;
+    }
 
     // The integral runs over the plotted range, or over the part of it an interpolation covers.
     if (xlo != xhi && CurrentFitModel > 1000) {
@@ -281,9 +304,9 @@ PlotDataMessage ComputeFunctionPlot(const PlotInput& input, PlotPicture& picture
         fields.integralValue.clear();
     }
 
-    picture.content = c > 0 || FunctionPresent == 1;
-    picture.printedContent = c > 0 || (FunctionSampleStatus <= 0 && FunctionPresent == 1);
-    picture.functionCurve = FunctionSampleStatus == 0 && FunctionPresent == 1;
+    picture.content = !beyondRange && (c > 0 || FunctionPresent == 1);
+    picture.printedContent = !beyondRange && (c > 0 || (FunctionSampleStatus <= 0 && FunctionPresent == 1));
+    picture.functionCurve = !beyondRange && FunctionSampleStatus == 0 && FunctionPresent == 1;
     if (picture.content) {
         fields.equation = equation;
         fields.rSquared = rSquared;
@@ -303,12 +326,21 @@ PlotDataMessage ComputeFunctionPlot(const PlotInput& input, PlotPicture& picture
             PreviousPlotRange[static_cast<std::size_t>(i)] = PlotRangeFieldValue(text);
         }
         picture.yLabelStripLeft = YTickLabelStripLeft(picture.ticks, labels);
+    } else {
+        // Nothing drawn: no result of earlier data stays beside the empty plot.
+        fields.equation = fields.rSquared = fields.sse = std::string();
+        fields.upperLimit = fields.lowerLimit = std::string();
     }
     PlotRangeState = 1;
 
     if (FunctionPresent == 1 && FunctionSampleStatus > 0)
         GetEvaluatorErrorName(fields.functionError, FunctionSampleStatus, LanguageCode);
-    if (gPresent && DataOn()) {
+    if (DataOn() && dataCode == EqualXCode) {
+        // The slope between two points of equal X has no value.
+        fields.dataError = LanguageCode == LanguageNorwegian ? "LIKE X: INGEN DERIVERT" : "EQUAL X: NO DERIVATIVE";
+    } else if (beyondRange && !functionRanged) {
+        GetEvaluatorErrorName(fields.dataError, ValueBeyondPlotCode, LanguageCode);
+    } else if (gPresent && DataOn()) {
         if (c < 1) fields.dataError = "XY-DATA ?";
         else GetEvaluatorErrorName(fields.dataError, gError, LanguageCode);
     }
