@@ -528,6 +528,7 @@ TEST_F(FunctionPlot, WhatCannotBeDrawnIsToldAndNoEarlierResultStays) {
             typeRange(dlg, "0", "0", "0", "0");  // automatic: f(x) alone from -10 to 10
             ASSERT_TRUE(kit::click(dlg, c.derivative));
             EXPECT_EQ(kit::field(dlg, c.label), c.text);
+            keepCapture(kit::capture(dlg), c.label == Id::DataError ? "funcplot_equal_x.png" : "funcplot_beyond.png");
             for (int id : {Id::Equation, Id::RSquared, Id::Sse, Id::UpperLimit, Id::LowerLimit})
                 EXPECT_EQ(kit::field(dlg, id), "") << id;
             for (const std::string& limit : range(dlg)) EXPECT_EQ(limit.find("INF"), std::string::npos) << limit;
