@@ -85,6 +85,16 @@ void CheckRange() {
     if (allZero || flatX != flatY) PlotRangeState = 0;
 }
 
+// The evaluator's code of a value the plot cannot take ("GEN.PLOT-ERROR"): here a range beyond
+// the float numbers the plot works in.
+constexpr int ValueBeyondPlotCode = 99;
+// The engine's code of a derivative over two equal X.
+constexpr int EqualXCode = 3;
+
+bool FiniteRange(const PlotLimits& r) {
+    return std::isfinite(r[0]) && std::isfinite(r[1]) && std::isfinite(r[2]) && std::isfinite(r[3]);
+}
+
 const char* IntegralLabel(int kind) {
     // kind 0: f(x), 1: g(x), 2: their difference; "~" when a derivative is plotted.
     static const char* const exact[] = {"    f(x)dx  =", "    g(x)dx  =", "(f(x)-g(x))dx="};
@@ -170,6 +180,9 @@ struct PlotRun {
     std::string equation, rSquared, sse;
     int gError = 0;
     IntegralInputs integral;
+    bool functionRanged = false;  // the function's values went into the automatic range
+    int dataCode = 0;             // the final fit pass's answer
+    bool beyondRange = false;     // values beyond the float numbers: nothing to draw in
 };
 
 // The picture emptied and given the input's texts and the display choices.
@@ -225,6 +238,7 @@ void ReadInputs(const PlotInput& input, PlotRun& run, PlotFieldTexts& fields) {
 // f(x) alone: with an automatic range, its values give the Y range.
 void SampleFunctionAlone(PlotRun& run, PlotPicture& picture) {
     const bool automatic = PlotRangeState == 0;
+    run.functionRanged = automatic;
     if (automatic) PlotRange[PlotYMin] = PlotRange[PlotYMax] = 0.0f;
     FunctionSampleStatus = SampleFunction(run.f, 0.0f, 0.0f, picture, run.fSums);
     if (automatic) {
@@ -235,9 +249,9 @@ void SampleFunctionAlone(PlotRun& run, PlotPicture& picture) {
     }
 }
 
-// One pass of the fit and its equation over the data text given.
-void FitPass(int pass, PlotRun& run, std::string& xy, float& from, float& to, PlotPicture& picture) {
-    ComputeCurveFitAndEquation(pass, picture.labels, xy, run.equation, run.g, run.rSquared, run.sse, RangeMargin,
+// One pass of the fit and its equation over the data text given; answers the engine's code.
+int FitPass(int pass, PlotRun& run, std::string& xy, float& from, float& to, PlotPicture& picture) {
+    return ComputeCurveFitAndEquation(pass, picture.labels, xy, run.equation, run.g, run.rSquared, run.sse, RangeMargin,
                                picture.curves, from, to, picture.points, picture.ticks, FuncPlotGeometry, run.gError,
                                PlotRange, FunctionExtent, run.integral.g.signedSum, run.integral.g.absSum,
                                run.integral.interpolationIntegral);
@@ -247,6 +261,7 @@ void FitPass(int pass, PlotRun& run, std::string& xy, float& from, float& to, Pl
 // values join the data's in the Y range.
 void SampleFunctionWithData(PlotRun& run, PlotPicture& picture) {
     const bool automatic = PlotRangeState == 0;
+    run.functionRanged = automatic;
     if (automatic) {
         std::string probe = run.xy;
         FitPass(PlotRangePass, run, probe, run.a, run.b, picture);
@@ -306,7 +321,12 @@ void WriteContentFields(PlotRun& run, int pointIndex, PlotPicture& picture, Plot
 void WriteErrorFields(const PlotRun& run, int pointIndex, PlotFieldTexts& fields) {
     if (FunctionPresent == 1 && FunctionSampleStatus > 0)
         GetEvaluatorErrorName(fields.functionError, FunctionSampleStatus, LanguageCode);
-    if (run.gPresent && DataOn()) {
+    if (DataOn() && run.dataCode == EqualXCode) {
+        // The slope between two points of equal X has no value.
+        fields.dataError = LanguageCode == LanguageNorwegian ? "LIKE X: INGEN DERIVERT" : "EQUAL X: NO DERIVATIVE";
+    } else if (run.beyondRange && !run.functionRanged) {
+        GetEvaluatorErrorName(fields.dataError, ValueBeyondPlotCode, LanguageCode);
+    } else if (run.gPresent && DataOn()) {
         if (pointIndex < 1) fields.dataError = "XY-DATA ?";
         else GetEvaluatorErrorName(fields.dataError, run.gError, LanguageCode);
     }
@@ -325,12 +345,21 @@ PlotDataMessage ComputeFunctionPlot(const PlotInput& input, PlotPicture& picture
     StartPicture(input, picture);
     OrderRange(fields);
     CheckRange();
+    const PlotLimits orderedRange = PlotRange;
 
     PlotRun run;
     ReadInputs(input, run, fields);
     if (FunctionPresent == 1 && !run.dataPresent) SampleFunctionAlone(run, picture);
     if (PlotDisabledParts == 0 && run.dataPresent && FunctionPresent == 1) SampleFunctionWithData(run, picture);
-    FitPass(PlotFinalPass, run, run.xy, run.xlo, run.xhi, picture);
+    run.dataCode = FitPass(PlotFinalPass, run, run.xy, run.xlo, run.xhi, picture);
+    // Values (or a span) beyond the float numbers give no range to draw in: nothing is drawn,
+    // the range stays as it was typed, and the values are named as the plot's number error.
+    run.beyondRange = !FiniteRange(PlotRange);
+    if (run.beyondRange) {
+        ResetBuffers(picture);
+        PlotRange = orderedRange;
+        if (run.functionRanged) FunctionSampleStatus = ValueBeyondPlotCode;
+    }
     IntegrateOverRange(run, picture);
 
     const int c = PointIndex(picture);
@@ -342,10 +371,16 @@ PlotDataMessage ComputeFunctionPlot(const PlotInput& input, PlotPicture& picture
         fields.integralLabel = UnknownIntegralLabel;
         fields.integralValue.clear();
     }
-    picture.content = c > 0 || FunctionPresent == 1;
-    picture.printedContent = c > 0 || (FunctionSampleStatus <= 0 && FunctionPresent == 1);
-    picture.functionCurve = FunctionSampleStatus == 0 && FunctionPresent == 1;
-    if (picture.content) WriteContentFields(run, c, picture, fields);
+    picture.content = !run.beyondRange && (c > 0 || FunctionPresent == 1);
+    picture.printedContent = !run.beyondRange && (c > 0 || (FunctionSampleStatus <= 0 && FunctionPresent == 1));
+    picture.functionCurve = !run.beyondRange && FunctionSampleStatus == 0 && FunctionPresent == 1;
+    if (picture.content) {
+        WriteContentFields(run, c, picture, fields);
+    } else {
+        // Nothing drawn: no result of earlier data stays beside the empty plot.
+        fields.equation = fields.rSquared = fields.sse = std::string();
+        fields.upperLimit = fields.lowerLimit = std::string();
+    }
     PlotRangeState = 1;
     WriteErrorFields(run, c, fields);
     return message;

@@ -148,7 +148,7 @@ TEST_F(SpectroscopyTool, AssignsALoadedExperimentAndRecalculatesOnEachOption) {
         // The molecular ion, the acetone methyl singlet and its carbonyl carbon, lines in CR LF.
         EXPECT_NE(report.find("58.0413   C3H6O\t"), std::string::npos) << report;
         EXPECT_NE(report.find("2.17 (1/1)Acetone"), std::string::npos) << report;
-        EXPECT_NE(report.find("207.07(2/2)Acetone\r\n"), std::string::npos) << report;
+        EXPECT_NE(report.find("207.07 (2/2)Acetone\r\n"), std::string::npos) << report;
 
         // Show iso.formula keeps the isotope marks of the iteration's formulas.
         ASSERT_TRUE(kit::click(dlg, Id::ShowIsotopeFormula));

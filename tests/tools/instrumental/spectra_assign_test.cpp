@@ -97,9 +97,46 @@ TEST(SpectraIrMatcher, RangesAreTakenByTheFirstValueInside) {
     EXPECT_EQ(RunIr({1120, 1060}, overlapping, 1, 1),
               (std::vector<std::string>{"", "1060 (1/2)X \n"}));
 
-    // Padding to five characters, and none for longer numbers.
-    EXPECT_EQ(RunIr({12345.5f}, {Ir("Y", {{12000, 13000}})}, 1, 1)[0], "12345.5(1/1)Y \n");
-    EXPECT_EQ(RunIr({700}, {Ir("Y", {{600, 800}})}, 1, 1)[0], "700  (1/1)Y \n");
+    // Padded to five characters; a longer number keeps a blank before the hits.
+    const struct {
+        float x;
+        const char* line;
+    } widths[] = {{700, "700  (1/1)Y \n"},
+                  {1715, "1715 (1/1)Y \n"},
+                  {171.36f, "171.36 (1/1)Y \n"},
+                  {12345.5f, "12345.5 (1/1)Y \n"}};
+    for (const auto& w : widths) EXPECT_EQ(RunIr({w.x}, {Ir("Y", {{w.x - 10, w.x + 10}})}, 1, 1)[0], w.line);
+}
+
+// A record's single range is one band's place: a broad one is scored by the parts of at most
+// 100 cm-1 its bands fall into, as several ranges of a record are, so a threshold can sort it out.
+TEST(SpectraIrMatcher, ABroadSingleRangeScoresByThePartsItsBandsExplain) {
+    const struct {
+        std::vector<float> observed;
+        std::pair<float, float> range;
+        int threshold;
+        const char* line;
+    } cases[] = {
+        {{1200}, {1000, 1400}, 1, "1200 (1/4)C-F \n"},
+        {{1200}, {1000, 1400}, 25, "1200 (1/4)C-F \n"},
+        {{1200}, {1000, 1400}, 50, ""},
+        {{1050, 1250, 1380}, {1000, 1400}, 75, "1050 (3/4)C-F \n"},
+        {{1050, 1080}, {1000, 1400}, 50, ""},  // two bands in one part
+        // A part's upper bound belongs to the next part, the last one keeps it.
+        {{1100, 1200}, {1000, 1400}, 50, "1100 (2/4)C-F \n"},
+        {{1400}, {1000, 1400}, 25, "1400 (1/4)C-F \n"},
+        {{600}, {550, 850}, 34, ""},                      // three parts of 100
+        {{600}, {515, 690}, 50, "600  (1/2)C-F \n"},      // two of 87.5
+        {{3600}, {3580, 3670}, 100, "3600 (1/1)C-F \n"},  // narrow: whole
+        {{150}, {100, 200}, 100, "150  (1/1)C-F \n"},     // 100 wide: whole
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.range.first);
+        EXPECT_EQ(RunIr(c.observed, {Ir("C-F", {c.range})}, 1, c.threshold)[0], c.line);
+    }
+    // Several ranges stay whole, however broad; the LPTV value counts defined ranges.
+    EXPECT_EQ(RunIr({3000, 1710}, {Ir("Acid", {{2500, 3300}, {1700, 1725}})}, 1, 100)[0], "3000 (2/2)Acid \n");
+    EXPECT_EQ(RunIr({1200}, {Ir("C-F", {{1000, 1400}})}, 2, 1)[0], "");
 }
 
 TEST(SpectraIrMatcher, HitPercentageAndLptv) {
@@ -162,6 +199,7 @@ TEST(SpectraNmrMatcher, ShiftsWithinTheTolerance) {
     EXPECT_EQ(RunNmr({7.17f, 2.36f}, toluene, 1, 67)[0], "");
     EXPECT_EQ(RunNmr({7.17f, 2.36f}, toluene, 4, 1)[0], "");
     EXPECT_EQ(RunNmr({-0.5f}, {Nmr("N", 0.1f, {-0.45f})}, 1, 1)[0], "-0.5 (1/1)N \n");
+    EXPECT_EQ(RunNmr({128.55f}, {Nmr("C", 0.1f, {128.5f})}, 1, 1)[0], "128.55 (1/1)C \n");
 
     NmrReference cut = Nmr("cut", 0.1f, {1});
     cut.complete = false;
