@@ -219,6 +219,25 @@ TEST_F(ListEditorTest, FileTroublesLeaveFileAndListAgreeing) {
     EXPECT_EQ(ReadRaw(Disk), Crlf({"\\", "b", "", "", "", "1", "\\"}));
 }
 
+// A key typed as 1252 text whose bytes happen to form UTF-8 reads back as typed, so the next
+// edit of the list goes through.
+TEST_F(ListEditorTest, TextsWhoseBytesFormUtf8ReadBackAsTyped) {
+    Run(RecordSetup(), [](plat::Dialog& dlg) {
+        kit::setField(dlg, Key, "Ã¦Ã¸");
+        kit::setField(dlg, Notes, "Ã…\r\nÂ°");
+        ASSERT_TRUE(kit::click(dlg, After));
+        kit::setField(dlg, Key, "neste");
+        kit::setField(dlg, Notes, "");
+        ASSERT_TRUE(kit::click(dlg, After));
+        EXPECT_EQ(kit::listItems(dlg, List), (Lines{"Ã¦Ã¸", "neste"}));
+        ASSERT_TRUE(kit::doubleClickItem(dlg, List, 0));
+        EXPECT_EQ(kit::field(dlg, Notes), "Ã…\r\nÂ°");
+    });
+    EXPECT_TRUE(kit::messageBoxes().empty());
+    EXPECT_EQ(ReadRaw(Disk), Crlf({"\\", "\xC3\xA6\xC3\xB8", "", "\xC3\x85\x07\xC2\xB0", "", "1", "\\", "neste", "", "",
+                                   "", "1", "\\"}));
+}
+
 // A record the dialog builds itself (lines no control holds as stored); the table still loads.
 TEST_F(ListEditorTest, RecordBuiltByTheDialog) {
     ListEditorSetup setup = RecordSetup();

@@ -260,8 +260,14 @@ TEST_F(Shell, LanguageChoosesTheLabelsAndTheMenuOnTheFirstFocus) {
 }
 
 TEST_F(Shell, StartupToolOpensOnceOnTheFirstCursorMessage) {
-    const struct { int tool; const char* templateName; } cases[] = {
-        {10, "TERMODYNAMIKK"}, {2, "KJEMIKALIEDATABASE"}, {13, "ORDLISTE"}, {0, nullptr}, {7, nullptr}, {14, nullptr}};
+    // The database tells that the list of its files is missing here (one box more).
+    const struct {
+        int tool;
+        const char* templateName;
+        std::size_t told;
+    } cases[] = {{10, "TERMODYNAMIKK", 0}, {2, "KJEMIKALIEDATABASE", 1},
+                 {13, "ORDLISTE", 0},      {0, nullptr, 0},
+                 {7, nullptr, 0},          {14, nullptr, 0}};
     for (const auto& c : cases) {
         AutoStartPending = 1;
         writeSettings({{1, "XXXXXXXXXX"}, {2, "iLANGVORNAT="}, {3, "47"}, {30, std::to_string(c.tool)}});
@@ -274,8 +280,13 @@ TEST_F(Shell, StartupToolOpensOnceOnTheFirstCursorMessage) {
         if (c.templateName) {
             EXPECT_EQ(timesReached(c.templateName, boxes, modals), 1) << c.tool;
         }
-        EXPECT_EQ(kit::messageBoxes().size() + kit::modalsOpened().size(), boxes + modals + (c.templateName ? 1 : 0))
+        EXPECT_EQ(kit::messageBoxes().size() + kit::modalsOpened().size(),
+                  boxes + modals + (c.templateName ? 1 : 0) + c.told)
             << c.tool;
+        if (c.told) {
+            ASSERT_FALSE(kit::messageBoxes().empty());
+            EXPECT_NE(kit::messageBoxes().back().text.find("dats\\opendats.dat"), std::string::npos);
+        }
         EXPECT_EQ(AutoStartPending, 0);
         frame.destroy();
         kit::processEvents();

@@ -65,6 +65,18 @@ const char* const ExportFailedText = "FILFEIL\n\nKunne ikke skrive ";
 
 bool IsBlank(const std::string& text) { return text.find_first_not_of(' ') == std::string::npos; }
 
+// Why the list file or a database was not read, as the file messages tell it: a file the list
+// names that does not exist could not be read either.
+FileStatus NotReadStatus(const DatabaseCommandResult& result) {
+    return result.fileStatus == FileMissing ? FileReadError : result.fileStatus;
+}
+std::uint64_t SizeLimitOf(const DatabaseCommandResult& result) {
+    return result.status == DatabaseListMissing ? DataFileSizeLimit : DatabaseFileSizeLimit;
+}
+bool FileNotRead(const DatabaseCommandResult& result) {
+    return result.status == DatabaseListMissing || result.status == DatabaseFileUnreadable;
+}
+
 // dcalk on a formula text as the dialog shows it (messages on): the formula mass, or not above
 // 0 with the message in FormulaMessageBuffer.
 float EvaluateFormula(std::string formula, FormulaComposition& composition) {
@@ -183,13 +195,19 @@ int Cwm_KjemikaliedatabaseDlg::InitDialogData() {
 
 bool Cwm_KjemikaliedatabaseDlg::ExecuteDatabaseCommand() {
     const plat::WaitCursor wait;
+    bool stored = true;
     if (StoreOperation > StoreNone) {
         const bool copyOnly = StoreOperation == StoreCopyFields;
-        const bool stored = StoreFields();
+        const StoreOutcome outcome = StoreFields();
         if (copyOnly) return true;
-        if (!stored) {
+        if (outcome == StoreOutcome::Refused) {
             DatabaseBrowseState.restartPending = 0;
             return false;
+        }
+        if (outcome == StoreOutcome::ReadAgain) {
+            // The file changed behind the dialog: its names and the record as they now are.
+            FillNameList();
+            stored = false;
         }
     }
     if (!SearchAndShow()) return false;
@@ -199,10 +217,10 @@ bool Cwm_KjemikaliedatabaseDlg::ExecuteDatabaseCommand() {
     if (FormulaInfoActive == 1 && FormulaInfoWindow) FormulaInfoWindow->ShowFormulaInfo();
     if (DataSheetWindowState == DataSheetOpen) ReloadDataSheetDialog();
     DatabaseBrowseState.restartPending = 0;
-    return true;
+    return stored;
 }
 
-bool Cwm_KjemikaliedatabaseDlg::StoreFields() {
+Cwm_KjemikaliedatabaseDlg::StoreOutcome Cwm_KjemikaliedatabaseDlg::StoreFields() {
     auto& record = ChemicalRecord.fields;
     ChemicalRecord.Clear();
     // An overwrite keeps the lines of the record that no field of the dialog shows, and the
@@ -230,19 +248,27 @@ bool Cwm_KjemikaliedatabaseDlg::StoreFields() {
     }
     if (StoreOperation == StoreCopyFields) {
         StoreOperation = StoreNone;
-        return go;
+        return go ? StoreOutcome::Done : StoreOutcome::Refused;
     }
     if (!go) {
         StoreOperation = StoreNone;
-        return false;
+        return StoreOutcome::Refused;
     }
     const DatabaseCommandResult result = ExecuteDatabaseStore();
-    if (!result.stored) {
-        // The file is as it was; the fields keep what was typed.
-        ShowMessage(this, FileErrorText(LanguageNorwegian));
-        return false;
+    if (result.stored) return StoreOutcome::Done;
+    // The file is as it was.
+    switch (result.status) {
+    case DatabaseStoreRecordChanged:
+    case DatabaseStoreNoRecord:
+        ShowMessage(this, RecordChangedText(LanguageNorwegian, result.path));
+        return StoreOutcome::ReadAgain;
+    case DatabaseListMissing:
+    case DatabaseFileUnreadable:
+        ShowMessage(this, FileReadErrorText(LanguageNorwegian, result.path, NotReadStatus(result), SizeLimitOf(result)));
+        break;
+    default: ShowMessage(this, FileWriteErrorText(LanguageNorwegian, result.path)); break;
     }
-    return true;
+    return StoreOutcome::Refused;  // the fields keep what was typed
 }
 
 SearchQueryStatus Cwm_KjemikaliedatabaseDlg::SearchQuery(std::string& commandWord, std::string& argument) {
@@ -267,6 +293,7 @@ bool Cwm_KjemikaliedatabaseDlg::SearchAndShow() {
         return false;
     }
     const DatabaseCommandResult result = ExecuteDatabaseSearch(commandWord, argument);
+    if (FileNotRead(result)) TellFileNotRead(result.path, NotReadStatus(result), SizeLimitOf(result));
     if (result.state == QueryInvalidFormula) {
         ShowMessage(this, FormulaSearchError);
         return false;
