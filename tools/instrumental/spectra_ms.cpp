@@ -141,6 +141,7 @@ public:
     void Run() {
         const size_t n = counts_.size();
         if (n > 0) Level(n - 1, static_cast<double>(plan_.base));
+        else Leaf();  // the one, empty combination
     }
 
 private:
