@@ -461,10 +461,10 @@ void Cwm_KjemikaliedatabaseDlg::FillPropertyLists() {
 
 void Cwm_KjemikaliedatabaseDlg::FillNameList() {
     m_SearchName.resetContent();
-    for (const std::string& name : CollectRecordNames(LanguageCode)) {
-        if (m_SearchName.count() >= NameListLimit) break;
-        m_SearchName.addString(name);
-    }
+    std::vector<std::string> names = CollectRecordNames(LanguageCode);
+    if (names.size() > static_cast<size_t>(NameListLimit)) names.resize(NameListLimit);
+    // In one go: added one by one, each name walked the sorted list.
+    m_SearchName.addStrings(names);
 }
 
 void Cwm_KjemikaliedatabaseDlg::AddName(const std::string& name) {

@@ -221,9 +221,10 @@ int AssignSpectralData(const std::string& toleranceText, const std::string& form
         std::vector<bool> reported;
         if (iterate) {
             const MsIterationPlan plan = PrepareMsIteration(formulaText);
+            MsSearchBudget budget;
             AppendKind(report, msLine, HeaderText(MsIterationHeader, language), true,
                        [&](float x, const std::vector<float>&, std::string& text) {
-                           MatchMsFragments(x, t, plan, showFormula, text);
+                           MatchMsFragments(x, t, plan, showFormula, budget, text);
                        });
         } else {
             const std::vector<MsFragmentReference> list = ReadMsFragments(language);

@@ -15,6 +15,10 @@ namespace {
 
 namespace Id = MolviewId;
 
+// Discs narrower or lower than this are drawn as a box of their colour: an outlined ellipse so
+// small shows its outline only, or nothing.
+constexpr int SmallestOutlinedDisc = 4;
+
 const char* const NorwegianCaption = "3-D MOLEKYLFRAMVISER";
 const char* const EnglishCaption = "VORNAT - MOLECULAR 3-D VIEWER";
 
@@ -171,7 +175,15 @@ void Cwm_MOLVIEWDlg::OnPaint(plat::DrawContext& dc) {
         for (const AtomDisc& d : *m_Discs) {
             const plat::Color c = plat::rgb(d.red, d.green, d.blue);
             const auto at = std::find(colours.begin(), colours.end(), c) - colours.begin();
-            dc.select(brushes[static_cast<size_t>(at)].get());
+            plat::Brush* brush = brushes[static_cast<size_t>(at)].get();
+            if (d.right - d.left < SmallestOutlinedDisc || d.bottom - d.top < SmallestOutlinedDisc) {
+                // An ellipse this small would be all outline or nothing: the atom's colour on at
+                // least one pixel instead.
+                dc.fillRect(plat::Rect{d.left, d.top, std::max(d.right, d.left + 1), std::max(d.bottom, d.top + 1)},
+                            brush);
+                continue;
+            }
+            dc.select(brush);
             dc.ellipse(d.left, d.top, d.right, d.bottom);
         }
         dc.moveTo(0, MoleculeAreaBottom);

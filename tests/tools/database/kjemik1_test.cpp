@@ -3,6 +3,7 @@
 #include "chemical_database_fixture.h"
 
 #include "core/records/record_texts.h"
+#include "core/text/cp1252.h"
 #include "tools/calculators/formelin.h"
 #include "tools/calculators/formelin_ids.h"
 #include "tools/database/datasheet_export.h"
@@ -59,6 +60,44 @@ TEST_F(ChemicalDatabase, OpensOnTheFirstRecordWithItsOptionsAndTheSortedNameList
         EXPECT_EQ(std::count(second.begin(), second.end(), "Formelmasse"), 1);
     });
     EXPECT_TRUE(kit::messageBoxes().empty());
+}
+
+TEST_F(ChemicalDatabase, AGreatNameListComesInTheOrderOfNamesAddedOneByOne) {
+    // Names that sort in many ways ignoring case, Norwegian letters and equal names among them;
+    // one by one, each went after the names equal to it.
+    const std::string letters = "AEOZÆØÅaeozæøå -1";
+    Strings names;
+    std::vector<Lines> records;
+    unsigned seed = 4711;
+    for (int i = 0; i < 1500; ++i) {
+        std::string name;
+        seed = seed * 1103515245u + 12345u;
+        const int length = 1 + static_cast<int>((seed >> 16) % 5);
+        for (int k = 0; k < length; ++k) {
+            seed = seed * 1103515245u + 12345u;
+            name += letters[(seed >> 16) % letters.size()];
+        }
+        if (name.find_first_not_of(" ") == std::string::npos) name = "BLANK";
+        names.push_back(name);
+        records.push_back(RecordOf({{FieldName, name}}));
+    }
+    Write(Second, DatabaseOf(records));
+    Strings added = NamesIn(First);  // the first database's names come first
+    added.insert(added.end(), names.begin(), names.end());
+    Strings expected;
+    for (const std::string& name : added) {
+        size_t i = 0;
+        while (i < expected.size() && CompareNoCase1252(expected[i], name) <= 0) ++i;
+        expected.insert(expected.begin() + static_cast<std::ptrdiff_t>(i), name);
+    }
+    // The first name added stays the list's current item, wherever it ends up.
+    size_t first = 0;
+    while (first < expected.size() && CompareNoCase1252(expected[first], added[0]) < 0) ++first;
+    Run([&](plat::Dialog& dlg) {
+        EXPECT_EQ(ComboItems(dlg, Kid::SearchName), expected);
+        EXPECT_EQ(Combo(dlg, Kid::SearchName).curSel(), static_cast<int>(first));
+        EXPECT_EQ(kit::field(dlg, Kid::SearchName), "");
+    });
 }
 
 TEST_F(ChemicalDatabase, BrowsingStepsThroughRecordsAndDatabases) {

@@ -185,6 +185,29 @@ TEST_F(MoleculeViewer, DrawsEveryAtomAsADiscOfItsColourInFrontOfThoseBehind) {
     EXPECT_TRUE(kit::messageBoxes().empty());
 }
 
+TEST_F(MoleculeViewer, EveryDiscShowsItsColourHoweverSmall) {
+    // Three atoms far apart, shrunk step by step down to discs of no width: each keeps at least
+    // one pixel of its colour.
+    copyShippedData();
+    std::ofstream("dats/pdbfiles/vornat.pdb", std::ios::binary)
+        << moltest::AtomLine("HETATM", 1, " C  ", 0, 0, 0, " C") + "\n" +
+               moltest::AtomLine("HETATM", 2, " H  ", 40, 0, 0, " H") + "\n" +
+               moltest::AtomLine("HETATM", 3, " O  ", 80, 0, 0, " O") + "\n";
+    run([](plat::Dialog& dlg) {
+        for (int step = 0; step < 8; ++step) {
+            const QImage image = kit::capture(dlg);
+            for (const AtomDisc& d : ComputeAtomDiscs(ViewedMolecule, MoleculeElementTable, MoleculeView, 0)) {
+                bool shown = false;
+                for (int y = d.top; y < std::max(d.bottom, d.top + 1); ++y)
+                    for (int x = d.left; x < std::max(d.right, d.left + 1); ++x)
+                        shown = shown || (image.pixel(x, y) & 0xFFFFFF) == (qRgb(d.red, d.green, d.blue) & 0xFFFFFF);
+                EXPECT_TRUE(shown) << "step " << step << ", disc " << d.right - d.left << " wide at " << d.left;
+            }
+            kit::click(dlg, Id::MoleculeSmaller);
+        }
+    });
+}
+
 TEST_F(MoleculeViewer, ADragTurnsTheMoleculeOnceAndRepaintsNeverTurnIt) {
     copyShippedData();
     run([](plat::Dialog& dlg) {
