@@ -424,6 +424,21 @@ TEST_F(Shell, StartedOutsideItsDataFolderTheProgramSaysWhereItLooked) {
     EXPECT_EQ(kit::messageBoxes().size(), boxes);
 }
 
+// The picture of the main window the desktop's software centre shows (AppStream metadata): the
+// English window over the shipped data, written into the build tree's desktop/ folder.
+TEST_F(Shell, MainWindowScreenshotForTheDesktopMetadata) {
+    copyFixture("dats", "dats");
+    writeSettings({{1, "XXXXXXXXXX"}, {2, "iLANGVORNAT="}, {3, "44"}});
+    Cwm_MainWnd& frame = openMainWindow();
+    kit::processEvents();
+    const QImage picture = kit::capture(frame);
+    ASSERT_FALSE(picture.isNull());
+    EXPECT_EQ(picture.width(), frame.widget()->width());
+    const std::filesystem::path folder = std::filesystem::path(VORNAT_BINARY_DIR) / "desktop";
+    std::filesystem::create_directories(folder);
+    EXPECT_TRUE(picture.save(QString::fromStdString((folder / "main-window.png").string())));
+}
+
 TEST_F(Shell, AMainWindowThatCannotBeMadeSaysSo) {
     auto* frame = new Cwm_MainWnd;
     EXPECT_EQ(frame->CreateMainWindow(nullptr, "NOSUCHMENU"), 0);
