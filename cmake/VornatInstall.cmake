@@ -13,6 +13,8 @@ configure_file(${PROJECT_SOURCE_DIR}/desktop/no.vornat.Vornat.metainfo.xml.in
 install(TARGETS vornat RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/dats DESTINATION ${CMAKE_INSTALL_DATADIR}/vornat)
 install(FILES ${PROJECT_SOURCE_DIR}/README.md DESTINATION ${CMAKE_INSTALL_DATADIR}/vornat)
+# The licence and the credits of the shipped data, in Debian's copyright format.
+install(FILES ${PROJECT_SOURCE_DIR}/desktop/copyright DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/vornat)
 install(FILES ${PROJECT_SOURCE_DIR}/desktop/vornat.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${PROJECT_BINARY_DIR}/desktop/no.vornat.Vornat.metainfo.xml
         DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)

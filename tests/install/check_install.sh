@@ -15,6 +15,11 @@ fail() { echo "FAILED: $*" >&2; exit 1; }
 [ -d "$stage/usr/share/vornat/dats/datfiles" ] || fail "no shipped data in share/vornat/dats/"
 [ -f "$stage/usr/share/vornat/dats/vornpar.dat" ] || fail "no settings file in share/vornat/dats/"
 [ -f "$stage/usr/share/vornat/README.md" ] || fail "no README in share/vornat/"
+copyright="$stage/usr/share/doc/vornat/copyright"
+[ -f "$copyright" ] || fail "no copyright file in share/doc/vornat/"
+for licence in GPL-3.0-or-later Apache-2.0 MIT; do
+  grep -q "^License: $licence\$" "$copyright" || fail "copyright file without the $licence licence text"
+done
 
 desktop="$stage/usr/share/applications/vornat.desktop"
 [ -f "$desktop" ] || fail "no desktop entry"
@@ -37,4 +42,5 @@ done
 metainfo=$(ls "$stage"/usr/share/metainfo/*.metainfo.xml)
 appstreamcli validate --no-net "$metainfo"
 grep -q '<launchable type="desktop-id">vornat.desktop</launchable>' "$metainfo" || fail "metainfo launchable"
+grep -q "<project_license>GPL-3.0-or-later</project_license>" "$metainfo" || fail "metainfo licence"
 echo "install into $stage: OK"
