@@ -342,6 +342,12 @@ TEST_F(Shell, AboutOpensItsLinksAndShowsTheCreditsOnADoubleClick) {
             EXPECT_EQ(kit::field(d, plat::IdCancel), code == LanguageEnglish ? "Close" : "Lukk");
             EXPECT_EQ(kit::field(d, OmvornatId::MailLabel), "E-mail:");
             EXPECT_EQ(kit::field(d, OmvornatId::MirrorLabel), "Mirror: ");
+            // The link texts speak the program's language.
+            const bool english = code == LanguageEnglish;
+            EXPECT_EQ(kit::field(d, OmvornatId::HomePageText), english ? "vornat README" : "Om vornat (README)");
+            EXPECT_EQ(kit::field(d, OmvornatId::MailText), english ? "new message" : "ny melding");
+            EXPECT_EQ(kit::field(d, OmvornatId::MirrorPageText), english ? "README in the data folder" : "README i datamappen");
+            EXPECT_EQ(kit::field(d, OmvornatId::SecondMailText), english ? "new message" : "ny melding");
             EXPECT_TRUE(kit::click(d, OmvornatId::HomePage));
             EXPECT_TRUE(kit::click(d, OmvornatId::Mail));
             EXPECT_TRUE(kit::click(d, OmvornatId::MirrorPage));
