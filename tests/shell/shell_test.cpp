@@ -223,6 +223,24 @@ TEST_F(Shell, EveryPanelButtonReachesItsTool) {
     }
 }
 
+TEST_F(Shell, AfterAToolClosesTheFocusGoesBackToTheButtonThatOpenedIt) {
+    Cwm_MainWnd& frame = openMainWindow();
+    Cwm_NONAMEClientDlg& p = panel(frame);
+    // Tabbed to and pressed with the keyboard, and clicked with the mouse.
+    for (int button : {ClientId::Balance, ClientId::GasEq, ClientId::Calculator}) {
+        std::size_t modals = kit::modalsOpened().size();
+        if (button == ClientId::Calculator) {
+            EXPECT_TRUE(kit::click(p, button));
+        } else {
+            ASSERT_TRUE(kit::focus(p, button));
+            kit::pressKey(p, Qt::Key_Space);
+        }
+        kit::processEvents();
+        EXPECT_EQ(kit::modalsOpened().size(), modals + 1) << button;  // the tool opened and closed
+        EXPECT_EQ(kit::focusedId(p), button);
+    }
+}
+
 TEST_F(Shell, EscapeAndEnterLeaveThePanelInPlace) {
     // Two quick Escapes to leave a tool reach the panel once the tool has gone.
     Cwm_MainWnd& frame = openMainWindow();
