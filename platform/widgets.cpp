@@ -79,7 +79,11 @@ void applyControlColors(QWidget* control, bool now) {
 
 // ---- dialog widget ----
 
-DialogWidget::DialogWidget(QWidget* parent) : QDialog(parent) {}
+DialogWidget::DialogWidget(QWidget* parent) : QDialog(parent) {
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+        if (now && now != this && isAncestorOf(now)) lastFocus_ = now;
+    });
+}
 
 namespace {
 Dialog* liveDialog(const QWidget* w) { return dynamic_cast<Dialog*>(Window::boundTo(w)); }
@@ -145,8 +149,17 @@ void DialogWidget::focusInEvent(QFocusEvent* e) {
     Dialog* self = liveDialog(this);
     if (!self) return;
     self->onSetFocus();
-    // Like a form, the dialog hands the focus on to its first Tab stop.
-    if (liveDialog(this) == self && hasFocus()) self->nextTabStop();
+    if (liveDialog(this) != self || !hasFocus()) return;
+    // The control that had the focus gets it back (the panel's button whose tool just closed);
+    // the first time, like a form, the dialog hands it on to its first Tab stop.
+    QWidget* last = lastFocus_.data();
+    const bool takesFocus = last && isAncestorOf(last) && last->isVisibleTo(this) && last->isEnabled() &&
+                            last->focusPolicy() != Qt::NoFocus;
+    if (takesFocus) {
+        last->setFocus(Qt::OtherFocusReason);
+    } else {
+        self->nextTabStop();
+    }
 }
 
 namespace {

@@ -12,6 +12,7 @@
 #include <QListWidget>
 #include <QMainWindow>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -46,6 +47,10 @@ protected:
 public:
     void reject() override;
     void accept() override;
+
+private:
+    // The control inside the dialog that had the focus last.
+    QPointer<QWidget> lastFocus_;
 };
 
 class FrameWidget : public QMainWindow {

@@ -14,7 +14,11 @@ namespace {
 
 namespace Id = OmvornatId;
 
-const ControlText EnglishControlTexts[] = {{plat::IdCancel, "Close"}};
+const ControlText EnglishControlTexts[] = {{plat::IdCancel, "Close"},
+                                           {Id::HomePageText, "vornat README"},
+                                           {Id::MailText, "new message"},
+                                           {Id::MirrorPageText, "README in the data folder"},
+                                           {Id::SecondMailText, "new message"}};
 
 // Blue underlined link text on the grey of the box.
 Look LinkText() {

@@ -7,7 +7,9 @@
 #include "core/files/files.h"
 #include "core/text/cp1252.h"
 #include "framework/service.h"
+#include "platform/app.h"
 #include "platform/services.h"
+#include "settings/settings.h"
 #include "tools/run_functions.h"
 
 #include <filesystem>
@@ -151,6 +153,8 @@ Cwm_BaseApplication::Cwm_BaseApplication(int& argc, char** argv) : plat::Applica
 bool Cwm_BaseApplication::InitInstance() {
     RegisterCommandTable(*this);
     Cwm_MainWnd* frame = CreateMainFrame(nullptr);
+    // The settings file was read while the frame was made: Qt's own dialogs follow its language.
+    plat::useQtTexts(!EnglishTexts());
     if (frame && frame->exists()) CheckDataFolder(frame);
     // The help file is looked for beside the program; no help file exists here, so the bare
     // name is the usual result. Nothing opens it.

@@ -58,7 +58,8 @@ plat::Window* CommandParent();
 class Cwm_BaseApplication : public plat::Application {
 public:
     Cwm_BaseApplication(int& argc, char** argv);
-    // Registers the commands, creates the main frame, registers the help path. False when the
+    // Registers the commands, creates the main frame, puts Qt's own texts in the language of the
+    // settings file, registers the help path. False when the
     // main window could not be created.
     virtual bool InitInstance();
     // Runs the message loop until the main window is gone; answers the exit code.

@@ -223,6 +223,24 @@ TEST_F(Shell, EveryPanelButtonReachesItsTool) {
     }
 }
 
+TEST_F(Shell, AfterAToolClosesTheFocusGoesBackToTheButtonThatOpenedIt) {
+    Cwm_MainWnd& frame = openMainWindow();
+    Cwm_NONAMEClientDlg& p = panel(frame);
+    // Tabbed to and pressed with the keyboard, and clicked with the mouse.
+    for (int button : {ClientId::Balance, ClientId::GasEq, ClientId::Calculator}) {
+        std::size_t modals = kit::modalsOpened().size();
+        if (button == ClientId::Calculator) {
+            EXPECT_TRUE(kit::click(p, button));
+        } else {
+            ASSERT_TRUE(kit::focus(p, button));
+            kit::pressKey(p, Qt::Key_Space);
+        }
+        kit::processEvents();
+        EXPECT_EQ(kit::modalsOpened().size(), modals + 1) << button;  // the tool opened and closed
+        EXPECT_EQ(kit::focusedId(p), button);
+    }
+}
+
 TEST_F(Shell, EscapeAndEnterLeaveThePanelInPlace) {
     // Two quick Escapes to leave a tool reach the panel once the tool has gone.
     Cwm_MainWnd& frame = openMainWindow();
@@ -353,6 +371,12 @@ TEST_F(Shell, AboutOpensItsLinksAndShowsTheCreditsOnADoubleClick) {
             EXPECT_EQ(kit::field(d, plat::IdCancel), code == LanguageEnglish ? "Close" : "Lukk");
             EXPECT_EQ(kit::field(d, OmvornatId::MailLabel), "E-mail:");
             EXPECT_EQ(kit::field(d, OmvornatId::MirrorLabel), "Mirror: ");
+            // The link texts speak the program's language.
+            const bool english = code == LanguageEnglish;
+            EXPECT_EQ(kit::field(d, OmvornatId::HomePageText), english ? "vornat README" : "Om vornat (README)");
+            EXPECT_EQ(kit::field(d, OmvornatId::MailText), english ? "new message" : "ny melding");
+            EXPECT_EQ(kit::field(d, OmvornatId::MirrorPageText), english ? "README in the data folder" : "README i datamappen");
+            EXPECT_EQ(kit::field(d, OmvornatId::SecondMailText), english ? "new message" : "ny melding");
             EXPECT_TRUE(kit::click(d, OmvornatId::HomePage));
             EXPECT_TRUE(kit::click(d, OmvornatId::Mail));
             EXPECT_TRUE(kit::click(d, OmvornatId::MirrorPage));
@@ -437,6 +461,21 @@ TEST_F(Shell, StartedOutsideItsDataFolderTheProgramSaysWhereItLooked) {
     std::filesystem::create_directories("DATS/DatFiles");
     EXPECT_TRUE(CheckDataFolder(&frame));
     EXPECT_EQ(kit::messageBoxes().size(), boxes);
+}
+
+// The picture of the main window the desktop's software centre shows (AppStream metadata): the
+// English window over the shipped data, written into the build tree's desktop/ folder.
+TEST_F(Shell, MainWindowScreenshotForTheDesktopMetadata) {
+    copyFixture("dats", "dats");
+    writeSettings({{1, "XXXXXXXXXX"}, {2, "iLANGVORNAT="}, {3, "44"}});
+    Cwm_MainWnd& frame = openMainWindow();
+    kit::processEvents();
+    const QImage picture = kit::capture(frame);
+    ASSERT_FALSE(picture.isNull());
+    EXPECT_EQ(picture.width(), frame.widget()->width());
+    const std::filesystem::path folder = std::filesystem::path(VORNAT_BINARY_DIR) / "desktop";
+    std::filesystem::create_directories(folder);
+    EXPECT_TRUE(picture.save(QString::fromStdString((folder / "main-window.png").string())));
 }
 
 TEST_F(Shell, AMainWindowThatCannotBeMadeSaysSo) {

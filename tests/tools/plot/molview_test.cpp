@@ -147,7 +147,13 @@ TEST_F(MoleculeViewer, OpensWithTheDefaultMoleculeDescribedInTheLanguage) {
             EXPECT_EQ(MolViewTextMode, 0);
             EXPECT_TRUE(kit::click(dlg, Id::ShowFileInfo));
             EXPECT_EQ(MolViewTextMode, 1);
-            EXPECT_NE(kit::field(dlg, Id::Description).find("AUTHOR    VORNAT"), std::string::npos);
+            // The shipped molecule credits the source of its geometry in words a user reads.
+            const std::string info = kit::field(dlg, Id::Description);
+            EXPECT_NE(info.find("Geometry: Allen et al., J. Chem. Soc. Perkin Trans. 2 (1987) S1\r\n"),
+                      std::string::npos);
+            EXPECT_NE(info.find("AUTHOR    VORNAT DEVELOPERS, FROM PUBLISHED BOND LENGTHS AND ANGLES"),
+                      std::string::npos);
+            EXPECT_EQ(info.find(".PY"), std::string::npos);
         });
     }
     EXPECT_TRUE(kit::messageBoxes().empty());
