@@ -91,8 +91,7 @@ const std::set<std::string> kPagesToWrite = {
     "solubility-product.html", "solubility-data.html",   "acid-constants.html",   "indicators.html",
     "solubility-chart.html",   "dictionary.html",        "spectroscopy.html",     "spectroscopy-lists.html",
     "curve-fit.html",          "molecule-viewer.html",   "ternary-plot.html",     "conversions.html",
-    "gas-equations.html",      "chemical-database.html", "named-formulas.html",   "calculator.html",
-    "periodic-table.html",
+    "gas-equations.html",      "chemical-database.html", "named-formulas.html",
 };
 
 const Tool* toolOf(const std::string& templateName) {
