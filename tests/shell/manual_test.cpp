@@ -9,7 +9,8 @@
 //   data-set="id"     the element's text typed into that field,
 //   data-click="id"   that button clicked,
 //   data-select="id"  the list item with the element's text selected (data-double: double click),
-//   data-field="id"   the text the field shows afterwards (line ends and trailing blanks aside).
+//   data-field="id"   the text the field shows afterwards (line ends and trailing blanks aside),
+//   data-key          the key the element names pressed ("Enter").
 // With VORNAT_HELP_PICTURES set to the manual's folder, an example with data-picture="img/x.png"
 // saves its window there after its steps (scripts/help_pictures.sh).
 #include "kit/kit.h"
@@ -23,6 +24,7 @@
 #include "framework/help.h"
 #include "platform/help.h"
 #include "settings/settings.h"
+#include "tools/calculators/molclc2.h"
 #include "tools/run_functions.h"
 
 #include <QFile>
@@ -80,18 +82,17 @@ const Tool kTools[] = {
     {"MASSIRDAT", RunIrDataDialog},
     {"MASSMSDAT", RunMsDataDialog},
     {"MASSNMR", RunNmrDataDialog},
+    {"MOLCLC2", RunNameFormulaListDialog},  // opened from the Molecular calculator
 };
-// The named-formula editor opens from the Molecular calculator only.
-const char* const kOtherListEditors[] = {"MOLCLC2"};
 
 // Pages the manual does not hold yet. F1 there tells where it looked; once a page is written it
 // leaves this list (the test says so).
 const std::set<std::string> kPagesToWrite = {
-    "thermochemistry.html",    "thermo-data.html",       "electrochemistry.html", "redox-data.html",
-    "solubility-product.html", "solubility-data.html",   "acid-constants.html",   "indicators.html",
-    "solubility-chart.html",   "dictionary.html",        "spectroscopy.html",     "spectroscopy-lists.html",
-    "curve-fit.html",          "molecule-viewer.html",   "ternary-plot.html",     "conversions.html",
-    "gas-equations.html",      "chemical-database.html", "named-formulas.html",
+    "thermochemistry.html",    "thermo-data.html",     "electrochemistry.html", "redox-data.html",
+    "solubility-product.html", "solubility-data.html", "acid-constants.html",   "indicators.html",
+    "solubility-chart.html",   "dictionary.html",      "spectroscopy.html",     "spectroscopy-lists.html",
+    "curve-fit.html",          "molecule-viewer.html", "ternary-plot.html",     "gas-equations.html",
+    "chemical-database.html",
 };
 
 const Tool* toolOf(const std::string& templateName) {
@@ -154,7 +155,7 @@ Page readPage(const fs::path& file) {
             continue;
         }
         if (exampleDepth < 0) continue;
-        for (const char* kind : {"set", "click", "select", "double", "field"}) {
+        for (const char* kind : {"set", "click", "select", "double", "field", "key"}) {
             const QString attr = QString("data-") + kind;
             if (!a.hasAttribute(attr)) continue;
             Step step{kind, a.value(attr).toInt(), {}};
@@ -319,7 +320,6 @@ TEST_F(Manual, EveryPageIsWellFormedAndEveryLinkAndPictureResolves) {
 TEST_F(Manual, EveryToolAndListEditorHasItsPageInBothLanguages) {
     std::vector<std::string> templates;
     for (const Tool& t : kTools) templates.push_back(t.templateName);
-    for (const char* t : kOtherListEditors) templates.push_back(t);
     for (const std::string& t : templates) {
         const std::string page = HelpPageOf(t);
         for (const char* language : kLanguages) {
@@ -358,6 +358,9 @@ TEST_F(Manual, EveryWorkedExampleShowsTheNumbersItsToolGives) {
                             EXPECT_TRUE(kit::setField(d, s.id, s.text)) << at;
                         } else if (s.kind == "click") {
                             EXPECT_TRUE(kit::click(d, s.id)) << at;
+                        } else if (s.kind == "key") {
+                            ASSERT_EQ(s.text, "Enter") << at << ": no such key";
+                            kit::pressKey(d, Qt::Key_Return);
                         } else if (s.kind == "select" || s.kind == "double") {
                             std::vector<std::string> items = kit::listItems(d, s.id);
                             auto it = std::find(items.begin(), items.end(), s.text);
