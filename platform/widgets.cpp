@@ -103,6 +103,12 @@ void DialogWidget::keyPressEvent(QKeyEvent* e) {
         Internals::handleEscape(*owner);
         return;
     }
+    if (e->key() == Qt::Key_F1 && e->modifiers() == Qt::NoModifier) {
+        // Help for the window the key was pressed in (the controls pass F1 on to it).
+        e->accept();
+        owner->onHelp();
+        return;
+    }
     QWidget::keyPressEvent(e);
 }
 
@@ -197,6 +203,15 @@ FrameWidget::FrameWidget() = default;
 void FrameWidget::closeEvent(QCloseEvent* e) {
     e->ignore();
     if (auto* frame = dynamic_cast<FrameWindow*>(Window::boundTo(this))) frame->onClose();
+}
+
+void FrameWidget::keyPressEvent(QKeyEvent* e) {
+    if (e->key() == Qt::Key_F1 && e->modifiers() == Qt::NoModifier) {
+        e->accept();
+        if (auto* frame = dynamic_cast<FrameWindow*>(Window::boundTo(this))) frame->onHelp();
+        return;
+    }
+    QMainWindow::keyPressEvent(e);
 }
 
 bool FrameWidget::event(QEvent* e) {

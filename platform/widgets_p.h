@@ -59,6 +59,7 @@ public:
 protected:
     void closeEvent(QCloseEvent* e) override;
     bool event(QEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
 };
 
 // Typing and pasting stop at `limit` characters (0: no limit); texts set by the program may be

@@ -65,8 +65,8 @@ public:
     // Runs the message loop until the main window is gone; answers the exit code.
     int Run();
     virtual int ExitInstance();
-    // The help file: "VORNAT.HLP" beside the program when it is there, else the bare name. It is
-    // only registered; nothing opens it.
+    // The manual's folder in the data folder ("dats\help", framework/help.h), registered at
+    // start; F1 in the main window or any tool shows its pages.
     std::string m_szHelpPath;
 };
 
