@@ -250,10 +250,13 @@ TEST_F(Manual, F1InEachToolOpensItsOwnPage) {
             });
             t.run(nullptr);
             if (kPagesToWrite.count(page)) {
-                // Not written yet: F1 says where it looked.
-                ASSERT_EQ(kit::messageBoxes().size(), boxes + 1) << t.templateName;
-                EXPECT_NE(kit::messageBoxes().back().text.find(std::string(language) + "/" + page), std::string::npos)
-                    << kit::messageBoxes().back().text;
+                // Not written yet: F1 says where it looked, once (a tool may tell of its own
+                // data files missing from this fixture beside it).
+                const std::string where = std::string(language) + "/" + page;
+                std::size_t told = 0;
+                for (std::size_t i = boxes; i < kit::messageBoxes().size(); ++i)
+                    if (kit::messageBoxes()[i].text.find(where) != std::string::npos) ++told;
+                EXPECT_EQ(told, 1u) << t.templateName;
             } else {
                 EXPECT_EQ(seen, std::string(language) + "/" + page) << t.templateName;
                 EXPECT_EQ(kit::messageBoxes().size(), boxes) << t.templateName;
