@@ -101,7 +101,11 @@ DataFolderFill FillDataFolder(const std::string& shipped, const std::string& tar
     for (auto it = fs::recursive_directory_iterator(dats, ec); !ec && it != fs::recursive_directory_iterator();
          it.increment(ec)) {
         std::error_code step;
-        if (it->is_regular_file(step)) copy(it->path(), to / "dats" / it->path().lexically_relative(dats), false);
+        if (!it->is_regular_file(step)) continue;
+        const fs::path relative = it->path().lexically_relative(dats);
+        // The manual is the program's own text, never the user's: it follows the shipped one.
+        const bool manual = !relative.empty() && *relative.begin() == "help";
+        copy(it->path(), to / "dats" / relative, manual);
     }
     // The program's notes (About's home page link opens them) follow the shipped ones.
     if (fs::is_regular_file(from / "README.md", ec)) copy(from / "README.md", to / "README.md", true);

@@ -126,6 +126,8 @@ TEST_F(DataFolder, AnUpgradeAddsNewFilesAndNeverReplacesTheUsers) {
     writeAll(user / "dats" / "vornpar.dat", "XXXXXXXXXX\nsaved by Setup\n44\n");
     writeAll(user / "dats" / "datfiles" / "atomdata" / "redox.dat", "edited by the user\r\n");
     writeAll(user / "README.md", "notes 1\n");
+    writeAll(user / "dats" / "help" / "en" / "index.html", "manual 1\n");
+    writeAll(shipped_ / "dats" / "help" / "en" / "index.html", "manual 2\n");
     // The upgrade ships a new list in a new folder, read-only as a package installs it.
     const fs::path added = shipped_ / "dats" / "datfiles" / "ternary" / "new.dat";
     writeAll(added, "new list\r\n");
@@ -133,11 +135,12 @@ TEST_F(DataFolder, AnUpgradeAddsNewFilesAndNeverReplacesTheUsers) {
     const DataFolderFill fill = FillDataFolder(shipped_.string(), user.string(), 47);
     EXPECT_TRUE(fill.ok);
     EXPECT_FALSE(fill.created);
-    EXPECT_EQ(fill.filesCopied, 2);  // the new list and the notes
+    EXPECT_EQ(fill.filesCopied, 3);  // the new list, the notes and the manual's page
     EXPECT_EQ(readAll(user / "dats" / "vornpar.dat"), "XXXXXXXXXX\nsaved by Setup\n44\n");
     EXPECT_EQ(readAll(user / "dats" / "datfiles" / "atomdata" / "redox.dat"), "edited by the user\r\n");
     EXPECT_EQ(readAll(user / "dats" / "datfiles" / "ternary" / "new.dat"), "new list\r\n");
     EXPECT_EQ(readAll(user / "README.md"), "notes 2\n");
+    EXPECT_EQ(readAll(user / "dats" / "help" / "en" / "index.html"), "manual 2\n");
     // The user's copy of the new file can be edited and saved.
     EXPECT_NE(fs::status(user / "dats" / "datfiles" / "ternary" / "new.dat").permissions() & fs::perms::owner_write,
               fs::perms::none);
