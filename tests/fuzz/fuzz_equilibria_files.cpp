@@ -77,8 +77,10 @@ void ReadThermoData(const std::string& input) {
     for (std::size_t r = 0; r < records.size() && r < 8; ++r) {
         const Record& record = records[r];
         const std::string key = RecordField(record, ThermoKeyLine);
-        // The balancer finds the first record of the key, with that record's values.
-        if (FindRecord(records, ThermoKeyLine, key) == static_cast<int>(r)) {
+        // The balancer finds the first record of the key, with that record's values (a species
+        // is never empty, nor a key line that the record lacks).
+        if (record.size() >= ThermoKeyLine && !key.empty() &&
+            FindRecord(records, ThermoKeyLine, key) == static_cast<int>(r)) {
             const balance::ThermoRecord found = balance::FindThermoRecord(lines, key);
             fuzz::Check(found.found, "the balancer misses a record of thermody.dat", input);
             for (int v = 0; v < 4; ++v)

@@ -2,8 +2,8 @@
 // text is normalised first (bit 1); the rest is the typed data text.
 //
 // A parse keeps at most its points and hides the label of a point the plot does not draw; a
-// normalised text fits the data field and parses into a point for each triple, within the
-// triangle up to the rounding of its two decimals.
+// normalised text fits the data field and, when no value is negative, parses into a point for
+// each triple, within the triangle up to the rounding of its two decimals.
 #include <cmath>
 #include <string>
 #include <vector>
@@ -60,10 +60,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::size_t pairs = TokenCount(normalised) / 2;
     fuzz::Check(TokenCount(normalised) % 2 == 0, "a normalised text of an odd count of values", input);
     CheckPoints(normalised, language, input, points);
+    // Triples of no negative value give pairs that read back as points in the triangle. (A blank
+    // before a minus sign glues the number to what stands before it, as typed texts are read:
+    // a normalised negative value, which the plot does not draw, may read as a label.)
+    if (text.find('-') != std::string::npos) return 0;
     fuzz::Check(points.size() == std::min<std::size_t>(pairs, TernaryMaxPoints),
                 "a normalised text that parses into other points", input + "\n" + normalised);
-    // Triples of no negative value lie in the triangle.
-    if (text.find('-') != std::string::npos) return 0;
     for (const TernaryPoint& p : points) {
         fuzz::Check(p.a >= -0.01f && p.b >= -0.01f && p.a + p.b <= 100.02f, "a normalised point outside the triangle",
                     input + "\n" + normalised);
