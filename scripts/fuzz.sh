@@ -2,7 +2,8 @@
 # Builds the libFuzzer targets of tests/fuzz with clang (AddressSanitizer and
 # UndefinedBehaviorSanitizer) into build-fuzz and runs each for FUZZ_SECONDS seconds (default
 # 4) from seed corpora made of the shipped dats/ files. Fails on a crash, a sanitizer report or
-# a wrong answer (the targets abort on those); the input is kept in build-fuzz/findings/.
+# a wrong answer (the targets abort on those); the input and the log are kept in
+# build-fuzz/findings/. Each run works in a folder of its own, so runs may go at once.
 # Longer runs: FUZZ_SECONDS=600 bash scripts/fuzz.sh, or one target by name:
 #   FUZZ_SECONDS=3600 bash scripts/fuzz.sh fuzz_balance
 set -euo pipefail
