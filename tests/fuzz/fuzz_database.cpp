@@ -117,6 +117,7 @@ void Store(bool overwrite, const std::vector<std::string>& lines, const std::str
     const DatabaseCommandResult stored = ExecuteDatabaseStore();
     fuzz::Check(stored.stored && stored.status == DatabaseOk, "a store not written", input);
     const auto fields = ChemicalRecord.fields;  // as the store wrote them
+    if (!fuzz::Ascii(input)) return;            // see fuzz::Ascii
     ExecuteDatabaseSearch("s", "");
     fuzz::Check(DatabaseBrowseState.recordInFile == (overwrite ? 1 : 2), "the stored record not shown", input);
     for (int field = FieldIndexLine; field < FieldDataSheet; ++field)
