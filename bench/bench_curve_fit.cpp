@@ -41,6 +41,29 @@ void BM_FitAllEightModels(benchmark::State& state) {
 }
 BENCHMARK(BM_FitAllEightModels)->Arg(1000)->Unit(benchmark::kMillisecond);
 
+// One model at a time on the same 1000 points: range(0) is the model code. The reference, on the
+// same points (the floats of MakeData) and machine, is Debian's python3-scipy and python3-numpy:
+// scipy.optimize.curve_fit from A = 1, B = 0.1 (C = 0.01) takes about 381 us for the
+// exponential, 459 us for the power, 98 us for the linear, 596 us for the logarithmic, 177 us
+// for the reciprocal and 1900 us for the rational model; numpy.polyfit takes about 52 us for
+// degree 1, 77 us for degree 2 and 94 us for degree 3. Here (one run): linear 7 us,
+// logarithmic 15 us, reciprocal 8 us, rational 8 us, quadratic 14 us, cubic 17 us, but the
+// exponential 1.5 ms and the power 1.7 ms, four times curve_fit: their direct search (a grid of
+// up to 51 x 51 points and 200 steps, each over every point) is what remains to be made faster.
+void BM_FitOneModel(benchmark::State& state) {
+    const int n = 1000, model = static_cast<int>(state.range(0));
+    std::vector<float> x, y, workX(n), workY(n);
+    MakeData(n, x, y);
+    for (auto _ : state) {
+        FitResult result;
+        FitCoefficients coefficients;
+        const int code = FitCurve(x.data(), y.data(), workX.data(), workY.data(), result, coefficients, n, model);
+        benchmark::DoNotOptimize(code);
+        benchmark::DoNotOptimize(coefficients);
+    }
+}
+BENCHMARK(BM_FitOneModel)->DenseRange(FitLinear, FitCubic)->Unit(benchmark::kMicrosecond);
+
 void BM_FinalPassBestFit400Points(benchmark::State& state) {
     std::vector<float> x, y;
     MakeData(400, x, y);

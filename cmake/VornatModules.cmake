@@ -11,22 +11,38 @@ function(vornat_module name)
   set_property(GLOBAL APPEND PROPERTY VORNAT_CORE_MODULES ${name})
 endfunction()
 
-# vornat_test(NAME SOURCES a_test.cpp ... DEPS lib ... [GUI])
-# A GoogleTest program registered with CTest, labelled "engine". GUI marks a test of windows: it
-# links the test kit (vornat_testkit), runs on Qt's offscreen platform and is labelled "gui"
-# (ctest -L gui runs only those, -LE gui the rest).
+# vornat_test(NAME SOURCES a_test.cpp ... DEPS lib ... [GUI] [SHARDS n])
+# A GoogleTest program registered with CTest as one entry (all its cases in one process, in a
+# shuffled order, so a case that depends on another's leftovers shows; the seed is printed),
+# labelled "engine". GUI marks a test of windows: it links the test kit (vornat_testkit), runs on
+# Qt's offscreen platform and is labelled "gui" (ctest -L gui runs only those, -LE gui the rest).
+# SHARDS splits a long program's cases over n entries (NAME.1 ... NAME.n, GoogleTest's sharding),
+# so it does not hold up a parallel run alone. One case: build/tests/.../NAME --gtest_filter=Suite.Case.
 function(vornat_test name)
-  cmake_parse_arguments(T "GUI" "" "SOURCES;DEPS" ${ARGN})
+  cmake_parse_arguments(T "GUI" "SHARDS" "SOURCES;DEPS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/tests)
   target_link_libraries(${name} PRIVATE ${T_DEPS} GTest::gtest GTest::gtest_main GTest::gmock)
   target_compile_definitions(${name} PRIVATE VORNAT_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
-  set(props LABELS engine)
+  set(labels engine)
+  set(environment "")
   if(T_GUI)
     target_link_libraries(${name} PRIVATE vornat_testkit)
-    set(props ENVIRONMENT "QT_QPA_PLATFORM=offscreen" LABELS gui)
+    set(labels gui)
+    set(environment "QT_QPA_PLATFORM=offscreen")
   endif()
-  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST PROPERTIES ${props})
+  if(NOT T_SHARDS OR T_SHARDS LESS 2)
+    add_test(NAME ${name} COMMAND ${name} --gtest_shuffle)
+    set_tests_properties(${name} PROPERTIES LABELS ${labels} ENVIRONMENT "${environment}")
+    return()
+  endif()
+  math(EXPR last "${T_SHARDS} - 1")
+  foreach(shard RANGE ${last})
+    math(EXPR number "${shard} + 1")
+    add_test(NAME ${name}.${number} COMMAND ${name} --gtest_shuffle)
+    set(shard_environment ${environment} GTEST_TOTAL_SHARDS=${T_SHARDS} GTEST_SHARD_INDEX=${shard})
+    set_tests_properties(${name}.${number} PROPERTIES LABELS ${labels} ENVIRONMENT "${shard_environment}")
+  endforeach()
 endfunction()
 
 # vornat_tool_parts(): a tool area's dialogs (and their tests) come in parts, one <part>.cmake

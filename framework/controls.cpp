@@ -3,19 +3,11 @@
 #include "framework/private_message.h"
 #include "framework/service.h"
 
+#include <utility>
+
 // ---- ControlLook ----
 
-ControlLook::~ControlLook() {
-    ReleaseBrush();
-    plat::deleteObject(m_hFont);
-    m_hFont = nullptr;
-}
-
-void ControlLook::ReleaseBrush() {
-    if (m_bOwnBrush) plat::deleteObject(m_hBrush);
-    m_hBrush = nullptr;
-    m_bOwnBrush = 0;
-}
+ControlLook::~ControlLook() = default;
 
 int ControlLook::SetControlFont(int height, int width, int escapement, int orientation, int weight,
                                 std::uint8_t italic, std::uint8_t underline, std::uint8_t strikeOut,
@@ -40,40 +32,30 @@ int ControlLook::SetControlFont(int height, int width, int escapement, int orien
 }
 
 int ControlLook::SetControlFont(const plat::FontSpec& spec) {
-    plat::Font* font = plat::createFont(spec);
+    plat::Owned<plat::Font> font(plat::createFont(spec));
     plat::Window& window = LookWindow();
-    if (!font || !window.exists()) {
-        plat::deleteObject(font);
-        return 0;
-    }
-    window.setFont(font);
-    plat::deleteObject(m_hFont);
-    m_hFont = font;
+    if (!font || !window.exists()) return 0;
+    window.setFont(font.get());
+    m_hFont = std::move(font);  // the previous font goes once the control holds the new one
     return 1;
 }
 
 plat::Brush* ControlLook::SetBackColorBrush(plat::Color color) {
-    ReleaseBrush();
-    m_hBrush = plat::createSolidBrush(color);
-    m_bOwnBrush = m_hBrush != nullptr;
-    return m_hBrush;
+    m_hBrush.reset();
+    m_hBrush.reset(plat::createSolidBrush(color));
+    return m_hBrush.get();
 }
 
 plat::Brush* ControlLook::SetBackPatternBrush(std::string_view bitmapName) {
-    ReleaseBrush();
-    if (plat::Bitmap* bitmap = plat::loadBitmap(bitmapName)) {
-        m_hBrush = plat::createPatternBrush(bitmap);
-        plat::deleteObject(bitmap);
-    }
-    m_bOwnBrush = m_hBrush != nullptr;
-    return m_hBrush;
+    m_hBrush.reset();
+    if (const plat::Owned<plat::Bitmap> bitmap{plat::loadBitmap(bitmapName)})
+        m_hBrush.reset(plat::createPatternBrush(bitmap.get()));
+    return m_hBrush.get();
 }
 
 plat::Brush* ControlLook::SetBackStockBrush(int stockId) {
-    ReleaseBrush();
-    m_hBrush = plat::stockBrush(stockId);
-    m_bOwnBrush = 0;
-    return m_hBrush;
+    m_hBrush.reset(plat::stockBrush(stockId));
+    return m_hBrush.get();
 }
 
 int ControlLook::SetControlColors(bool textColorOn, plat::Color text, bool backColorOn, plat::Color back, int backMode) {
@@ -88,7 +70,7 @@ int ControlLook::SetControlColors(bool textColorOn, plat::Color text, bool backC
 
 plat::Brush* ControlLook::AnswerColors(plat::DrawContext& dc) {
     if (!m_hBrush && !m_bTextColor && !m_bBackColor && !m_bBackMode) return nullptr;
-    plat::Brush* brush = m_hBrush;
+    plat::Brush* brush = m_hBrush.get();
     if (!brush) brush = GetOptionGreyBrush(&LookWindow(), &dc);
     // Our controls have no window-class brush: the white stock brush stands in for it.
     if (!brush) brush = plat::stockBrush(plat::StockWhiteBrush);

@@ -37,9 +37,13 @@ public:
     // The colour answer: sets the colours on dc and answers the brush; null when nothing is set.
     plat::Brush* AnswerColors(plat::DrawContext& dc);
 
-    plat::Font* m_hFont = nullptr;   // owned
-    plat::Brush* m_hBrush = nullptr; // answered to colour requests; owned when m_bOwnBrush
-    int m_bOwnBrush = 0;
+    // The control's font.
+    plat::Owned<plat::Font> m_hFont;
+    // The brush answered to colour requests: a created one, deleted when replaced or with the
+    // look, or a stock one, which the handle leaves alone.
+    plat::Owned<plat::Brush> m_hBrush;
+    // True while the brush is a created one.
+    bool OwnsBrush() const { return m_hBrush && !m_hBrush->isStock(); }
     int m_bTextColor = 0;
     int m_bBackColor = 0;
     int m_bBackMode = 0;
@@ -49,9 +53,6 @@ public:
 
 protected:
     virtual plat::Window& LookWindow() = 0;
-
-private:
-    void ReleaseBrush();
 };
 
 // A control base over one platform control class.

@@ -83,7 +83,7 @@ void ListEditor::Run(ListOperation op) {
         op == ListDelete || status == ListEditDone || status == ListEditFileError || status == ListEditFileChanged;
     if (rewriteRan && setup_.changedFlag) *setup_.changedFlag = 1;
     if (status == ListEditDone || status == ListEditFileChanged) Show(state);
-    if (!message.empty()) Message(message);
+    if (!message.empty()) ShowMessage(&dialog_, message);
 }
 
 Record ListEditor::TypedRecord() const {
@@ -138,5 +138,3 @@ void ListEditor::Show(const ListBoxState& state) {
     list_.setCurSel(state.selected);
     if (top > 0 && top < list_.count()) list_.setTopIndex(top);
 }
-
-void ListEditor::Message(const std::string& text) { plat::messageBox(&dialog_, text, "VORNAT", plat::MbOk); }

@@ -112,7 +112,6 @@ private:
     Record TypedRecord() const;
     ListBoxState Shown() const;
     void Show(const ListBoxState& state);
-    void Message(const std::string& text);
 
     plat::Dialog& dialog_;
     plat::ListBox& list_;

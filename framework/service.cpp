@@ -46,11 +46,15 @@ bool CanBitBlt(const DrawContext& dc) {
 
 } // namespace
 
+int ShowMessage(plat::Window* owner, std::string_view text, unsigned style) {
+    return plat::messageBox(owner, text, "VORNAT", style);
+}
+
 int ShowStringMessage(plat::Window* owner, int stringId, const char* append, unsigned style) {
     std::string text;
     if (stringId != 0) {
         if (!plat::loadString(stringId, text)) {
-            plat::messageBox(owner, "Cannot load string.", "VORNAT", plat::MbSystemModal | plat::MbIconStop);
+            ShowMessage(owner, "Cannot load string.", plat::MbSystemModal | plat::MbIconStop);
             return 0;
         }
         if (text.size() > kMessageBufferSize - 1) text.resize(kMessageBufferSize - 1);
@@ -62,7 +66,7 @@ int ShowStringMessage(plat::Window* owner, int stringId, const char* append, uns
             text += extra;
         }
     }
-    return plat::messageBox(owner, text, "VORNAT", style);
+    return ShowMessage(owner, text, style);
 }
 
 int BlitBitmapResource(DrawContext& dc, std::string_view name, int x, int y, int width, int height,
@@ -291,12 +295,50 @@ void MoveToPoint(DrawContext& dc, int x, int y) { dc.moveTo(x, y); }
 void TellFileNotRead(const std::string& programPath, FileStatus status, std::uint64_t sizeLimit) {
     if (status == FileOk || status == FileMissing) return;
     const std::string text = FileReadErrorText(LanguageCode, programPath, status, sizeLimit);
-    plat::postTask([text] { plat::messageBox(plat::activeWindow(), text, "VORNAT", plat::MbOk); });
+    plat::postTask([text] { ShowMessage(plat::activeWindow(), text); });
+}
+
+bool CopyPictureToClipboard(plat::Window* owner, int width, int height, const DrawPicture& draw,
+                            const ClipboardCopyTexts& texts) {
+    if (plat::messageBox(owner, texts.question, texts.questionCaption, plat::MbOkCancel) != plat::ResultOk)
+        return false;
+    bool copied;
+    {
+        const plat::WaitCursor wait;
+        const plat::Owned<plat::Bitmap> image(plat::createBitmap(width, height));
+        {
+            plat::DrawContext dc(*image);
+            draw(dc);
+        }
+        copied = plat::copyImageToClipboard(*image);
+    }
+    if (!copied) plat::messageBox(owner, texts.failure, texts.failureCaption, plat::MbOk);
+    return copied;
+}
+
+int PrintPicture(plat::Window* owner, const std::function<void(plat::DrawContext&, const PrintedPage&)>& drawPage) {
+    plat::Printer printer;
+    if (!plat::printDialog(owner, printer)) return 0;
+    bool printed;
+    {
+        const plat::WaitCursor wait;
+        printed = printer.begin("Test-Doc");
+        if (printed) {
+            plat::DrawContext& dc = *printer.dc();
+            drawPage(dc,
+                     PrintedPage{dc.deviceCaps(plat::DeviceCap::HorzRes), dc.deviceCaps(plat::DeviceCap::LogPixelsX),
+                                 dc.deviceCaps(plat::DeviceCap::LogPixelsY)});
+            printed = printer.end();
+        }
+    }
+    if (!printed) {
+        TellPrintFailed(owner);
+        return 0;
+    }
+    return 1;
 }
 
 void TellPrintFailed(plat::Window* owner) {
-    plat::messageBox(owner,
-                     NorwegianTexts() ? "UTSKRIFTSFEIL\n\nSkriveren lot seg ikke bruke."
-                                      : "PRINT ERROR\n\nThe printer could not be used.",
-                     "VORNAT", plat::MbOk);
+    ShowMessage(owner, NorwegianTexts() ? "UTSKRIFTSFEIL\n\nSkriveren lot seg ikke bruke."
+                                        : "PRINT ERROR\n\nThe printer could not be used.");
 }

@@ -4,8 +4,10 @@
 #pragma once
 #include "core/files/files.h"
 #include "platform/gdi.h"
+#include "platform/services.h"
 #include "platform/window.h"
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -16,6 +18,10 @@ constexpr unsigned AppStyleFlags = 0x80;
 
 // Bitmap draw modes in a target rectangle.
 enum BitmapDrawMode { DrawUnscaled = 0, DrawStretched = 1, DrawCentred = 2 };
+
+// The program's message box: titled "VORNAT" over owner, with the text and the buttons of
+// style (plat::MbOk, plat::MbYesNo...); answers the button chosen.
+int ShowMessage(plat::Window* owner, std::string_view text, unsigned style = plat::MbOk);
 
 // Message box titled "VORNAT" with string `stringId` (0: empty) and, when it fits in 200
 // characters, a blank and `append`; answers the box's result, 0 when the string is missing
@@ -31,6 +37,31 @@ void TellFileNotRead(const std::string& programPath, FileStatus status,
 // Tells, in a message box titled "VORNAT" over owner, that the chosen printer could not be used
 // (a print that failed is never passed over in silence).
 void TellPrintFailed(plat::Window* owner);
+
+// A picture drawn into a device context: a page or a bitmap.
+using DrawPicture = std::function<void(plat::DrawContext&)>;
+
+// The texts of a copy to the clipboard: the OK/Cancel question and the box shown when the
+// clipboard will not open, each a text and a caption.
+struct ClipboardCopyTexts {
+    std::string_view question, questionCaption;
+    std::string_view failure, failureCaption;
+};
+
+// Copies a picture to the clipboard: asks first (anything but OK copies nothing), then draws it
+// into a width x height bitmap and copies that under the wait cursor; tells when the clipboard
+// will not open. Answers true when copied.
+bool CopyPictureToClipboard(plat::Window* owner, int width, int height, const DrawPicture& draw,
+                            const ClipboardCopyTexts& texts);
+
+// A printed page: its width in pixels and its resolution in dots per inch.
+struct PrintedPage {
+    int widthPixels, dpiX, dpiY;
+};
+// Prints a picture on one page: the printer is chosen in the print dialog (cancelled: answers
+// 0), the page is drawn under the wait cursor, and a print that fails is told (TellPrintFailed,
+// answers 0). Answers 1 when printed.
+int PrintPicture(plat::Window* owner, const std::function<void(plat::DrawContext&, const PrintedPage&)>& drawPage);
 
 // Draws the named bitmap into (x, y, width, height) in a draw mode; 1 when drawn, 0 when the
 // bitmap is missing (reported once per name and run with string 4004).

@@ -1,5 +1,6 @@
 #include "framework/windows.h"
 
+#include "framework/help.h"
 #include "framework/private_message.h"
 #include "framework/scroll.h"
 #include "framework/service.h"
@@ -103,6 +104,13 @@ void CSimWindow::PostNcDestroy() {}
 void CSimWindow::onPostDestroy() { PostNcDestroy(); }
 bool CSimWindow::onCommand(int id, plat::Notify code, plat::Window* control) {
     return plat::Dialog::onCommand(id, code, control);
+}
+
+std::string CSimWindow::HelpPage() const { return HelpPageOf(templateName()); }
+
+bool CSimWindow::onHelp() {
+    if (!m_nHelpId) return false;
+    return ShowHelpPage(this, HelpPage());
 }
 
 void CSimWindow::OnLButtonDown(unsigned, plat::Point) {}

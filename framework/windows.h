@@ -33,6 +33,9 @@ public:
     virtual void OnCancel();
     // The help context id for a help hit test: m_nHelpId, 0 when none.
     int OnHelpHitTest() const { return m_nHelpId; }
+    // The manual's page F1 shows (framework/help.h): by default the page of the window's
+    // template, the contents for a template without one of its own.
+    virtual std::string HelpPage() const;
     // Grows the window so its client area fits the children plus the margins; answers 1.
     virtual int GrowToFit(int marginX, int marginY);
     // The window became the active window (true) or stopped being it (false); also when it is
@@ -87,6 +90,8 @@ private:
     void onDestroy() final;
     void onPostDestroy() final;
     bool onCommand(int id, plat::Notify code, plat::Window* control) final;
+    // F1: with a help id the manual opens at HelpPage(); without one nothing happens.
+    bool onHelp() final;
     std::intptr_t onMessage(unsigned message, std::uintptr_t code, std::intptr_t param) final;
 };
 

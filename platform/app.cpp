@@ -9,8 +9,11 @@
 #include <QApplication>
 #include <QColor>
 #include <QEvent>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QPalette>
 #include <QTimer>
+#include <QTranslator>
 #include <QWidget>
 
 #include <clocale>
@@ -82,6 +85,34 @@ Window* activeWindow() { return Window::fromWidget(QApplication::activeWindow())
 Window* focusWindow() { return Window::fromWidget(QApplication::focusWidget()); }
 
 bool insidePaint() { return gPaintDepth > 0; }
+
+std::string useQtTexts(bool norwegian) {
+    static QTranslator* installed = nullptr;
+    if (installed) {
+        QCoreApplication::removeTranslator(installed);
+        delete installed;
+        installed = nullptr;
+    }
+    // The desktop's locale as LC_ALL, LC_MESSAGES and LANG give it.
+    const QLocale desktop = QLocale::system();
+    const QString qtFolder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+    auto translator = std::make_unique<QTranslator>();
+    std::string name;
+    if (norwegian) {
+        // Qt ships nynorsk but no bokmål: the program brings its own bokmål for the texts it shows.
+        if (desktop.language() == QLocale::NorwegianNynorsk && translator->load(QStringLiteral("qtbase_nn"), qtFolder))
+            name = "nn";
+        else if (translator->load(QStringLiteral(":/vornat/translations/qt_nb.qm"))) name = "nb";
+    } else if (desktop.language() != QLocale::English && desktop.language() != QLocale::C &&
+               desktop.language() != QLocale::NorwegianBokmal && desktop.language() != QLocale::NorwegianNynorsk &&
+               translator->load(desktop, QStringLiteral("qtbase"), QStringLiteral("_"), qtFolder)) {
+        name = QLocale::languageToCode(desktop.language()).toStdString();
+    }
+    if (name.empty()) return name;
+    installed = translator.release();
+    QCoreApplication::installTranslator(installed);
+    return name;
+}
 PaintScope::PaintScope() { ++gPaintDepth; }
 PaintScope::~PaintScope() { --gPaintDepth; }
 

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <string_view>
 
 namespace plat {
@@ -45,5 +46,13 @@ Window* activeWindow();
 Window* focusWindow();
 // True while a window is painting (nothing may open a window then).
 bool insidePaint();
+
+// The language of Qt's own texts (the file chooser, the print dialog, the buttons of message
+// boxes, edit menus), following the program's: for Norwegian, Qt's nynorsk when the desktop's
+// locale is nynorsk, else the program's own bokmål; for English, Qt's translation for the
+// desktop's locale where Qt has one (a German desktop gets German file choosers), else English.
+// Called again, it replaces the earlier choice. Answers the translation's name ("nb", "nn",
+// "de", ...), empty for Qt's English.
+std::string useQtTexts(bool norwegian);
 
 } // namespace plat

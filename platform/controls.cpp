@@ -6,7 +6,10 @@
 
 #include "core/text/cp1252.h"
 
+#include <algorithm>
+
 #include <QButtonGroup>
+#include <QStringList>
 #include <QTextBlock>
 #include <QTextCursor>
 
@@ -26,12 +29,72 @@ std::vector<int> stopsToPixels(const std::vector<int>& units) {
     return px;
 }
 
-// The sorted position for text among n items read by get(i): after equal items.
+// Set on a sorted list or combo box whose items the program has put out of order (an insert at
+// a chosen place); cleared when it is emptied.
+constexpr const char* OutOfOrderProperty = "platOutOfOrder";
+
+bool inOrder(const QWidget* w) { return !w->property(OutOfOrderProperty).toBool(); }
+
+// The sorted position for text among n items read by get(i): after equal items, that is before
+// the first item that sorts after it. Items in order are searched by halves; items out of order
+// are walked from the start, which finds that first item wherever it stands.
 template <class Get>
-int sortedPosition(int n, std::string_view text, Get get) {
-    int i = 0;
-    while (i < n && CompareNoCase1252(get(i), text) <= 0) ++i;
-    return i;
+int sortedPosition(int n, std::string_view text, bool ordered, Get get) {
+    if (!ordered) {
+        int i = 0;
+        while (i < n && CompareNoCase1252(get(i), text) <= 0) ++i;
+        return i;
+    }
+    int low = 0, high = n;
+    while (low < high) {
+        const int middle = low + (high - low) / 2;
+        if (CompareNoCase1252(get(middle), text) <= 0) low = middle + 1;
+        else high = middle;
+    }
+    return low;
+}
+
+// Before text is inserted at index among the n items of a sorted list: notes in w when it will
+// stand out of order there.
+template <class Get>
+void noteInsert(QWidget* w, int index, int n, std::string_view text, Get get) {
+    if (!inOrder(w)) return;
+    const bool fits = (index == 0 || CompareNoCase1252(get(index - 1), text) <= 0) &&
+                      (index >= n || CompareNoCase1252(text, get(index)) <= 0);
+    if (!fits) w->setProperty(OutOfOrderProperty, true);
+}
+
+// Texts in the order a sorted list takes them when they are added one by one into it while it
+// is empty: each after the equal ones before it, so a stable sort, on the text as the list gives
+// it back. firstAt: where the first text ends up.
+QStringList sortedBatch(const std::vector<std::string>& texts, int& firstAt) {
+    std::vector<QString> shown;
+    std::vector<std::string> keys;
+    shown.reserve(texts.size());
+    keys.reserve(texts.size());
+    for (const std::string& t : texts) {
+        shown.push_back(toQt(t));
+        keys.push_back(fromQt(shown.back()));
+    }
+    std::vector<int> order(texts.size());
+    for (size_t i = 0; i < order.size(); ++i) order[i] = static_cast<int>(i);
+    std::stable_sort(order.begin(), order.end(),
+                     [&keys](int a, int b) { return CompareNoCase1252(keys[a], keys[b]) < 0; });
+    QStringList items;
+    items.reserve(static_cast<qsizetype>(order.size()));
+    firstAt = 0;
+    for (size_t k = 0; k < order.size(); ++k) {
+        if (order[k] == 0) firstAt = static_cast<int>(k);
+        items.push_back(std::move(shown[static_cast<size_t>(order[k])]));
+    }
+    return items;
+}
+
+QStringList plainBatch(const std::vector<std::string>& texts) {
+    QStringList items;
+    items.reserve(static_cast<qsizetype>(texts.size()));
+    for (const std::string& t : texts) items.push_back(toQt(t));
+    return items;
 }
 
 template <class Get>
@@ -143,16 +206,32 @@ int ListBox::addString(std::string_view text) {
     ListWidget* l = listOf(this);
     if (!l) return -1;
     int index = l->count();
-    if (l->sorted) index = sortedPosition(l->count(), text, [l](int i) { return fromQt(l->item(i)->text()); });
+    if (l->sorted)
+        index = sortedPosition(l->count(), text, inOrder(l), [l](int i) { return fromQt(l->item(i)->text()); });
     ProgramChange pc(l);
     l->insertItem(index, toQt(text));
     return index;
+}
+
+int ListBox::addStrings(const std::vector<std::string>& texts) {
+    ListWidget* l = listOf(this);
+    if (!l) return -1;
+    if (l->sorted && l->count() > 0) {
+        for (const std::string& t : texts) addString(t);
+        return l->count();
+    }
+    int firstAt = 0;
+    const QStringList items = l->sorted ? sortedBatch(texts, firstAt) : plainBatch(texts);
+    ProgramChange pc(l);
+    l->insertItems(l->count(), items);
+    return l->count();
 }
 
 int ListBox::insertString(int index, std::string_view text) {
     ListWidget* l = listOf(this);
     if (!l || index > l->count()) return -1;
     if (index < 0) index = l->count();
+    if (l->sorted) noteInsert(l, index, l->count(), text, [l](int i) { return fromQt(l->item(i)->text()); });
     ProgramChange pc(l);
     l->insertItem(index, toQt(text));
     return index;
@@ -174,6 +253,7 @@ void ListBox::resetContent() {
     if (ListWidget* l = listOf(this)) {
         ProgramChange pc(l);
         l->clear();
+        l->setProperty(OutOfOrderProperty, false);
     }
 }
 
@@ -275,7 +355,7 @@ int ComboBox::addString(std::string_view text) {
     if (!c) return -1;
     int index = c->count();
     if (c->property("platSorted").toBool())
-        index = sortedPosition(c->count(), text, [c](int i) { return fromQt(c->itemText(i)); });
+        index = sortedPosition(c->count(), text, inOrder(c), [c](int i) { return fromQt(c->itemText(i)); });
     QSignalBlocker block(c);
     QString edit = c->isEditable() ? c->currentText() : QString();
     c->insertItem(index, toQt(text));
@@ -283,10 +363,32 @@ int ComboBox::addString(std::string_view text) {
     return index;
 }
 
+int ComboBox::addStrings(const std::vector<std::string>& texts) {
+    QComboBox* c = comboOf(this);
+    if (!c) return -1;
+    const bool sorted = c->property("platSorted").toBool();
+    if (sorted && c->count() > 0) {
+        for (const std::string& t : texts) addString(t);
+        return c->count();
+    }
+    int firstAt = 0;
+    const QStringList items = sorted ? sortedBatch(texts, firstAt) : plainBatch(texts);
+    QSignalBlocker block(c);
+    const QString edit = c->isEditable() ? c->currentText() : QString();
+    const bool wasEmpty = c->count() == 0;
+    c->insertItems(c->count(), items);
+    // One by one, the first text added to an empty list became the current item and stayed so.
+    if (wasEmpty && !items.isEmpty()) c->setCurrentIndex(firstAt);
+    if (c->isEditable()) c->setEditText(edit);
+    return c->count();
+}
+
 int ComboBox::insertString(int index, std::string_view text) {
     QComboBox* c = comboOf(this);
     if (!c || index > c->count()) return -1;
     if (index < 0) index = c->count();
+    if (c->property("platSorted").toBool())
+        noteInsert(c, index, c->count(), text, [c](int i) { return fromQt(c->itemText(i)); });
     QSignalBlocker block(c);
     QString edit = c->isEditable() ? c->currentText() : QString();
     c->insertItem(index, toQt(text));
@@ -306,6 +408,7 @@ void ComboBox::resetContent() {
     if (QComboBox* c = comboOf(this)) {
         QSignalBlocker block(c);
         c->clear();
+        c->setProperty(OutOfOrderProperty, false);
     }
 }
 

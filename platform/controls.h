@@ -31,8 +31,10 @@ public:
 
 class ListBox : public Window {
 public:
-    // Adds at the end (sorted lists: in order); answers the index.
+    // Adds at the end (sorted lists: in order, after the items equal to it); answers the index.
     int addString(std::string_view text);
+    // Adds every text as addString one by one would, in one go; answers the count of items.
+    int addStrings(const std::vector<std::string>& texts);
     // Inserts at index (-1: at the end); answers the index, -1 when index is beyond the end.
     int insertString(int index, std::string_view text);
     // Deletes the item; answers the count left, -1 for a bad index.
@@ -64,6 +66,7 @@ public:
 class ComboBox : public Window {
 public:
     int addString(std::string_view text);
+    int addStrings(const std::vector<std::string>& texts);
     int insertString(int index, std::string_view text);
     int deleteString(int index);
     void resetContent();

@@ -709,6 +709,8 @@ bool FrameWindow::onCommand(int id, Notify code, Window* control) {
 
 void FrameWindow::onClose() { destroy(); }
 
+bool FrameWindow::onHelp() { return client_ && client_->onHelp(); }
+
 void FrameWindow::setClient(Dialog* pane) { client_ = pane; }
 
 void FrameWindow::fitToClient() {

@@ -121,6 +121,8 @@ public:
     bool onCommand(int id, Notify code, Window* control) override;
     // The user closed the frame: destroyed by default.
     virtual void onClose();
+    // F1 in the frame outside its pane: the pane's help.
+    bool onHelp() override;
 
     // Sizes the frame around its client pane and docked bars again, after one of them changed
     // size.

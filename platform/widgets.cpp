@@ -79,7 +79,11 @@ void applyControlColors(QWidget* control, bool now) {
 
 // ---- dialog widget ----
 
-DialogWidget::DialogWidget(QWidget* parent) : QDialog(parent) {}
+DialogWidget::DialogWidget(QWidget* parent) : QDialog(parent) {
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+        if (now && now != this && isAncestorOf(now)) lastFocus_ = now;
+    });
+}
 
 namespace {
 Dialog* liveDialog(const QWidget* w) { return dynamic_cast<Dialog*>(Window::boundTo(w)); }
@@ -97,6 +101,12 @@ void DialogWidget::keyPressEvent(QKeyEvent* e) {
     if (e->key() == Qt::Key_Escape) {
         e->accept();
         Internals::handleEscape(*owner);
+        return;
+    }
+    if (e->key() == Qt::Key_F1 && e->modifiers() == Qt::NoModifier) {
+        // Help for the window the key was pressed in (the controls pass F1 on to it).
+        e->accept();
+        owner->onHelp();
         return;
     }
     QWidget::keyPressEvent(e);
@@ -145,8 +155,17 @@ void DialogWidget::focusInEvent(QFocusEvent* e) {
     Dialog* self = liveDialog(this);
     if (!self) return;
     self->onSetFocus();
-    // Like a form, the dialog hands the focus on to its first Tab stop.
-    if (liveDialog(this) == self && hasFocus()) self->nextTabStop();
+    if (liveDialog(this) != self || !hasFocus()) return;
+    // The control that had the focus gets it back (the panel's button whose tool just closed);
+    // the first time, like a form, the dialog hands it on to its first Tab stop.
+    QWidget* last = lastFocus_.data();
+    const bool takesFocus = last && isAncestorOf(last) && last->isVisibleTo(this) && last->isEnabled() &&
+                            last->focusPolicy() != Qt::NoFocus;
+    if (takesFocus) {
+        last->setFocus(Qt::OtherFocusReason);
+    } else {
+        self->nextTabStop();
+    }
 }
 
 namespace {
@@ -184,6 +203,15 @@ FrameWidget::FrameWidget() = default;
 void FrameWidget::closeEvent(QCloseEvent* e) {
     e->ignore();
     if (auto* frame = dynamic_cast<FrameWindow*>(Window::boundTo(this))) frame->onClose();
+}
+
+void FrameWidget::keyPressEvent(QKeyEvent* e) {
+    if (e->key() == Qt::Key_F1 && e->modifiers() == Qt::NoModifier) {
+        e->accept();
+        if (auto* frame = dynamic_cast<FrameWindow*>(Window::boundTo(this))) frame->onHelp();
+        return;
+    }
+    QMainWindow::keyPressEvent(e);
 }
 
 bool FrameWidget::event(QEvent* e) {

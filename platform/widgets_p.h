@@ -12,6 +12,7 @@
 #include <QListWidget>
 #include <QMainWindow>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -46,6 +47,10 @@ protected:
 public:
     void reject() override;
     void accept() override;
+
+private:
+    // The control inside the dialog that had the focus last.
+    QPointer<QWidget> lastFocus_;
 };
 
 class FrameWidget : public QMainWindow {
@@ -54,6 +59,7 @@ public:
 protected:
     void closeEvent(QCloseEvent* e) override;
     bool event(QEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
 };
 
 // Typing and pasting stop at `limit` characters (0: no limit); texts set by the program may be

@@ -390,6 +390,7 @@ void Window::onActivate(bool) {}
 void Window::onSetFocus() {}
 void Window::onSetCursor() {}
 void Window::onMouse(MouseAction, Point, unsigned) {}
+bool Window::onHelp() { return false; }
 void Window::onDestroy() {}
 void Window::onPostDestroy() {}
 

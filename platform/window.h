@@ -147,6 +147,8 @@ public:
     virtual void onSetCursor();
     // The mouse acted at a point of the client area; flags: MouseLeft, MouseShift, ...
     virtual void onMouse(MouseAction action, Point at, unsigned flags);
+    // F1 in the window: show its help; answers whether it did.
+    virtual bool onHelp();
     // The window is being destroyed (before the windows below it).
     virtual void onDestroy();
     // The window is gone (after the windows below it); the object may delete itself here.

@@ -3,6 +3,10 @@
 set -euo pipefail
 packages=(cmake g++ make libgtest-dev libgmock-dev libbenchmark-dev
           qt6-base-dev libgl-dev fonts-liberation2 xvfb xauth
+          desktop-file-utils appstream  # checks of the installed menu entry and metadata
+          dpkg-dev                      # dpkg-shlibdeps: the Debian package's dependencies
+          qt6-tools-dev qt6-l10n-tools  # lrelease: the program's bokmål translation of Qt's texts
+          qt6-translations-l10n         # Qt's own translations (nynorsk and others)
           libmuparser-dev  # benchmark only: bench/vs_muparser.cpp
           clang libclang-rt-14-dev)  # the fuzz targets (scripts/fuzz.sh): clang with libFuzzer
 missing=()

@@ -28,7 +28,9 @@ that storing a shipped record again changes nothing.
 Every record is written as the database stores it: 200 lines, names in upper case, field lines
 of at most 48 characters, the data sheet on line 199 as the data sheet window joins it (ten
 sections, each followed by '|', line breaks as BEL), within the 3990 characters the window
-counts. The data sheet texts are our own teaching texts for a school laboratory, in Norwegian
+counts. Every line of a section that has several ends in a blank, as the quick phrase editor's
+phrases do, so that a reader that drops the line breaks (one line of text, a search) still
+sees words apart ("Brannfarlig. R15", not "Brannfarlig.R15"). The data sheet texts are our own teaching texts for a school laboratory, in Norwegian
 bokmål; the risk and safety phrases are those of the EU system of Directive 67/548/EEC (R and S
 numbers), their Norwegian wording ours. tests/tools/database/database_shipped_data_test.cpp runs every
 record through the engine and the checks of the dialogs.
@@ -39,6 +41,12 @@ Sources of the values (each record names its own; see SOURCES):
           points, densities), "Flammability of Chemical Substances" (flash points, closed cup,
           "Permittivity (Dielectric Constant) of Liquids". Values are rounded to the digits
           shown.
+  CRC80   CRC Handbook of Chemistry and Physics, 80th edition (1999), densities of the elements
+          at 20 °C, as the X-ray Data Booklet (LBNL, section 5.2) and Debian's
+          python3-periodictable reproduce them: where the 97th edition's rounded value differs
+          from them (potassium: 0.89 there, 0.862 at 20 °C here).
+Every density was checked against a second source: the elements against python3-periodictable
+(CRC 80th edition), the compounds against the CRC Handbook's tables of physical constants.
   NFPA    NFPA, Fire Protection Guide to Hazardous Materials (flammability limits in air).
   EU      Directive 67/548/EEC, Annex I as last consolidated (hazard symbols, R and S phrases).
   SUP     The classification suppliers gave under Directive 67/548/EEC for substances Annex I
@@ -58,6 +66,7 @@ DATS = os.path.join(ROOT, 'dats')
 
 SOURCES = {
     'CRC': 'CRC Handbook of Chemistry and Physics, 97th ed.',
+    'CRC80': 'CRC Handbook of Chemistry and Physics, 80th ed. (element densities at 20 °C)',
     'EU': 'Directive 67/548/EEC, Annex I',
     'SUP': "suppliers' classification under 67/548/EEC",
     'IAPWS': 'IAPWS-95',
@@ -643,7 +652,7 @@ class Chemical:
         used = {self.sources[k] for k, v in self.values.items() if v}
         if self.gas:
             used.add(self.sources['vapour'])
-        parts = ['CRC Handbook 97. utg.']
+        parts = ['CRC Handbook 80./97. utg.' if 'CRC80' in used else 'CRC Handbook 97. utg.']
         if 'IAPWS' in used:
             parts.append('IAPWS-95')
         if 'NFPA' in used:
@@ -659,11 +668,16 @@ class Chemical:
         filled = []
         for code in codes:
             full = prefix + code
-            filled.append(phrase(full, self.fill.get(full)))
+            filled.append(phrase(full, self.fill.get(full)) + ' ')
         for full in self.fill:
             if full[len(prefix):] not in codes and full.startswith(prefix):
                 fail('%s: a word for %s, which the record does not name' % (self.name, full))
         return CRLF.join(filled)
+
+    @staticmethod
+    def lines(texts):
+        """Lines of a section, each but the last ending in a blank (the phrases end in one)."""
+        return (' ' + CRLF).join(texts)
 
     def sections(self):
         if len(self.health) != 4 or len(self.aid) != 4:
@@ -679,12 +693,12 @@ class Chemical:
             self.instr,
             self.phrases(self.R, 'R') if self.R else NO_RISK,
             self.phrases(self.S, 'S') if self.S else NO_SAFETY,
-            CRLF.join(health),
+            self.lines(health),
             ' '.join(block(FIRE, k) for k in self.fire),
-            CRLF.join(aid),
+            self.lines(aid),
             ' '.join(block(PREVENT, k) for k in self.prevent),
             ' '.join(block(STORAGE, k) for k in self.storage),
-            CRLF.join(waste),
+            self.lines(waste),
             self.other,
         ]
 
@@ -875,7 +889,8 @@ INORGANIC = [
       waste=('Reduseres med natriumtiosulfatløsning og leveres som farlig avfall.',
              'Strø over natriumtiosulfat, tørk opp og lever som farlig avfall.'),
       other='Jod løst i kaliumjodidløsning påviser stivelse (blåsvart farge).'),
-    C('KALIUM', 'K', '7440-09-7', english='POTASSIUM', mp='63.5', bp='759', density='0.89',
+    C('KALIUM', 'K', '7440-09-7', english='POTASSIUM', mp='63.5', bp='759', density='0.862',
+      srcs={'density': 'CRC80'},
       colour='sølvhvit, anløper raskt', look='mykt metall', smell='luktfri',
       water='reagerer voldsomt', symbols=('C', 'F', ''), R='14/15-34', S='1/2-5-8-43-45',
       fill=SODIUM_METAL_FILL,

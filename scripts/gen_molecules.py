@@ -743,11 +743,26 @@ def atom_record(mol, serial, atom, centre):
         1.0, 0.0, element.upper().rjust(2))
 
 
+# Where each molecule's bond lengths and angles come from, as the viewer shows it to the user.
+GAS_PHASE = 'Geometry: gas-phase structure, CRC Handbook of Chemistry and Physics'
+CRYSTAL = 'Geometry: Allen et al., J. Chem. Soc. Perkin Trans. 2 (1987) S1'
+GEOMETRY_SOURCES = {
+    'water.pdb': [GAS_PHASE], 'ammonia.pdb': [GAS_PHASE], 'methane.pdb': [GAS_PHASE],
+    'co2.pdb': [GAS_PHASE], 'ethanol.pdb': [GAS_PHASE], 'benzene.pdb': [GAS_PHASE],
+    'glucose.pdb': [CRYSTAL], 'caffeine.pdb': [CRYSTAL], 'vornat.pdb': [CRYSTAL],
+    'aspirin.pdb': [CRYSTAL], 'alanine.pdb': [CRYSTAL],
+    'enkephal.pdb': ['Backbone geometry: Engh and Huber, Acta Cryst. A47 (1991) 392',
+                     'Side chains: Allen et al., J. Chem. Soc. Perkin Trans. 2 (1987) S1'],
+    'c60.pdb': ['Geometry: truncated icosahedron, the measured bond lengths of C60'],
+}
+
+
 def pdb_lines(mol):
     lines = ['COMPND    ' + mol.title]
-    for k, remark in enumerate(mol.remarks + ['Coordinates computed from standard bond lengths, angles and torsions']):
+    remarks = mol.remarks + ['Coordinates computed from standard bond lengths, angles and torsions']
+    for k, remark in enumerate(remarks + GEOMETRY_SOURCES[mol.file_name]):
         lines.append('REMARK %3d %s' % (k + 1, remark))
-    lines.append('AUTHOR    VORNAT, SCRIPTS/GEN_MOLECULES.PY')
+    lines.append('AUTHOR    VORNAT DEVELOPERS, FROM PUBLISHED BOND LENGTHS AND ANGLES')
     centre = mul(sum_points(a[2] for a in mol.atoms), 1.0 / len(mol.atoms))
     for k, atom in enumerate(mol.atoms):
         lines.append(atom_record(mol, k + 1, atom, centre))

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Builds everything and runs all tests; then builds everything again with AddressSanitizer and
+# Builds everything and runs all tests, then makes the Debian package and starts the program
+# unpacked from it (scripts/check_package.sh); then builds everything again with AddressSanitizer and
 # UndefinedBehaviorSanitizer and runs all tests there; then, when clang is present, runs each
 # fuzz target for a few seconds (scripts/fuzz.sh). Fails on any failed test, sanitizer report or
 # fuzz finding (leaks inside system libraries are listed in tests/lsan.supp).
@@ -7,11 +8,16 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh
 jobs=${jobs:-$(nproc)}
+phase() { echo "== $1 (${SECONDS} s so far, $jobs jobs)"; }
 
+phase "plain build"
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build -j "$jobs"
 QT_QPA_PLATFORM=offscreen ctest --test-dir build --output-on-failure -j "$jobs"
+# The Debian package of that build, unpacked and started.
+bash scripts/check_package.sh build
 
+phase "sanitizer build"
 cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DVORNAT_SANITIZE=ON >/dev/null
 cmake --build build-asan -j "$jobs"
 QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
@@ -19,5 +25,7 @@ QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
   ctest --test-dir build-asan --output-on-failure -j "$jobs"
 
 if command -v clang++ >/dev/null; then
+  phase "fuzz targets"
   FUZZ_SECONDS=${FUZZ_SECONDS:-4} jobs=$jobs bash scripts/fuzz.sh
 fi
+phase "done"

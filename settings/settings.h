@@ -18,15 +18,14 @@ constexpr int SettingsTextLimit = 70;
 constexpr int LanguageNorwegian = 47;
 constexpr int LanguageEnglish = 44;
 
-// Line 3: LanguageNorwegian or LanguageEnglish. The file may hold any other number; no dialog
-// changes the value.
+// Line 3: LanguageNorwegian or LanguageEnglish. Any other number in the file is read as
+// LanguageNorwegian, the default; no dialog changes the value.
 extern int LanguageCode;
 
 // True when the English texts go in place of the templates' Norwegian ones: the code is
-// LanguageEnglish. Every other code keeps the Norwegian texts.
+// LanguageEnglish.
 inline bool EnglishTexts() { return LanguageCode == LanguageEnglish; }
-// True only for LanguageNorwegian. The choices of a data file or a message that ask for
-// Norwegian use it, so a third code gets the English file or message there.
+// True for LanguageNorwegian: the choices of a data file or a message that ask for Norwegian.
 inline bool NorwegianTexts() { return LanguageCode == LanguageNorwegian; }
 
 // The chemical database.
@@ -135,7 +134,8 @@ extern int FtNmrOperation;  // line 120: the FT-NMR dialog's selected operation
 // Reads dats\vornpar.dat once at start. Line by line, by line number only: an empty line or a
 // missing file leaves values as they are; a read-only file is read. Numbers beyond the int range
 // are clamped; a byte keeps the low 8 bits; text that is not a number gives 0; the balance
-// limits are brought into their ranges (ClampBalanceLimits). A file that cannot be read or is
+// limits are brought into their ranges (ClampBalanceLimits), a language code other than the
+// two into LanguageNorwegian. A file that cannot be read or is
 // larger than SettingsFileSizeLimit sets nothing (FileReadError, FileTooLarge; show
 // FileReadErrorText of core/records/record_texts.h); else FileOk or FileMissing.
 FileStatus ReadSettingsFile();

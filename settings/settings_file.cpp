@@ -124,6 +124,9 @@ FileStatus ReadSettingsFile() {
             StoreLine(*entry, lines[i]);
     }
     ClampBalanceLimits(BalanceLimitMin, BalanceLimitMid, BalanceLimitMax);
+    // A language the program has no texts for is read as the default, as the other settings
+    // are brought into their ranges: a third code would mix the two languages.
+    if (LanguageCode != LanguageEnglish) LanguageCode = LanguageNorwegian;
     return status;
 }
 

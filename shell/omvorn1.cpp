@@ -3,6 +3,7 @@
 #include "shell/omvorn1_ids.h"
 
 #include "core/files/files.h"
+#include "framework/service.h"
 #include "platform/services.h"
 #include "settings/settings.h"
 
@@ -13,7 +14,11 @@ namespace {
 
 namespace Id = OmvornatId;
 
-const ControlText EnglishControlTexts[] = {{plat::IdCancel, "Close"}};
+const ControlText EnglishControlTexts[] = {{plat::IdCancel, "Close"},
+                                           {Id::HomePageText, "vornat README"},
+                                           {Id::MailText, "new message"},
+                                           {Id::MirrorPageText, "README in the data folder"},
+                                           {Id::SecondMailText, "new message"}};
 
 // Blue underlined link text on the grey of the box.
 Look LinkText() {
@@ -51,7 +56,7 @@ int Cwm_OMVORNATDlg::InitDialogData() {
     return 1;
 }
 
-void Cwm_OMVORNATDlg::OnLogoDoubleClick() { plat::messageBox(this, CreditsText(), "VORNAT", plat::MbOk); }
+void Cwm_OMVORNATDlg::OnLogoDoubleClick() { ShowMessage(this, CreditsText()); }
 
 // The links leave the box open; an address the desktop cannot open is not reported.
 void Cwm_OMVORNATDlg::OnHomePageLink() { plat::openAddress(AboutReadmeAddress()); }

@@ -6,8 +6,11 @@
 
 #include "core/files/files.h"
 #include "core/text/cp1252.h"
+#include "framework/help.h"
 #include "framework/service.h"
+#include "platform/app.h"
 #include "platform/services.h"
+#include "settings/settings.h"
 #include "tools/run_functions.h"
 
 #include <filesystem>
@@ -140,7 +143,7 @@ bool CheckDataFolder(plat::Window* owner) {
                              "\nVerktøyene vil vise tomme lister. Start programmet i datamappen.\n\n"
                              "The VORNAT data folder was not found.\nLooked for dats/datfiles in:\n" +
                              where + "\nThe tools will show empty lists. Start the program in its data folder.";
-    plat::messageBox(owner, text, "VORNAT", plat::MbOk | plat::MbIconExclamation);
+    ShowMessage(owner, text, plat::MbOk | plat::MbIconExclamation);
     return false;
 }
 
@@ -151,16 +154,13 @@ Cwm_BaseApplication::Cwm_BaseApplication(int& argc, char** argv) : plat::Applica
 bool Cwm_BaseApplication::InitInstance() {
     RegisterCommandTable(*this);
     Cwm_MainWnd* frame = CreateMainFrame(nullptr);
+    // The settings file was read while the frame was made: Qt's own dialogs follow its language.
+    plat::useQtTexts(!EnglishTexts());
     if (frame && frame->exists()) CheckDataFolder(frame);
-    // The help file is looked for beside the program; no help file exists here, so the bare
-    // name is the usual result. Nothing opens it.
-    m_szHelpPath = "VORNAT.HLP";
-    std::error_code ec;
-    std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-    if (!ec) {
-        std::filesystem::path help = exe.parent_path() / "VORNAT.HLP";
-        if (std::filesystem::is_regular_file(help, ec)) m_szHelpPath = help.string();
-    }
+    // The manual ships in the data folder with the other data; F1 in any window opens it there,
+    // in the folder of the language in use.
+    m_szHelpPath = "dats\\help";
+    SetHelpPath(m_szHelpPath);
     return frame && frame->exists();
 }
 

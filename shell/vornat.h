@@ -58,14 +58,15 @@ plat::Window* CommandParent();
 class Cwm_BaseApplication : public plat::Application {
 public:
     Cwm_BaseApplication(int& argc, char** argv);
-    // Registers the commands, creates the main frame, registers the help path. False when the
+    // Registers the commands, creates the main frame, puts Qt's own texts in the language of the
+    // settings file, registers the help path. False when the
     // main window could not be created.
     virtual bool InitInstance();
     // Runs the message loop until the main window is gone; answers the exit code.
     int Run();
     virtual int ExitInstance();
-    // The help file: "VORNAT.HLP" beside the program when it is there, else the bare name. It is
-    // only registered; nothing opens it.
+    // The manual's folder in the data folder ("dats\help", framework/help.h), registered at
+    // start; F1 in the main window or any tool shows its pages.
     std::string m_szHelpPath;
 };
 

@@ -3,6 +3,7 @@
 #include "shell/vornpara_ids.h"
 
 #include "core/records/record_texts.h"
+#include "framework/service.h"
 #include "platform/controls.h"
 #include "platform/services.h"
 #include "settings/settings.h"
@@ -48,7 +49,7 @@ void Cwm_VORNPARADlg::OnSaveSettings() {
     for (CUserButton* radio : {&m_Thermo, &m_SolProduct, &m_AcidBase, &m_Dictionary})
         if (radio->getCheck() != 0) chosen = radio->id();
     StartupTool = chosen - 100;
-    if (WriteSettingsFile() != 0) plat::messageBox(this, FileErrorText(LanguageCode), "VORNAT", plat::MbOk);
+    if (WriteSettingsFile() != 0) ShowMessage(this, FileErrorText(LanguageCode));
 }
 
 int RunSetupDialog(plat::Window* parent) { return RunModalDialog<Cwm_VORNPARADlg>("VORNPARA", parent); }

@@ -24,8 +24,7 @@ struct Form {
 constexpr Form FullForm{12, 8, false};
 constexpr Form DissociationForm{6, 4, true};
 
-constexpr std::size_t MaxTypedSpecies = 39;   // characters of a species as typed
-constexpr std::size_t MaxParsedSpecies = 30;  // characters of a species for the formula parser
+constexpr std::size_t MaxTypedSpecies = 39;  // characters of a species as typed
 
 std::string FormatG(double v) {
     char buf[64];
@@ -158,7 +157,7 @@ BalanceStatus ParseSpecies(Work& work, int p, uint8_t mode, FormulaComposition& 
         if (sp.text.empty()) return Fail(BalanceBadInput, EquationErrorMessage);
         return Fail(BalanceBadInput, FormulaErrorMessage, sp.text);
     }
-    if (sp.text.size() > MaxParsedSpecies) {
+    if (sp.text.size() > BalanceSpeciesTextLimit) {
         return Fail(BalanceBadInput, ParsedTooLongMessage, sp.text.substr(0, 15) + ".....");
     }
     sp.electrons = sp.firstSide ? charge : -charge;
@@ -419,12 +418,12 @@ int Balance(const Form& form, uint8_t mode, uint8_t& dHMissing, uint8_t& dSMissi
     status = ReadSpecies(work, mode, equation, phases, starts, reactants, products, status);
     if (status != BalanceOk) return status;
     // Only whole numbers balance exactly; every answer of the search is checked in them and
-    // written in lowest terms.
+    // written in lowest terms, or the smallest multiple of them that meets MIN.
     if (!MakeWholeCounts(work)) return Fail(BalanceNoSolution, NoSolutionMessage);
     status = SearchCoefficients(work, form.maxGroups, minLimit, midLimit, maxLimit);
     LastWorkSpent = work.meter.spent;
     if (status != BalanceOk) return status;
-    if (!CheckAndReduce(work)) return Fail(BalanceNoSolution, NoSolutionMessage);
+    if (!CheckAndReduce(work, minLimit)) return Fail(BalanceNoSolution, NoSolutionMessage);
     return WriteResult(work, form, energyFlag, dHMissing, dSMissing, dH, dS, equation, table,
                        equationLimit);
 }

@@ -26,6 +26,9 @@ enum BalanceStatus : int {
     BalanceAfterPhaseMark = 23,    // something other than the species end after a phase mark (52)
 };
 
+// The longest species text the balancer reads; a longer one fails with status 4 (16).
+constexpr std::size_t BalanceSpeciesTextLimit = 30;
+
 // The callers' equation buffers hold 255 characters and the terminator.
 constexpr std::size_t BalanceEquationLimit = 255;
 

@@ -112,7 +112,9 @@ bool FindSpeciesCoefficients(Work& work, long long lowest, long long highest);
 
 // The exact check of the coefficients found: every one at least 1, and every element's atoms
 // and the electrons equal on both sides in whole numbers. Divides them by their common factor,
-// so that the equation is written in lowest whole numbers. False when they do not balance.
-bool CheckAndReduce(Work& work);
+// so that the equation is written in lowest whole numbers, and where one of those is below
+// minLimit multiplies them by the smallest whole number that brings every one to at least
+// minLimit. False when they do not balance.
+bool CheckAndReduce(Work& work, int minLimit);
 
 }  // namespace balance

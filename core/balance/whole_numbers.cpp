@@ -4,6 +4,7 @@
 // ten. A balance is only reported when it holds in these whole numbers.
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 #include <numeric>
 
 #include "core/balance/balance_internal.h"
@@ -53,7 +54,7 @@ bool MakeWholeCounts(Work& work) {
     return false;
 }
 
-bool CheckAndReduce(Work& work) {
+bool CheckAndReduce(Work& work, int minLimit) {
     const std::size_t count = work.species.size();
     if (work.coefficients.size() != count || count == 0) return false;
     long long common = 0;
@@ -76,7 +77,19 @@ bool CheckAndReduce(Work& work) {
         electrons += static_cast<__int128>(work.coefficients[p]) * work.species[p].wholeElectrons;
     }
     if (electrons != 0) return false;
-    for (long long& c : work.coefficients) c /= common;
+    long long smallest = 0;
+    for (long long& c : work.coefficients) {
+        c /= common;
+        if (smallest == 0 || c < smallest) smallest = c;
+    }
+    // The search's multipliers start at MIN: the smallest multiple of the lowest terms whose
+    // every coefficient is at least MIN (H2O>H2O with MIN 3 is 3H2O = 3H2O).
+    const long long factor = minLimit > smallest ? (minLimit + smallest - 1) / smallest : 1;
+    for (const long long c : work.coefficients) {
+        // Beyond the whole numbers the output writes: lowest terms.
+        if (static_cast<__int128>(c) * factor > std::numeric_limits<long long>::max()) return true;
+    }
+    for (long long& c : work.coefficients) c *= factor;
     return true;
 }
 

@@ -174,67 +174,38 @@ void AddTrapezoid(double width, double y0, double y1, double& area, double& absA
     absArea += std::fabs(t);
 }
 
-}  // namespace
+// The area under the m samples of one pass: trapezoids over the samples, or over their
+// difference quotients with the half steps lost at each end added back.
+void SampledArea(int order, int count, int m, double& signedSum, double& absSum) {
+    if (order == 0) {
+        for (int j = 1; j < m; ++j)
+            AddTrapezoid(SampleRunningX[j] - SampleRunningX[j - 1], SampleY[j - 1], SampleY[j], signedSum, absSum);
+        return;
+    }
+    for (int k = 0; k < order; ++k) Differentiate(m - k);
+    double first = 0.0, firstAbs = 0.0, last = 0.0, lastAbs = 0.0;
+    for (int j = 1; j < count; ++j) {
+        double t = 0.0, tAbs = 0.0;
+        AddTrapezoid(SampleX[j] - SampleX[j - 1], SampleY[j - 1], SampleY[j], t, tAbs);
+        signedSum += t;
+        absSum += tAbs;
+        if (j == 1) first = t, firstAbs = tAbs;
+        if (j == count - 1) last = t, lastAbs = tAbs;
+    }
+    // The half steps lost at each end by the differences.
+    const double weight = order == 1 ? 0.5 : 1.0;
+    signedSum += weight * (first + last);
+    absSum += weight * (firstAbs + lastAbs);
+}
 
-int SampleExpressionForPlot(int /*mode*/, int radiansFlag, int order, int /*ignored*/,
-                            const std::string& text, double& area, double& absArea,
-                            float areaFrom, float areaTo, double& /*single*/,
-                            const float* window, float* valueRange, const int* geometry,
-                            float (&blocks)[PlotBlockCount][PlotBlockEntries]) {
+// The samples as pixels of the plot's frame: a sample that leaves the window is drawn to its
+// edge, a run outside it is a gap. A value outside the double range stops it (answers 99).
+int MapSamplesToPixels(const int* geometry, double ymin, double ymax,
+                       float (&blocks)[PlotBlockCount][PlotBlockEntries]) {
     const int left = geometry[0];
     const int bottom = geometry[1];
     const int count = geometry[2];
     const int height = geometry[3];
-    const double xmin = window[0], xmax = window[1], ymin = window[2], ymax = window[3];
-    // Fewer samples leave the range trimming without its values, more overrun the blocks, and
-    // ymin = ymax divides by zero in the pixel mapping.
-    if (order < 0 || order > 2 || count < PlotMinimumSamples || count > PlotMaximumSamples ||
-        count + order > PlotMaximumSamples + 1 || ymin == ymax) {
-        blocks[2][1] = 0.0f;
-        return 7;
-    }
-
-    area = 0.0;
-    std::string prepared;
-    const int check = StartRun(radiansFlag, text, 0, prepared);
-    if (check != 0) return check;
-
-    const int m = count + order;
-    bool oscillating = false;
-    double signedSum = 0.0, absSum = 0.0;
-
-    // Pass A: the area over [areaFrom, areaTo].
-    int code = SamplePass(prepared, areaFrom, areaTo, m, oscillating, blocks);
-    if (code != 0) return code;
-    if (order == 0) {
-        for (int j = 1; j < m; ++j)
-            AddTrapezoid(SampleRunningX[j] - SampleRunningX[j - 1], SampleY[j - 1], SampleY[j],
-                         signedSum, absSum);
-    } else {
-        for (int k = 0; k < order; ++k) Differentiate(m - k);
-        double first = 0.0, firstAbs = 0.0, last = 0.0, lastAbs = 0.0;
-        for (int j = 1; j < count; ++j) {
-            double t = 0.0, tAbs = 0.0;
-            AddTrapezoid(SampleX[j] - SampleX[j - 1], SampleY[j - 1], SampleY[j], t, tAbs);
-            signedSum += t;
-            absSum += tAbs;
-            if (j == 1) first = t, firstAbs = tAbs;
-            if (j == count - 1) last = t, lastAbs = tAbs;
-        }
-        // The half steps lost at each end by the differences.
-        const double weight = order == 1 ? 0.5 : 1.0;
-        signedSum += weight * (first + last);
-        absSum += weight * (firstAbs + lastAbs);
-    }
-    area = signedSum;
-    absArea = absSum;
-
-    // Pass B: the drawing over the window.
-    code = SamplePass(prepared, xmin, xmax, m, oscillating, blocks);
-    if (code != 0) return code;
-    for (int k = 0; k < order; ++k) Differentiate(m - k);
-
-    // Pixel mapping; a value outside the double range stops it.
     for (int j = 0; j < count; ++j) {
         const double y = SampleY[j];
         if (!(y > -LargestDouble && y < LargestDouble)) {
@@ -267,8 +238,11 @@ int SampleExpressionForPlot(int /*mode*/, int radiansFlag, int order, int /*igno
         }
     }
     blocks[2][1] = static_cast<float>(count - 1);
+    return 0;
+}
 
-    // Value range: extremes, the 15th from each end, the largest jump, equal neighbours.
+// Value range: extremes, the 15th from each end, the largest jump, equal neighbours.
+void SampledValueRange(int count, float* valueRange) {
     static double sorted[PlotBlockEntries];
     std::copy(SampleY, SampleY + count, sorted);
     std::sort(sorted, sorted + count);
@@ -298,6 +272,47 @@ int SampleExpressionForPlot(int /*mode*/, int radiansFlag, int order, int /*igno
     }
     valueRange[0] = SaturatedFloat(smallest);
     valueRange[1] = SaturatedFloat(largest);
+}
+
+}  // namespace
+
+int SampleExpressionForPlot(int /*mode*/, int radiansFlag, int order, int /*ignored*/, const std::string& text,
+                            double& area, double& absArea, float areaFrom, float areaTo, double& /*single*/,
+                            const float* window, float* valueRange, const int* geometry,
+                            float (&blocks)[PlotBlockCount][PlotBlockEntries]) {
+    const int count = geometry[2];
+    const double xmin = window[0], xmax = window[1], ymin = window[2], ymax = window[3];
+    // Fewer samples leave the range trimming without its values, more overrun the blocks, and
+    // ymin = ymax divides by zero in the pixel mapping.
+    if (order < 0 || order > 2 || count < PlotMinimumSamples || count > PlotMaximumSamples ||
+        count + order > PlotMaximumSamples + 1 || ymin == ymax) {
+        blocks[2][1] = 0.0f;
+        return 7;
+    }
+
+    area = 0.0;
+    std::string prepared;
+    const int check = StartRun(radiansFlag, text, 0, prepared);
+    if (check != 0) return check;
+
+    const int m = count + order;
+    bool oscillating = false;
+
+    // Pass A: the area over [areaFrom, areaTo].
+    int code = SamplePass(prepared, areaFrom, areaTo, m, oscillating, blocks);
+    if (code != 0) return code;
+    double signedSum = 0.0, absSum = 0.0;
+    SampledArea(order, count, m, signedSum, absSum);
+    area = signedSum;
+    absArea = absSum;
+
+    // Pass B: the drawing over the window.
+    code = SamplePass(prepared, xmin, xmax, m, oscillating, blocks);
+    if (code != 0) return code;
+    for (int k = 0; k < order; ++k) Differentiate(m - k);
+    code = MapSamplesToPixels(geometry, ymin, ymax, blocks);
+    if (code != 0) return code;
+    SampledValueRange(count, valueRange);
 
     if (oscillating) area = PlotAreaMeaningless;
     return EvaluatorError;

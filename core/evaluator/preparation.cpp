@@ -195,11 +195,15 @@ void InsertImplicitProducts(std::string& t) {
     });
 }
 
-int ValidateExpression(std::string& t, int mode) {
-    const int n = static_cast<int>(t.size());
-    int code = 0;
+namespace {
 
-    // 1-2: where an exponent marker may stand.
+// The steps of the validation, in order. Their loops stop at the first fault found; a few single
+// checks (a marker first, a letter and '(' at the start, an operator at the end) set their code
+// over any found before.
+
+// 1-3: where an exponent marker may stand, and no second marker in one number ('1E5E3').
+void CheckExponentMarkers(const std::string& t, int& code) {
+    const int n = static_cast<int>(t.size());
     const bool markers = t.find('E') != std::string::npos;
     if (IsExponentMarker(t, 0)) code = 1;
     if (n >= 2 && markers) {
@@ -222,9 +226,11 @@ int ValidateExpression(std::string& t, int mode) {
         while (j < n && IsNumberChar(t[j])) ++j;
         if (j < n && t[j] == 'E') code = 7;
     }
-    // 4
-    for (char& c : t) c = FoldAscii(c);
-    // 5: operands and operators in turn.
+}
+
+// 5: operands and operators in turn (on the folded text).
+void CheckOperandsInTurn(const std::string& t, int mode, int& code) {
+    const int n = static_cast<int>(t.size());
     bool operandExpected = true;
     for (int i = 0; i < n && code == 0;) {
         const char c = t[i];
@@ -258,6 +264,12 @@ int ValidateExpression(std::string& t, int mode) {
             code = 1;
         }
     }
+}
+
+// 6-8: two operators in a row, a '(' after neither a function name nor an operator, an
+// operator at the end.
+void CheckOperatorNeighbours(const std::string& t, int& code) {
+    const int n = static_cast<int>(t.size());
     // 6: two operators in a row ('2+*3', '()', '2^^3').
     for (int i = 0; i + 1 < n && code == 0; ++i)
         if (OpensOperand(t[i]) && ClosesBadly(t[i + 1])) code = 2;
@@ -272,6 +284,12 @@ int ValidateExpression(std::string& t, int mode) {
     }
     // 8
     if (n > 0 && (t[n - 1] == '-' || t[n - 1] == '^')) code = 1;
+}
+
+// 9-12: points beside digits, balanced brackets, numbers under 20 characters, no long runs
+// without an operator, bracket or digit.
+void CheckShape(const std::string& t, int& code) {
+    const int n = static_cast<int>(t.size());
     // 9: a point needs a digit beside it.
     for (int i = 0; i < n && code == 0; ++i)
         if (t[i] == '.' && !IsAsciiDigit(CharAt(t, i - 1)) && !IsAsciiDigit(CharAt(t, i + 1)))
@@ -301,6 +319,18 @@ int ValidateExpression(std::string& t, int mode) {
         if (ResetsRun(t[i])) run = 0;
         if (++run == 14) code = 5;
     }
+}
+
+}  // namespace
+
+int ValidateExpression(std::string& t, int mode) {
+    int code = 0;
+    CheckExponentMarkers(t, code);
+    // 4
+    for (char& c : t) c = FoldAscii(c);
+    CheckOperandsInTurn(t, mode, code);
+    CheckOperatorNeighbours(t, code);
+    CheckShape(t, code);
     return code == 0 ? 0 : code + 11;
 }
 

@@ -192,7 +192,7 @@ FileStatus ReadTextFile(const std::string& programPath, std::string& text,
         return failed ? FileReadError : FileTooLarge;
     }
 
-    if (LooksLikeUtf8(text)) {
+    if (FileBytesAreUtf8(text)) {
         if (text.compare(0, 3, "\xEF\xBB\xBF") == 0) text.erase(0, 3);
         text = Utf8ToCp1252(text);
     }

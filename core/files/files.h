@@ -2,7 +2,8 @@
 // Paths are written as the program writes them ("dats\datfiles\atomdata\balequ.dat"): '\' and
 // '/' both separate folders, each part is matched without regard to case against what exists,
 // and a relative path starts at the working directory. Texts are code page 1252 in memory; on
-// disk a file is written as 1252 with CR LF line ends, and read as 1252 or UTF-8, CR LF or LF.
+// disk a file is written as 1252 with CR LF line ends, and read as 1252 or UTF-8, CR LF or LF:
+// as UTF-8 only when it cannot be a file the program wrote (FileBytesAreUtf8, core/text).
 #pragma once
 #include <cstdint>
 #include <string>
@@ -37,9 +38,9 @@ bool TextFileExists(const std::string& programPath);
 // writable by this process): such a file is read but never replaced.
 bool TextFileIsReadOnly(const std::string& programPath);
 
-// Reads the whole file as one text: UTF-8 converted to 1252, every line end (CR LF, LF or a CR
-// alone) made a line feed, and every line ended by one (one is added after a last line without
-// it); an empty file is an empty text. For large files read as a whole (a database).
+// Reads the whole file as one text: UTF-8 (FileBytesAreUtf8) converted to 1252, every line
+// end (CR LF, LF or a CR alone) made a line feed, and every line ended by one (one is added
+// after a last line without it); an empty file is an empty text. For large files read as a whole (a database).
 // FileMissing, FileReadError, or FileTooLarge beyond sizeLimit bytes: text empty.
 FileStatus ReadTextFile(const std::string& programPath, std::string& text,
                         std::uint64_t sizeLimit = DataFileSizeLimit);

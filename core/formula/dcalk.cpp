@@ -601,6 +601,87 @@ struct FormulaReader {
     double formulaMass_ = 0;
 };
 
+// The mass and the multiplier of what was read: ions lose or gain electron masses; the electron
+// is one electron mass. The comma form's named element is counted (none found is an error), and
+// grams of a formula of no mass ("1g0CaCO3") would be an infinite amount: refused.
+struct ReadAmount {
+    long double mass = 0, multiplier = 1;
+    double named = 0;
+};
+ReadAmount AmountOf(FormulaReader& r, ErrorFlags& errors) {
+    double formulaMass = r.formulaMass_;
+    if (r.electron_) {
+        formulaMass = ElectronOwnMass;
+        r.charge_ = -1;
+    }
+    ReadAmount a;
+    a.multiplier = r.multiplier_;
+    const long double c = r.charge_;
+    a.mass = static_cast<long double>(formulaMass) * a.multiplier - a.multiplier * c * ElectronMolarMass;
+    if (r.commaForm_) {
+        a.named = r.NamedCount();
+        if (a.named == 0) errors.Raise(MissingElementError);
+    }
+    if (!r.commaForm_ && r.gramsLeft_ && r.grams_ != 0 && a.mass == 0) errors.Raise(IllegalCombinationError);
+    return a;
+}
+
+void ClearCounts(float counts[CompositionRows][ElementCount], uint8_t isotopeFlags[ElementCount]) {
+    std::memset(counts, 0, sizeof(float) * CompositionRows * ElementCount);
+    std::memset(isotopeFlags, 0, ElementCount);
+}
+
+// The result by the formula's form (an amount of grams, a mass and amount of the comma form,
+// or a formula mass) with its kind and second value; answers the factor the atoms' counts are
+// filled with.
+long double ResultByForm(const FormulaReader& r, ReadAmount& amount, float& result, int32_t& kind, float& second) {
+    long double multiplier = amount.multiplier;
+    if (r.commaForm_) {
+        multiplier /= amount.named;
+        amount.mass /= amount.named;
+    }
+    const long double mass = amount.mass;
+    if (!r.commaForm_ && r.gramsLeft_ && r.grams_ != 0) {
+        kind = AmountKind;
+        result = static_cast<float>(r.grams_ / mass);
+        second = static_cast<float>(mass);
+        return r.grams_ / mass;
+    }
+    kind = r.commaForm_ ? MassAndAmountKind : FormulaMassKind;
+    result = static_cast<float>(r.commaForm_ ? multiplier : mass);
+    second = static_cast<float>(r.commaForm_ ? mass : multiplier);
+    return multiplier;
+}
+
+void FillCounts(const FormulaReader& r, const Scratch& scratch, long double fillFactor,
+                float counts[CompositionRows][ElementCount], uint8_t isotopeFlags[ElementCount]) {
+    for (size_t k = 0; k < r.atomCount_; ++k) {
+        const Atom& a = scratch.atoms[k];
+        const int row = a.slot >= 0 ? a.slot : ElementRow;
+        counts[row][a.atomicNumber - 1] += static_cast<float>(a.count * fillFactor);
+        if (a.slot >= 0) isotopeFlags[a.atomicNumber - 1] = 1;
+    }
+}
+
+// What refuses a formula after it was read: a "?" where a number is expected (the formula is
+// read but not accepted), and more positive charge than protons. The electrons of one formula
+// unit are given when asked for. Answers the result, -1 when refused.
+float RefuseAfterReading(const FormulaReader& r, float result, bool electronsAsked, uint8_t quiet, float& charge) {
+    if (result > 0 && r.question_) {
+        result = -1.0f;
+        FormatFormulaError(IllegalSymbolError, FormulaErrorArgument);
+    }
+    if (result != -1.0f && (r.charge_ != 0 || electronsAsked)) {
+        const double protons = r.ProtonCount();
+        if (electronsAsked) charge = static_cast<float>(protons - r.charge_);
+        if (r.charge_ > protons) {
+            result = -1.0f;
+            if (quiet != 1) FormatFormulaError(ExcessChargeError, FormulaErrorArgument);
+        }
+    }
+    return result;
+}
+
 }  // namespace
 
 float dcalk(float counts[CompositionRows][ElementCount], uint8_t textMode, std::string& formula,
@@ -611,10 +692,7 @@ float dcalk(float counts[CompositionRows][ElementCount], uint8_t textMode, std::
     kind = 0;
     second = 0;
     const bool arrays = (option & 6) != 0;
-    if (arrays) {
-        std::memset(counts, 0, sizeof(float) * CompositionRows * ElementCount);
-        std::memset(isotopeFlags, 0, ElementCount);
-    }
+    if (arrays) ClearCounts(counts, isotopeFlags);
     ErrorFlags errors;
     errors.Raise(MissingElementError);  // nothing found yet
     Scratch& scratch = ScratchSpace();
@@ -622,27 +700,8 @@ float dcalk(float counts[CompositionRows][ElementCount], uint8_t textMode, std::
 
     if (formula.size() > MaxFormulaLength) errors.Raise(FormulaTooLongError);
     else r.Read(formula);
-
-    // Ions lose or gain electron masses; the electron is one electron mass.
-    double formulaMass = r.formulaMass_;
-    if (r.electron_) {
-        formulaMass = ElectronOwnMass;
-        r.charge_ = -1;
-    }
-    const long double m = r.multiplier_;
-    const long double c = r.charge_;
-    long double mass = static_cast<long double>(formulaMass) * m - m * c * ElectronMolarMass;
-    charge = static_cast<float>(c * m);
-    double named = 0;
-    if (r.commaForm_) {
-        named = r.NamedCount();
-        if (named == 0) errors.Raise(MissingElementError);
-    }
-
-    // Grams of a formula of no mass ("1g0CaCO3") would be an infinite amount: refused.
-    if (!r.commaForm_ && r.gramsLeft_ && r.grams_ != 0 && mass == 0) {
-        errors.Raise(IllegalCombinationError);
-    }
+    ReadAmount amount = AmountOf(r, errors);
+    charge = static_cast<float>(static_cast<long double>(r.charge_) * amount.multiplier);
 
     // The lowest raised code fails; otherwise the result by its form, and the counts.
     float result;
@@ -651,56 +710,15 @@ float dcalk(float counts[CompositionRows][ElementCount], uint8_t textMode, std::
         if (quiet != 1) FormatFormulaError(static_cast<uint8_t>(code), FormulaErrorArgument);
         result = -1.0f;
     } else {
-        long double multiplier = m;
-        if (r.commaForm_) {
-            multiplier /= named;
-            mass /= named;
-        }
-        const bool gramAmount = !r.commaForm_ && r.gramsLeft_ && r.grams_ != 0;
-        long double fillFactor = multiplier;
-        if (gramAmount) {
-            kind = AmountKind;
-            result = static_cast<float>(r.grams_ / mass);
-            second = static_cast<float>(mass);
-            fillFactor = r.grams_ / mass;
-        } else {
-            kind = r.commaForm_ ? MassAndAmountKind : FormulaMassKind;
-            result = static_cast<float>(r.commaForm_ ? multiplier : mass);
-            second = static_cast<float>(r.commaForm_ ? mass : multiplier);
-        }
+        long double fillFactor = ResultByForm(r, amount, result, kind, second);
         if (textMode == FormulaBalancerMode) fillFactor = 1;
-        if (mass != 0 && arrays) {
-            for (size_t k = 0; k < r.atomCount_; ++k) {
-                const Atom& a = scratch.atoms[k];
-                const int row = a.slot >= 0 ? a.slot : ElementRow;
-                counts[row][a.atomicNumber - 1] += static_cast<float>(a.count * fillFactor);
-                if (a.slot >= 0) isotopeFlags[a.atomicNumber - 1] = 1;
-            }
-        }
-
-        // A "?" stands where a number is expected: the formula is read but not accepted.
-        if (result > 0 && r.question_) {
-            result = -1.0f;
-            FormatFormulaError(IllegalSymbolError, FormulaErrorArgument);
-        }
-
-        // Electrons of one formula unit; no more positive charge than protons.
-        if (result != -1.0f && (r.charge_ != 0 || electronsAsked)) {
-            const double protons = r.ProtonCount();
-            if (electronsAsked) charge = static_cast<float>(protons - r.charge_);
-            if (r.charge_ > protons) {
-                result = -1.0f;
-                if (quiet != 1) FormatFormulaError(ExcessChargeError, FormulaErrorArgument);
-            }
-        }
+        if (amount.mass != 0 && arrays) FillCounts(r, scratch, fillFactor, counts, isotopeFlags);
+        result = RefuseAfterReading(r, result, electronsAsked, quiet, charge);
         if (result == -1.0f) {
             // A formula refused after it was read leaves the outputs as any failure does.
             kind = 0;
             second = 0;
-            if (arrays) {
-                std::memset(counts, 0, sizeof(float) * CompositionRows * ElementCount);
-                std::memset(isotopeFlags, 0, ElementCount);
-            }
+            if (arrays) ClearCounts(counts, isotopeFlags);
         } else if (textMode == FormulaWriteBackMode) {
             formula = scratch.work;
         }

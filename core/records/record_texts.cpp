@@ -43,6 +43,20 @@ const char* FileErrorText(int languageCode) {
     return "FILFEIL\n\nFilen kunne ikke skrives. Ingenting er endret.";
 }
 
+std::string FileWriteErrorText(int languageCode, const std::string& path) {
+    if (languageCode == LanguageEnglish)
+        return "FILE ERROR\n\nThe file " + path + " could not be written. Nothing was changed.";
+    return "FILFEIL\n\nFilen " + path + " kunne ikke skrives. Ingenting er endret.";
+}
+
+std::string RecordChangedText(int languageCode, const std::string& path) {
+    if (languageCode == LanguageEnglish)
+        return "RECORD CHANGED\n\nThe file " + path +
+               " was changed by another window or program.\nThe record has been read again; nothing was changed.";
+    return "POSTEN ER ENDRET\n\nFilen " + path +
+           " er endret av et annet vindu eller program.\nPosten er lest inn på nytt; ingenting er endret.";
+}
+
 std::string FileReadErrorText(int languageCode, const std::string& path, FileStatus status,
                               std::uint64_t sizeLimit) {
     const bool english = languageCode == LanguageEnglish;

@@ -33,6 +33,11 @@ const char* ListChangedText(int languageCode);
 // A file could not be written (a list editor's rewrite, Setup's settings file): English for
 // LanguageEnglish, Norwegian otherwise.
 const char* FileErrorText(int languageCode);
+// The same, naming the file by its program path.
+std::string FileWriteErrorText(int languageCode, const std::string& path);
+// A record file no longer holds the record shown where it stood (another window or program
+// changed the file): nothing was written and the record was read again. Names the file.
+std::string RecordChangedText(int languageCode, const std::string& path);
 
 // A file that exists but was not read: it cannot be read (FileReadError), is larger than its
 // readers take (FileTooLarge, sizeLimit its limit) or is a record file without its separator

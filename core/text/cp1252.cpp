@@ -100,6 +100,19 @@ bool LooksLikeUtf8(std::string_view text) {
     return high;
 }
 
+bool FileBytesAreUtf8(std::string_view bytes) {
+    if (!LooksLikeUtf8(bytes)) return false;
+    if (bytes.substr(0, 3) == "\xEF\xBB\xBF") return true;
+    if (bytes.back() != '\n') return true;
+    for (size_t i = 0; i < bytes.size(); ++i) {
+        const auto b = static_cast<unsigned char>(bytes[i]);
+        if (b >= 0x80 && b <= 0x9F && HighControls[b - 0x80] == 0) return true;
+        if (b == '\n' && (i == 0 || bytes[i - 1] != '\r')) return true;
+        if (b == '\r' && (i + 1 == bytes.size() || bytes[i + 1] != '\n')) return true;
+    }
+    return false;
+}
+
 char ToUpper1252(char c) {
     auto b = static_cast<unsigned char>(c);
     if (b >= 'a' && b <= 'z') return static_cast<char>(b - 32);

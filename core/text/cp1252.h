@@ -15,9 +15,17 @@ inline bool IsAsciiAlnum(char c) { return IsAsciiAlpha(c) || IsAsciiDigit(c); }
 std::string Cp1252ToUtf8(std::string_view text);
 // UTF-8 text as 1252. Characters 1252 cannot hold, and malformed bytes, become '?'.
 std::string Utf8ToCp1252(std::string_view text);
-// True when the text holds a byte above 127 and is well-formed UTF-8 throughout (so it was
-// most likely written as UTF-8, not as 1252).
+// True when the text holds a byte above 127 and is well-formed UTF-8 throughout. Such a text
+// may still be 1252 text ("Ã¦" is the 1252 reading of the UTF-8 bytes of "æ").
 bool LooksLikeUtf8(std::string_view text);
+// True when the bytes of a file are to be read as UTF-8: they look like UTF-8 (above) and
+// cannot be a file the program wrote in 1252. The program ends every line, the last included,
+// with CR LF, never writes a byte order mark, and never writes a byte 1252 leaves undefined
+// (0x81, 0x8D, 0x8F, 0x90, 0x9D: a text typed into the program cannot hold one). So a file
+// that begins with a byte order mark, has a line end other than CR LF (a bare LF or CR, a
+// last line without one) or holds an undefined byte was made elsewhere and is UTF-8; any
+// other file is the program's 1252 text, whatever its bytes happen to form.
+bool FileBytesAreUtf8(std::string_view bytes);
 
 // Upper and lower case of one 1252 character: ASCII letters and the accented Latin-1 letters
 // (æ ø å <-> Æ Ø Å and the others); every other byte is returned unchanged.

@@ -81,14 +81,14 @@ TEST_F(Controls, BrushesOwnedAreDeletedOnceAndStockBrushesNever) {
         s.SetBackColorBrush(rgb(4, 5, 6)); // the first one is deleted
         EXPECT_EQ(liveGdiObjects(), base + 1);
         EXPECT_EQ(s.SetBackStockBrush(StockLtGrayBrush), stock);
-        EXPECT_EQ(s.m_bOwnBrush, 0);
+        EXPECT_FALSE(s.OwnsBrush());
         EXPECT_EQ(liveGdiObjects(), base); // the solid brush went; the stock one is not counted
         // A pattern of a missing bitmap leaves no brush; a present one gives an owned brush.
         EXPECT_EQ(s.SetBackPatternBrush("NOSUCHPATTERN"), nullptr);
-        EXPECT_EQ(s.m_hBrush, nullptr);
-        EXPECT_EQ(s.m_bOwnBrush, 0);
+        EXPECT_EQ(s.m_hBrush.get(), nullptr);
+        EXPECT_FALSE(s.OwnsBrush());
         EXPECT_NE(s.SetBackPatternBrush("FWGREEN"), nullptr);
-        EXPECT_EQ(s.m_bOwnBrush, 1);
+        EXPECT_TRUE(s.OwnsBrush());
         s.SetBackStockBrush(StockLtGrayBrush);
     } // the stock brush stays with the wrapper gone
     EXPECT_TRUE(stock->isStock());
@@ -101,7 +101,7 @@ TEST_F(Controls, BrushesOwnedAreDeletedOnceAndStockBrushesNever) {
 TEST_F(Controls, FontNeedsAnAttachedControlAndReplacesThePrevious) {
     CUserStatic loose;
     EXPECT_EQ(loose.SetControlFont(-11, 0, 0, 0, 400, 0, 0, 0, 0, 0, 0, 0, 0, "Helv"), 0);
-    EXPECT_EQ(loose.m_hFont, nullptr);
+    EXPECT_EQ(loose.m_hFont.get(), nullptr);
     EXPECT_EQ(liveGdiObjects(), live_); // no lasting font
     Dialog d;
     ASSERT_TRUE(d.create("FWTEST", nullptr));
@@ -110,11 +110,11 @@ TEST_F(Controls, FontNeedsAnAttachedControlAndReplacesThePrevious) {
         CUserEdit e;
         ASSERT_TRUE(e.attach(d, 10003));
         EXPECT_EQ(e.SetControlFont(-12, 0, 0, 0, 400, 0, 0, 0, 0, 0, 0, 0, 0, "Fixedsys"), 1);
-        Font* first = e.m_hFont;
+        Font* first = e.m_hFont.get();
         ASSERT_NE(first, nullptr);
         EXPECT_EQ(e.widget()->font().pixelSize(), 12);
         EXPECT_EQ(e.SetControlFont(-20, 0, 0, 0, 700, 0, 0, 0, 0, 0, 0, 0, 0, "Helv"), 1);
-        EXPECT_NE(e.m_hFont, first);
+        EXPECT_NE(e.m_hFont.get(), first);
         EXPECT_EQ(e.widget()->font().pixelSize(), 20);
         EXPECT_EQ(liveGdiObjects(), base + 1); // only the font in use
     }

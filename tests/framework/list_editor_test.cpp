@@ -2,6 +2,7 @@
 // load-only and fixed lines), the dialog's own checks, the messages by noun and ending, the
 // changed-list flag, the file troubles, and the one-line variant.
 #include "kit/kit.h"
+#include "kit/list_files.h"
 
 #include "framework/generated.h"
 #include "framework/list_editor.h"
@@ -189,10 +190,9 @@ TEST_F(ListEditorTest, ChecksAndRulesRefuseWithTheListsOwnWords) {
     EXPECT_EQ(checksRun, 4);
     EXPECT_EQ(ReadRaw(Disk), bytes);
     EXPECT_EQ(Boxes(), (Lines{
-                           "DUPLICATION WARNING\n\nIllegal attempt to duplicate existing\nlist box formula!\n\n",
-                           "ILLEGAL LENGTH\n\nA list box formula may hold at most 8 characters!",
-                           "MISSING HIGHLIGHT\n\nOne of the list box elements must be\nhighlighted before using "
-                           "add/delete options!",
+                           kit::list_texts::Duplication("formula"),
+                           kit::list_texts::IllegalLength("formula", 8),
+                           kit::list_texts::MissingHighlightBefore,
                        }));
     EXPECT_EQ(gFlag, 1);  // only the Delete ran the writer
 }
@@ -217,6 +217,25 @@ TEST_F(ListEditorTest, FileTroublesLeaveFileAndListAgreeing) {
     });
     EXPECT_EQ(Boxes(), (Lines{ListChangedText(LanguageEnglish), FileErrorText(LanguageEnglish)}));
     EXPECT_EQ(ReadRaw(Disk), Crlf({"\\", "b", "", "", "", "1", "\\"}));
+}
+
+// A key typed as 1252 text whose bytes happen to form UTF-8 reads back as typed, so the next
+// edit of the list goes through.
+TEST_F(ListEditorTest, TextsWhoseBytesFormUtf8ReadBackAsTyped) {
+    Run(RecordSetup(), [](plat::Dialog& dlg) {
+        kit::setField(dlg, Key, "Ã¦Ã¸");
+        kit::setField(dlg, Notes, "Ã…\r\nÂ°");
+        ASSERT_TRUE(kit::click(dlg, After));
+        kit::setField(dlg, Key, "neste");
+        kit::setField(dlg, Notes, "");
+        ASSERT_TRUE(kit::click(dlg, After));
+        EXPECT_EQ(kit::listItems(dlg, List), (Lines{"Ã¦Ã¸", "neste"}));
+        ASSERT_TRUE(kit::doubleClickItem(dlg, List, 0));
+        EXPECT_EQ(kit::field(dlg, Notes), "Ã…\r\nÂ°");
+    });
+    EXPECT_TRUE(kit::messageBoxes().empty());
+    EXPECT_EQ(ReadRaw(Disk), Crlf({"\\", "\xC3\xA6\xC3\xB8", "", "\xC3\x85\x07\xC2\xB0", "", "1", "\\", "neste", "", "",
+                                   "", "1", "\\"}));
 }
 
 // A record the dialog builds itself (lines no control holds as stored); the table still loads.

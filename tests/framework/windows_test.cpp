@@ -139,7 +139,7 @@ TEST_F(Generated, FailingInitDialogDataStillLeavesTheWrappersAttachedAndColoured
     kit::onNextModal([](Dialog& dlg) {
         auto& d = static_cast<Cwm_FwtestDlg&>(dlg);
         EXPECT_EQ(d.item(101), &d.label());
-        EXPECT_NE(d.label().m_hBrush, nullptr);
+        EXPECT_NE(d.label().m_hBrush.get(), nullptr);
         EXPECT_EQ(d.OnInitDialog(), 0); // what InitDialogData answers
         dlg.endDialog(5);
     });

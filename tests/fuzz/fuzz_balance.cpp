@@ -1,7 +1,8 @@
 // The balancer: every equation it reports balanced holds exactly (each element's atoms and the
 // electrons equal on both sides, checked here from the parser's counts in extended precision),
-// every coefficient is at least 1 with no common factor, and no call spends more than its
-// budget of work. The first byte picks the balance limits.
+// every coefficient is at least 1, the coefficients are in lowest terms or, where one of those
+// is below MIN, the smallest multiple of them that brings every one to MIN, and no call spends
+// more than its budget of work. The first byte picks the balance limits.
 #include <cmath>
 #include <numeric>
 #include <vector>
@@ -53,7 +54,7 @@ std::vector<long long> Coefficients(const std::string& balanced) {
     return result;
 }
 
-void CheckBalanced(const std::string& input, const std::string& balanced) {
+void CheckBalanced(const std::string& input, const std::string& balanced, int minLimit) {
     std::vector<std::string> species;
     std::vector<int> sides;
     fuzz::Check(TypedSpecies(input, species, sides), "a balanced equation that does not split",
@@ -65,7 +66,12 @@ void CheckBalanced(const std::string& input, const std::string& balanced) {
         fuzz::Check(v >= 1, "a coefficient below 1 in " + balanced, input);
         common = std::gcd(common, v);
     }
-    fuzz::Check(common == 1, "a common factor in " + balanced, input);
+    long long smallest = 0;
+    for (long long v : c) {
+        if (smallest == 0 || v / common < smallest) smallest = v / common;
+    }
+    const long long factor = minLimit > smallest ? (minLimit + smallest - 1) / smallest : 1;
+    fuzz::Check(common == factor, "not the smallest multiple of lowest terms that meets MIN in " + balanced, input);
     long double atoms[ElementCount + 1] = {};
     long double scale[ElementCount + 1] = {};
     bool whole[ElementCount + 1];
@@ -132,7 +138,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const int status = Balance(false, limits, full);
     fuzz::Check(balance::LastWorkSpent <= balance::WorkBudget + 100000, "work beyond the budget",
                 input);
-    if (status == 0) CheckBalanced(input, full);
+    if (status == 0) CheckBalanced(input, full, limits[0]);
     fuzz::Check(status == 0 || !FormulaMessageBuffer.empty(), "a failure without a message", input);
     // The dissociation form finds the same coefficients and writes them without blanks.
     std::string compact = input;

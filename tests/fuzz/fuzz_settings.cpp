@@ -35,6 +35,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                     BalanceLimitMid >= (BalanceLimitMax < 0 ? BalanceBudgetMidLowest
                                                             : BalanceMidLowest),
                 "MID out of its range", input);
+    fuzz::Check(LanguageCode == LanguageNorwegian || LanguageCode == LanguageEnglish, "a language code without texts",
+                input);
     const Values read = Now();
     fuzz::Check(WriteSettingsFile() == 0, "the settings file not written", input);
     ReadSettingsFile();

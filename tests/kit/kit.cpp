@@ -2,6 +2,7 @@
 
 #include "platform/controls.h"
 #include "platform/gdi.h"
+#include "platform/help.h"
 #include "platform/hooks.h"
 #include "platform/internals_p.h"
 #include "platform/qtext.h"
@@ -168,6 +169,7 @@ void GuiTest::SetUp() {
 }
 
 void GuiTest::TearDown() {
+    plat::closeHelp();
     processEvents();
     for (QWidget* w : QApplication::topLevelWidgets())
         if (w->isVisible()) w->hide();

@@ -1,7 +1,7 @@
 // What the tests of the dialogs that keep a list file share: a record file's lines as the list
 // editor writes them, what a file on disk holds, a modal tool run by a script and closed, and
-// the texts of the list editor's message boxes. Header only: the tests that include it link the
-// record files through their tool.
+// the texts of the list editor's message boxes and the table of those texts. Header only: the tests that include it
+// link the record files through their tool.
 #pragma once
 #include "kit/kit.h"
 
@@ -65,5 +65,29 @@ inline std::vector<std::string> plainBoxTexts(std::size_t from = 0) {
     }
     return texts;
 }
+
+// The list editor's messages as the user reads them, written out here so that a test catches any
+// change of their wording. noun is the list's noun ("equation"); Norwegian texts name it with
+// its article ("en ligning").
+namespace list_texts {
+inline std::string Duplication(const std::string& noun) {
+    return "DUPLICATION WARNING\n\nIllegal attempt to duplicate existing\nlist box " + noun + "!\n\n";
+}
+inline std::string NorwegianDuplication(const std::string& nounWithArticle) {
+    return "DUPLIKASJONSADVARSEL\n\nForsøk på å tilføre listen " + nounWithArticle +
+           "\nsom fra før befinner seg i listen!\n\n";
+}
+inline std::string IllegalLength(const std::string& noun, int characters) {
+    return "ILLEGAL LENGTH\n\nA list box " + noun + " may hold at most " + std::to_string(characters) + " characters!";
+}
+// No item selected for Before, After, Replace or Delete: the two English wordings the list files
+// use, and the Norwegian one.
+inline const std::string MissingHighlightBefore =
+    "MISSING HIGHLIGHT\n\nOne of the list box elements must be\nhighlighted before using add/delete options!";
+inline const std::string MissingHighlightDuring =
+    "MISSING HIGHLIGHT\n\nOne of the list box elements must be\nhighlighted during add/delete!";
+inline const std::string NorwegianMissingHighlight =
+    "LISTETILFØRINGSFEIL\n\nEtt listeelement må være merket\nved listetilføyning!";
+}  // namespace list_texts
 
 }  // namespace kit

@@ -8,19 +8,23 @@
 #include "platform/services.h"
 #include "platform/units.h"
 
+#include "core/text/cp1252.h"
+
 #include <QAbstractItemView>
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QDialog>
 #include <QEventLoop>
-#include <QTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QScrollBar>
+#include <QStandardItemModel>
 #include <QTest>
 #include <QTextCursor>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -631,6 +635,121 @@ TEST_F(ListBoxes, SortedComboKeepsOrder) {
         kit::chooseComboItem(dlg, 304, 1);
         EXPECT_EQ(d.only("selchange"), Strings{"selchange 304"});
         EXPECT_EQ(c->curSel(), 1);
+    });
+    d.doModal();
+}
+
+// Texts that sort in many ways ignoring case, Norwegian letters among them, some of them equal
+// but for case.
+Strings MixedTexts(int n) {
+    const std::string letters = "aAbBeEoOzZæÆøØåÅ- 1";
+    Strings texts;
+    unsigned seed = 12345;
+    for (int i = 0; i < n; ++i) {
+        std::string t;
+        seed = seed * 1103515245u + 12345u;
+        const int length = 1 + static_cast<int>((seed >> 16) % 6);
+        for (int k = 0; k < length; ++k) {
+            seed = seed * 1103515245u + 12345u;
+            t += letters[(seed >> 16) % letters.size()];
+        }
+        texts.push_back(t);
+    }
+    return texts;
+}
+
+// Where a sorted list put a text when it walked its items from the start: before the first
+// item that sorts after it.
+void InsertByWalk(Strings& list, const std::string& text) {
+    size_t i = 0;
+    while (i < list.size() && CompareNoCase1252(list[i], text) <= 0) ++i;
+    list.insert(list.begin() + static_cast<std::ptrdiff_t>(i), text);
+}
+
+TEST_F(ListBoxes, SortedListsPlaceTextsAsTheWalkFromTheStartDid) {
+    Probe d("psorted", nullptr);
+    kit::onNextModal([&](Dialog& dlg) {
+        auto* l = dynamic_cast<ListBox*>(dlg.item(10));
+        auto* c = dynamic_cast<ComboBox*>(dlg.item(11));
+        ASSERT_TRUE(l && c);
+        const Strings texts = MixedTexts(400);
+        Strings expected;
+        for (const std::string& t : texts) {
+            InsertByWalk(expected, t);
+            l->addString(t);
+            c->addString(t);
+        }
+        EXPECT_EQ(kit::listItems(dlg, 10), expected);
+        EXPECT_EQ(kit::listItems(dlg, 11), expected);
+
+        // Added in one go: the same items in the same order, and the combo box's current item
+        // and edit text as one by one.
+        const int current = c->curSel();
+        l->resetContent();
+        c->resetContent();
+        c->setText("typed");
+        EXPECT_EQ(l->addStrings(texts), 400);
+        EXPECT_EQ(c->addStrings(texts), 400);
+        EXPECT_EQ(kit::listItems(dlg, 10), expected);
+        EXPECT_EQ(kit::listItems(dlg, 11), expected);
+        EXPECT_EQ(c->curSel(), current);
+        EXPECT_EQ(c->text(), "typed");
+        EXPECT_EQ(c->addStrings({"bB", "Æ"}), 402);  // into a list that holds items
+        InsertByWalk(expected, "bB");
+        InsertByWalk(expected, "Æ");
+        EXPECT_EQ(kit::listItems(dlg, 11), expected);
+
+        // An item the program put out of order: later texts still go where the walk puts them.
+        l->resetContent();
+        c->resetContent();
+        Strings walked = {"b", "d", "f"};
+        for (const std::string& t : walked) {
+            l->addString(t);
+            c->addString(t);
+        }
+        l->insertString(0, "x");
+        c->insertString(0, "x");
+        walked.insert(walked.begin(), "x");
+        for (const char* t : {"e", "a", "y", "c"}) {
+            InsertByWalk(walked, t);
+            l->addString(t);
+            c->addString(t);
+        }
+        EXPECT_EQ(kit::listItems(dlg, 10), walked);
+        EXPECT_EQ(kit::listItems(dlg, 11), walked);
+    });
+    d.doModal();
+}
+
+// A combo box's items that count how often their texts are read.
+class CountingModel : public QStandardItemModel {
+public:
+    using QStandardItemModel::QStandardItemModel;
+    mutable long reads = 0;
+    QVariant data(const QModelIndex& index, int role) const override {
+        if (role == Qt::DisplayRole || role == Qt::EditRole) ++reads;
+        return QStandardItemModel::data(index, role);
+    }
+};
+
+TEST_F(ListBoxes, ASortedComboFindsThePlaceOfATextByHalves) {
+    Probe d("psorted", nullptr);
+    kit::onNextModal([&](Dialog& dlg) {
+        auto* c = dynamic_cast<ComboBox*>(dlg.item(11));
+        auto* box = qobject_cast<QComboBox*>(c->widget());
+        ASSERT_NE(box, nullptr);
+        auto* model = new CountingModel(box);
+        box->setModel(model);
+        box->setCompleter(nullptr);  // the line edit's completer reads items of its own accord
+        const Strings texts = MixedTexts(2000);
+        for (const std::string& t : texts) c->addString(t);
+        ASSERT_EQ(c->count(), 2000);
+        // About log2(2000) = 11 reads a text; the walk from the start read some 1,000.
+        EXPECT_LT(model->reads, 2000 * 20);
+        c->resetContent();
+        model->reads = 0;
+        c->addStrings(texts);
+        EXPECT_LT(model->reads, 10);  // in one go the items are not read back
     });
     d.doModal();
 }

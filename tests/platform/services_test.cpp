@@ -1,5 +1,6 @@
 #include "kit/kit.h"
 
+#include "platform/app.h"
 #include "platform/dialog.h"
 #include "platform/gdi.h"
 #include "platform/hooks.h"
@@ -7,7 +8,10 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QLocale>
 #include <QPointer>
+#include <QPushButton>
+#include <QStringList>
 #include <QTimer>
 
 #include <QImage>
@@ -58,8 +62,10 @@ TEST_F(Services, AnOwnerThatGoesWhileItsBoxIsOpenTakesTheBoxAlong) {
         QPointer<QWidget> ownerWidget = owner.widget();
         QTimer::singleShot(0, [&owner] { owner.destroy(); });
         // Should the box stay open after its owner went, this closes it and the test fails.
+        // The timer belongs to this case: gone with it, it cannot fire in a later one.
         bool stillOpen = false;
-        QTimer::singleShot(3000, [&stillOpen] {
+        QObject caseScope;
+        QTimer::singleShot(3000, &caseScope, [&stillOpen] {
             if (QWidget* w = QApplication::activeModalWidget()) {
                 stillOpen = true;
                 w->close();
@@ -71,6 +77,68 @@ TEST_F(Services, AnOwnerThatGoesWhileItsBoxIsOpenTakesTheBoxAlong) {
         EXPECT_FALSE(ownerWidget);
         EXPECT_EQ(result, c.answer);
     }
+}
+
+// The texts of the buttons of the modal dialog `open` shows, read while it is open; it is closed
+// without a choice.
+QStringList modalButtonTexts(const std::function<void()>& open) {
+    QStringList texts;
+    QTimer poll;  // until the dialog is up (a file chooser handles events before it shows)
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal || !modal->isVisible()) return;
+        poll.stop();
+        for (QPushButton* b : modal->findChildren<QPushButton*>())
+            if (b->isVisible()) texts << b->text();
+        modal->close();
+    });
+    poll.start(10);
+    open();
+    kit::processEvents();
+    return texts;
+}
+
+TEST_F(Services, QtsOwnDialogsSpeakTheProgramsLanguage) {
+    // Real dialogs, not the kit's records.
+    hooks::setMessageBox(nullptr);
+    hooks::setFileChooser(nullptr);
+    hooks::setPrintDialog(nullptr);
+    Dialog owner;
+    ASSERT_TRUE(owner.create("PPANE", nullptr));
+    owner.show(true);
+    auto chooser = [&owner](bool save) {
+        return [&owner, save] {
+            FileChooser c;
+            c.title = "VORNAT";
+            c.save = save;
+            chooseFile(&owner, c);
+        };
+    };
+    auto print = [&owner] {
+        Printer printer;
+        printDialog(&owner, printer);
+    };
+    auto question = [&owner] { messageBox(&owner, "Lagre?", "VORNAT", MbYesNoCancel); };
+
+    // Norwegian: Qt has no bokmål, the program brings its own.
+    EXPECT_EQ(useQtTexts(true), "nb");
+    const QStringList openButtons = modalButtonTexts(chooser(false));
+    EXPECT_TRUE(openButtons.contains(QStringLiteral("Åpne"))) << openButtons.join('|').toStdString();
+    EXPECT_TRUE(modalButtonTexts(chooser(false)).contains(QStringLiteral("Avbryt")));
+    EXPECT_TRUE(modalButtonTexts(chooser(true)).contains(QStringLiteral("&Lagre")));
+    const QStringList printButtons = modalButtonTexts(print);
+    EXPECT_TRUE(printButtons.contains(QStringLiteral("&Skriv ut"))) << printButtons.join('|').toStdString();
+    EXPECT_TRUE(printButtons.contains(QStringLiteral("Avbryt"))) << printButtons.join('|').toStdString();
+    const QStringList boxButtons = modalButtonTexts(question);
+    for (const QString& text : {QStringLiteral("&Ja"), QStringLiteral("&Nei"), QStringLiteral("Avbryt")})
+        EXPECT_TRUE(boxButtons.contains(text)) << boxButtons.join('|').toStdString();
+
+    // English again, when the desktop's locale is one Qt does not translate to.
+    const QLocale::Language desktop = QLocale::system().language();
+    if (desktop != QLocale::C && desktop != QLocale::English) return;
+    EXPECT_EQ(useQtTexts(false), "");
+    EXPECT_TRUE(modalButtonTexts(chooser(false)).contains(QStringLiteral("Open")));
+    EXPECT_TRUE(modalButtonTexts(print).contains(QStringLiteral("&Print")));
 }
 
 TEST_F(Services, MessageBoxAskedInsidePaintFollowsThePaint) {

@@ -179,6 +179,32 @@ TEST_F(SettingsTest, BalanceLimitsAreBroughtIntoTheirRanges) {
     }
 }
 
+// The language code is one of the two the program has texts for: any other is read as the
+// default, Norwegian, so that no window mixes the languages. Save then writes that code.
+TEST_F(SettingsTest, LanguageCodeIsOneOfTheTwo) {
+    const struct {
+        const char* text;
+        int read;
+    } cases[] = {
+        {"44", LanguageEnglish},    {"47", LanguageNorwegian},          {" 44", LanguageEnglish},
+        {"45", LanguageNorwegian},  {"0", LanguageNorwegian},           {"-44", LanguageNorwegian},
+        {"abc", LanguageNorwegian}, {"99999999999", LanguageNorwegian},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        Restore(Defaults);
+        LanguageCode = LanguageEnglish;  // the reader sets what the file holds
+        WriteRaw("dats/vornpar.dat", FileWith({{3, c.text}}));
+        EXPECT_EQ(ReadSettingsFile(), FileOk);
+        EXPECT_EQ(LanguageCode, c.read);
+        EXPECT_EQ(EnglishTexts(), !NorwegianTexts());
+        ASSERT_EQ(WriteSettingsFile(), 0);
+        std::vector<std::string> lines;
+        ASSERT_EQ(ReadTextLines("dats/vornpar.dat", lines), FileOk);
+        EXPECT_EQ(lines.at(2), std::to_string(c.read));
+    }
+}
+
 // The settings reader takes at most SettingsFileSizeLimit bytes: a larger file (here of line
 // feeds, which cost a line each) sets nothing and is told.
 TEST_F(SettingsTest, FileBeyondItsSizeLimitSetsNothing) {
@@ -216,6 +242,7 @@ TEST_F(SettingsTest, SaveWritesAll150LinesAndReadsBackEveryValue) {
         else if (e->kind == SettingsText) chosen[line] = "K\xE6" + std::string(68, 'z');
         else chosen[line] = std::to_string(line % 2 ? -1000 * line : 1000 * line);
     }
+    chosen[3] = "44";    // a language code the program has texts for,
     chosen[13] = "3";    // balance limits within their ranges: MIN,
     chosen[15] = "-20";  // and MID with the negative MAX (-17000) of a trial budget
     Restore(chosen);
@@ -230,7 +257,7 @@ TEST_F(SettingsTest, SaveWritesAll150LinesAndReadsBackEveryValue) {
                           "cSKMULTIVORNAT=", "iSKDEFVORNAT=", "iBALMINVORNAT=", "iBALMIDVORNAT=",
                           "iBALMAXVORNAT=", "dSKDEVVORNAT="};
     for (int k = 0; k < 9; ++k) EXPECT_EQ(lines[1 + 2 * k], keys[k]);
-    EXPECT_EQ(lines[2], "-3000");
+    EXPECT_EQ(lines[2], "44");
     EXPECT_EQ(lines[18], "12.500000");
     EXPECT_EQ(lines[61], chosen[62]);
     for (int line = 121; line <= 150; ++line) EXPECT_EQ(lines[line - 1], "0");

@@ -223,6 +223,24 @@ TEST_F(Shell, EveryPanelButtonReachesItsTool) {
     }
 }
 
+TEST_F(Shell, AfterAToolClosesTheFocusGoesBackToTheButtonThatOpenedIt) {
+    Cwm_MainWnd& frame = openMainWindow();
+    Cwm_NONAMEClientDlg& p = panel(frame);
+    // Tabbed to and pressed with the keyboard, and clicked with the mouse.
+    for (int button : {ClientId::Balance, ClientId::GasEq, ClientId::Calculator}) {
+        std::size_t modals = kit::modalsOpened().size();
+        if (button == ClientId::Calculator) {
+            EXPECT_TRUE(kit::click(p, button));
+        } else {
+            ASSERT_TRUE(kit::focus(p, button));
+            kit::pressKey(p, Qt::Key_Space);
+        }
+        kit::processEvents();
+        EXPECT_EQ(kit::modalsOpened().size(), modals + 1) << button;  // the tool opened and closed
+        EXPECT_EQ(kit::focusedId(p), button);
+    }
+}
+
 TEST_F(Shell, EscapeAndEnterLeaveThePanelInPlace) {
     // Two quick Escapes to leave a tool reach the panel once the tool has gone.
     Cwm_MainWnd& frame = openMainWindow();
@@ -260,8 +278,14 @@ TEST_F(Shell, LanguageChoosesTheLabelsAndTheMenuOnTheFirstFocus) {
 }
 
 TEST_F(Shell, StartupToolOpensOnceOnTheFirstCursorMessage) {
-    const struct { int tool; const char* templateName; } cases[] = {
-        {10, "TERMODYNAMIKK"}, {2, "KJEMIKALIEDATABASE"}, {13, "ORDLISTE"}, {0, nullptr}, {7, nullptr}, {14, nullptr}};
+    // The database tells that the list of its files is missing here (one box more).
+    const struct {
+        int tool;
+        const char* templateName;
+        std::size_t told;
+    } cases[] = {{10, "TERMODYNAMIKK", 0}, {2, "KJEMIKALIEDATABASE", 1},
+                 {13, "ORDLISTE", 0},      {0, nullptr, 0},
+                 {7, nullptr, 0},          {14, nullptr, 0}};
     for (const auto& c : cases) {
         AutoStartPending = 1;
         writeSettings({{1, "XXXXXXXXXX"}, {2, "iLANGVORNAT="}, {3, "47"}, {30, std::to_string(c.tool)}});
@@ -274,8 +298,13 @@ TEST_F(Shell, StartupToolOpensOnceOnTheFirstCursorMessage) {
         if (c.templateName) {
             EXPECT_EQ(timesReached(c.templateName, boxes, modals), 1) << c.tool;
         }
-        EXPECT_EQ(kit::messageBoxes().size() + kit::modalsOpened().size(), boxes + modals + (c.templateName ? 1 : 0))
+        EXPECT_EQ(kit::messageBoxes().size() + kit::modalsOpened().size(),
+                  boxes + modals + (c.templateName ? 1 : 0) + c.told)
             << c.tool;
+        if (c.told) {
+            ASSERT_FALSE(kit::messageBoxes().empty());
+            EXPECT_NE(kit::messageBoxes().back().text.find("dats\\opendats.dat"), std::string::npos);
+        }
         EXPECT_EQ(AutoStartPending, 0);
         frame.destroy();
         kit::processEvents();
@@ -342,6 +371,12 @@ TEST_F(Shell, AboutOpensItsLinksAndShowsTheCreditsOnADoubleClick) {
             EXPECT_EQ(kit::field(d, plat::IdCancel), code == LanguageEnglish ? "Close" : "Lukk");
             EXPECT_EQ(kit::field(d, OmvornatId::MailLabel), "E-mail:");
             EXPECT_EQ(kit::field(d, OmvornatId::MirrorLabel), "Mirror: ");
+            // The link texts speak the program's language.
+            const bool english = code == LanguageEnglish;
+            EXPECT_EQ(kit::field(d, OmvornatId::HomePageText), english ? "vornat README" : "Om vornat (README)");
+            EXPECT_EQ(kit::field(d, OmvornatId::MailText), english ? "new message" : "ny melding");
+            EXPECT_EQ(kit::field(d, OmvornatId::MirrorPageText), english ? "README in the data folder" : "README i datamappen");
+            EXPECT_EQ(kit::field(d, OmvornatId::SecondMailText), english ? "new message" : "ny melding");
             EXPECT_TRUE(kit::click(d, OmvornatId::HomePage));
             EXPECT_TRUE(kit::click(d, OmvornatId::Mail));
             EXPECT_TRUE(kit::click(d, OmvornatId::MirrorPage));
@@ -373,8 +408,12 @@ TEST_F(Shell, AboutOpensItsLinksAndShowsTheCreditsOnADoubleClick) {
 TEST_F(Shell, ExitEndsTheMessageLoop) {
     Cwm_MainWnd& frame = openMainWindow();
     plat::postTask([&frame] { frame.chooseMenuItem(4001); });
-    // Should Exit not end the loop, the timer does, with another code.
-    QTimer::singleShot(5000, [] { kit::app().quit(99); });
+    // Should Exit not end the loop, the timer does, with another code. The timer is this test's
+    // own: it must not fire in a later test of the same process.
+    QTimer fallback;
+    fallback.setSingleShot(true);
+    QObject::connect(&fallback, &QTimer::timeout, [] { kit::app().quit(99); });
+    fallback.start(5000);
     EXPECT_EQ(RunMessageLoop(kit::app()), 0);
     EXPECT_EQ(MainFrame, nullptr);
     EXPECT_FALSE(std::filesystem::exists("dats/vornpar.dat")); // nothing is saved at exit
@@ -422,6 +461,21 @@ TEST_F(Shell, StartedOutsideItsDataFolderTheProgramSaysWhereItLooked) {
     std::filesystem::create_directories("DATS/DatFiles");
     EXPECT_TRUE(CheckDataFolder(&frame));
     EXPECT_EQ(kit::messageBoxes().size(), boxes);
+}
+
+// The picture of the main window the desktop's software centre shows (AppStream metadata): the
+// English window over the shipped data, written into the build tree's desktop/ folder.
+TEST_F(Shell, MainWindowScreenshotForTheDesktopMetadata) {
+    copyFixture("dats", "dats");
+    writeSettings({{1, "XXXXXXXXXX"}, {2, "iLANGVORNAT="}, {3, "44"}});
+    Cwm_MainWnd& frame = openMainWindow();
+    kit::processEvents();
+    const QImage picture = kit::capture(frame);
+    ASSERT_FALSE(picture.isNull());
+    EXPECT_EQ(picture.width(), frame.widget()->width());
+    const std::filesystem::path folder = std::filesystem::path(VORNAT_BINARY_DIR) / "desktop";
+    std::filesystem::create_directories(folder);
+    EXPECT_TRUE(picture.save(QString::fromStdString((folder / "main-window.png").string())));
 }
 
 TEST_F(Shell, AMainWindowThatCannotBeMadeSaysSo) {

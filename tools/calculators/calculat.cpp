@@ -138,7 +138,7 @@ void Cwm_CALCULATORDlg::CalculatorOnKey(int keyId) {
         CalculatorCaretEnd = CalculatorCaretStart;
         CalculatorOutcome outcome;
         EvaluateCalculatorText(state.text, itemText(Id::XStart, 39), itemText(Id::XSecond, 39),
-                               CalculatorStopMode, CalculatorPointCount, CalculatorAngleMode,
+                               itemText(Id::Points, 36), CalculatorStopMode, CalculatorPointCount, CalculatorAngleMode,
                                LanguageCode, outcome);
         m_Result.setText(outcome.result);
         if (outcome.status != 0) {
@@ -201,8 +201,9 @@ void Cwm_CALCULATORDlg::OnStopValueToggle() {
 }
 
 void Cwm_CALCULATORDlg::OnPointCountKillFocus() {
-    CalculatorPointCount = ClampCalculatorPointCount(itemText(Id::Points, 36));
-    setItemText(Id::Points, FormatInteger(CalculatorPointCount));
+    // A decimal comma keeps the count and the field as typed; the calculation tells the error.
+    if (ClampCalculatorPointCount(itemText(Id::Points, 36), CalculatorPointCount))
+        setItemText(Id::Points, FormatInteger(CalculatorPointCount));
     if (!ExpressionIsBlank()) CalculatorOnKey(0);
 }
 

@@ -47,8 +47,8 @@ double FieldNumber(const std::string& field, std::size_t n) {
 // The evaluator's code whose name is the number error ("NUMBER-ERROR", "TALLFEIL").
 constexpr int NumberErrorCode = 15;
 
-// A number typed with a decimal comma ("0,5"): in an X field any comma, in the expression a
-// comma between two digits. Either would otherwise be read as another number or as no table.
+// A number typed with a decimal comma ("0,5"): in an X field or the point field any comma, in
+// the expression a comma between two digits. Either would otherwise be read as another number or as no table.
 bool FieldHasComma(const std::string& field) { return field.substr(0, 39).find(',') != std::string::npos; }
 bool ExpressionHasDecimalComma(const std::string& text) {
     for (std::size_t i = 1; i + 1 < text.size(); ++i) {
@@ -126,9 +126,9 @@ bool ApplyCalculatorKey(CalculatorEditState& state, int keyId, const char* keyTe
     return true;
 }
 
-void EvaluateCalculatorText(const std::string& input, const std::string& startField,
-                            const std::string& secondField, int stopMode, int pointCount,
-                            int radiansFlag, int languageCode, CalculatorOutcome& out) {
+void EvaluateCalculatorText(const std::string& input, const std::string& startField, const std::string& secondField,
+                            const std::string& pointField, int stopMode, int pointCount, int radiansFlag,
+                            int languageCode, CalculatorOutcome& out) {
     out = CalculatorOutcome();
     std::string text = input;
     RemoveCharsBelow(text, 33);
@@ -136,8 +136,9 @@ void EvaluateCalculatorText(const std::string& input, const std::string& startFi
     int code = 0;
     if (expansion == 1) code = 11;
     const bool hasX = text.find_first_of("xX") != std::string::npos;
-    if (expansion == 0 && (ExpressionHasDecimalComma(text) ||
-                           (hasX && (FieldHasComma(startField) || FieldHasComma(secondField))))) {
+    if (expansion == 0 &&
+        (ExpressionHasDecimalComma(text) ||
+         (hasX && (FieldHasComma(startField) || FieldHasComma(secondField) || FieldHasComma(pointField))))) {
         out.status = 1;
         out.code = NumberErrorCode;
         GetEvaluatorErrorName(out.result, NumberErrorCode, languageCode);
@@ -197,8 +198,12 @@ bool CalculatorTextIsBlank(const std::string& text) {
     return true;
 }
 
-int ClampCalculatorPointCount(const std::string& field) {
+bool ClampCalculatorPointCount(const std::string& field, int& count) {
+    const std::string text = field.substr(0, 36);
+    // "1,5" would be read as 1: refused, as a decimal comma is in every number field.
+    if (FieldHasComma(text)) return false;
     // strtol rather than atoi: a number beyond the int range is clamped, not undefined.
-    const long n = std::strtol(field.substr(0, 36).c_str(), nullptr, 10);
-    return static_cast<int>(std::clamp<long>(n, CalculatorMinPoints, CalculatorMaxPoints));
+    const long n = std::strtol(text.c_str(), nullptr, 10);
+    count = static_cast<int>(std::clamp<long>(n, CalculatorMinPoints, CalculatorMaxPoints));
+    return true;
 }

@@ -62,14 +62,15 @@ struct CalculatorOutcome {
 
 // Evaluates the expression text with the X start field and the second field (step or stop by
 // stopMode), pointCount rows, angles by radiansFlag; names in languageCode. A decimal comma
-// (in the expression between digits, or anywhere in an X field the expression uses) is the
-// evaluator's number error (code 15).
-void EvaluateCalculatorText(const std::string& text, const std::string& startField,
-                            const std::string& secondField, int stopMode, int pointCount,
-                            int radiansFlag, int languageCode, CalculatorOutcome& out);
+// (in the expression between digits, or anywhere in an X field or the point field when the
+// expression uses x) is the evaluator's number error (code 15).
+void EvaluateCalculatorText(const std::string& text, const std::string& startField, const std::string& secondField,
+                            const std::string& pointField, int stopMode, int pointCount, int radiansFlag,
+                            int languageCode, CalculatorOutcome& out);
 
 // Whether none of the first 253 characters of text is above the blank.
 bool CalculatorTextIsBlank(const std::string& text);
 
-// The point count typed into its field: a whole number (0 for none) kept within 2..400.
-int ClampCalculatorPointCount(const std::string& field);
+// The point count typed into its field: a whole number (0 for none) kept within 2..400. False,
+// count unchanged, for a decimal comma ("1,5"), which is refused as in the X fields.
+bool ClampCalculatorPointCount(const std::string& field, int& count);

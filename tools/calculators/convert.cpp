@@ -1,4 +1,5 @@
 #include "tools/calculators/convert.h"
+#include "framework/service.h"
 
 #include "core/numbers/numbers.h"
 #include "settings/settings.h"
@@ -160,7 +161,7 @@ void Cwm_CONVERTDlg::ConvertUnits() {
     }
 
     if (numberError) {
-        plat::messageBox(this, NorwegianTexts() ? "TALLFEIL\n\n" : "NUMBER ERROR\n\n", "VORNAT", plat::MbOk);
+        ShowMessage(this, NorwegianTexts() ? "TALLFEIL\n\n" : "NUMBER ERROR\n\n");
     }
 }
 

@@ -1,5 +1,6 @@
 #include "tools/calculators/gaseq1.h"
 #include "core/text/number_text.h"
+#include "framework/service.h"
 
 #include "core/numbers/numbers.h"
 #include "platform/units.h"
@@ -115,7 +116,7 @@ const ControlText EnglishControlTexts[] = {
     {Id::KineticGroup, "Kinetic Energy"}};
 
 void ShowGasMessage(plat::Window* owner, const char* english, const char* norwegian) {
-    plat::messageBox(owner, EnglishTexts() ? english : norwegian, "VORNAT", plat::MbOk);
+    ShowMessage(owner, EnglishTexts() ? english : norwegian);
 }
 
 } // namespace

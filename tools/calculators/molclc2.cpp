@@ -57,7 +57,7 @@ int Cwm_MOLCLC2Dlg::InitDialogData() {
 bool Cwm_MOLCLC2Dlg::CheckFormula() {
     // The check reads as much of the formula as of a name; the record keeps at most 219.
     if (IsValidNamedFormula(m_Formula.text(NamedFormulaNameLength))) return true;
-    plat::messageBox(this, NorwegianTexts() ? "FORMELFEIL\n\n" : "FORMULA ERROR\n\n", "VORNAT", plat::MbOk);
+    ShowMessage(this, NorwegianTexts() ? "FORMELFEIL\n\n" : "FORMULA ERROR\n\n");
     return false;
 }
 

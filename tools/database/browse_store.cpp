@@ -7,6 +7,7 @@
 
 DatabaseBrowseValues DatabaseBrowseState;
 std::string CurrentDatabaseTitle;
+LoadedDatabaseRecordValues LoadedDatabaseRecord;
 int StoreOperation = StoreNone;
 
 namespace {
@@ -42,20 +43,47 @@ size_t InsertPosition(const DatabaseFileImage& image, int r) {
     return image.closingLine;
 }
 
+// The text of record r of an image: its backslash line up to the next record's.
+std::string_view RecordText(const DatabaseFileImage& image, int r) {
+    return std::string_view(image.text).substr(image.RecordBegin(r), image.RecordEnd(r) - image.RecordBegin(r));
+}
+
+// True when record r of the file at path is the record the last hit loaded.
+bool IsLoadedRecord(const std::string& path, const DatabaseFileImage& image, int r) {
+    return r >= 1 && r <= static_cast<int>(image.RecordCount()) && !LoadedDatabaseRecord.text.empty() &&
+           path == LoadedDatabaseRecord.path && RecordText(image, r) == LoadedDatabaseRecord.text;
+}
+
+// Where the file now holds the loaded record: at r when it is still there, else its first
+// place in the file; 0 when the file no longer holds it.
+int LocateLoadedRecord(const std::string& path, const DatabaseFileImage& image, int r) {
+    if (IsLoadedRecord(path, image, r)) return r;
+    for (int k = 1; k <= static_cast<int>(image.RecordCount()); ++k)
+        if (IsLoadedRecord(path, image, k)) return k;
+    return 0;
+}
+
 // Insert, overwrite or delete in the current database: every other record's lines are copied
 // as they are. The position moves to the stored record only when the file was rewritten.
+// Overwrite and delete change only the record that was loaded: when the file no longer holds
+// it at the current position, nothing is written and the next search shows the loaded record
+// where the file now holds it (or the record now at the position).
 void StoreIntoDatabase(const std::string& path, DatabaseFileImage& image, char letter,
                        DatabaseCommandResult& result) {
     DatabaseBrowseValues& state = DatabaseBrowseState;
     const int records = static_cast<int>(image.RecordCount());
+    const int loadedAt = LocateLoadedRecord(path, image, state.recordInFile);
+    // An insert goes beside the loaded record, wherever another program has moved it.
+    const int besideLoaded = loadedAt > 0 ? loadedAt : state.recordInFile;
     int target = state.recordInFile;
     int code = 0;
     switch (letter) {
     case StoreLetterInsertAfter:
-        target = state.recordInFile + 1;
+        target = besideLoaded + 1;
         code = StoreCodeInsertAfter;
         break;
     case StoreLetterInsertBefore:
+        target = besideLoaded;
         code = StoreCodeInsertBefore;
         break;
     case StoreLetterOverwrite:
@@ -75,8 +103,13 @@ void StoreIntoDatabase(const std::string& path, DatabaseFileImage& image, char l
         const std::string sheet = NormaliseRecordForStore();
         text.insert(InsertPosition(image, target), RecordTextFromMemory(sheet, false));
     } else {
-        if (target < 1 || target > records) {
-            result.status = DatabaseStoreNoRecord;
+        if (target < 1 || target > records || loadedAt != target) {
+            result.status = target < 1 || target > records ? DatabaseStoreNoRecord : DatabaseStoreRecordChanged;
+            // Read again: the loaded record in its new place, or what the position now holds.
+            const int shown = loadedAt > 0 ? loadedAt : std::clamp(target, 1, std::max(records, 1));
+            state.recordInFile = shown - 1;
+            state.storeTarget = state.recordInFile;
+            state.lastStoreOp = 0;
             return;
         }
         const size_t begin = image.RecordBegin(target);
@@ -101,7 +134,7 @@ void StoreIntoDatabase(const std::string& path, DatabaseFileImage& image, char l
 
 // Tests the records of one database from the one after storeTarget and loads the first hit.
 // Returns true on a hit.
-bool ScanDatabaseFile(const DatabaseFileImage& image, const DatabaseQuery& query,
+bool ScanDatabaseFile(const std::string& path, const DatabaseFileImage& image, const DatabaseQuery& query,
                       DatabaseCommandResult& result) {
     DatabaseBrowseValues& state = DatabaseBrowseState;
     // After a store the stored record itself is shown: the search resumes just before it.
@@ -127,6 +160,8 @@ bool ScanDatabaseFile(const DatabaseFileImage& image, const DatabaseQuery& query
         state.fileStepMode = StepNone;
         result.found = true;
         if (!LoadDatabaseRecord(DatabaseRecordLines(image, r))) result.status = DatabaseRecordMalformed;
+        LoadedDatabaseRecord.path = path;
+        LoadedDatabaseRecord.text = std::string(RecordText(image, r));
         return true;
     }
     return false;
@@ -167,8 +202,10 @@ DatabaseCommandResult RunDatabaseCommand(const std::string& commandWord,
     if (result.state != QueryValid) return result;
 
     std::vector<DatabaseListEntry> entries;
-    if (ReadDatabaseList(LanguageCode, entries) != FileOk) {
+    result.fileStatus = ReadDatabaseList(LanguageCode, entries);
+    if (result.fileStatus != FileOk) {
         result.status = DatabaseListMissing;
+        result.path = DatabaseListPath;
         return result;
     }
     DatabaseBrowseValues& state = DatabaseBrowseState;
@@ -180,7 +217,8 @@ DatabaseCommandResult RunDatabaseCommand(const std::string& commandWord,
         if (entries[i].isDatabase && ++ordinal == state.fileCursor) break;
     if (i == entries.size()) {
         if (store) {
-            result.status = DatabaseStoreNoRecord;
+            result.status = DatabaseStoreNoRecord;  // the list no longer names the database
+            result.path = DatabaseListPath;
         } else {
             PassEndOfList(0);
         }
@@ -204,7 +242,8 @@ DatabaseCommandResult RunDatabaseCommand(const std::string& commandWord,
         CurrentDatabaseTitle = DatabaseFileTitle(path);
         result.path = path;
         DatabaseFileImage image;
-        if (!IsDatabasePathAllowed(path) || ReadDatabaseFile(path, image) != FileOk) {
+        result.fileStatus = IsDatabasePathAllowed(path) ? ReadDatabaseFile(path, image) : FileReadError;
+        if (result.fileStatus != FileOk) {
             result.status = DatabaseFileUnreadable;
             state.browseTarget = NoTarget;
             state.fileStepMode = StepNone;
@@ -214,18 +253,25 @@ DatabaseCommandResult RunDatabaseCommand(const std::string& commandWord,
             StoreIntoDatabase(path, image, storeLetter, result);
             return result;
         }
-        if (ScanDatabaseFile(image, query, result)) return result;
+        if (ScanDatabaseFile(path, image, query, result)) return result;
         previousRecords = static_cast<int>(image.RecordCount());
         if (state.fileStepMode == StepNextAsked) state.fileStepMode = StepNextUnderWay;
     }
 }
 
-void SplitDatabaseQuery(const std::string& query, std::string& commandWord, std::string& argument) {
+int SplitDatabaseQuery(const std::string& query, std::string& commandWord, std::string& argument) {
     std::string text = query;
     int position = 0;
     int start = 0;
     csplit(text, commandWord, position, start);
+    // The splitter empties a text it does not take (and leaves its message).
+    if (text.empty() && !query.empty()) {
+        commandWord.clear();
+        argument.clear();
+        return QueryTextTooLong;
+    }
     argument = static_cast<size_t>(position) < text.size() ? text.substr(position) : std::string();
+    return QueryValid;
 }
 
 void BrowseDatabaseRecords(char step) {
@@ -267,6 +313,7 @@ void PrepareDatabaseStep(DatabaseStep step) {
     case DatabaseStepOpen:
         state = DatabaseBrowseValues();
         StoreOperation = StoreNone;
+        LoadedDatabaseRecord = LoadedDatabaseRecordValues();
         break;
     case DatabaseStepFirst:
         BrowseDatabaseRecords('f');
@@ -319,7 +366,10 @@ DatabaseCommandResult ExecuteDatabaseStore() {
     StoreOperation = StoreNone;
     if (letter == 0) return DatabaseCommandResult();
     DatabaseCommandResult result = RunDatabaseCommand(std::string(), std::string(), letter);
-    if (result.stored) DatabaseBrowseState.restartPending = 1;
+    // After a store, and after a refused one that found the file changed, the search part shows
+    // the record at the new position.
+    if (result.stored || result.status == DatabaseStoreRecordChanged || result.status == DatabaseStoreNoRecord)
+        DatabaseBrowseState.restartPending = 1;
     return result;
 }
 

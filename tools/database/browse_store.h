@@ -30,6 +30,16 @@ extern DatabaseBrowseValues DatabaseBrowseState;
 // The file title of the current database, shown beside the record.
 extern std::string CurrentDatabaseTitle;
 
+// The record the last hit loaded, as its file held it: the database's path and the record's
+// lines (its backslash line to the next one). An overwrite or delete first checks that the
+// record at the current position is still this one; another window or program may have
+// changed the file since (inserted a record in front of it, changed or deleted it).
+struct LoadedDatabaseRecordValues {
+    std::string path;
+    std::string text;  // empty: no record loaded
+};
+extern LoadedDatabaseRecordValues LoadedDatabaseRecord;
+
 // What the dialog asks of the next command.
 enum StoreOperationKind {
     StoreNone = 0,
@@ -55,14 +65,19 @@ constexpr char StoreLetterOverwrite = 'c';
 constexpr char StoreLetterDelete = 'd';
 
 enum DatabaseStatus {
-    DatabaseOk = 0,             // the command ran: a hit, a finished store, or nothing found
-    DatabaseListMissing,        // the list file cannot be read: nothing found, nothing changed
-    DatabaseFileUnreadable,     // the database named by path cannot be read (or lies outside the
-                                // working directory): the walk stopped there, nothing found
-    DatabaseRecordMalformed,    // the record loaded has not 200 lines: loaded as far as it goes
-    DatabaseStoreNoRecord,      // overwrite or delete: the current record is not in the file;
-                                // nothing written
-    DatabaseStoreFailed,        // the file could not be rewritten: it is unchanged
+    DatabaseOk = 0,              // the command ran: a hit, a finished store, or nothing found
+    DatabaseListMissing,         // the list file cannot be read (path DatabaseListPath): nothing
+                                 // found, nothing changed
+    DatabaseFileUnreadable,      // the database named by path cannot be read (or lies outside the
+                                 // working directory): the walk stopped there, nothing found
+    DatabaseRecordMalformed,     // the record loaded has not 200 lines: loaded as far as it goes
+    DatabaseStoreNoRecord,       // overwrite or delete: the current record is not in the file;
+                                 // nothing written
+    DatabaseStoreFailed,         // the file could not be rewritten: it is unchanged
+    DatabaseStoreRecordChanged,  // overwrite or delete: the record at the current position is no
+                                 // longer the one loaded (another window or program changed the
+                                 // file); nothing written, the position moved to the loaded
+                                 // record where the file still holds it
 };
 
 struct DatabaseCommandResult {
@@ -71,6 +86,8 @@ struct DatabaseCommandResult {
     bool stored = false;     // a store rewrote the file
     DatabaseStatus status = DatabaseOk;
     std::string path;        // the database file the status or store concerns
+    FileStatus fileStatus = FileOk;  // DatabaseListMissing, DatabaseFileUnreadable: why the file
+                                     // was not read
 };
 
 // Resets the position to the start of the first database: fileCursor 1; recordInFile,
@@ -85,7 +102,10 @@ DatabaseCommandResult RunDatabaseCommand(const std::string& commandWord,
                                          const std::string& argument, char storeLetter);
 
 // Splits a query text ("s na\ETANOL  ") into its command word and the argument after it.
-void SplitDatabaseQuery(const std::string& query, std::string& commandWord, std::string& argument);
+// A text longer than the word splitter takes (2047 characters) is refused: QueryTextTooLong
+// with its message in FormulaMessageBuffer, commandWord and argument empty; the caller must
+// not run it (the empty query would match every record). QueryValid otherwise.
+[[nodiscard]] int SplitDatabaseQuery(const std::string& query, std::string& commandWord, std::string& argument);
 
 // The step letters: '<' previous record, 'f' start again, 'l' count to the last record,
 // '>' next record; each makes the next search use the empty query.

@@ -306,8 +306,14 @@ std::vector<std::string> CollectRecordNames(int languageCode) {
             continue;
         DatabaseFileImage image;
         if (ReadDatabaseFile(entry.path, image) != FileOk) continue;
+        const std::string_view text(image.text);
         for (int r = 1; r <= static_cast<int>(image.RecordCount()); ++r) {
-            const std::string_view name = DatabaseRecordLines(image, r).Line(FieldName);
+            // Line FieldName of the record, found without cutting the record into all its lines.
+            const size_t end = image.RecordEnd(r);
+            size_t line = image.RecordBegin(r);
+            for (int n = 1; n < FieldName && line < end; ++n) line = text.find('\n', line) + 1;
+            if (line >= end) continue;
+            const std::string_view name = text.substr(line, text.find('\n', line) - line);
             if (!name.empty()) names.emplace_back(name.substr(0, RecordNameLimit));
         }
     }

@@ -1,13 +1,13 @@
 #include "tools/database/datablad.h"
 
 #include "tools/database/datablad_ids.h"
-#include "tools/database/plakat.h"
 
-#include "tools/database/database_files.h"
 #include "core/records/records.h"
+#include "framework/service.h"
 #include "platform/app.h"
 #include "platform/services.h"
 #include "settings/settings.h"
+#include "tools/database/database_files.h"
 
 Cwm_DatabladDlg* DataSheetWindow = nullptr;
 
@@ -24,7 +24,7 @@ const char* const LeftOutText =
 
 // A message shown after the handler that found it (never inside an activation).
 void PostMessage(const std::string& text) {
-    plat::postTask([text] { plat::messageBox(DataSheetWindow, text, "VORNAT", plat::MbOk); });
+    plat::postTask([text] { ShowMessage(DataSheetWindow, text); });
 }
 
 }  // namespace
@@ -170,6 +170,10 @@ void Cwm_DatabladDlg::OnDestroy() {
 
 Cwm_DatabladDlg* OpenDataSheetDialog(plat::Window* parent) {
     return ShowModelessDialog(DataSheetWindow, "DATABLAD", parent);
+}
+
+void CallDataSheetDialog(plat::Window* parent) {
+    if (Cwm_DatabladDlg* sheet = OpenDataSheetDialog(parent)) sheet->Activated();
 }
 
 void ReloadDataSheetDialog() {

@@ -8,14 +8,11 @@
 #include "framework/generated.h"
 
 #include "tools/database/datasheet.h"
+#include "tools/database/sheet_windows.h"
 
 #include <array>
 #include <string>
 #include <vector>
-
-namespace plat {
-class Window;
-}
 
 class Cwm_DatabladBaseDlg : public GeneratedDlg<CSimModelessDlg> {
 protected:
@@ -68,9 +65,6 @@ private:
 // The one window, null when none is open.
 extern Cwm_DatabladDlg* DataSheetWindow;
 
-// Shows and focuses the window, creating it over parent when there is none. Answers the window;
-// null after "Cannot create dialog box DATABLAD" when it cannot be created.
-Cwm_DatabladDlg* OpenDataSheetDialog(plat::Window* parent);
 // The database has shown another record: an open window loads DataSheetText (state 2, then 1).
 void ReloadDataSheetDialog();
 // Before a store or an export: an open window's sections into DataSheetText (state 3, then 1).

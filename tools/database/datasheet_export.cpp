@@ -12,6 +12,24 @@ const char* const PageHead =
 
 std::string Field(int line) { return EscapeHtml(ChemicalRecord.fields[line]); }
 
+// A data sheet section: escaped, each line break (CR LF, or a bare LF or CR) a line break of
+// the page.
+std::string SectionHtml(const std::string& section) {
+    const std::string escaped = EscapeHtml(section);
+    std::string out;
+    out.reserve(escaped.size());
+    for (size_t i = 0; i < escaped.size(); ++i) {
+        const char c = escaped[i];
+        if (c == '\r' || c == '\n') {
+            out += "<BR>";
+            if (c == '\r' && i + 1 < escaped.size() && escaped[i + 1] == '\n') ++i;
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
 bool IsCountCharacter(char c) { return IsAsciiDigit(c) || c == '.'; }
 
 // The data sheet page's rows of sections, in the page's order: the head cell, then the section.
@@ -147,7 +165,7 @@ std::string DataSheetPageHtml(const std::string& baseName) {
     page += "</BIG></BIG></TD></TR><TR><TD><P ALIGN=Left><BIG><BIG>" + FormulaHtml(f[FieldFormula]);
     page += "</BIG></BIG></TD></TR><TR><TD>";
     page += HazardPicturesHtml(f[FieldHealthCode], f[FieldFireCode], f[FieldEnvironmentCode]);
-    for (const SectionRow& row : SectionRows) page += row.head + EscapeHtml(sections[row.section]);
+    for (const SectionRow& row : SectionRows) page += row.head + SectionHtml(sections[row.section]);
     page += "</TD></TR></TABLE><P><A HREF=\"" + baseName + "1.htm\">Tekniske data</A><P><P><P><P></BODY></HTML>";
     return page;
 }
@@ -181,13 +199,9 @@ ExportResult ExportDataSheetHtml(const std::string& baseName) {
     }
     for (bool technical : {false, true}) {
         const std::string path = ExportPagePath(baseName, technical);
+        // One line: the sections' line breaks are the page's <BR>.
         const std::string page = technical ? TechnicalPageHtml(baseName) : DataSheetPageHtml(baseName);
-        // The sections' CR LF line breaks are written as the file layer writes every line end.
-        std::string text;
-        text.reserve(page.size());
-        for (size_t i = 0; i < page.size(); ++i)
-            if (!(page[i] == '\r' && i + 1 < page.size() && page[i + 1] == '\n')) text += page[i];
-        if (WriteTextFile(path, text) != FileOk) {
+        if (WriteTextFile(path, page) != FileOk) {
             result.status = FileWriteError;
             result.path = path;
             return result;

@@ -33,7 +33,8 @@ std::string FormulaHtml(const std::string& formula);
 std::string HazardPicturesHtml(const std::string& health, const std::string& fire, const std::string& environment);
 
 // The two pages of the current record (ChemicalRecord, its hazard codes in fields 169-171, and
-// DataSheetText), linked to each other by the base name.
+// DataSheetText), linked to each other by the base name. Each is one line: a line break inside
+// a data sheet section is written <BR>.
 std::string DataSheetPageHtml(const std::string& baseName);
 std::string TechnicalPageHtml(const std::string& baseName);
 

@@ -10,12 +10,13 @@
 #include "tools/database/shared.h"
 #include "tools/run_functions.h"
 
-#include "tools/database/database_files.h"
 #include "core/formula/formula.h"
 #include "core/records/record_texts.h"
 #include "core/text/number_text.h"
+#include "framework/service.h"
 #include "platform/services.h"
 #include "settings/settings.h"
+#include "tools/database/database_files.h"
 
 namespace {
 
@@ -63,6 +64,18 @@ const char* const ExportNameInvalidText =
 const char* const ExportFailedText = "FILFEIL\n\nKunne ikke skrive ";
 
 bool IsBlank(const std::string& text) { return text.find_first_not_of(' ') == std::string::npos; }
+
+// Why the list file or a database was not read, as the file messages tell it: a file the list
+// names that does not exist could not be read either.
+FileStatus NotReadStatus(const DatabaseCommandResult& result) {
+    return result.fileStatus == FileMissing ? FileReadError : result.fileStatus;
+}
+std::uint64_t SizeLimitOf(const DatabaseCommandResult& result) {
+    return result.status == DatabaseListMissing ? DataFileSizeLimit : DatabaseFileSizeLimit;
+}
+bool FileNotRead(const DatabaseCommandResult& result) {
+    return result.status == DatabaseListMissing || result.status == DatabaseFileUnreadable;
+}
 
 // dcalk on a formula text as the dialog shows it (messages on): the formula mass, or not above
 // 0 with the message in FormulaMessageBuffer.
@@ -182,13 +195,19 @@ int Cwm_KjemikaliedatabaseDlg::InitDialogData() {
 
 bool Cwm_KjemikaliedatabaseDlg::ExecuteDatabaseCommand() {
     const plat::WaitCursor wait;
+    bool stored = true;
     if (StoreOperation > StoreNone) {
         const bool copyOnly = StoreOperation == StoreCopyFields;
-        const bool stored = StoreFields();
+        const StoreOutcome outcome = StoreFields();
         if (copyOnly) return true;
-        if (!stored) {
+        if (outcome == StoreOutcome::Refused) {
             DatabaseBrowseState.restartPending = 0;
             return false;
+        }
+        if (outcome == StoreOutcome::ReadAgain) {
+            // The file changed behind the dialog: its names and the record as they now are.
+            FillNameList();
+            stored = false;
         }
     }
     if (!SearchAndShow()) return false;
@@ -198,10 +217,10 @@ bool Cwm_KjemikaliedatabaseDlg::ExecuteDatabaseCommand() {
     if (FormulaInfoActive == 1 && FormulaInfoWindow) FormulaInfoWindow->ShowFormulaInfo();
     if (DataSheetWindowState == DataSheetOpen) ReloadDataSheetDialog();
     DatabaseBrowseState.restartPending = 0;
-    return true;
+    return stored;
 }
 
-bool Cwm_KjemikaliedatabaseDlg::StoreFields() {
+Cwm_KjemikaliedatabaseDlg::StoreOutcome Cwm_KjemikaliedatabaseDlg::StoreFields() {
     auto& record = ChemicalRecord.fields;
     ChemicalRecord.Clear();
     // An overwrite keeps the lines of the record that no field of the dialog shows, and the
@@ -220,29 +239,36 @@ bool Cwm_KjemikaliedatabaseDlg::StoreFields() {
     bool go = true;
     if (StoreOperation != StoreDelete) {
         if (tooLong) {
-            Message(FieldsTooLong);
+            ShowMessage(this, FieldsTooLong);
             go = false;
         } else if (DataSheetWarning >= DataSheetBarReplaced && DataSheetWarning <= DataSheetBoth) {
-            go = plat::messageBox(this, DataSheetQuestions[DataSheetWarning], "VORNAT", plat::MbYesNo) ==
-                 plat::ResultYes;
+            go = ShowMessage(this, DataSheetQuestions[DataSheetWarning], plat::MbYesNo) == plat::ResultYes;
             DataSheetWarning = DataSheetClean;
         }
     }
     if (StoreOperation == StoreCopyFields) {
         StoreOperation = StoreNone;
-        return go;
+        return go ? StoreOutcome::Done : StoreOutcome::Refused;
     }
     if (!go) {
         StoreOperation = StoreNone;
-        return false;
+        return StoreOutcome::Refused;
     }
     const DatabaseCommandResult result = ExecuteDatabaseStore();
-    if (!result.stored) {
-        // The file is as it was; the fields keep what was typed.
-        Message(FileErrorText(LanguageNorwegian));
-        return false;
+    if (result.stored) return StoreOutcome::Done;
+    // The file is as it was.
+    switch (result.status) {
+    case DatabaseStoreRecordChanged:
+    case DatabaseStoreNoRecord:
+        ShowMessage(this, RecordChangedText(LanguageNorwegian, result.path));
+        return StoreOutcome::ReadAgain;
+    case DatabaseListMissing:
+    case DatabaseFileUnreadable:
+        ShowMessage(this, FileReadErrorText(LanguageNorwegian, result.path, NotReadStatus(result), SizeLimitOf(result)));
+        break;
+    default: ShowMessage(this, FileWriteErrorText(LanguageNorwegian, result.path)); break;
     }
-    return true;
+    return StoreOutcome::Refused;  // the fields keep what was typed
 }
 
 SearchQueryStatus Cwm_KjemikaliedatabaseDlg::SearchQuery(std::string& commandWord, std::string& argument) {
@@ -252,8 +278,8 @@ SearchQueryStatus Cwm_KjemikaliedatabaseDlg::SearchQuery(std::string& commandWor
     const SearchQueryStatus status =
         ComposeDatabaseQuery(fields, DatabaseWholeNameSearch == 1, DatabaseFormulaSearchMode, DatabasePropertyIndex1,
                              DatabasePropertyIndex2, commandWord, argument);
-    if (status == SearchQueryReserved) Message(ReservedInSearch);
-    else if (status == SearchQueryTooLong) Message(SearchTooLong);
+    if (status == SearchQueryReserved) ShowMessage(this, ReservedInSearch);
+    else if (status == SearchQueryTooLong) ShowMessage(this, SearchTooLong);
     return status;
 }
 
@@ -267,8 +293,9 @@ bool Cwm_KjemikaliedatabaseDlg::SearchAndShow() {
         return false;
     }
     const DatabaseCommandResult result = ExecuteDatabaseSearch(commandWord, argument);
+    if (FileNotRead(result)) TellFileNotRead(result.path, NotReadStatus(result), SizeLimitOf(result));
     if (result.state == QueryInvalidFormula) {
-        Message(FormulaSearchError);
+        ShowMessage(this, FormulaSearchError);
         return false;
     }
     m_HasDataSheet.setCheck(DataSheetHasText(DataSheetText) ? 1 : 0);
@@ -346,7 +373,7 @@ void Cwm_KjemikaliedatabaseDlg::OnClearSearch() {
 void Cwm_KjemikaliedatabaseDlg::OnNewRecord() {
     int answer = plat::ResultNo;
     if (DatabaseDeleteWarningOff == 0) {
-        answer = plat::messageBox(this, ClearQuestion, "VORNAT", plat::MbYesNoCancel);
+        answer = ShowMessage(this, ClearQuestion, plat::MbYesNoCancel);
         if (answer != plat::ResultYes && answer != plat::ResultNo) return;
     }
     for (CUserEdit& field : m_Fields) field.setText("");
@@ -377,9 +404,7 @@ void Cwm_KjemikaliedatabaseDlg::OnOverwrite() {
 }
 
 void Cwm_KjemikaliedatabaseDlg::OnDelete() {
-    if (DatabaseDeleteWarningOff == 0 &&
-        plat::messageBox(this, DeleteQuestion, "VORNAT", plat::MbYesNo) != plat::ResultYes)
-        return;
+    if (DatabaseDeleteWarningOff == 0 && ShowMessage(this, DeleteQuestion, plat::MbYesNo) != plat::ResultYes) return;
     const std::string old = m_shown[FieldName];
     StoreOperation = StoreDelete;
     if (ExecuteDatabaseCommand()) RemoveName(old);
@@ -388,8 +413,8 @@ void Cwm_KjemikaliedatabaseDlg::OnDelete() {
 void Cwm_KjemikaliedatabaseDlg::OnExport() {
     const std::string name = m_ExportName.text(ExportNameReadLimit);
     switch (CheckExportName(name)) {
-    case ExportNameTooLong: Message(ExportNameTooLongText); return;
-    case ExportNameInvalid: Message(ExportNameInvalidText); return;
+    case ExportNameTooLong: ShowMessage(this, ExportNameTooLongText); return;
+    case ExportNameInvalid: ShowMessage(this, ExportNameInvalidText); return;
     default: break;
     }
     JoinDataSheetDialog();
@@ -398,7 +423,7 @@ void Cwm_KjemikaliedatabaseDlg::OnExport() {
     ExecuteDatabaseCommand();
     const plat::WaitCursor wait;
     const ExportResult result = ExportDataSheetHtml(name);
-    if (result.status != FileOk) Message(ExportFailedText + result.path + "!");
+    if (result.status != FileOk) ShowMessage(this, ExportFailedText + result.path + "!");
 }
 
 void Cwm_KjemikaliedatabaseDlg::OnDataSheet() { OpenDataSheetDialog(this); }
@@ -436,15 +461,15 @@ void Cwm_KjemikaliedatabaseDlg::FillPropertyLists() {
 
 void Cwm_KjemikaliedatabaseDlg::FillNameList() {
     m_SearchName.resetContent();
-    for (const std::string& name : CollectRecordNames(LanguageCode)) {
-        if (m_SearchName.count() >= NameListLimit) break;
-        m_SearchName.addString(name);
-    }
+    std::vector<std::string> names = CollectRecordNames(LanguageCode);
+    if (names.size() > static_cast<size_t>(NameListLimit)) names.resize(NameListLimit);
+    // In one go: added one by one, each name walked the sorted list.
+    m_SearchName.addStrings(names);
 }
 
 void Cwm_KjemikaliedatabaseDlg::AddName(const std::string& name) {
     if (name.empty()) return;
-    if (m_SearchName.count() >= NameListLimit || m_SearchName.addString(name) < 0) Message(NameListFull);
+    if (m_SearchName.count() >= NameListLimit || m_SearchName.addString(name) < 0) ShowMessage(this, NameListFull);
 }
 
 void Cwm_KjemikaliedatabaseDlg::RemoveName(const std::string& name) {
@@ -474,11 +499,9 @@ void Cwm_KjemikaliedatabaseDlg::OnNumberCheck(int id) {
         if (valid && id == Id::Tolerance) DatabaseSearchTolerance = static_cast<float>(value);
         return;
     }
-    Message(NumberError);
+    ShowMessage(this, NumberError);
     setItemText(id, id == Id::Tolerance ? FormatNumber("%f", DatabaseSearchTolerance) : std::string());
 }
-
-void Cwm_KjemikaliedatabaseDlg::Message(const std::string& text) { plat::messageBox(this, text, "VORNAT", plat::MbOk); }
 
 int RunChemicalDatabaseDialog(plat::Window* parent) {
     return RunModalDialog<Cwm_KjemikaliedatabaseDlg>("KJEMIKALIEDATABASE", parent);

@@ -40,7 +40,8 @@ public:
     // windows that follow the shown record.
     // Answers false when the command showed no record: a store refused, cancelled or failed
     // (the fields keep what was typed), a query the search fields cannot make, or a formula the
-    // search cannot read.
+    // search cannot read; and false after a store refused because the file no longer held the
+    // shown record where it stood (the record is then read again and shown).
     bool ExecuteDatabaseCommand();
 
 private:
@@ -61,10 +62,15 @@ private:
     void OnFormulaCheck();
     void OnNumberCheck(int id);
 
-    // The store part: the fields into ChemicalRecord with their checks, then the store. False
-    // when refused, cancelled or failed (the fields stay as typed); for the export's copy, false
-    // when a check said no (the export goes on).
-    bool StoreFields();
+    enum class StoreOutcome {
+        Done,      // stored (or, for the export's copy, the checks said yes)
+        Refused,   // refused, cancelled or failed: the fields stay as typed
+        ReadAgain  // the file no longer holds the shown record where it stood: nothing stored,
+                   // the record is read again
+    };
+    // The store part: the fields into ChemicalRecord with their checks, then the store; every
+    // failure is told, naming the file.
+    StoreOutcome StoreFields();
     // The search fields' query; a refusal is told.
     SearchQueryStatus SearchQuery(std::string& commandWord, std::string& argument);
     // The search part; false when the query was refused (nothing shown).
@@ -75,7 +81,6 @@ private:
     void FillNameList();
     void AddName(const std::string& name);
     void RemoveName(const std::string& name);
-    void Message(const std::string& text);
 
     // The record as last shown (its fields as loaded), for the name list and for the lines an
     // overwrite keeps and the export shows that no field of the dialog shows; a new record

@@ -1,13 +1,14 @@
 #include "tools/database/plakat.h"
 
-#include "tools/database/datablad.h"
 #include "tools/database/datasheet.h"
 #include "tools/database/plakat_ids.h"
+#include "tools/database/sheet_windows.h"
 
-#include "tools/database/database_files.h"
 #include "core/records/records.h"
+#include "framework/service.h"
 #include "platform/services.h"
 #include "settings/settings.h"
+#include "tools/database/database_files.h"
 
 Cwm_PLAKATDlg* QuickEditWindow = nullptr;
 
@@ -40,10 +41,7 @@ Cwm_PLAKATDlg::Cwm_PLAKATDlg() {
     on(Id::After, Notify::Clicked, [this] { OnInsert(false); });
     on(Id::Remove, Notify::Clicked, [this] { OnRemove(); });
     on(Id::WriteFile, Notify::Clicked, [this] { WriteCategoryFile(); });
-    on(Id::CallDataSheet, Notify::Clicked, [this] {
-        // The data sheet opens or comes to the front, and appends the transfer as activated.
-        if (Cwm_DatabladDlg* sheet = OpenDataSheetDialog(this)) sheet->Activated();
-    });
+    on(Id::CallDataSheet, Notify::Clicked, [this] { CallDataSheetDialog(this); });
 }
 
 int Cwm_PLAKATDlg::InitDialogData() {
@@ -84,14 +82,14 @@ void Cwm_PLAKATDlg::OnSelectionChange() {
     for (int i : m_Phrases.selItems()) selected.push_back(m_Phrases.getText(i));
     const bool all = JoinPhrases(selected, QuickEditTransfer.text);
     m_Joined.setText(QuickEditTransfer.text);
-    if (!all) Message(JoinedTooLong);
+    if (!all) ShowMessage(this, JoinedTooLong);
 }
 
 void Cwm_PLAKATDlg::OnTransfer() {
     // The whole joined text goes, or nothing: no part of it is cut off on the way.
     QuickEditTransfer.text = m_Joined.text();
     if (!PhraseTransferFits(QuickEditTransfer.text, DataSheetText)) {
-        Message(TransferTooLongText);
+        ShowMessage(this, TransferTooLongText);
         return;
     }
     QuickEditTransfer.targetSectionIndex = CheckedCategory();
@@ -106,7 +104,7 @@ void Cwm_PLAKATDlg::OnInsert(bool before) {
     const std::vector<int> selected = m_Phrases.selItems();
     const std::string phrase = m_NewPhrase.text(NewPhraseLimit);
     if (InsertPhrase(phrases, selected, before, phrase) != PhraseEditDone) {
-        Message(MissingHighlightText(LanguageNorwegian));
+        ShowMessage(this, MissingHighlightText(LanguageNorwegian));
         return;
     }
     const int at = phrases.size() == 1 ? 0 : selected[0] + (before ? 0 : 1);
@@ -128,10 +126,8 @@ void Cwm_PLAKATDlg::WriteCategoryFile() {
     if (WriteTextLines(PhraseCategoryFile(CheckedCategory()), ListedPhrases()) == FileOk) return;
     // The file is as it was: so is the list.
     LoadCategory();
-    Message(FileErrorText(LanguageNorwegian));
+    ShowMessage(this, FileErrorText(LanguageNorwegian));
 }
-
-void Cwm_PLAKATDlg::Message(const std::string& text) { plat::messageBox(this, text, "VORNAT", plat::MbOk); }
 
 Cwm_PLAKATDlg* OpenQuickEditDialog(plat::Window* parent) {
     return ShowModelessDialog(QuickEditWindow, "PLAKAT", parent);

@@ -4,13 +4,10 @@
 // and rewritten at once. The category is settings line 37. Norwegian texts in both languages.
 #pragma once
 #include "framework/generated.h"
+#include "tools/database/sheet_windows.h"
 
 #include <string>
 #include <vector>
-
-namespace plat {
-class Window;
-}
 
 class Cwm_PLAKATBaseDlg : public GeneratedDlg<CSimModelessDlg> {
 protected:
@@ -40,12 +37,7 @@ private:
     void WriteCategoryFile();
     int CheckedCategory();
     std::vector<std::string> ListedPhrases();
-    void Message(const std::string& text);
 };
 
 // The one window, null when none is open.
 extern Cwm_PLAKATDlg* QuickEditWindow;
-
-// Shows and focuses the window, creating it over parent when there is none. Answers the window;
-// null after "Cannot create dialog box PLAKAT" when it cannot be created.
-Cwm_PLAKATDlg* OpenQuickEditDialog(plat::Window* parent);

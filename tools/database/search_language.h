@@ -18,16 +18,18 @@
 // topicpointer !"); state 1 leaves it as it was, state 9 holds dcalk's message.
 enum QueryState {
     QueryValid = 0,
-    QueryLineOutOfRange = 1,       // numeric pointer outside 1-199 (no message)
-    QueryValueTooLong = 2,         // code 40: a value of more than 50 characters
-    QueryTooManySeparators = 3,    // code 41: more than 35 separators
-    QueryMissingBetween = 4,       // code 42: nothing between two separators (or before the first)
-    QueryBadSeparator = 5,         // code 43: an odd-numbered separator is '|'
-    QueryPointerRepeated = 6,      // code 45: two terms on one line
-    QueryUnknownPointer = 7,       // code 46
-    QueryTooManyTerms = 8,         // code 47: more than 17 terms
-    QueryInvalidFormula = 9,       // dcalk's code: an sf or qu value is no valid formula
-    QueryMissingValue = 35,        // code 20: a pointer without value at the end
+    QueryLineOutOfRange = 1,     // numeric pointer outside 1-199 (no message)
+    QueryValueTooLong = 2,       // code 40: a value of more than 50 characters
+    QueryTooManySeparators = 3,  // code 41: more than 35 separators
+    QueryMissingBetween = 4,     // code 42: nothing between two separators (or before the first)
+    QueryBadSeparator = 5,       // code 43: an odd-numbered separator is '|'
+    QueryPointerRepeated = 6,    // code 45: two terms on one line
+    QueryUnknownPointer = 7,     // code 46
+    QueryTooManyTerms = 8,       // code 47: more than 17 terms
+    QueryInvalidFormula = 9,     // dcalk's code: an sf or qu value is no valid formula
+    QueryTextTooLong = 10,       // code 18: a query text longer than the word splitter takes
+                                 // (SplitDatabaseQuery)
+    QueryMissingValue = 35,      // code 20: a pointer without value at the end
 };
 
 constexpr int QueryTermLimit = 17;        // terms one query may hold

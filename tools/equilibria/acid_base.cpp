@@ -68,18 +68,81 @@ private:
         return base_ ? std::pow(10.0, -(PKw - pH)) : std::pow(10.0, -pH);
     }
 
-    // The dissociated concentration x with a common ion c: x² + (c + K)x − K·C = 0. The
-    // coefficients and the root are held in single precision; the answer goes through the pH
-    // text, which serves as scratch until the pH itself is written.
-    const std::string& Root(double c) {
+    // The equilibrium of C (with K) and a common ion: cA in the X column (strong acid or base),
+    // cB in the A column (a salt); the values behind the texts of X, A and the acid left.
+    struct Equilibrium {
+        double ion;          // X: [H3O+] (acid) or [OH-] (base)
+        double dissociated;  // x: the acid that dissociated
+        double conjugate;    // A: cB + x
+        double left;         // the acid left, C - x
+        bool withWater;      // water's own ions counted (X is then more than cA + x)
+    };
+
+    // Water's own ions are left out while they are under this share of the acid's: there the
+    // acid alone gives the answers, digit for digit as the tool has always shown them.
+    static constexpr double WaterShare = 1E-3;
+    // C − x is taken from the shown x while x is at most this share of C.
+    static constexpr double SubtractionShare = 0.1;
+
+    // The dissociated concentration x with a common ion c and without water's own ions:
+    // x² + (c + K)x − K·C = 0, in the form that subtracts nothing (so any K serves):
+    // x = 2KC / (b + √(b² + 4KC)) with b = c + K, scaled by b against overflow.
+    static double DissociatedWithoutWater(double c, double k, double before) {
+        const double b = c + k;
+        const double kb = k / b;
+        return 2 * before * kb / (1 + std::sqrt(1 + 4 * kb * (before / b)));
+    }
+
+    // [H3O+] (or [OH-]) from the full charge balance h + cB = cA + A + Kw/h, where the
+    // conjugate A = (C + cB)·K/(K + h). g(h) = h + cB − cA − A − Kw/h rises with h and is
+    // concave, so Newton's steps from a point below the root climb to it without passing it.
+    static double IonWithWater(double cA, double cB, double k, double before) {
+        const double total = before + cB;
+        auto g = [&](double h) { return h + cB - cA - total / (1 + h / k) - IonProduct / h; };
+        auto slope = [&](double h) {
+            const double f = 1 + h / k;
+            return 1 + total / k / (f * f) + IonProduct / (h * h);
+        };
+        // Here g is at most 0: h + cB − Kw/h = 0.
+        double h = 2 * IonProduct / (cB + std::sqrt(cB * cB + 4 * IonProduct));
+        for (int i = 0; i < 500; ++i) {
+            const double value = g(h);
+            if (!(value < 0)) break;
+            const double next = h - value / slope(h);
+            if (!(next > h)) break;
+            h = next;
+        }
+        return h;
+    }
+
+    Equilibrium Dissociate(double cA, double cB) const {
         const double k = K();
-        const float b = static_cast<float>(-(c + k));
-        const float q = b * b;
-        const float s = static_cast<float>(std::sqrt(q + 4.0 * k * C()));
-        double x = static_cast<double>(b + s) * 0.5;
-        if (x < 0) x = static_cast<double>(b - s) * 0.5;
-        Put(f_.pHText, x);
-        return f_.pHText;
+        const double before = C();
+        Equilibrium e{};
+        e.dissociated = DissociatedWithoutWater(cA + cB, k, before);
+        e.ion = cA + e.dissociated;
+        e.withWater = !(IonProduct / e.ion < WaterShare * e.dissociated);
+        if (!e.withWater) {
+            e.conjugate = cB + e.dissociated;
+            // K = X·A / (C − x): the acid left without a difference of near-equal numbers.
+            e.left = e.ion * e.conjugate / k;
+            return e;
+        }
+        e.ion = IonWithWater(cA, cB, k, before);
+        const double total = before + cB;
+        e.conjugate = total / (1 + e.ion / k);
+        e.dissociated = e.conjugate - cB;
+        e.left = total * (e.ion / (k + e.ion));
+        return e;
+    }
+
+    // The acid left: C minus the dissociated text as shown, while that takes at most a tenth of
+    // C (the last shown digit stays as it has been); beyond, where C − x would cancel digits,
+    // the equilibrium's own value.
+    void PutLeft(const Equilibrium& e, double dissociatedShown) {
+        const double before = C();
+        if (!e.withWater && dissociatedShown <= SubtractionShare * before) Put(f_.acidText, before - dissociatedShown);
+        else Put(f_.acidText, e.left);
     }
 
     // first, " + " and then y, when both fit.
@@ -91,8 +154,15 @@ private:
         return text;
     }
 
-    // The accepted sets are numbered 1 to 17 in the order acid_base.h lists them.
+    // The accepted sets are numbered 1 to 17 in the order acid_base.h lists them: 1 to 5 with a
+    // common ion or a salt added, the others of the acid alone.
     int Combination(unsigned filled) {
+        if ((filled & (HasCA | HasCB)) != 0) return AddedIonCombination(filled);
+        return AcidAloneCombination(filled);
+    }
+
+    // Sets 1 to 5: a common ion (CA) or a salt (CB) added.
+    int AddedIonCombination(unsigned filled) {
         switch (filled) {
         case HasX | HasK | HasCB: {  // 1
             const double x = X();
@@ -115,27 +185,35 @@ private:
             return AcidBaseSolved;
         }
         case HasCA | HasC | HasK: {  // 4: strong acid (or base) added
-            f_.conjugateText = Root(CA());
-            const double a = A();
-            const double x = Put(f_.ionText, CA() + a);
+            const Equilibrium e = Dissociate(CA(), 0);
+            const double a = Put(f_.conjugateText, e.dissociated);
+            const double x = Put(f_.ionText, e.withWater ? e.ion : CA() + a);
             PutPH(x);
-            Put(f_.acidText, C() - a);
+            PutLeft(e, a);
             return AcidBaseSolved;
         }
         case HasCB | HasC | HasK: {  // 5: salt added
-            f_.ionText = Root(CB());
-            const double x = X();
-            Put(f_.conjugateText, CB() + x);
+            const Equilibrium e = Dissociate(0, CB());
+            const double x = Put(f_.ionText, e.withWater ? e.ion : e.dissociated);
+            Put(f_.conjugateText, e.withWater ? e.conjugate : CB() + x);
             PutPH(x);
-            Put(f_.acidText, C() - x);
+            PutLeft(e, x);
             return AcidBaseSolved;
         }
+        default: return AcidBaseUnknownCombination;
+        }
+    }
+
+    // Sets 6 to 11 and 15 to 17: the acid alone, without another source of ions.
+    int AcidAloneCombination(unsigned filled) {
+        switch (filled) {
         case HasC | HasK: {  // 6
-            f_.ionText = Root(0);
-            f_.conjugateText = f_.ionText;
-            const double x = X();
+            const Equilibrium e = Dissociate(0, 0);
+            const double x = Put(f_.ionText, e.withWater ? e.ion : e.dissociated);
+            if (e.withWater) Put(f_.conjugateText, e.conjugate);
+            else f_.conjugateText = f_.ionText;
             PutPH(x);
-            Put(f_.acidText, C() - x);
+            PutLeft(e, x);
             return AcidBaseSolved;
         }
         case HasA | HasK:  // 7
@@ -153,6 +231,39 @@ private:
             return FromConcentrations(f_.ionText, f_.conjugateText);
         case HasA | HasC:  // 11
             return FromConcentrations(f_.conjugateText, f_.ionText);
+        case HasX | HasA | HasK: {  // 15
+            const double k = K();
+            if (k == 0) return AcidBaseZeroDivisor;
+            const double x = X();
+            Put(f_.acidText, A() * x / k);
+            PutPH(x);
+            return AcidBaseSolved;
+        }
+        case HasA | HasK | HasPH: {  // 16
+            const double x = Put(f_.ionText, IonFromPH(SinglePH()));
+            const double k = K();
+            if (k == 0) return AcidBaseZeroDivisor;
+            Put(f_.acidText, A() * x / k);
+            return AcidBaseSolved;
+        }
+        case HasC | HasPH: {  // 17
+            const double x = Put(f_.ionText, IonFromPH(SinglePH()));
+            f_.conjugateText = f_.ionText;
+            const double c = Put(f_.acidText, C() - x);
+            if (c == 0) return AcidBaseZeroDivisor;
+            // More dissociated acid than there was acid: no constant can describe that.
+            if (c < 0) return AcidBaseNegativeResult;
+            Put(f_.constantText, A() * x / c);
+            return AcidBaseSolved;
+        }
+        default: return BeyondAcidAloneCombination(filled);
+        }
+    }
+
+    // Sets 12 to 14: a pH, an ion or a conjugate concentration the acid alone cannot give; the
+    // difference comes from another source, written as a sum.
+    int BeyondAcidAloneCombination(unsigned filled) {
+        switch (filled) {
         case HasC | HasK | HasPH: {  // 12: a pH the acid alone cannot give
             const double x = Put(f_.ionText, IonFromPH(SinglePH()));
             const double c = Put(f_.acidText, C() - x);
@@ -180,31 +291,6 @@ private:
             if (y < 0) return AcidBaseNegativeResult;
             f_.ionText = SumText(f_.conjugateText, y);
             Put(f_.conjugateText, static_cast<float>(a));
-            return AcidBaseSolved;
-        }
-        case HasX | HasA | HasK: {  // 15
-            const double k = K();
-            if (k == 0) return AcidBaseZeroDivisor;
-            const double x = X();
-            Put(f_.acidText, A() * x / k);
-            PutPH(x);
-            return AcidBaseSolved;
-        }
-        case HasA | HasK | HasPH: {  // 16
-            const double x = Put(f_.ionText, IonFromPH(SinglePH()));
-            const double k = K();
-            if (k == 0) return AcidBaseZeroDivisor;
-            Put(f_.acidText, A() * x / k);
-            return AcidBaseSolved;
-        }
-        case HasC | HasPH: {  // 17
-            const double x = Put(f_.ionText, IonFromPH(SinglePH()));
-            f_.conjugateText = f_.ionText;
-            const double c = Put(f_.acidText, C() - x);
-            if (c == 0) return AcidBaseZeroDivisor;
-            // More dissociated acid than there was acid: no constant can describe that.
-            if (c < 0) return AcidBaseNegativeResult;
-            Put(f_.constantText, A() * x / c);
             return AcidBaseSolved;
         }
         default:

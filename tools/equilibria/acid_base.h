@@ -30,6 +30,10 @@ enum AcidBaseStatus {
 // Fills in the missing quantities. The accepted sets of filled texts (all others empty):
 //   X K cB, pH K cB, A K cA, cA C K, cB C K, C K, A K, X K, pH K, X C, A C, C K pH, X C K,
 //   A C K, X A K, A K pH, C pH.
+// From C and K (with or without a common ion) the equilibrium counts water's own ions once they
+// reach a thousandth of the acid's (the full charge balance with Kw): then X (H3O+ or OH-) is
+// more than the conjugate, a very dilute or very weak acid stays at or below pH 7 (a base at
+// or above), and no concentration comes out negative. Any K up to 1E15 and beyond answers.
 // Where the weak acid alone cannot give the pH or ion concentration typed with C and K, the
 // other ion's text becomes a sum text "1E-07 + 0.174982": the free ion and the extra amount
 // that keeps K. On any status but AcidBaseSolved the fields are left as they were.

@@ -91,7 +91,7 @@ AcidBaseToolOutcome CalculateWeakAcidBase(const AcidBaseToolInput& input) {
     if (check.result == DissociationUnbalanced) {
         out.messages.push_back(BalanceErrorMessage);
     } else if (check.result == DissociationUnsolved) {
-        out.messages.push_back(FormulaErrorMessage);
+        out.messages.push_back(check.tooLong ? FormulaTooLongMessage : FormulaErrorMessage);
     } else if (solved == AcidBaseUnknownCombination) {
         out.messages.push_back(UnknownCombinationMessage);
     } else if (solved != AcidBaseSolved) {

@@ -3,11 +3,12 @@
 #include <algorithm>
 
 #include "core/balance/balance.h"
-#include "tools/equilibria/field_text.h"
+#include "core/formula/formula.h"
 #include "core/numbers/numbers.h"
 #include "core/text/number_text.h"
 #include "core/text/stringutil.h"
 #include "settings/settings.h"
+#include "tools/equilibria/field_text.h"
 
 namespace {
 
@@ -23,11 +24,28 @@ std::string WithoutNumber(const std::string& component) {
     return length < component.size() ? component.substr(length) : std::string();
 }
 
-DissociationCheck Check(const DissociationSpecies& species) {
+DissociationCheck Check(const DissociationSpecies& species, bool tooLong) {
     DissociationCheck check;
     SplitIonCoefficients(species, check.ions, check.coefficients);
-    check.result = CheckDissociationBalance(species, check.coefficients);
+    // The balancer reads no longer species: the ions without their coefficients and the
+    // component without its number (the callers look at the formula).
+    for (const std::string& text : {check.ions[0], check.ions[1], WithoutNumber(species[3])})
+        if (text.size() > BalanceSpeciesTextLimit) tooLong = true;
+    check.tooLong = tooLong;
+    // What is cut off cannot be checked, even where the rest happens to balance.
+    check.result = tooLong ? DissociationUnsolved : CheckDissociationBalance(species, check.coefficients);
     return check;
+}
+
+// The charge of one formula unit as the formula engine reads the ion (0 when it cannot).
+double IonCharge(const std::string& ion) {
+    FormulaComposition scratch;
+    std::string text = ion;
+    int32_t kind = 0;
+    float charge = 0, second = 0;
+    if (!(dcalk(scratch.counts, FormulaNormalMode, text, scratch.isotopeFlags, 1, 0, kind, charge, second) > 0))
+        return 0;
+    return charge;
 }
 
 }  // namespace
@@ -78,12 +96,20 @@ DissociationCheck CheckAcidBaseDissociation(const std::string& formula, const st
                                             const std::string& conjugate) {
     DissociationSpecies species{ToolFieldText(formula), ToolFieldText(ion),
                                 ToolFieldText(conjugate), std::string()};
+    const bool tooLong = species[0].size() > BalanceSpeciesTextLimit || FieldLongerThanRead(formula) ||
+                         FieldLongerThanRead(ion) || FieldLongerThanRead(conjugate);
     if (species[0].size() < WaterFormulaLimit) species[0] += "+H2O";
-    return Check(species);
+    return Check(species, tooLong);
 }
 
 DissociationCheck CheckSaltDissociation(const std::string& formula, const std::string& cation,
                                         const std::string& anion, const std::string& component) {
-    return Check({ToolFieldText(formula), ToolFieldText(cation),
-                  ToolFieldText(anion), ToolFieldText(component)});
+    const DissociationSpecies species{ToolFieldText(formula), ToolFieldText(cation), ToolFieldText(anion),
+                                      ToolFieldText(component)};
+    const bool tooLong = species[0].size() > BalanceSpeciesTextLimit || FieldLongerThanRead(formula) ||
+                         FieldLongerThanRead(cation) || FieldLongerThanRead(anion) || FieldLongerThanRead(component);
+    DissociationCheck check = Check(species, tooLong);
+    if (check.result != DissociationUnsolved && (IonCharge(check.ions[0]) == 0 || IonCharge(check.ions[1]) == 0))
+        check.result = DissociationUnsolved;
+    return check;
 }

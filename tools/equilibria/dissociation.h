@@ -31,14 +31,20 @@ struct DissociationCheck {
     int result = DissociationUnsolved;  // DissociationResult
     IonPair ions;                       // the ion formulas without coefficients
     IonPair coefficients;               // the coefficients, empty for 1
+    // A field holds more than the check reads (with the result DissociationUnsolved): text
+    // beyond the first 37 characters, or a species longer than the balancer reads (30).
+    bool tooLong = false;
 };
 
 // A weak acid or base as typed in its fields: formula + H2O = ion + conjugate, where ion is
 // "H3O+" or "OH-". Each field is read as the tools read it (at most 37 characters, blanks
-// removed); "+H2O" is added only to a formula shorter than 35 characters.
+// removed); "+H2O" is added only to a formula shorter than 35 characters (one of more than 30
+// is too long for the balancer anyway).
 DissociationCheck CheckAcidBaseDissociation(const std::string& formula, const std::string& ion,
                                             const std::string& conjugate);
 
 // A salt as typed in its fields: formula = cation + anion (+ component), each read as above.
+// Both ions must carry a charge: "AgCl = Ag + Cl" balances, but it is no dissociation into
+// ions, and is DissociationUnsolved.
 DissociationCheck CheckSaltDissociation(const std::string& formula, const std::string& cation,
                                         const std::string& anion, const std::string& component);

@@ -16,10 +16,8 @@ const Texts MessageTexts[] = {
      "[H3O+]>=1E-7\nBASE: pH>=7 and [OH-]>=1E-7",
      "UGYLDIG H3O+/OH- KONS. ELLER pH-VERDI \n\nLovlige pH-verdier og [H3O+/OH-]:\n\nSYRE: pH<=7 "
      "og [H3O+]>=1E-7\nBASE: pH>=7 og [OH-]>=1E-7"},
-    {"MISSING H3O+ OR OH- IN DISSOCIATION FIELD\n\n",
-     "MANGLENDE H3O+ ELLER OH- I DISSOSIASJONSFELT\n\n"},
-    {"ILLEGAL USE OF COEFFICIENT IN DISSOCIATION FIELD\n\n",
-     "ULOVLIG BRUK AV KOEFFISIENTER I DISSOSIASJONSFELT\n\n"},
+    {"MISSING H3O+ OR OH- IN DISSOCIATION FIELD\n\n", "MANGLENDE H3O+ ELLER OH- I DISSOSIASJONSFELT\n\n"},
+    {"ILLEGAL USE OF COEFFICIENT IN DISSOCIATION FIELD\n\n", "ULOVLIG BRUK AV KOEFFISIENTER I DISSOSIASJONSFELT\n\n"},
     {"BALANCE ERROR IN DISSOC. EXPR.\n\nDissoc. expr. not in balance!",
      "BALANSERINGSFEIL I DISSOSIASJONSUTTRYKKET\n\nVORNAT har registrert at "
      "dissosiasjonsuttrykket inneholder feile koeffisienter.!"},
@@ -64,9 +62,13 @@ const Texts MessageTexts[] = {
      "INGEN LAGRING! FORMELFEIL I ELLER ULØSBART DISSOSIASJONSUTTRYKK\n\nFølgende feil er "
      "sannsynlig\n1) Ukjente/manglende tegn/symboler i et eller flere av dissosiasjonsuttrykkets "
      "felter.\n2) Dissosiasjonsuttrykket er ikke balansert."},
+    {"FORMULA TOO LONG IN DISSOC. EXPR.\n\nA field of the dissociation expression is too long "
+     "to be checked.",
+     "FOR LANG FORMEL I DISSOSIASJONSUTTRYKKET\n\nEt av feltene i dissosiasjonsuttrykket er for "
+     "langt til å kontrolleres."},
 };
 
-static_assert(sizeof MessageTexts / sizeof MessageTexts[0] == StoreFormulaErrorMessage + 1,
+static_assert(sizeof MessageTexts / sizeof MessageTexts[0] == FormulaTooLongMessage + 1,
               "one pair of texts for each message");
 
 }  // namespace

@@ -3,14 +3,14 @@
 #include "core/numbers/numbers.h"
 #include "core/text/stringutil.h"
 
-namespace {
-constexpr std::size_t FieldReadLimit = 37;
-}
-
 std::string ToolFieldText(const std::string& field) {
     std::string text = field.substr(0, FieldReadLimit);
     RemoveBlanks(text);
     return text;
+}
+
+bool FieldLongerThanRead(const std::string& field) {
+    return field.size() > FieldReadLimit && field.find_first_not_of(' ', FieldReadLimit) != std::string::npos;
 }
 
 bool ParseToolNumber(const std::string& text, double& value) {

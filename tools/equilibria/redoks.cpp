@@ -169,7 +169,7 @@ void Cwm_REDOKSDlg::CombineHalfCells() {
     m_CellReaction.setText(cell.reaction);
     m_CellPotential.setText(cell.potential);
     m_RelationPotential.setText(cell.potential);
-    if (cell.potentialError) Message(EquilibriumMessageText(NumberMessage, LanguageCode));
+    if (cell.potentialError) ShowMessage(this, EquilibriumMessageText(NumberMessage, LanguageCode));
 }
 
 void Cwm_REDOKSDlg::OnTurnBySelection(int bit) { HalfCellTurnFlags = ToggleFlagBit(HalfCellTurnFlags, bit); }
@@ -185,7 +185,7 @@ void Cwm_REDOKSDlg::SolveFreeEnergyFromPotential() {
                                        m_FreeEnergy.text(RelationFieldLimit));
     CUserEdit* const fields[] = {&m_RelationPotential, &m_MinusN, &m_FreeEnergy};
     if (result.solved >= 0) fields[result.solved]->setText(result.value);
-    if (result.error) Message(CalculationErrorText(LanguageCode));
+    if (result.error) ShowMessage(this, CalculationErrorText(LanguageCode));
 }
 
 void Cwm_REDOKSDlg::SolveFreeEnergyFromLnK() {
@@ -195,7 +195,7 @@ void Cwm_REDOKSDlg::SolveFreeEnergyFromLnK() {
     CUserEdit* const fields[] = {&m_Temperature, &m_MinusFreeEnergy, &m_LnK};
     if (result.solved >= 0) fields[result.solved]->setText(result.value);
     if (!result.k.empty()) m_K.setText(result.k);
-    if (result.error) Message(CalculationErrorText(LanguageCode));
+    if (result.error) ShowMessage(this, CalculationErrorText(LanguageCode));
 }
 
 void Cwm_REDOKSDlg::OnExample(int index) {
@@ -213,7 +213,5 @@ void Cwm_REDOKSDlg::OnEraseText() {
                              &m_Half2, &m_Potential1, &m_Potential2, &m_CellPotential, &m_CellReaction})
         field->setText("");
 }
-
-void Cwm_REDOKSDlg::Message(const char* text) { plat::messageBox(this, text, "VORNAT", plat::MbOk); }
 
 int RunElectrochemistryDialog(plat::Window* parent) { return RunModalDialog<Cwm_REDOKSDlg>("REDOKS", parent); }

@@ -53,5 +53,4 @@ private:
     void SolveFreeEnergyFromLnK();
     void OnExample(int index);
     void OnEraseText();
-    void Message(const char* text);
 };

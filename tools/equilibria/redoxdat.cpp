@@ -5,11 +5,12 @@
 #include "tools/equilibria/redoxdat_ids.h"
 #include "tools/run_functions.h"
 
-#include "tools/equilibria/equilibrium_texts.h"
 #include "core/numbers/numbers.h"
 #include "core/text/stringutil.h"
+#include "framework/service.h"
 #include "platform/services.h"
 #include "settings/settings.h"
+#include "tools/equilibria/equilibrium_texts.h"
 
 #include <string>
 
@@ -86,7 +87,7 @@ bool Cwm_REDOXDATDlg::ValidateRedoxEntry() {
         RemoveBlanks(number);
         double value = 0;
         if (!number.empty() && !ParseWholeNumber(number, value)) {
-            plat::messageBox(this, EquilibriumMessageText(NumberMessage, LanguageCode), "VORNAT", plat::MbOk);
+            ShowMessage(this, EquilibriumMessageText(NumberMessage, LanguageCode));
             return false;
         }
     }

@@ -207,9 +207,14 @@ int ConvertSolventAmounts(SolubilityTables& t) {
 void ComputeRowMasses(SolubilityTables& t) {
     for (int r = 0; r < 4; ++r) {
         // Without a formula (no extra component) the engine has nothing to weigh.
-        const float result = Filled(t.formula[r])
-                                 ? EvaluateAmountText(t.amount[r], 'm', t.formula[r], 1)
-                                 : -1.0f;
+        double result = Filled(t.formula[r]) ? EvaluateAmountText(t.amount[r], 'm', t.formula[r], 1) : -1.0;
+        // The engine reads and answers in single precision: an amount beyond it (1E-150 mol
+        // from a Ksp of 1E-300) is weighed here as the amount times the formula's own mass.
+        const double amount = Read(t.amount[r]);
+        if (Filled(t.formula[r]) && amount > 0 && !(result > 0 && std::isnormal(result))) {
+            const float unit = EvaluateAmountText("", ' ', t.formula[r], 1);
+            if (unit > 0) result = amount * unit;
+        }
         if (result > -1) {
             // The engine multiplies by the coefficient in front of the formula; the row wants
             // the mass of its own amount.

@@ -180,6 +180,7 @@ SolubilityToolOutcome CalculateSolubilityProduct(const SolubilityToolInput& inpu
         ShowResults(t, check, out);
     } else {
         out.messages.push_back(check.result == DissociationUnbalanced ? BalanceErrorMessage
+                               : check.tooLong                        ? FormulaTooLongMessage
                                                                       : FormulaErrorMessage);
         ClearResults(out);
     }

@@ -1,4 +1,5 @@
 #include "tools/equilibria/soludata.h"
+#include "framework/service.h"
 
 #include "tools/equilibria/soludata_ids.h"
 #include "tools/run_functions.h"
@@ -104,12 +105,14 @@ bool Cwm_SOLUPROClicked100Dlg::CheckRecordFields() {
                                               m_Anion.text(StoredFieldLimit), m_Component.text(StoredFieldLimit))
                             .result;
     if (balance != DissociationBalanced) {
-        Message(balance == DissociationUnbalanced ? StoreBalanceErrorMessage : StoreFormulaErrorMessage);
+        ShowMessage(this, EquilibriumMessageText(
+                              balance == DissociationUnbalanced ? StoreBalanceErrorMessage : StoreFormulaErrorMessage,
+                              LanguageCode));
         accepted = false;
     }
     // A Ksp of 0 or below would make the salt's solubility meaningless: it is refused too.
     if (!NumberFieldAccepted(m_Ksp.text(), true) || !NumberFieldAccepted(m_Temperature.text(), false)) {
-        Message(NumberMessage);
+        ShowMessage(this, EquilibriumMessageText(NumberMessage, LanguageCode));
         accepted = false;
     }
     if (!accepted) return false;
@@ -123,10 +126,6 @@ void Cwm_SOLUPROClicked100Dlg::OnEraseText() {
     for (int id : {Id::Formula, Id::EnglishName, Id::NorwegianName, Id::Cation, Id::Anion, Id::Component,
                    Id::HiddenEdit1, Id::HiddenEdit2, Id::Ksp, Id::Temperature})
         setItemText(id, "");
-}
-
-void Cwm_SOLUPROClicked100Dlg::Message(EquilibriumMessage message) {
-    plat::messageBox(this, EquilibriumMessageText(message, LanguageCode), "VORNAT", plat::MbOk);
 }
 
 int RunSolubilityDataDialog(plat::Window* parent) {

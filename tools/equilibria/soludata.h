@@ -35,6 +35,5 @@ private:
     // without their blanks, as they are stored.
     bool CheckRecordFields();
     void OnEraseText();
-    void Message(EquilibriumMessage message);
     ListEditor m_Records;
 };

@@ -1,4 +1,5 @@
 #include "tools/equilibria/soluprod.h"
+#include "framework/service.h"
 
 #include "tools/equilibria/soluprod_ids.h"
 #include "tools/run_functions.h"
@@ -250,8 +251,8 @@ void Cwm_SOLUPRODDlg::ShowOutcome(const SolubilityToolOutcome& out) {
     };
     for (const auto& u : updates)
         if (u.second->has_value()) setItemText(u.first, **u.second);
-    for (EquilibriumMessage m : out.messages) Message(EquilibriumMessageText(m, LanguageCode));
-    if (!out.formulaMessage.empty()) Message(out.formulaMessage);
+    for (EquilibriumMessage m : out.messages) ShowMessage(this, EquilibriumMessageText(m, LanguageCode));
+    if (!out.formulaMessage.empty()) ShowMessage(this, out.formulaMessage);
 }
 
 void Cwm_SOLUPRODDlg::OnExample(int number) {
@@ -273,7 +274,5 @@ void Cwm_SOLUPRODDlg::OnExample(int number) {
 void Cwm_SOLUPRODDlg::EmptyFields(const std::vector<int>& ids) {
     for (int id : ids) setItemText(id, "");
 }
-
-void Cwm_SOLUPRODDlg::Message(const std::string& text) { plat::messageBox(this, text, "VORNAT", plat::MbOk); }
 
 int RunSolubilityProductDialog(plat::Window* parent) { return RunModalDialog<Cwm_SOLUPRODDlg>("SOLUPROD", parent); }

@@ -44,5 +44,4 @@ private:
     void OnExample(int number);
     void EmptyFields(const std::vector<int>& ids);
     void ShowOutcome(const SolubilityToolOutcome& outcome);
-    void Message(const std::string& text);
 };

@@ -5,12 +5,13 @@
 
 #include "framework/record_combo.h"
 
+#include "core/text/number_text.h"
+#include "framework/service.h"
+#include "platform/services.h"
+#include "settings/settings.h"
 #include "tools/equilibria/acid_base_tool.h"
 #include "tools/equilibria/equilibrium_records.h"
 #include "tools/equilibria/equilibrium_texts.h"
-#include "core/text/number_text.h"
-#include "platform/services.h"
-#include "settings/settings.h"
 
 #include <string>
 
@@ -153,8 +154,7 @@ void Cwm_SYREBASEDlg::OnCalculate() {
     // An H3O+ or OH- typed as the conjugate ion has changed places with the other ion.
     if (out.ion != input.ion) m_WaterIon.setText(out.ion);
     if (out.conjugate != input.conjugate) m_Conjugate.setText(out.conjugate);
-    for (EquilibriumMessage message : out.messages)
-        plat::messageBox(this, EquilibriumMessageText(message, LanguageCode), "VORNAT", plat::MbOk);
+    for (EquilibriumMessage message : out.messages) ShowMessage(this, EquilibriumMessageText(message, LanguageCode));
     m_SpeciesConjugate.setText(out.speciesConjugate);
     m_SpeciesIon.setText(out.speciesIon);
     m_SpeciesFormula.setText(out.speciesFormula);

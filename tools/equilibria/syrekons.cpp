@@ -1,4 +1,5 @@
 #include "tools/equilibria/syrekons.h"
+#include "framework/service.h"
 
 #include "tools/equilibria/syrekons_ids.h"
 #include "tools/run_functions.h"
@@ -103,7 +104,9 @@ bool Cwm_SYREKONSTDlg::CheckRecordFields() {
                                                   m_Conjugate.text(StoredFieldLimit))
                             .result;
     if (balance != DissociationBalanced) {
-        Message(balance == DissociationUnbalanced ? StoreBalanceErrorMessage : StoreFormulaErrorMessage);
+        ShowMessage(this, EquilibriumMessageText(
+                              balance == DissociationUnbalanced ? StoreBalanceErrorMessage : StoreFormulaErrorMessage,
+                              LanguageCode));
         accepted = false;
     }
     // The number fields, stored without their blanks.
@@ -115,7 +118,7 @@ bool Cwm_SYREKONSTDlg::CheckRecordFields() {
         if (!text.empty() && !ParseToolNumber(text, value)) numbersValid = false;
     }
     if (!numbersValid) {
-        Message(NumberMessage);
+        ShowMessage(this, EquilibriumMessageText(NumberMessage, LanguageCode));
         accepted = false;
     }
     if (!accepted) return false;
@@ -123,7 +126,7 @@ bool Cwm_SYREKONSTDlg::CheckRecordFields() {
     // K is filled in from pK; a record is never stored without a K above 0.
     if (!ConvertConstant()) return false;
     if (m_Constant.text().empty()) {
-        Message(NumberMessage);
+        ShowMessage(this, EquilibriumMessageText(NumberMessage, LanguageCode));
         return false;
     }
     return true;
@@ -136,13 +139,13 @@ bool Cwm_SYREKONSTDlg::ConvertConstant() {
     const std::string source = ToolFieldText(ToolFieldText(constant).empty() ? pK : constant);
     double value = 0;
     if (!source.empty() && !ParseToolNumber(source, value)) {
-        Message(NumberMessage);
+        ShowMessage(this, EquilibriumMessageText(NumberMessage, LanguageCode));
         return false;
     }
     const bool converted = ConvertAcidConstant(constant, pK);
     m_Constant.setText(constant);
     m_PK.setText(pK);
-    if (!converted) Message(NumberMessage);
+    if (!converted) ShowMessage(this, EquilibriumMessageText(NumberMessage, LanguageCode));
     return converted;
 }
 
@@ -154,10 +157,6 @@ void Cwm_SYREKONSTDlg::OnEraseText() {
     for (int id : {Id::Formula, Id::EnglishName, Id::NorwegianName, Id::WaterIon, Id::Conjugate, Id::Component,
                    Id::Constant, Id::Temperature, Id::PK})
         setItemText(id, "");
-}
-
-void Cwm_SYREKONSTDlg::Message(EquilibriumMessage message) {
-    plat::messageBox(this, EquilibriumMessageText(message, LanguageCode), "VORNAT", plat::MbOk);
 }
 
 int RunAcidConstantsDialog(plat::Window* parent) { return RunModalDialog<Cwm_SYREKONSTDlg>("SYREKONST", parent); }

@@ -38,6 +38,5 @@ private:
     bool ConvertConstant();
     void OnListDblClk();
     void OnEraseText();
-    void Message(EquilibriumMessage message);
     ListEditor m_Records;
 };

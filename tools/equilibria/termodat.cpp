@@ -4,10 +4,11 @@
 #include "tools/equilibria/thermochemistry.h"
 #include "tools/run_functions.h"
 
-#include "tools/equilibria/equilibrium_texts.h"
 #include "core/text/stringutil.h"
+#include "framework/service.h"
 #include "platform/services.h"
 #include "settings/settings.h"
+#include "tools/equilibria/equilibrium_texts.h"
 
 #include <string>
 
@@ -93,9 +94,9 @@ bool Cwm_TERMODATADlg::ValidateThermoDataEntry() {
     std::string values[4];
     for (int i = 0; i < 4; ++i) values[i] = fields[i]->text();
     const ThermoEntryCheck check = CheckThermoDataEntry(m_Formula.text(), values);
-    if (check.missingPhase) Message(ThermoDataMessageText(MissingPhaseMessage, LanguageCode));
-    if (check.formulaError) Message(ThermoDataMessageText(UnspecifiedFormulaMessage, LanguageCode));
-    if (check.numberError) Message(EquilibriumMessageText(NumberMessage, LanguageCode));
+    if (check.missingPhase) ShowMessage(this, ThermoDataMessageText(MissingPhaseMessage, LanguageCode));
+    if (check.formulaError) ShowMessage(this, ThermoDataMessageText(UnspecifiedFormulaMessage, LanguageCode));
+    if (check.numberError) ShowMessage(this, EquilibriumMessageText(NumberMessage, LanguageCode));
     if (!check.Accepted()) return false;
     // Stored as checked: the key without blanks, the values without theirs.
     m_Formula.setText(check.key);
@@ -115,7 +116,5 @@ void Cwm_TERMODATADlg::OnEraseText() {
          {&m_Formula, &m_EnglishName, &m_NorwegianName, &m_Enthalpy, &m_Gibbs, &m_Entropy, &m_HeatCapacity})
         field->setText("");
 }
-
-void Cwm_TERMODATADlg::Message(const char* text) { plat::messageBox(this, text, "VORNAT", plat::MbOk); }
 
 int RunThermoDataDialog(plat::Window* parent) { return RunModalDialog<Cwm_TERMODATADlg>("TERMODATA", parent); }

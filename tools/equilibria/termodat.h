@@ -37,7 +37,6 @@ private:
     // Cal --> J on each filled value field.
     void ConvertCaloriesToJoules();
     void OnEraseText();
-    void Message(const char* text);
     // The four value fields in record order.
     std::array<CUserEdit*, 4> ValueFields();
     ListEditor m_Records;

@@ -22,6 +22,9 @@ namespace Id = FtNmrDlgId;
 constexpr int OperationAfterTransform = -1;
 constexpr int FidShift = 100, ZeroFilling = 101, LinearPrediction = 102, Apodize = 103;
 constexpr int ScaleDrag = 0, PivotClick = 1, ZeroOrderDrag = 2, FirstOrderDrag = 3;
+// Characters of the command line the window runs; the field itself holds more.
+constexpr size_t CommandLineTaken = 99;
+constexpr size_t CommandFieldRead = 32767;
 
 const char* const ViewTopics[] = {"Scale units", "Display"};
 const char* const AxisUnits[] = {"Seconds", "PPM", "Hz", "Points"};
@@ -177,7 +180,10 @@ void Cwm_FTNMRDLGDlg::LoadFidFile() {
 
 void Cwm_FTNMRDLGDlg::OnRunCommandLine() {
     const plat::WaitCursor wait;
-    m_Answer.setText(RunNmrCommandLine(itemText(Id::CommandLine, 99)));
+    const std::string line = itemText(Id::CommandLine, CommandFieldRead);
+    // A longer line cut to what is taken would run a command nobody typed.
+    m_Answer.setText(line.size() > CommandLineTaken ? NmrLineTooLongAnswer(line.size(), CommandLineTaken)
+                                                    : RunNmrCommandLine(line));
     RepaintPlot();
 }
 
@@ -207,6 +213,7 @@ void Cwm_FTNMRDLGDlg::OnSpectrumOperation() {
     }
     setItemText(Id::SpectrumValue, value);
     if (refused == 1) ShowReason(why);
+    else if (refused == 0) ShowReason("");
     if (refused >= 0) RepaintPlot();
     m_FidList.setCurSel(-1);
 }
@@ -219,7 +226,7 @@ void Cwm_FTNMRDLGDlg::OnFourierTransform() {
     const std::string refusal = RunNmrCommandLine("ft");
     std::string why;
     if (!refusal.empty()) ShowReason(refusal);
-    else if (AutoPhaseNmrSpectrum(&why) != 0) ShowReason(why);
+    else ShowReason(AutoPhaseNmrSpectrum(&why) != 0 ? why : std::string());
     RepaintPlot();
     m_SpectrumList.setCurSel(-1);
     m_FidList.setCurSel(-1);
@@ -254,7 +261,7 @@ void Cwm_FTNMRDLGDlg::OnFidOperation() {
         // Choosing Apodize takes the copy every window starts from and applies the window.
         std::string why;
         WindowCurveShown = false;
-        if (SaveNmrApodizationCopy(&why) != 0 || !ApplyChosenWindow(why)) ShowReason(why);
+        ShowReason(SaveNmrApodizationCopy(&why) != 0 || !ApplyChosenWindow(why) ? why : std::string());
         RepaintPlot();
         break;
     }
@@ -301,13 +308,13 @@ void Cwm_FTNMRDLGDlg::OnExecute() {
     } else if (FtNmrOperation == Apodize) {
         refused = !ApplyChosenWindow(why);
     }
-    if (refused) ShowReason(why);
+    ShowReason(refused ? why : std::string());
     RepaintPlot();
 }
 
 void Cwm_FTNMRDLGDlg::OnFidOption() {
     std::string why;
-    if (FtNmrOperation == Apodize && !ApplyChosenWindow(why)) ShowReason(why);
+    if (FtNmrOperation == Apodize) ShowReason(ApplyChosenWindow(why) ? std::string() : why);
     RepaintPlot();
 }
 

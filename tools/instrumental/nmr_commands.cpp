@@ -363,7 +363,13 @@ int ExecuteNmrCommand(std::string& line, std::string& answer, int code, int& pos
     return code;
 }
 
+std::string NmrLineTooLongAnswer(size_t length, size_t limit) {
+    return Printf(" The command line holds %zu characters, more than the %zu taken: nothing was run", length, limit);
+}
+
 std::string RunNmrCommandLine(const std::string& text) {
+    // The word splitter would refuse the line without a word to the user.
+    if (text.size() > NmrLineLimit) return NmrLineTooLongAnswer(text.size(), NmrLineLimit);
     std::string line = text, answer;
     int position = 0, previous = 0;
     do {

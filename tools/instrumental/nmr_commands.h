@@ -6,7 +6,7 @@
 #pragma once
 #include <string>
 
-constexpr int NmrLineLimit = 2048;    // longest command line (the word splitter's limit)
+constexpr size_t NmrLineLimit = 2048;  // longest command line (the word splitter's limit)
 constexpr int NmrByeCode = 9;         // ExecuteNmrCommand's answer to "bye"
 extern const char* const NmrParameterList;  // the queries of "par", in order
 
@@ -17,8 +17,10 @@ int ExecuteNmrCommand(std::string& line, std::string& answer, int code, int& pos
                       int& previous);
 
 // Runs a whole line and answers the answer text. A line longer than NmrLineLimit runs nothing
-// (the word splitter reports its error 18 in the formula message text).
+// and answers NmrLineTooLongAnswer.
 std::string RunNmrCommandLine(const std::string& line);
+// The answer to a line of length characters where at most limit are taken: nothing was run.
+std::string NmrLineTooLongAnswer(size_t length, size_t limit);
 
 // Append one query answer: " name=value" (%f for the double and float forms, %ld and %d for the
 // long and int forms), the value in parentheses when stored differs from shown; the same text

@@ -182,6 +182,28 @@ double ReadNmrFloat32(const unsigned char* b, bool reversed) {
     return sign * std::ldexp(1.0 + fraction / 8388608.0, exponent - 127);
 }
 
+// True when the file begins with the byte-order word only the 32-bit format writes (01020304
+// either way round); a zero word may begin a file of either format.
+bool HasNmrDataByteOrder(const std::string& path) {
+    BinaryFile file(path);
+    std::vector<unsigned char> word;
+    if (!file.isOpen() || !file.read(0, 4, word)) return false;
+    const uint32_t order = (uint32_t(word[0]) << 24) | (uint32_t(word[1]) << 16) | (uint32_t(word[2]) << 8) | word[3];
+    return order == 0x01020304u || order == 0x04030201u;
+}
+
+namespace {
+
+// The 24-bit reader's refusal; a file of the 32-bit format is named as such, for the 24-bit
+// header's counts mean nothing in it.
+int RefuseFidFile(std::string* why, const std::string& path, const std::string& reason) {
+    if (IsNmrDataFile(path) || HasNmrDataByteOrder(path))
+        return Refuse(why, Quoted(path) + " is a 32-bit FID file, not a 24-bit one (ren reads it)");
+    return Refuse(why, reason);
+}
+
+}  // namespace
+
 int LoadNmrFidFile(const std::string& path, std::string* why) {
     BinaryFile file(path);
     if (!file.isOpen()) {
@@ -191,22 +213,23 @@ int LoadNmrFidFile(const std::string& path, std::string* why) {
     }
     std::vector<unsigned char> head;
     if (file.size() < NmrFidHeaderBytes || !file.read(0, NmrFidHeaderBytes, head))
-        return Refuse(why, Describe(path, "is too short for a 24-bit FID header (%lld bytes)",
-                                    file.size()));
+        return RefuseFidFile(why, path,
+                             Describe(path, "is too short for a 24-bit FID header (%lld bytes)", file.size()));
     const int64_t words = ReadNmrInt24(&head[120]);
-    if (words < 0) return Refuse(why, Describe(path, "has a negative point count (%lld)", words));
+    if (words < 0) return RefuseFidFile(why, path, Describe(path, "has a negative point count (%lld)", words));
     const int64_t points = words / 2;
     if (points > (file.size() - NmrFidHeaderBytes) / 6)
-        return Refuse(why, Describe(path, "claims %lld points but holds only %lld", points,
-                                    (file.size() - NmrFidHeaderBytes) / 6));
+        return RefuseFidFile(
+            why, path,
+            Describe(path, "claims %lld points but holds only %lld", points, (file.size() - NmrFidHeaderBytes) / 6));
     NmrSlot& slot = NmrWorkspace.current();
     const int64_t kept = KeptPoints(points, slot.resi);
     std::string problem = CheckKeptPoints(path, kept);
-    if (!problem.empty()) return Refuse(why, problem);
+    if (!problem.empty()) return RefuseFidFile(why, path, problem);
 
     std::vector<unsigned char> data;
     if (!file.read(NmrFidHeaderBytes, static_cast<size_t>(kept) * 6, data))
-        return Refuse(why, CannotOpen(path));
+        return RefuseFidFile(why, path, CannotOpen(path));
     slot.sw = ReadNmrFloat48(&head[159]);
     slot.ph0 = ReadNmrInt24(&head[183]);
     slot.ph1 = ReadNmrInt24(&head[186]);
@@ -264,7 +287,9 @@ bool IsNmrDataFile(const std::string& path) {
 }
 
 int LoadNmrFile(const std::string& path, std::string* why) {
-    return IsNmrDataFile(path) ? LoadNmrDataFile(path, why) : LoadNmrFidFile(path, why);
+    // A file marked as the 32-bit format that fails its reader is a damaged 32-bit file: its
+    // own reader says what is wrong with it.
+    return IsNmrDataFile(path) || HasNmrDataByteOrder(path) ? LoadNmrDataFile(path, why) : LoadNmrFidFile(path, why);
 }
 
 std::string FormatNmrSeriesNumber(int n) {
@@ -299,15 +324,30 @@ int ReadNmrFidSeries(const std::string& firstName, const std::string& lastNumber
         return refuse("the series runs past slot 2045");
 
     const std::string base = firstName.substr(0, dot + 1);
+    auto name = [&](long n) { return base + FormatNmrSeriesNumber(static_cast<int>(n)); };
     int read = 0;
+    // Files that cannot be opened are told in one sentence for the whole series.
+    long missing = 0, firstMissing = 0, lastMissing = 0;
     for (long n = first; n <= last; ++n) {
         std::string why;
-        if (LoadNmrFidFile(base + FormatNmrSeriesNumber(static_cast<int>(n)), &why) == NmrReadOk)
+        const int status = LoadNmrFidFile(name(n), &why);
+        if (status == NmrReadOk) {
             ++read;
-        else
+        } else if (status == NmrCannotOpen) {
+            if (missing++ == 0) firstMissing = n;
+            lastMissing = n;
+        } else {
             answer += " " + why;
+        }
         ++NmrWorkspace.work;
     }
     NmrWorkspace.work = startSlot;
+    if (missing == 1) {
+        answer += " " + CannotOpen(name(firstMissing));
+    } else if (missing > 1) {
+        answer += " Cannot open ";
+        if (missing < lastMissing - firstMissing + 1) answer += std::to_string(missing) + " of ";
+        answer += Quoted(name(firstMissing)) + " to " + Quoted(name(lastMissing));
+    }
     return read;
 }

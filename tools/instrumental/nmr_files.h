@@ -39,7 +39,8 @@ double ReadNmrFloat32(const unsigned char* bytes, bool reversed);
 // Reads a 24-bit file into the current slot: si and siIm become the file's points (np / 2), or
 // the slot's resi when that is positive and not above them; sw, ph0, ph1 and frequency come from
 // the header; aq, offset, piv and lb are kept. NmrCannotOpen also writes ">Cannot open "path" "
-// to standard output. On failure why (when given) gets the reason and the slot is unchanged.
+// to standard output. On failure why (when given) gets the reason and the slot is unchanged; a
+// refused file of the 32-bit format is named as one.
 int LoadNmrFidFile(const std::string& path, std::string* why = nullptr);
 
 // Reads a 32-bit file into the current slot: the parameters the header holds (sw, frequency,
@@ -55,7 +56,12 @@ int LoadNmrDataFile(const std::string& path, std::string* why = nullptr);
 // answers true.
 bool IsNmrDataFile(const std::string& path);
 
-// Reads a file of either format: the 32-bit reader when IsNmrDataFile, else the 24-bit reader.
+// True when the file begins with the byte-order word 01020304 of the 32-bit format (either way
+// round), whatever follows.
+bool HasNmrDataByteOrder(const std::string& path);
+
+// Reads a file of either format: the 32-bit reader when IsNmrDataFile or HasNmrDataByteOrder
+// (so a damaged 32-bit file is refused for what is wrong with it), else the 24-bit reader.
 int LoadNmrFile(const std::string& path, std::string* why = nullptr);
 
 // n (0 to 999) as three digits with leading zeros; empty for any other n.
@@ -66,6 +72,8 @@ std::string FormatNmrSeriesNumber(int n);
 // first of them current again. Refused with a sentence appended to answer (after a blank), and
 // nothing read: no digits after the first '.', a last number that is not a number, numbers above
 // 999, or a series that runs past the last slot. A file that cannot be read is reported the
-// same way and its slot kept; the series goes on. Returns the number of files read.
+// same way and its slot kept; the series goes on. Files that cannot be opened are told in one
+// sentence at the end: Cannot open "first" to "last", with "n of " in front of the first when
+// others between them were read. Returns the number of files read.
 int ReadNmrFidSeries(const std::string& firstName, const std::string& lastNumber,
                      std::string& answer);

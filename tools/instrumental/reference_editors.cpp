@@ -1,5 +1,6 @@
 #include "tools/instrumental/reference_editors.h"
 
+#include "framework/service.h"
 #include "platform/services.h"
 #include "settings/settings.h"
 
@@ -19,7 +20,7 @@ ListEditorSetup ReferenceListSetup(std::string path, int recordLines, int keyId,
 
 bool ReferenceCheckPassed(plat::Dialog& dialog, SpectroscopyCheck check) {
     if (check == SpectroscopyCheckOk) return true;
-    plat::messageBox(&dialog, SpectroscopyCheckText(check, LanguageCode), "VORNAT", plat::MbOk);
+    ShowMessage(&dialog, SpectroscopyCheckText(check, LanguageCode));
     return false;
 }
 

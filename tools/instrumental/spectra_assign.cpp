@@ -2,6 +2,7 @@
 #include "tools/instrumental/spectra_assign.h"
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 
 #include "core/text/cp1252.h"
@@ -12,8 +13,13 @@ namespace {
 
 // An IR or NMR line is added only while the value text stays within this many characters.
 constexpr size_t RecordValueTextLimit = 1017;
-// The observed value is padded to this width in front of an IR or NMR line's hit count.
+// The observed value is padded to this width in front of an IR or NMR line's hit count, and
+// kept a blank apart from it when it is as long or longer.
 constexpr size_t RecordValueWidth = 5;
+// A record's only IR range wider than this is scored in parts of this width at most (and in no
+// more than IrRangeMaxParts parts).
+constexpr float IrRangePartWidth = 100.0f;
+constexpr int IrRangeMaxParts = 50;
 
 // Each header is 77 characters and a line feed.
 struct Header {
@@ -66,10 +72,10 @@ void AppendKind(std::string& report, const std::string& line, const char* header
     else report += kind;
 }
 
-// Whether a record hit by x is reported: it has enough defined ranges or shifts and its hit
-// percentage (single precision, truncated) reaches the threshold.
-bool MeetsReportRules(int hits, int count, int lptv, int threshold) {
-    if (hits <= 0 || count <= 0 || count < lptv) return false;
+// Whether a record hit by x is reported: it has enough defined ranges or shifts (defined, at
+// least lptv) and its hit percentage of count (single precision, truncated) reaches the threshold.
+bool MeetsReportRules(int hits, int count, int defined, int lptv, int threshold) {
+    if (hits <= 0 || count <= 0 || defined < lptv) return false;
     const float percentage = static_cast<float>(hits) / static_cast<float>(count) * 100.0f;
     return static_cast<int>(percentage) >= threshold;
 }
@@ -79,6 +85,7 @@ bool AppendRecordLine(float x, int hits, int count, const std::string& assignmen
                       std::string& valueText) {
     std::string line = FormatG(x);
     if (line.size() < RecordValueWidth) line.resize(RecordValueWidth, ' ');
+    else line += ' ';
     line += "(" + std::to_string(std::min(hits, count)) + "/" + std::to_string(count) + ")" +
             assignment + " \n";
     if (valueText.size() + line.size() > RecordValueTextLimit) return false;
@@ -87,6 +94,34 @@ bool AppendRecordLine(float x, int hits, int count, const std::string& assignmen
 }
 
 bool Inside(float v, float low, float high) { return low <= v && v <= high; }
+
+// A range of wave numbers; the parts of a range leave their upper bound to the next part.
+struct IrRange {
+    float low, high;
+    bool withHigh = true;
+    bool holds(float v) const { return low <= v && (v < high || (withHigh && v == high)); }
+};
+
+// The ranges a record is scored by. Two or more ranges are scored as they stand: each is one
+// band of the group. A single range stands alone, and a band anywhere in a broad one would
+// explain all of it; so it is cut into equal parts no wider than IrRangePartWidth, and the
+// bands score by the parts they fall into, as a record's several ranges do.
+std::vector<IrRange> IrScoringRanges(const IrReference& ref) {
+    std::vector<IrRange> ranges;
+    for (int k = 0; k < IrRangeCount; ++k)
+        if (ref.defined[k]) ranges.push_back({ref.lower[k], ref.upper[k]});
+    if (ranges.size() != 1) return ranges;
+    const IrRange whole = ranges[0];
+    const float width = whole.high - whole.low;
+    if (!(width > IrRangePartWidth)) return ranges;
+    const int parts = static_cast<int>(std::min(std::ceil(width / IrRangePartWidth), float(IrRangeMaxParts)));
+    auto bound = [&](int i) {
+        return i == parts ? whole.high : whole.low + width * static_cast<float>(i) / static_cast<float>(parts);
+    };
+    ranges.clear();
+    for (int i = 0; i < parts; ++i) ranges.push_back({bound(i), bound(i + 1), i + 1 == parts});
+    return ranges;
+}
 
 }  // namespace
 
@@ -118,26 +153,25 @@ void MatchIrBands(float x, const std::vector<float>& observed, const std::vector
     for (size_t r = 0; r < list.size(); ++r) {
         const IrReference& ref = list[r];
         if (!ref.complete || reported[r]) continue;
-        // Each defined range takes the first observed value inside it, unless a value that
-        // took an earlier range of the record lies inside it; a value takes one range at most.
+        // Each range takes the first observed value inside it, unless a value that took an
+        // earlier range of the record lies inside it; a value takes one range at most.
         hitters.clear();
         bool hitByX = false;
-        for (int k = 0; k < IrRangeCount; ++k) {
-            if (!ref.defined[k]) continue;
-            const float low = ref.lower[k], high = ref.upper[k];
-            const bool blocked = std::any_of(hitters.begin(), hitters.end(),
-                                             [&](float h) { return Inside(h, low, high); });
+        const std::vector<IrRange> ranges = IrScoringRanges(ref);
+        for (const IrRange& range : ranges) {
+            const bool blocked = std::any_of(hitters.begin(), hitters.end(), [&](float h) { return range.holds(h); });
             if (blocked) continue;
             for (float v : observed) {
-                if (!Inside(v, low, high)) continue;
+                if (!range.holds(v)) continue;
                 hitters.push_back(v);
                 if (v == x) hitByX = true;
                 break;
             }
         }
         const int hits = static_cast<int>(hitters.size());
-        if (!hitByX || !MeetsReportRules(hits, ref.rangeCount, lptv, threshold)) continue;
-        if (!AppendRecordLine(x, hits, ref.rangeCount, ref.assignment, valueText)) return;
+        const int count = static_cast<int>(ranges.size());
+        if (!hitByX || !MeetsReportRules(hits, count, ref.rangeCount, lptv, threshold)) continue;
+        if (!AppendRecordLine(x, hits, count, ref.assignment, valueText)) return;
         reported[r] = true;
     }
 }
@@ -166,7 +200,7 @@ void MatchNmrShifts(float x, const std::vector<float>& observed,
             }
         const int hits = static_cast<int>(counted.size());
         const int count = static_cast<int>(ref.shifts.size());
-        if (!MeetsReportRules(hits, count, lptv, threshold)) continue;
+        if (!MeetsReportRules(hits, count, count, lptv, threshold)) continue;
         if (!AppendRecordLine(x, hits, count, ref.assignment, valueText)) return;
         reported[r] = true;
     }
@@ -187,9 +221,10 @@ int AssignSpectralData(const std::string& toleranceText, const std::string& form
         std::vector<bool> reported;
         if (iterate) {
             const MsIterationPlan plan = PrepareMsIteration(formulaText);
+            MsSearchBudget budget;
             AppendKind(report, msLine, HeaderText(MsIterationHeader, language), true,
                        [&](float x, const std::vector<float>&, std::string& text) {
-                           MatchMsFragments(x, t, plan, showFormula, text);
+                           MatchMsFragments(x, t, plan, showFormula, budget, text);
                        });
         } else {
             const std::vector<MsFragmentReference> list = ReadMsFragments(language);

@@ -23,10 +23,10 @@ constexpr size_t MaxObservedValues = 99;
 constexpr size_t ObservedLineScan = 252;
 constexpr size_t MaxValueToken = 36;
 // The MS iteration keeps at most this many formula groups (a longer formula gives no lines),
-// and tries at most this many combinations of counts for one value before it stops with its
-// overflow mark.
+// and one calculation takes at most this many steps of its search over all observed masses
+// together; a mass whose search the spent budget cuts short ends with the overflow mark.
 constexpr size_t MaxMsGroups = 22;
-constexpr int64_t MaxMsCombinations = 250000;
+constexpr int64_t MaxMsSearchSteps = 1500000;
 
 // Fills report with the assignment of the four input lines (MS, IR, H[1], C[13]) and returns 0.
 // The MS tolerance is toleranceText (electron masses) read as a number; formulaText is the
@@ -69,12 +69,23 @@ struct MsIterationPlan {
 // groups, a group symbol of more than 16 characters, or a group whose symbol has no mass.
 MsIterationPlan PrepareMsIteration(const std::string& formulaText);
 
+// One line of the MS iteration: the mass ("%G", padded), the fragment formula of the counts
+// (bracketed isotope marks removed unless showFormula) and tabs.
+std::string MsIterationLine(const MsIterationPlan& plan, const std::vector<int64_t>& counts,
+                            float mass, bool showFormula);
+
+// The work left to the MS iteration of one calculation: a step is one count of a group tried.
+struct MsSearchBudget {
+    int64_t steps = MaxMsSearchSteps;
+};
+
 // MS, iteration mode: a line for every combination of group counts whose mass s lies strictly
 // within (x - t, x + t), in odometer order (first group fastest): s ("%G", padded), the fragment
 // formula (bracketed isotope marks removed unless showFormula) and tabs. Ends with
-// "....... \n" when the value text grows too long or MaxMsCombinations have been tried.
+// "....... \n" when the value text grows too long or the budget runs out before the search
+// is done (the steps taken are counted off the budget).
 void MatchMsFragments(float x, float t, const MsIterationPlan& plan, bool showFormula,
-                      std::string& valueText);
+                      MsSearchBudget& budget, std::string& valueText);
 
 // IR: a line for each record hit by x (one of observed) and reported by the rules of the
 // report (hits, count >= lptv, hit percentage >= threshold, not reported before).

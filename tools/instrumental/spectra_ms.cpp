@@ -1,5 +1,6 @@
 // The MS matchers: lookup in the fragment list, and the search over the sub-formulas of the
 // molecular formula.
+#include <cmath>
 #include <cstring>
 
 #include "core/formula/formula.h"
@@ -116,7 +117,90 @@ std::string FragmentFormula(const MsIterationPlan& plan, const std::vector<int64
     return plain;
 }
 
+// The sub-formulas within the window, found by mass bounds: the groups are chosen from the last
+// (slowest in odometer order) to the first, each count ascending, so the lines come in odometer
+// order; a count is passed over when no choice of the groups still open can bring the mass into
+// the window. Bounds are reckoned in double with a margin wider than the rounding of the
+// single-precision sum, which alone decides a match, so the bounds never drop a match.
+class FragmentSearch {
+public:
+    FragmentSearch(float low, float high, const MsIterationPlan& plan, bool showFormula,
+                   MsSearchBudget& budget, std::string& valueText)
+        : low_(low), high_(high), plan_(plan), showFormula_(showFormula), budget_(budget),
+          text_(valueText), counts_(plan.groups.size(), 0), below_(plan.groups.size() + 1, 0.0) {
+        for (size_t i = 0; i < plan.groups.size(); ++i)
+            below_[i + 1] = below_[i] + static_cast<double>(plan.groups[i].choices - 1) *
+                                            static_cast<double>(plan.groups[i].mass);
+        const double scale = std::fabs(static_cast<double>(high)) + std::fabs(static_cast<double>(low)) +
+                             2.0 * std::fabs(static_cast<double>(plan.base));
+        const double margin = scale * BoundMargin + 1e-30;
+        lowBound_ = static_cast<double>(low) - margin;
+        highBound_ = static_cast<double>(high) + margin;
+    }
+
+    void Run() {
+        const size_t n = counts_.size();
+        if (n > 0) Level(n - 1, static_cast<double>(plan_.base));
+        else Leaf();  // the one, empty combination
+    }
+
+private:
+    // Relative margin of the bounds: the float sum of 22 products and a base strays from the exact
+    // one by well under 3E-6 of its size.
+    static constexpr double BoundMargin = 1e-5;
+
+    // Chooses the count of group k (the groups above it fixed, weighing `fixed`); false when the
+    // search has ended (the text is full or the budget spent).
+    bool Level(size_t k, double fixed) {
+        const MsGroup& group = plan_.groups[k];
+        const double mass = group.mass;
+        const double lightest = (lowBound_ - fixed - below_[k]) / mass;  // fewest of group k
+        if (lightest > static_cast<double>(group.choices - 1)) return true;
+        const int64_t first = lightest > 1.0 ? static_cast<int64_t>(lightest) - 1 : 0;
+        for (int64_t c = first; c < group.choices; ++c) {
+            const double with = fixed + static_cast<double>(c) * mass;
+            if (with >= highBound_) break;
+            if (with + below_[k] <= lowBound_) continue;
+            if (--budget_.steps < 0) {
+                text_ += IterationOverflowMark;
+                return false;
+            }
+            counts_[k] = c;
+            if (k > 0 ? !Level(k - 1, with) : !Leaf()) return false;
+        }
+        counts_[k] = 0;
+        return true;
+    }
+
+    // The sum as the enumeration forms it, group by group in single precision; a line when it
+    // lies strictly inside the window. False once the text is full.
+    bool Leaf() {
+        float s = plan_.base;
+        for (size_t i = 0; i < counts_.size(); ++i)
+            s += static_cast<float>(counts_[i]) * plan_.groups[i].mass;
+        if (!(low_ < s && s < high_)) return true;
+        text_ += MsIterationLine(plan_, counts_, s, showFormula_);
+        if (text_.size() <= IterationValueTextLimit) return true;
+        text_ += IterationOverflowMark;
+        return false;
+    }
+
+    float low_, high_;
+    const MsIterationPlan& plan_;
+    bool showFormula_;
+    MsSearchBudget& budget_;
+    std::string& text_;
+    std::vector<int64_t> counts_;
+    std::vector<double> below_;  // below_[k]: the most that groups 0 .. k-1 can add
+    double lowBound_ = 0, highBound_ = 0;
+};
+
 }  // namespace
+
+std::string MsIterationLine(const MsIterationPlan& plan, const std::vector<int64_t>& counts,
+                            float mass, bool showFormula) {
+    return MassColumn(mass) + FormulaColumn(FragmentFormula(plan, counts, showFormula)) + " \n";
+}
 
 void MatchMsFragmentFile(float x, float t, const std::vector<MsFragmentReference>& list,
                          bool showFormula, std::vector<bool>& reported, std::string& valueText) {
@@ -169,48 +253,10 @@ MsIterationPlan PrepareMsIteration(const std::string& formulaText) {
 }
 
 void MatchMsFragments(float x, float t, const MsIterationPlan& plan, bool showFormula,
-                      std::string& valueText) {
+                      MsSearchBudget& budget, std::string& valueText) {
     if (!plan.usable) return;
     const float low = x - t, high = x + t;
     if (!(low < high)) return;  // nothing lies strictly inside an empty window
-    const size_t n = plan.groups.size();
-    std::vector<int64_t> counts(n, 0);
-    for (int64_t tried = 1;; ++tried) {
-        if (tried > MaxMsCombinations) {
-            valueText += IterationOverflowMark;
-            return;
-        }
-        // The sum is built group by group and given up as soon as it reaches x + t.
-        float s = plan.base;
-        size_t rejectedAt = n;
-        for (size_t i = 0; i < n; ++i) {
-            s += static_cast<float>(counts[i]) * plan.groups[i].mass;
-            if (s >= high) {
-                rejectedAt = i;
-                break;
-            }
-        }
-        size_t next = 0;
-        if (rejectedAt == n) {
-            if (low < s && s < high) {
-                valueText += MassColumn(s) + FormulaColumn(FragmentFormula(plan, counts, showFormula)) +
-                             " \n";
-                if (valueText.size() > IterationValueTextLimit) {
-                    valueText += IterationOverflowMark;
-                    return;
-                }
-            }
-        } else {
-            // The odometer would go on raising the counts below the lowest non-zero count up to
-            // the group that gave up, and every sum on that way is at least as heavy (all
-            // masses are positive and rounding keeps order): carry past them at once.
-            size_t lowest = 0;
-            while (lowest <= rejectedAt && counts[lowest] == 0) ++lowest;
-            if (lowest > rejectedAt) return;  // even the lightest choice is too heavy
-            counts[lowest] = 0;
-            next = lowest + 1;
-        }
-        while (next < n && ++counts[next] >= plan.groups[next].choices) counts[next++] = 0;
-        if (next >= n) return;
-    }
+    FragmentSearch search(low, high, plan, showFormula, budget, valueText);
+    search.Run();
 }

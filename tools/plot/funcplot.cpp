@@ -131,8 +131,7 @@ std::vector<ControlRow> Cwm_FUNCPLOTBaseDlg::ControlTable() {
 }
 
 Cwm_FUNCPLOTDlg::Cwm_FUNCPLOTDlg(const char* name, plat::Window* parent)
-    : Cwm_FUNCPLOTBaseDlg(name, parent),
-      m_Picture(std::make_unique<PlotPicture>()),
+    : Cwm_FUNCPLOTBaseDlg(name, parent), m_Picture(*this, ToRect(PlotArea)),
       m_DataSets(*this, m_DataSetList, DataSetListSetup()) {
     on(Id::Calculate, plat::Notify::Clicked, [this] { OnCalculate(); });
     on(Id::XYData, plat::Notify::EditChange, [this] { OnDataChange(); });
@@ -257,14 +256,12 @@ void Cwm_FUNCPLOTDlg::RedrawPlotArea() {
     input.yAxisText = m_YAxisText.text(PlotDataSetTextLimit);
     PlotFieldTexts fields;
     PlotDataMessage message;
-    {
+    m_Picture.Update([&](PlotPicture& picture) {
         const plat::WaitCursor wait;
-        message = ComputeFunctionPlot(input, *m_Picture, fields);
-    }
+        message = ComputeFunctionPlot(input, picture, fields);
+    });
     ShowResults(fields);
-    invalidate(ToRect(PlotArea));
-    if (message != PlotDataMessage::None)
-        plat::messageBox(this, PlotDataMessageText(message, LanguageCode), "VORNAT", plat::MbOk);
+    if (message != PlotDataMessage::None) ShowMessage(this, PlotDataMessageText(message, LanguageCode));
 }
 
 void Cwm_FUNCPLOTDlg::ShowResults(const PlotFieldTexts& fields) {
@@ -292,18 +289,16 @@ void Cwm_FUNCPLOTDlg::OnDataChange() {
 void Cwm_FUNCPLOTDlg::OnTextChange(int id) {
     if (m_Writing) return;
     // Only the strip of the text is drawn again; nothing is computed.
-    PlotRect strip;
-    if (id == Id::Title) {
-        m_Picture->title = m_Title.text(PlotDataSetTextLimit);
-        strip = TitleStrip();
-    } else if (id == Id::XAxisText) {
-        m_Picture->xAxisText = m_XAxisText.text(PlotDataSetTextLimit);
-        strip = XAxisTextStrip();
-    } else {
-        m_Picture->yAxisText = m_YAxisText.text(PlotDataSetTextLimit);
-        strip = YAxisTextStrip(m_Picture->yLabelStripLeft);
-    }
-    invalidate(ToRect(strip));
+    const PlotRect strip = id == Id::Title       ? TitleStrip()
+                           : id == Id::XAxisText ? XAxisTextStrip()
+                                                 : YAxisTextStrip(m_Picture->yLabelStripLeft);
+    m_Picture.Update(
+        [&](PlotPicture& picture) {
+            if (id == Id::Title) picture.title = m_Title.text(PlotDataSetTextLimit);
+            else if (id == Id::XAxisText) picture.xAxisText = m_XAxisText.text(PlotDataSetTextLimit);
+            else picture.yAxisText = m_YAxisText.text(PlotDataSetTextLimit);
+        },
+        ToRect(strip));
 }
 
 void Cwm_FUNCPLOTDlg::ToggleAndCalculate(int& option) {
@@ -392,37 +387,20 @@ void Cwm_FUNCPLOTDlg::LoadPlotDataSet() {
 }
 
 void Cwm_FUNCPLOTDlg::CopyPlotToClipboard() {
-    const bool norwegian = NorwegianTexts();
-    if (plat::messageBox(this, norwegian ? "Kopiere bilde til utklippstavlen?" : "Copy to clipboard?",
-                         norwegian ? "Kopiere til utklippstavlen" : "Clipboard", plat::MbOkCancel) != plat::ResultOk)
-        return;
-    const plat::Owned<plat::Bitmap> image(plat::createBitmap(ClipboardImageWidth, ClipboardImageHeight));
-    {
-        plat::DrawContext dc(*image);
-        DrawPlotPicture(dc, *m_Picture, ClipboardPlotDevice());
-    }
-    if (!plat::copyImageToClipboard(*image))
-        plat::messageBox(this, norwegian ? "Utklippsbordet" : "Clipboard",
-                         norwegian ? "Utklippstavlen lot seg ikke åpne" : "Clipboard will not open", plat::MbOk);
+    // This tool's failure box names the clipboard in its text and the failure in its caption.
+    const ClipboardCopyTexts norwegian{"Kopiere bilde til utklippstavlen?", "Kopiere til utklippstavlen",
+                                       "Utklippsbordet", "Utklippstavlen lot seg ikke åpne"};
+    const ClipboardCopyTexts english{"Copy to clipboard?", "Clipboard", "Clipboard", "Clipboard will not open"};
+    CopyPictureToClipboard(
+        this, ClipboardImageWidth, ClipboardImageHeight,
+        [this](plat::DrawContext& dc) { DrawPlotPicture(dc, *m_Picture, ClipboardPlotDevice()); },
+        NorwegianTexts() ? norwegian : english);
 }
 
 int Cwm_FUNCPLOTDlg::PrintFuncPlot() {
-    plat::Printer printer;
-    if (!plat::printDialog(this, printer)) return 0;
-    bool printed = printer.begin("Test-Doc");
-    if (printed) {
-        plat::DrawContext& dc = *printer.dc();
-        const PlotDevice device =
-            PrinterPlotDevice(dc.deviceCaps(plat::DeviceCap::HorzRes), dc.deviceCaps(plat::DeviceCap::LogPixelsX),
-                              dc.deviceCaps(plat::DeviceCap::LogPixelsY));
-        DrawPlotPicture(dc, *m_Picture, device);
-        printed = printer.end();
-    }
-    if (!printed) {
-        TellPrintFailed(this);
-        return 0;
-    }
-    return 1;
+    return PrintPicture(this, [this](plat::DrawContext& dc, const PrintedPage& page) {
+        DrawPlotPicture(dc, *m_Picture, PrinterPlotDevice(page.widthPixels, page.dpiX, page.dpiY));
+    });
 }
 
 void Cwm_FUNCPLOTDlg::OnPaint(plat::DrawContext& dc) {

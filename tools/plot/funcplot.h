@@ -5,6 +5,7 @@
 #pragma once
 #include "framework/generated.h"
 #include "framework/list_editor.h"
+#include "framework/picture.h"
 #include "tools/plot/plot_compute.h"
 #include "tools/plot/plot_datasets.h"
 #include "tools/plot/plot_zoom.h"
@@ -92,7 +93,7 @@ private:
     void InvalidatePlotRect(int left, int top, int right, int bottom);
     void EndZoom();
 
-    std::unique_ptr<PlotPicture> m_Picture;
+    PictureModel<PlotPicture> m_Picture;
     PlotZoomState m_Zoom;
     // The rubber band drawn last (repainted away when it moves).
     int m_BandLeft = 0, m_BandTop = 0, m_BandRight = 0, m_BandBottom = 0;

@@ -222,9 +222,12 @@ int ReadPdbFile(const std::string& path, const std::string& captionBase,
         const int entry = FindElementDisplayEntry(table, PdbElementSymbol(line));
         ++read.entryCounts[entry];
         ++read.atomRecords;
-        box.take(v);
-        if (read.atoms.size() < static_cast<size_t>(MoleculeAtomCapacity))
+        // Centre and scale come from the atoms kept, which are all that is drawn: a box of every
+        // record would put the drawn part of a large molecule in a corner or out of sight.
+        if (read.atoms.size() < static_cast<size_t>(MoleculeAtomCapacity)) {
+            box.take(v);
             read.atoms.push_back(MoleculeAtom{v[0], v[1], v[2], entry});
+        }
     }
 
     double extent = 0;

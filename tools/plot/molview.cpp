@@ -1,6 +1,7 @@
 #include "tools/plot/molview.h"
 
 #include "core/files/files.h"
+#include "framework/service.h"
 #include "platform/services.h"
 #include "settings/settings.h"
 #include "tools/plot/molecule_elements.h"
@@ -13,6 +14,10 @@
 namespace {
 
 namespace Id = MolviewId;
+
+// Discs narrower or lower than this are drawn as a box of their colour: an outlined ellipse so
+// small shows its outline only, or nothing.
+constexpr int SmallestOutlinedDisc = 4;
 
 const char* const NorwegianCaption = "3-D MOLEKYLFRAMVISER";
 const char* const EnglishCaption = "VORNAT - MOLECULAR 3-D VIEWER";
@@ -43,7 +48,8 @@ std::vector<ControlRow> Cwm_MOLVIEWBaseDlg::ControlTable() {
             Bind(m_Description, Id::Description, GreyField().withFont(DescriptionFont()))};
 }
 
-Cwm_MOLVIEWDlg::Cwm_MOLVIEWDlg(const char* name, plat::Window* parent) : Cwm_MOLVIEWBaseDlg(name, parent) {
+Cwm_MOLVIEWDlg::Cwm_MOLVIEWDlg(const char* name, plat::Window* parent)
+    : Cwm_MOLVIEWBaseDlg(name, parent), m_Discs(*this, DrawingArea) {
     on(Id::Open, plat::Notify::Clicked, [this] { OpenPdbFile(); });
     on(Id::MoleculeLarger, plat::Notify::Clicked, [this] { ChangeSize(EnlargeMolecule); });
     on(Id::MoleculeSmaller, plat::Notify::Clicked, [this] { ChangeSize(ShrinkMolecule); });
@@ -93,7 +99,7 @@ void Cwm_MOLVIEWDlg::LoadMolecule(const std::string& path, bool chosenByUser) {
         status = ReadPdbFile(path, m_CaptionBase, MoleculeElementTable, ViewedMolecule, MoleculeView, message);
     }
     if (status == PdbBadFile) {
-        plat::messageBox(this, message, "VORNAT", plat::MbOk);
+        ShowMessage(this, message);
         return;
     }
     setText(ViewedMolecule.caption);
@@ -103,11 +109,9 @@ void Cwm_MOLVIEWDlg::LoadMolecule(const std::string& path, bool chosenByUser) {
     if (status == PdbCannotOpen) {
         // The default molecule is looked for without being asked for; a file the user chose is
         // expected to show.
-        if (chosenByUser)
-            plat::messageBox(this, MoleculeFileUnreadableText(LanguageCode, ViewedMolecule.fileName), "VORNAT",
-                             plat::MbOk);
+        if (chosenByUser) ShowMessage(this, MoleculeFileUnreadableText(LanguageCode, ViewedMolecule.fileName));
     } else if (MoleculeAtomsDropped(ViewedMolecule)) {
-        plat::messageBox(this, TooManyAtomsText(LanguageCode), "VORNAT", plat::MbOk);
+        ShowMessage(this, TooManyAtomsText(LanguageCode));
     }
 }
 
@@ -127,8 +131,9 @@ void Cwm_MOLVIEWDlg::ShowDescription() {
 }
 
 void Cwm_MOLVIEWDlg::RedrawMolecule() {
-    m_Discs = ComputeAtomDiscs(ViewedMolecule, MoleculeElementTable, MoleculeView, RotateAsPoint);
-    invalidate(DrawingArea);
+    m_Discs.Update([](std::vector<AtomDisc>& discs) {
+        discs = ComputeAtomDiscs(ViewedMolecule, MoleculeElementTable, MoleculeView, RotateAsPoint);
+    });
 }
 
 void Cwm_MOLVIEWDlg::OnActivate(bool active) {
@@ -158,7 +163,7 @@ void Cwm_MOLVIEWDlg::OnPaint(plat::DrawContext& dc) {
     // One brush for each colour of the display table in use.
     std::vector<plat::Color> colours;
     std::vector<plat::Owned<plat::Brush>> brushes;
-    for (const AtomDisc& d : m_Discs) {
+    for (const AtomDisc& d : *m_Discs) {
         const plat::Color c = plat::rgb(d.red, d.green, d.blue);
         if (std::find(colours.begin(), colours.end(), c) != colours.end()) continue;
         colours.push_back(c);
@@ -167,10 +172,18 @@ void Cwm_MOLVIEWDlg::OnPaint(plat::DrawContext& dc) {
     {
         plat::DrawStateGuard state(dc);
         dc.select(black.get());
-        for (const AtomDisc& d : m_Discs) {
+        for (const AtomDisc& d : *m_Discs) {
             const plat::Color c = plat::rgb(d.red, d.green, d.blue);
             const auto at = std::find(colours.begin(), colours.end(), c) - colours.begin();
-            dc.select(brushes[static_cast<size_t>(at)].get());
+            plat::Brush* brush = brushes[static_cast<size_t>(at)].get();
+            if (d.right - d.left < SmallestOutlinedDisc || d.bottom - d.top < SmallestOutlinedDisc) {
+                // An ellipse this small would be all outline or nothing: the atom's colour on at
+                // least one pixel instead.
+                dc.fillRect(plat::Rect{d.left, d.top, std::max(d.right, d.left + 1), std::max(d.bottom, d.top + 1)},
+                            brush);
+                continue;
+            }
+            dc.select(brush);
             dc.ellipse(d.left, d.top, d.right, d.bottom);
         }
         dc.moveTo(0, MoleculeAreaBottom);

@@ -3,6 +3,7 @@
 // described in the text box by its atoms per element or by its file's descriptive lines.
 #pragma once
 #include "framework/generated.h"
+#include "framework/picture.h"
 #include "tools/plot/molecule_view.h"
 
 #include <string>
@@ -56,7 +57,7 @@ private:
     void RedrawMolecule();
 
     std::string m_CaptionBase;
-    std::vector<AtomDisc> m_Discs;
+    PictureModel<std::vector<AtomDisc>> m_Discs;
 };
 
 // Opens the molecule viewer modally over the parent; answers the modal result (-1 after

@@ -85,6 +85,16 @@ void CheckRange() {
     if (allZero || flatX != flatY) PlotRangeState = 0;
 }
 
+// The evaluator's code of a value the plot cannot take ("GEN.PLOT-ERROR"): here a range beyond
+// the float numbers the plot works in.
+constexpr int ValueBeyondPlotCode = 99;
+// The engine's code of a derivative over two equal X.
+constexpr int EqualXCode = 3;
+
+bool FiniteRange(const PlotLimits& r) {
+    return std::isfinite(r[0]) && std::isfinite(r[1]) && std::isfinite(r[2]) && std::isfinite(r[3]);
+}
+
 const char* IntegralLabel(int kind) {
     // kind 0: f(x), 1: g(x), 2: their difference; "~" when a derivative is plotted.
     static const char* const exact[] = {"    f(x)dx  =", "    g(x)dx  =", "(f(x)-g(x))dx="};
@@ -160,10 +170,23 @@ void IntegralDisplay(IntegralInputs& in, int pointIndex, PlotFieldTexts& fields)
     }
 }
 
-}  // namespace
+// What one computation carries from phase to phase.
+struct PlotRun {
+    std::string xy, f, g;  // the data text as used, f(x) and g(x,y)
+    bool gPresent = false, dataPresent = false;
+    FunctionSums fSums;
+    float a = 0.0f, b = 0.0f;      // the sampling, then the integration limits
+    float xlo = 0.0f, xhi = 0.0f;  // the X extent an interpolation covers
+    std::string equation, rSquared, sse;
+    int gError = 0;
+    IntegralInputs integral;
+    bool functionRanged = false;  // the function's values went into the automatic range
+    int dataCode = 0;             // the final fit pass's answer
+    bool beyondRange = false;     // values beyond the float numbers: nothing to draw in
+};
 
-PlotDataMessage ComputeFunctionPlot(const PlotInput& input, PlotPicture& picture, PlotFieldTexts& fields) {
-    fields = PlotFieldTexts();
+// The picture emptied and given the input's texts and the display choices.
+void StartPicture(const PlotInput& input, PlotPicture& picture) {
     ResetBuffers(picture);
     FunctionPresent = 0;
     FunctionExtent = {};
@@ -174,21 +197,22 @@ PlotDataMessage ComputeFunctionPlot(const PlotInput& input, PlotPicture& picture
     picture.hidePoints = PlotHidePoints == 1;
     picture.grid = PlotGrid == 1;
     picture.frame = PlotFrame == 1;
+}
 
-    OrderRange(fields);
-    CheckRange();
-
-    std::string xy = input.xyData.substr(0, PlotDataTextLimit);
-    const std::string f = FunctionOn() ? input.function.substr(0, PlotExpressionLimit) : std::string();
-    const std::string g = input.manipulation.substr(0, PlotExpressionLimit);
+// The texts cut to their limits; what of data, f(x) and g(x,y) is there to show. Data from
+// g(x,y) is generated here; data switched off or too short for the derivative is dropped.
+void ReadInputs(const PlotInput& input, PlotRun& run, PlotFieldTexts& fields) {
+    run.xy = input.xyData.substr(0, PlotDataTextLimit);
+    run.f = FunctionOn() ? input.function.substr(0, PlotExpressionLimit) : std::string();
+    run.g = input.manipulation.substr(0, PlotExpressionLimit);
 
     FunctionSampleStatus = 1;
-    FunctionPresent = HasPrintableChar(f) ? 1 : 0;
-    const bool gPresent = HasPrintableChar(g);
-    bool dataPresent = HasDigit(xy);
+    FunctionPresent = HasPrintableChar(run.f) ? 1 : 0;
+    run.gPresent = HasPrintableChar(run.g);
+    run.dataPresent = HasDigit(run.xy);
 
     // Without data, a function or g(x,y) alone is shown from -10 to 10 unless a range was typed.
-    if (!dataPresent && (gPresent || FunctionPresent) && PlotRangeState == 0 &&
+    if (!run.dataPresent && (run.gPresent || FunctionPresent) && PlotRangeState == 0 &&
         PlotRange[PlotXMin] == PlotRange[PlotXMax]) {
         PlotRange[PlotXMin] = -10.0f;
         PlotRange[PlotXMax] = 10.0f;
@@ -196,121 +220,115 @@ PlotDataMessage ComputeFunctionPlot(const PlotInput& input, PlotPicture& picture
         fields.range[PlotXMax] = "10";
     }
     // Data from g(x,y): 400 pairs from X-min to X-max, shown in the data field.
-    if (gPresent && !dataPresent) {
+    if (run.gPresent && !run.dataPresent) {
         const double xmin = PlotRange[PlotXMin], xmax = PlotRange[PlotXMax];
-        TabulateExpression(xy, g, (xmax - xmin) * GeneratedStep, xmin, xmax, GeneratedCapacity, GeneratedRows);
-        dataPresent = true;
-        fields.xyData = xy;
-        if (!DataOn()) xy.clear();
+        TabulateExpression(run.xy, run.g, (xmax - xmin) * GeneratedStep, xmin, xmax, GeneratedCapacity, GeneratedRows);
+        run.dataPresent = true;
+        fields.xyData = run.xy;
+        if (!DataOn()) run.xy.clear();
     }
     // Data switched off, or too few pairs for the derivative: not used.
-    {
-        std::string probe = xy;
-        if (!DataOn() || HasMoreXYPairsThan(probe, DerivativeOrder) == 0) {
-            dataPresent = false;
-            xy.clear();
-        }
+    std::string probe = run.xy;
+    if (!DataOn() || HasMoreXYPairsThan(probe, DerivativeOrder) == 0) {
+        run.dataPresent = false;
+        run.xy.clear();
     }
+}
 
-    FunctionSums fSums;
-    float a = 0.0f, b = 0.0f;
-    if (FunctionPresent == 1 && !dataPresent) {
-        // f(x) alone: with an automatic range, its values give the Y range.
-        const bool automatic = PlotRangeState == 0;
-        if (automatic) PlotRange[PlotYMin] = PlotRange[PlotYMax] = 0.0f;
-        FunctionSampleStatus = SampleFunction(f, 0.0f, 0.0f, picture, fSums);
-        if (automatic) {
-            const float lo = FunctionExtent[ExtentLow], hi = FunctionExtent[ExtentHigh];
-            PlotRange[PlotYMin] = static_cast<float>(lo - (hi - lo) * FunctionRangeMargin);
-            PlotRange[PlotYMax] = static_cast<float>(hi + (hi - lo) * FunctionRangeMargin);
-            PlotRangeState = 1;
-        }
+// f(x) alone: with an automatic range, its values give the Y range.
+void SampleFunctionAlone(PlotRun& run, PlotPicture& picture) {
+    const bool automatic = PlotRangeState == 0;
+    run.functionRanged = automatic;
+    if (automatic) PlotRange[PlotYMin] = PlotRange[PlotYMax] = 0.0f;
+    FunctionSampleStatus = SampleFunction(run.f, 0.0f, 0.0f, picture, run.fSums);
+    if (automatic) {
+        const float lo = FunctionExtent[ExtentLow], hi = FunctionExtent[ExtentHigh];
+        PlotRange[PlotYMin] = static_cast<float>(lo - (hi - lo) * FunctionRangeMargin);
+        PlotRange[PlotYMax] = static_cast<float>(hi + (hi - lo) * FunctionRangeMargin);
+        PlotRangeState = 1;
     }
+}
 
-    AxisTickLabels& labels = picture.labels;
-    std::string equation, rSquared, sse;
-    float xlo = 0.0f, xhi = 0.0f;
-    int gError = 0;
-    IntegralInputs integral;
-    if (PlotDisabledParts == 0 && dataPresent && FunctionPresent == 1) {
-        // Data and f(x): with an automatic range, f(x) is sampled over the data's X extent and
-        // its values join the data's in the Y range.
-        const bool automatic = PlotRangeState == 0;
-        if (automatic) {
-            std::string probe = xy;
-            ComputeCurveFitAndEquation(PlotRangePass, labels, probe, equation, g, rSquared, sse, RangeMargin,
-                                       picture.curves, a, b, picture.points, picture.ticks, FuncPlotGeometry, gError,
-                                       PlotRange, FunctionExtent, integral.g.signedSum, integral.g.absSum,
-                                       integral.interpolationIntegral);
-            const double span = PlotRange[PlotXMax] - PlotRange[PlotXMin];
-            const double inward = span * (1 + RangeMargin) / (1 + 2 * RangeMargin);
-            const float xmin = PlotRange[PlotXMin], xmax = PlotRange[PlotXMax];
-            PlotRange[PlotXMin] = static_cast<float>(xmax - inward);
-            PlotRange[PlotXMax] = static_cast<float>(xmin + inward);
-        }
-        FunctionSampleStatus = SampleFunction(f, a, b, picture, fSums);
-        if (automatic) FunctionExtent[ExtentFlag] = 1.0f;
+// One pass of the fit and its equation over the data text given; answers the engine's code.
+int FitPass(int pass, PlotRun& run, std::string& xy, float& from, float& to, PlotPicture& picture) {
+    return ComputeCurveFitAndEquation(pass, picture.labels, xy, run.equation, run.g, run.rSquared, run.sse, RangeMargin,
+                               picture.curves, from, to, picture.points, picture.ticks, FuncPlotGeometry, run.gError,
+                               PlotRange, FunctionExtent, run.integral.g.signedSum, run.integral.g.absSum,
+                               run.integral.interpolationIntegral);
+}
+
+// Data and f(x): with an automatic range, f(x) is sampled over the data's X extent and its
+// values join the data's in the Y range.
+void SampleFunctionWithData(PlotRun& run, PlotPicture& picture) {
+    const bool automatic = PlotRangeState == 0;
+    run.functionRanged = automatic;
+    if (automatic) {
+        std::string probe = run.xy;
+        FitPass(PlotRangePass, run, probe, run.a, run.b, picture);
+        const double span = PlotRange[PlotXMax] - PlotRange[PlotXMin];
+        const double inward = span * (1 + RangeMargin) / (1 + 2 * RangeMargin);
+        const float xmin = PlotRange[PlotXMin], xmax = PlotRange[PlotXMax];
+        PlotRange[PlotXMin] = static_cast<float>(xmax - inward);
+        PlotRange[PlotXMax] = static_cast<float>(xmin + inward);
     }
+    FunctionSampleStatus = SampleFunction(run.f, run.a, run.b, picture, run.fSums);
+    if (automatic) FunctionExtent[ExtentFlag] = 1.0f;
+}
 
-    ComputeCurveFitAndEquation(PlotFinalPass, labels, xy, equation, g, rSquared, sse, RangeMargin, picture.curves, xlo,
-                               xhi, picture.points, picture.ticks, FuncPlotGeometry, gError, PlotRange, FunctionExtent,
-                               integral.g.signedSum, integral.g.absSum, integral.interpolationIntegral);
-
-    // The integral runs over the plotted range, or over the part of it an interpolation covers.
-    if (xlo != xhi && CurrentFitModel > 1000) {
-        a = std::max(xlo, PlotRange[PlotXMin]);
-        b = std::min(xhi, PlotRange[PlotXMax]);
+// The integral runs over the plotted range, or over the part of it an interpolation covers;
+// f(x) is sampled again over it and integrated.
+void IntegrateOverRange(PlotRun& run, PlotPicture& picture) {
+    if (run.xlo != run.xhi && CurrentFitModel > 1000) {
+        run.a = std::max(run.xlo, PlotRange[PlotXMin]);
+        run.b = std::min(run.xhi, PlotRange[PlotXMax]);
     } else {
-        a = PlotRange[PlotXMin];
-        b = PlotRange[PlotXMax];
+        run.a = PlotRange[PlotXMin];
+        run.b = PlotRange[PlotXMax];
     }
     if (FunctionSampleStatus == 0) {
-        fSums = FunctionSums();
-        FunctionSampleStatus = SampleFunction(f, a, b, picture, fSums);
+        run.fSums = FunctionSums();
+        FunctionSampleStatus = SampleFunction(run.f, run.a, run.b, picture, run.fSums);
         if (DerivativeOrder == 0 && PlotIntegralOff == 0)
-            integral.status = IntegrateExpression(f, integral.message, integral.fInt, PlotRadians, a, b);
+            run.integral.status =
+                IntegrateExpression(run.f, run.integral.message, run.integral.fInt, PlotRadians, run.a, run.b);
     }
+}
 
-    const int c = PointIndex(picture);
-    PlotDataMessage message = PlotDataMessage::None;
-    if (c > PlotMaxDataPairs + 1) message = PlotDataMessage::TooManyPairs;
-    else if (static_cast<int>(xy.size()) > PlotDataTextLimit - 1) message = PlotDataMessage::TooManyCharacters;
-
+// The fields of a picture with content: equation, fit quality, integral and the range as used.
+void WriteContentFields(PlotRun& run, int pointIndex, PlotPicture& picture, PlotFieldTexts& fields) {
+    fields.equation = run.equation;
+    fields.rSquared = run.rSquared;
+    fields.sse = run.sse;
     if (PlotIntegralOff == 0) {
-        fields.integralLabel = UnknownIntegralLabel;
-        fields.integralValue.clear();
+        IntegralInputs& integral = run.integral;
+        integral.a = run.a;
+        integral.b = run.b;
+        integral.xlo = run.xlo;
+        integral.xhi = run.xhi;
+        integral.equation = run.equation;
+        integral.f = run.fSums;
+        IntegralDisplay(integral, pointIndex, fields);
     }
-
-    picture.content = c > 0 || FunctionPresent == 1;
-    picture.printedContent = c > 0 || (FunctionSampleStatus <= 0 && FunctionPresent == 1);
-    picture.functionCurve = FunctionSampleStatus == 0 && FunctionPresent == 1;
-    if (picture.content) {
-        fields.equation = equation;
-        fields.rSquared = rSquared;
-        fields.sse = sse;
-        if (PlotIntegralOff == 0) {
-            integral.a = a;
-            integral.b = b;
-            integral.xlo = xlo;
-            integral.xhi = xhi;
-            integral.equation = equation;
-            integral.f = fSums;
-            IntegralDisplay(integral, c, fields);
-        }
-        for (int i = 0; i < 4; ++i) {
-            const std::string text = FormatG(PlotRange[static_cast<std::size_t>(i)]);
-            fields.range[static_cast<std::size_t>(i)] = text;
-            PreviousPlotRange[static_cast<std::size_t>(i)] = PlotRangeFieldValue(text);
-        }
-        picture.yLabelStripLeft = YTickLabelStripLeft(picture.ticks, labels);
+    for (int i = 0; i < 4; ++i) {
+        const std::string text = FormatG(PlotRange[static_cast<std::size_t>(i)]);
+        fields.range[static_cast<std::size_t>(i)] = text;
+        PreviousPlotRange[static_cast<std::size_t>(i)] = PlotRangeFieldValue(text);
     }
-    PlotRangeState = 1;
+    picture.yLabelStripLeft = YTickLabelStripLeft(picture.ticks, picture.labels);
+}
 
+// The error fields of f(x) and g(x,y), and the integral fields when the integral is off.
+void WriteErrorFields(const PlotRun& run, int pointIndex, PlotFieldTexts& fields) {
     if (FunctionPresent == 1 && FunctionSampleStatus > 0)
         GetEvaluatorErrorName(fields.functionError, FunctionSampleStatus, LanguageCode);
-    if (gPresent && DataOn()) {
-        if (c < 1) fields.dataError = "XY-DATA ?";
-        else GetEvaluatorErrorName(fields.dataError, gError, LanguageCode);
+    if (DataOn() && run.dataCode == EqualXCode) {
+        // The slope between two points of equal X has no value.
+        fields.dataError = LanguageCode == LanguageNorwegian ? "LIKE X: INGEN DERIVERT" : "EQUAL X: NO DERIVATIVE";
+    } else if (run.beyondRange && !run.functionRanged) {
+        GetEvaluatorErrorName(fields.dataError, ValueBeyondPlotCode, LanguageCode);
+    } else if (run.gPresent && DataOn()) {
+        if (pointIndex < 1) fields.dataError = "XY-DATA ?";
+        else GetEvaluatorErrorName(fields.dataError, run.gError, LanguageCode);
     }
     if (PlotIntegralOff == 1) {
         fields.integralLabel = "INTEGRAL";
@@ -318,6 +336,53 @@ PlotDataMessage ComputeFunctionPlot(const PlotInput& input, PlotPicture& picture
         fields.upperLimit = std::string();
         fields.lowerLimit = std::string();
     }
+}
+
+}  // namespace
+
+PlotDataMessage ComputeFunctionPlot(const PlotInput& input, PlotPicture& picture, PlotFieldTexts& fields) {
+    fields = PlotFieldTexts();
+    StartPicture(input, picture);
+    OrderRange(fields);
+    CheckRange();
+    const PlotLimits orderedRange = PlotRange;
+
+    PlotRun run;
+    ReadInputs(input, run, fields);
+    if (FunctionPresent == 1 && !run.dataPresent) SampleFunctionAlone(run, picture);
+    if (PlotDisabledParts == 0 && run.dataPresent && FunctionPresent == 1) SampleFunctionWithData(run, picture);
+    run.dataCode = FitPass(PlotFinalPass, run, run.xy, run.xlo, run.xhi, picture);
+    // Values (or a span) beyond the float numbers give no range to draw in: nothing is drawn,
+    // the range stays as it was typed, and the values are named as the plot's number error.
+    run.beyondRange = !FiniteRange(PlotRange);
+    if (run.beyondRange) {
+        ResetBuffers(picture);
+        PlotRange = orderedRange;
+        if (run.functionRanged) FunctionSampleStatus = ValueBeyondPlotCode;
+    }
+    IntegrateOverRange(run, picture);
+
+    const int c = PointIndex(picture);
+    PlotDataMessage message = PlotDataMessage::None;
+    if (c > PlotMaxDataPairs + 1) message = PlotDataMessage::TooManyPairs;
+    else if (static_cast<int>(run.xy.size()) > PlotDataTextLimit - 1) message = PlotDataMessage::TooManyCharacters;
+
+    if (PlotIntegralOff == 0) {
+        fields.integralLabel = UnknownIntegralLabel;
+        fields.integralValue.clear();
+    }
+    picture.content = !run.beyondRange && (c > 0 || FunctionPresent == 1);
+    picture.printedContent = !run.beyondRange && (c > 0 || (FunctionSampleStatus <= 0 && FunctionPresent == 1));
+    picture.functionCurve = !run.beyondRange && FunctionSampleStatus == 0 && FunctionPresent == 1;
+    if (picture.content) {
+        WriteContentFields(run, c, picture, fields);
+    } else {
+        // Nothing drawn: no result of earlier data stays beside the empty plot.
+        fields.equation = fields.rSquared = fields.sse = std::string();
+        fields.upperLimit = fields.lowerLimit = std::string();
+    }
+    PlotRangeState = 1;
+    WriteErrorFields(run, c, fields);
     return message;
 }
 

@@ -38,6 +38,22 @@ int YTickLabelLeft(int x, const std::string& label) {
     return x - Length(label) * h / 2 - 5 + LabelShift(label, h / 4, h / 6);
 }
 
+int TickLabelWidth(const std::string& label) {
+    // Advance widths in ems of the face's characters a label holds; the em is the cell height
+    // over 1.107 (ascent and descent of the face).
+    double ems = 0.0;
+    for (char c : label) {
+        switch (c) {
+        case '.': ems += 0.25; break;
+        case '-': ems += 0.333; break;
+        case '+': ems += 0.564; break;
+        case 'E': ems += 0.611; break;
+        default: ems += 0.5; break;
+        }
+    }
+    return static_cast<int>(std::ceil(ems * TickLabelFontHeight / 1.107));
+}
+
 int YTickLabelStripLeft(const AxisTickTable& ticks, const AxisTickLabels& labels) {
     int left = FuncPlotGeometry[FrameLeft];
     for (int k = 2; k <= ticks.rows[2][1] && k < AxisTickCapacity; ++k)

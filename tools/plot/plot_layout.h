@@ -33,6 +33,9 @@ int LeadingBlanks(const std::string& text);
 // axis (top y - 8): the label is placed by its length, a '.' or '-' in it moving it right.
 int XTickLabelLeft(int x, const std::string& label);
 int YTickLabelLeft(int x, const std::string& label);
+// The width in pixels a tick label takes in its font (Times New Roman, cell height 16), from
+// the widths of its characters, rounded up.
+int TickLabelWidth(const std::string& label);
 
 // The left x of the Y tick labels' strip: the frame's left, lowered to the leftmost Y label.
 int YTickLabelStripLeft(const AxisTickTable& ticks, const AxisTickLabels& labels);

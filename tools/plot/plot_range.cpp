@@ -2,9 +2,11 @@
 
 #include <cmath>
 #include <cstring>
+#include <vector>
 
 #include "core/text/cp1252.h"
 #include "core/text/number_text.h"
+#include "tools/plot/plot_layout.h"
 
 namespace {
 
@@ -52,6 +54,38 @@ void AddMargin(float& low, float& high, float margin) {
 void CopyLabel(char (&slot)[AxisTickLabelSize], const std::string& text) {
     std::strncpy(slot, text.c_str(), AxisTickLabelSize - 1);
     slot[AxisTickLabelSize - 1] = '\0';
+}
+
+// Tick labels shown side by side keep at least a quarter of their font height apart.
+constexpr int XLabelGap = TickLabelFontHeight / 4;
+
+// Whether two of the X labels shown run into each other, from left to right.
+bool XLabelsCollide(const std::vector<int>& x, const std::vector<std::string>& text, const std::vector<bool>& shown) {
+    bool any = false;
+    int rightEdge = 0;
+    for (size_t i = 0; i < x.size(); ++i) {
+        if (!shown[i]) continue;
+        const int left = XTickLabelLeft(x[i], text[i]);
+        if (any && left < rightEdge + XLabelGap) return true;
+        rightEdge = left + TickLabelWidth(text[i]);
+        any = true;
+    }
+    return false;
+}
+
+// Long labels close together (a tiny span's many digits, exponents) would run into each other:
+// then only the ticks at every k-th multiple of the step keep their label, with the smallest k
+// of 2, 4, 5, 10, ... that parts them, so the labels shown stay round numbers. Every tick stays.
+void ThinXTickLabels(const std::vector<int>& x, std::vector<std::string>& text, const std::vector<double>& value,
+                     double step) {
+    std::vector<bool> shown(x.size(), true);
+    if (!XLabelsCollide(x, text, shown)) return;
+    for (long long k : {2, 4, 5, 10, 20, 25, 50}) {
+        for (size_t i = 0; i < x.size(); ++i) shown[i] = std::llround(value[i] / step) % k == 0;
+        if (!XLabelsCollide(x, text, shown)) break;
+    }
+    for (size_t i = 0; i < x.size(); ++i)
+        if (!shown[i]) text[i].clear();
 }
 
 }  // namespace
@@ -145,14 +179,17 @@ double AxisTickStep(double span, double& decade) {
 }
 
 void ShortenTickExponent(std::string& label) {
-    const size_t n = label.size();
-    if (n <= 5) return;
-    const char* tail = label.c_str() + n - 5;  // 'E', sign, three digits
-    if (tail[0] != 'E' || (tail[1] != '+' && tail[1] != '-') || !IsAsciiDigit(tail[2]) ||
-        !IsAsciiDigit(tail[3]) || !IsAsciiDigit(tail[4]))
-        return;
-    if (tail[2] == '0' && tail[3] == '0') label.erase(n - 3, 2);
-    else if (tail[2] == '0') label.erase(n - 3, 1);
+    // A mantissa, 'E', a sign and two or three digits (the run-time library writes at least two).
+    const size_t e = label.rfind('E');
+    if (e == std::string::npos || e == 0 || e + 2 >= label.size()) return;
+    if (label[e + 1] != '+' && label[e + 1] != '-') return;
+    const size_t digits = label.size() - (e + 2);
+    if (digits < 2 || digits > 3) return;
+    for (size_t i = e + 2; i < label.size(); ++i)
+        if (!IsAsciiDigit(label[i])) return;
+    size_t zeros = 0;
+    while (zeros + 1 < digits && label[e + 2 + zeros] == '0') ++zeros;
+    label.erase(e + 2, zeros);
 }
 
 std::string FormatTickLabel(double value, double step) {
@@ -183,6 +220,9 @@ void PlaceAxisTicks(const PlotLimits& settled, const PlotLimits& mapping,
         double o = lo >= 0.0 ? lo + step - std::fabs(std::fmod(lo, decade))
                              : lo + std::fabs(std::fmod(lo, step));
         if (o - decade == lo) o = lo;
+        std::vector<int> placedX;
+        std::vector<std::string> placedText;
+        std::vector<double> placedValue;
         int slot = 2;
         for (int candidate = 0; candidate < TickCandidates && o <= hi + TickOvershoot * span;
              ++candidate, o += step) {
@@ -194,9 +234,14 @@ void PlaceAxisTicks(const PlotLimits& settled, const PlotLimits& mapping,
                 first[slot] = static_cast<int>(left);
                 second[slot] = static_cast<int>(bottom - (o - mapLow) * height / mapSpan);
             }
-            CopyLabel(labels.text[axis][slot], FormatTickLabel(o, step));
+            placedX.push_back(first[slot]);
+            placedText.push_back(FormatTickLabel(o, step));
+            placedValue.push_back(o);
             first[1] = slot;
             ++slot;
         }
+        // The Y labels stand one above the other, at least a font height apart.
+        if (axis == 0) ThinXTickLabels(placedX, placedText, placedValue, step);
+        for (size_t i = 0; i < placedText.size(); ++i) CopyLabel(labels.text[axis][i + 2], placedText[i]);
     }
 }

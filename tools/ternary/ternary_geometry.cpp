@@ -305,144 +305,164 @@ std::vector<TernaryLogicalLine> TernaryTickLines() {
     return lines;
 }
 
-std::vector<TernaryPrimitive> BuildTernaryDrawing(const TernaryDiagram& diagram,
-                                                  const TernaryPlotSettingsValues& options,
-                                                  const TernaryDevice& d, int languageCode) {
-    std::vector<TernaryPrimitive> out;
-    Painter p(d, out);
-    const double kx = p.kx, ky = p.ky, r = p.r, ux = p.ux, uy = p.uy;
-    auto X = [&](double v) { return p.fx(v); };
-    auto Y = [&](double v) { return p.fy(v); };
+namespace {
 
-    if (d.editingAids) {
-        const double hx = G::SplineBoxHalf * static_cast<double>(d.sx);
-        const double hy = G::SplineBoxHalf * static_cast<double>(d.sy);
-        for (const PlotSpline& s : diagram.splines)
-            for (const PlotSplinePoint& q : s.points)
-                p.box(TernaryShape::Rectangle, X(q.x * kx - hx), Y(q.y * ky - hy), X(q.x * kx + hx),
-                      Y(q.y * ky + hy), 1, true);
-        for (int i = 0; i < PlotSplineCount; ++i) {
-            const PlotSpline& s = diagram.splines[i];
-            if (s.points.empty()) continue;
-            const double x = Trunc(hx + Trunc(s.points[0].x * kx + hx));
-            const double y = Trunc(Trunc(s.points[0].y * ky) - G::SplineNumberFont * 0.5 * r);
-            p.text(X(x), Y(y), std::to_string(i + 1), d.splineNumberFont, 0, true);
-        }
+// The phases of one drawing, in drawing order. Each adds its primitives through the painter in
+// final pixels.
+
+// The boxes about every spline point and each spline's number beside its first point.
+void DrawEditingAids(Painter& p, const TernaryDevice& d, const TernaryDiagram& diagram) {
+    const double hx = G::SplineBoxHalf * static_cast<double>(d.sx);
+    const double hy = G::SplineBoxHalf * static_cast<double>(d.sy);
+    for (const PlotSpline& s : diagram.splines)
+        for (const PlotSplinePoint& q : s.points)
+            p.box(TernaryShape::Rectangle, p.fx(q.x * p.kx - hx), p.fy(q.y * p.ky - hy), p.fx(q.x * p.kx + hx),
+                  p.fy(q.y * p.ky + hy), 1, true);
+    for (int i = 0; i < PlotSplineCount; ++i) {
+        const PlotSpline& s = diagram.splines[i];
+        if (s.points.empty()) continue;
+        const double x = Trunc(hx + Trunc(s.points[0].x * p.kx + hx));
+        const double y = Trunc(Trunc(s.points[0].y * p.ky) - G::SplineNumberFont * 0.5 * p.r);
+        p.text(p.fx(x), p.fy(y), std::to_string(i + 1), d.splineNumberFont, 0, true);
     }
+}
 
+void DrawTriangle(Painter& p, const TernaryDevice& d) {
     const TernaryCorners c = TernaryDeviceCorners(d);
     p.line(c.apexX, c.apexY, c.leftX, c.leftY, d.trianglePen);
     p.line(c.leftX, c.leftY, c.rightX, c.rightY, d.trianglePen);
     p.line(c.rightX, c.rightY, c.apexX, c.apexY, d.trianglePen);
+}
 
+// Each spline's curve as polylines of the runs of segments whose both ends are inside.
+void DrawSplineCurves(Painter& p, const TernaryDevice& d, const TernaryDiagram& diagram) {
     for (const PlotSpline& s : diagram.splines) {
         const std::vector<SplineCurvePoint> curve = PlotSplineCurve(s);
         std::vector<TernaryPixel> run;
         for (std::size_t t = 0; t + 1 < curve.size(); ++t) {
-            const double x1 = curve[t].x * kx, y1 = curve[t].y * ky;
-            const double x2 = curve[t + 1].x * kx, y2 = curve[t + 1].y * ky;
+            const double x1 = curve[t].x * p.kx, y1 = curve[t].y * p.ky;
+            const double x2 = curve[t + 1].x * p.kx, y2 = curve[t + 1].y * p.ky;
             if (!SplineEndInside(p, d, x1, y1) || !SplineEndInside(p, d, x2, y2)) {
                 p.polyline(run, d.splinePen);
                 continue;
             }
-            if (run.empty()) run.push_back({Trunc(X(x1)), Trunc(Y(y1))});
-            run.push_back({Trunc(X(x2)), Trunc(Y(y2))});
+            if (run.empty()) run.push_back({Trunc(p.fx(x1)), Trunc(p.fy(y1))});
+            run.push_back({Trunc(p.fx(x2)), Trunc(p.fy(y2))});
         }
         p.polyline(run, d.splinePen);
     }
+}
 
-    const int state = options.gridDirection;
-    if (state == 1 || state == 2)
-        for (const TernaryLogicalLine& l : TernaryGridLines())
-            p.line(X(l.from.x * kx), Y(l.from.y * ky), X(l.to.x * kx), Y(l.to.y * ky), d.gridPen);
-    if (state == 2 || state == 3)
-        for (const TernaryLogicalLine& l : TernaryTickLines())
-            p.line(X(l.from.x * kx), Y(l.from.y * ky), X(l.to.x * kx), Y(l.to.y * ky), d.tickPen);
+void DrawLogicalLines(Painter& p, const std::vector<TernaryLogicalLine>& lines, int pen) {
+    for (const TernaryLogicalLine& l : lines)
+        p.line(p.fx(l.from.x * p.kx), p.fy(l.from.y * p.ky), p.fx(l.to.x * p.kx), p.fy(l.to.y * p.ky), pen);
+}
 
-    const double N = G::AxisNumberFont * r * r;
-    const double F = G::TextFont * r * r;
-    if (options.numbers == 1) {
-        const double f = options.percent == 0 ? 0.01 : 1;
-        const double widen = options.percent == 0 ? 1.2 : 1;
-        for (int i = 1; i <= 9; ++i) {
-            p.text(X((G::CentreX + Step * i) * kx + 0.5 * N), Y((ApexY + 2 * Step * i) * ky - 0.5 * N),
-                   FormatG((100 - 10 * i) * f), d.numberFont, 0, false, d.opaqueNumbers);
-            p.text(X((LeftX + 2 * Step * i) * kx - 0.6 * N), Y(BaseY * ky + 0.5 * N),
-                   FormatG(10 * i * f), d.numberFont, 0, false, d.opaqueNumbers);
-            p.text(X((LeftX + Step * i) * kx - 1.35 * N * widen), Y((BaseY - 2 * Step * i) * ky - 0.5 * N),
-                   FormatG((100 - 10 * i) * f), d.numberFont, 0, false, d.opaqueNumbers);
-        }
+// The grid (states 1 and 2) and the direction ticks (states 2 and 3).
+void DrawGridAndTicks(Painter& p, const TernaryDevice& d, int state) {
+    if (state == 1 || state == 2) DrawLogicalLines(p, TernaryGridLines(), d.gridPen);
+    if (state == 2 || state == 3) DrawLogicalLines(p, TernaryTickLines(), d.tickPen);
+}
+
+// The numbers along the three sides, as fractions or as percent.
+void DrawAxisNumbers(Painter& p, const TernaryDevice& d, int percent) {
+    const double N = G::AxisNumberFont * p.r * p.r;
+    const double f = percent == 0 ? 0.01 : 1;
+    const double widen = percent == 0 ? 1.2 : 1;
+    for (int i = 1; i <= 9; ++i) {
+        p.text(p.fx((G::CentreX + Step * i) * p.kx + 0.5 * N), p.fy((ApexY + 2 * Step * i) * p.ky - 0.5 * N),
+               FormatG((100 - 10 * i) * f), d.numberFont, 0, false, d.opaqueNumbers);
+        p.text(p.fx((LeftX + 2 * Step * i) * p.kx - 0.6 * N), p.fy(BaseY * p.ky + 0.5 * N), FormatG(10 * i * f),
+               d.numberFont, 0, false, d.opaqueNumbers);
+        p.text(p.fx((LeftX + Step * i) * p.kx - 1.35 * N * widen), p.fy((BaseY - 2 * Step * i) * p.ky - 0.5 * N),
+               FormatG((100 - 10 * i) * f), d.numberFont, 0, false, d.opaqueNumbers);
     }
+}
 
+void DrawSideAndCornerTexts(Painter& p, const TernaryDevice& d, const TernaryDiagram& diagram) {
+    const double kx = p.kx, ky = p.ky;
+    const double N = G::AxisNumberFont * p.r * p.r;
+    const double F = G::TextFont * p.r * p.r;
+    auto X = [&](double v) { return p.fx(v); };
+    auto Y = [&](double v) { return p.fy(v); };
     const std::string under = Cut(diagram.sideTexts[1], G::SideTextCut);
     p.text(X(LeftX * kx - 0.3 * F), Y(BaseY * ky + 1.14 * F), under, d.textFont);
-    p.text(X(LeftX * kx - 4.3 * F), Y(BaseY * ky - 0.5 * F),
-           Cut(diagram.cornerTexts[2], G::CornerTextCut), d.textFont);
+    p.text(X(LeftX * kx - 4.3 * F), Y(BaseY * ky - 0.5 * F), Cut(diagram.cornerTexts[2], G::CornerTextCut), d.textFont);
     // The right corner's x comes from the base's logical y and the apex's y from the left
     // corner's logical x: that puts the texts beside the right corner and above the apex.
     p.text(X(BaseY * kx + F), Y(BaseY * ky - 0.5 * F), Cut(diagram.cornerTexts[1], G::CornerTextCut),
            d.textFont);
-    p.text(X(G::CentreX * kx - 2.4 * F), Y(LeftX * ky - 1.95 * F),
-           Cut(diagram.cornerTexts[0], G::CornerTextCut), d.textFont);
+    p.text(X(G::CentreX * kx - 2.4 * F), Y(LeftX * ky - 1.95 * F), Cut(diagram.cornerTexts[0], G::CornerTextCut),
+           d.textFont);
     p.text(X(LeftX * kx - F - 1.65 * N), Y(BaseY * ky - N), Cut(diagram.sideTexts[2], G::SideTextCut),
            d.sideTextFont, d.sideEscapement);
     p.text(X(G::CentreX * kx + 2 * N + F), Y(ApexY * ky), Cut(diagram.sideTexts[0], G::SideTextCut),
            d.sideTextFont, -d.sideEscapement);
+}
 
-    // Symbol boxes: 60 symbol units wide and high, grown on a page by its x multiplier (the
-    // height also by the aspect, so that shapes keep their proportions on paper).
-    const double boxW = 2 * G::SymbolHalf * ux * d.scaleX;
-    const double boxH = 2 * G::SymbolHalf * uy * d.scaleX * d.aspect;
+// Symbol boxes: 60 symbol units wide and high, grown on a page by its x multiplier (the
+// height also by the aspect, so that shapes keep their proportions on paper).
+struct SymbolSize {
+    double w, h;
+};
+SymbolSize SymbolBoxSize(const Painter& p, const TernaryDevice& d) {
+    return {2 * G::SymbolHalf * p.ux * d.scaleX, 2 * G::SymbolHalf * p.uy * d.scaleX * d.aspect};
+}
 
-    if (options.hideSymbols == 0 && options.legendHidden == 0) {
-        int n = 0;
-        double L = 0, R = 0;
-        for (int s = 0; s < TernaryDataSetCount; ++s) {
-            const std::string& legend = diagram.sets[s].legend;
-            const bool shown = std::any_of(legend.begin(), legend.end(), [](char ch) {
-                return static_cast<unsigned char>(ch) >= 32 && ch != ' ';
-            });
-            if (!shown) continue;
-            const double row = (G::LegendFirstRow + G::LegendRowStep * n) * ky;
-            p.text(X(G::LegendX * kx), Y(row), legend, d.labelFont);
-            L = G::LegendX * kx - 3 * G::SymbolHalf * ux;
-            R = L + 2 * G::SymbolHalf * ux;
-            const double T = row + G::SymbolHalf * uy / 1.8;
-            DrawSymbol(p, d, s, {X(L), Y(T), X(L) + boxW, Y(T) + boxH}, true, d.legendSymbolPen);
-            ++n;
-        }
-        if (n > 0) {
-            const double x0 = L - (R - L) / 2, x1 = x0 + G::LegendFrameWidth * kx;
-            const double top = G::LegendTop * ky, title = G::LegendFirstRow * ky;
-            const double bottom = (G::LegendFirstRow + G::LegendRowStep * n) * ky;
-            for (double y : {top, title, bottom})
-                p.line(X(x0), Y(y), X(x1), Y(y), d.legendFramePen);
-            p.line(X(x0), Y(top), X(x0), Y(bottom), d.legendFramePen);
-            p.line(X(x1), Y(top), X(x1), Y(bottom), d.legendFramePen);
-            if (languageCode == LanguageEnglish)
-                p.text(X(G::LegendX * kx + 0.18 * G::LegendFrameWidth * kx), Y(top), "Legend", d.labelFont);
-            else
-                p.text(X(G::LegendX * kx - 0.03 * G::LegendFrameWidth * kx), Y(top), "Symbolforklaring",
-                       d.labelFont);
-        }
+// A row for every data set with a legend text of more than blanks, in a frame with its title.
+void DrawLegend(Painter& p, const TernaryDevice& d, const TernaryDiagram& diagram, int languageCode) {
+    const double kx = p.kx, ky = p.ky, ux = p.ux, uy = p.uy;
+    const SymbolSize size = SymbolBoxSize(p, d);
+    int n = 0;
+    double L = 0, R = 0;
+    for (int s = 0; s < TernaryDataSetCount; ++s) {
+        const std::string& legend = diagram.sets[s].legend;
+        const bool shown = std::any_of(legend.begin(), legend.end(),
+                                       [](char ch) { return static_cast<unsigned char>(ch) >= 32 && ch != ' '; });
+        if (!shown) continue;
+        const double row = (G::LegendFirstRow + G::LegendRowStep * n) * ky;
+        p.text(p.fx(G::LegendX * kx), p.fy(row), legend, d.labelFont);
+        L = G::LegendX * kx - 3 * G::SymbolHalf * ux;
+        R = L + 2 * G::SymbolHalf * ux;
+        const double T = row + G::SymbolHalf * uy / 1.8;
+        DrawSymbol(p, d, s, {p.fx(L), p.fy(T), p.fx(L) + size.w, p.fy(T) + size.h}, true, d.legendSymbolPen);
+        ++n;
     }
+    if (n == 0) return;
+    const double x0 = L - (R - L) / 2, x1 = x0 + G::LegendFrameWidth * kx;
+    const double top = G::LegendTop * ky, title = G::LegendFirstRow * ky;
+    const double bottom = (G::LegendFirstRow + G::LegendRowStep * n) * ky;
+    for (double y : {top, title, bottom}) p.line(p.fx(x0), p.fy(y), p.fx(x1), p.fy(y), d.legendFramePen);
+    p.line(p.fx(x0), p.fy(top), p.fx(x0), p.fy(bottom), d.legendFramePen);
+    p.line(p.fx(x1), p.fy(top), p.fx(x1), p.fy(bottom), d.legendFramePen);
+    if (languageCode == LanguageEnglish)
+        p.text(p.fx(G::LegendX * kx + 0.18 * G::LegendFrameWidth * kx), p.fy(top), "Legend", d.labelFont);
+    else p.text(p.fx(G::LegendX * kx - 0.03 * G::LegendFrameWidth * kx), p.fy(top), "Symbolforklaring", d.labelFont);
+}
 
-    // Points: the box about the point, in screen-like units and on the device.
-    auto centreOf = [&](const TernaryPoint& q) {
-        const TernaryLogicalPoint l = TernaryPointPosition(q.a, q.b);
-        return TernaryLogicalPoint{l.x * kx, l.y * ky};
-    };
+// A point's centre in screen-like units of the device.
+TernaryLogicalPoint PointCentre(const Painter& p, const TernaryPoint& q) {
+    const TernaryLogicalPoint l = TernaryPointPosition(q.a, q.b);
+    return TernaryLogicalPoint{l.x * p.kx, l.y * p.ky};
+}
+
+// Every point's symbol in the box about the point.
+void DrawPointSymbols(Painter& p, const TernaryDevice& d, const TernaryDiagram& diagram, int hideSymbols) {
+    const SymbolSize size = SymbolBoxSize(p, d);
     for (int s = 0; s < TernaryDataSetCount; ++s) {
         for (const TernaryPoint& q : diagram.sets[s].points) {
             if (!TernaryPointInRange(q.a, q.b) || LabelHasTag(q.label, TagNoSymbol)) continue;
-            if (options.hideSymbols == 1 && !LabelHasTag(q.label, TagIgnoreHide)) continue;
-            const TernaryLogicalPoint m = centreOf(q);
-            const SymbolBox box{X(m.x) - boxW / 2, Y(m.y) - boxH / 2, X(m.x) + boxW / 2,
-                                Y(m.y) + boxH / 2};
+            if (hideSymbols == 1 && !LabelHasTag(q.label, TagIgnoreHide)) continue;
+            const TernaryLogicalPoint m = PointCentre(p, q);
+            const SymbolBox box{p.fx(m.x) - size.w / 2, p.fy(m.y) - size.h / 2, p.fx(m.x) + size.w / 2,
+                                p.fy(m.y) + size.h / 2};
             DrawSymbol(p, d, s, box, false, d.pointSymbolPen);
         }
     }
+}
 
+// The points' labels in three passes: normal, big and small font, each without its tags.
+void DrawLabels(Painter& p, const TernaryDevice& d, const TernaryDiagram& diagram, int hideText) {
     struct Pass {
         int font, nominal;
         bool big, small;
@@ -450,26 +470,44 @@ std::vector<TernaryPrimitive> BuildTernaryDrawing(const TernaryDiagram& diagram,
     const Pass passes[] = {{d.labelFont, G::LabelFont, false, false},
                            {d.bigFont, G::BigLabelFont, true, false},
                            {d.smallFont, G::SmallLabelFont, false, true}};
+    const double ux = p.ux, uy = p.uy;
     for (const Pass& pass : passes) {
         for (int s = 0; s < TernaryDataSetCount; ++s) {
             for (const TernaryPoint& q : diagram.sets[s].points) {
                 const std::string& label = q.label;
                 if (!TernaryPointInRange(q.a, q.b) || LabelHasTag(label, TagNoText)) continue;
-                if (options.hideText == 1 && !LabelHasTag(label, TagIgnoreHide)) continue;
-                if (LabelHasTag(label, TagBigFont) != pass.big ||
-                    LabelHasTag(label, TagSmallFont) != pass.small)
+                if (hideText == 1 && !LabelHasTag(label, TagIgnoreHide)) continue;
+                if (LabelHasTag(label, TagBigFont) != pass.big || LabelHasTag(label, TagSmallFont) != pass.small)
                     continue;
                 const int cut = pass.big || pass.small
                                     ? TagsCut(label, {TagBigFont, TagSmallFont, TagNoSymbol, TagIgnoreHide})
                                     : TagsCut(label, {TagNoSymbol, TagNoText, TagIgnoreHide});
                 const std::size_t shown = label.size() > static_cast<std::size_t>(cut) ? label.size() - cut : 0;
-                const TernaryLogicalPoint m = centreOf(q);
+                const TernaryLogicalPoint m = PointCentre(p, q);
                 const double x = m.x + G::SymbolHalf * ux + 0.5 * G::SymbolHalf * ux;
                 const double y = m.y + G::SymbolHalf * uy - G::SymbolHalf * uy - 0.5 * pass.nominal * uy;
-                p.text(X(x), Y(y), label.substr(0, shown), pass.font);
+                p.text(p.fx(x), p.fy(y), label.substr(0, shown), pass.font);
             }
         }
     }
+}
+
+}  // namespace
+
+std::vector<TernaryPrimitive> BuildTernaryDrawing(const TernaryDiagram& diagram,
+                                                  const TernaryPlotSettingsValues& options, const TernaryDevice& d,
+                                                  int languageCode) {
+    std::vector<TernaryPrimitive> out;
+    Painter p(d, out);
+    if (d.editingAids) DrawEditingAids(p, d, diagram);
+    DrawTriangle(p, d);
+    DrawSplineCurves(p, d, diagram);
+    DrawGridAndTicks(p, d, options.gridDirection);
+    if (options.numbers == 1) DrawAxisNumbers(p, d, options.percent);
+    DrawSideAndCornerTexts(p, d, diagram);
+    if (options.hideSymbols == 0 && options.legendHidden == 0) DrawLegend(p, d, diagram, languageCode);
+    DrawPointSymbols(p, d, diagram, options.hideSymbols);
+    DrawLabels(p, d, diagram, options.hideText);
     return out;
 }
 

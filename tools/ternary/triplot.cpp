@@ -111,7 +111,8 @@ std::vector<ControlRow> Cwm_TRIPLOTBaseDlg::ControlTable() {
 }
 
 Cwm_TRIPLOTDlg::Cwm_TRIPLOTDlg(const char* name, plat::Window* parent)
-    : Cwm_TRIPLOTBaseDlg(name, parent), m_ExperimentList(*this, m_Experiments, ExperimentListSetup()) {
+    : Cwm_TRIPLOTBaseDlg(name, parent), m_Drawing(*this, PlotRect),
+      m_ExperimentList(*this, m_Experiments, ExperimentListSetup()) {
     on(Id::Calculate, plat::Notify::Clicked, [this] { Redraw(); });
     for (int id : {Id::SideRight, Id::SideBase, Id::SideLeft, Id::CornerA, Id::CornerB, Id::CornerC, Id::Legend})
         on(id, plat::Notify::EditChange, [this] { Redraw(); });
@@ -223,8 +224,9 @@ void Cwm_TRIPLOTDlg::Redraw() {
     }
     StoreCurrentSet();
     ParseTernaryDataSets(m_Diagram.sets, LanguageCode);
-    m_Drawing = BuildTernaryDrawing(m_Diagram, TernaryPlotSettings, ScreenTernaryDevice(), LanguageCode);
-    invalidate(PlotRect);
+    m_Drawing.Update([this](std::vector<TernaryPrimitive>& drawing) {
+        drawing = BuildTernaryDrawing(m_Diagram, TernaryPlotSettings, ScreenTernaryDevice(), LanguageCode);
+    });
 }
 
 void Cwm_TRIPLOTDlg::SelectDataSet(int set) {
@@ -243,8 +245,7 @@ void Cwm_TRIPLOTDlg::SelectSpline() {
 }
 
 void Cwm_TRIPLOTDlg::Normalise() {
-    if (plat::messageBox(this, NormaliseQuestionText(LanguageCode), "VORNAT", plat::MbOkCancel) != plat::ResultOk)
-        return;
+    if (ShowMessage(this, NormaliseQuestionText(LanguageCode), plat::MbOkCancel) != plat::ResultOk) return;
     std::string normalised;
     TernaryNormaliseStatus status;
     {
@@ -256,13 +257,11 @@ void Cwm_TRIPLOTDlg::Normalise() {
         Redraw();
         return;
     }
-    plat::messageBox(this, NormaliseErrorText(status, LanguageCode), "VORNAT", plat::MbOk);
+    ShowMessage(this, NormaliseErrorText(status, LanguageCode));
     StoreCurrentSet();
 }
 
-void Cwm_TRIPLOTDlg::ShowHelp() {
-    plat::messageBox(this, NorwegianTexts() ? NorwegianHelp : EnglishHelp, "VORNAT", plat::MbOk);
-}
+void Cwm_TRIPLOTDlg::ShowHelp() { ShowMessage(this, NorwegianTexts() ? NorwegianHelp : EnglishHelp); }
 
 ListEditorSetup Cwm_TRIPLOTDlg::ExperimentListSetup() {
     // Splines, options and the six data sets are no field's text: the whole record is built
@@ -318,52 +317,27 @@ ExperimentRecord Cwm_TRIPLOTDlg::CurrentExperimentRecord() {
 }
 
 void Cwm_TRIPLOTDlg::CopyPlotToClipboard() {
-    const bool norwegian = NorwegianTexts();
-    if (plat::messageBox(this, norwegian ? "Kopiere bilde til utklippstavlen?" : "Copy to Clipboard?",
-                         norwegian ? "Kopiere til utklippstavlen" : "Clipboard", plat::MbOkCancel) != plat::ResultOk)
-        return;
-    bool copied;
-    {
-        const plat::WaitCursor wait;
-        const std::vector<TernaryPrimitive> drawing =
-            BuildTernaryDrawing(m_Diagram, TernaryPlotSettings, ClipboardTernaryDevice(), LanguageCode);
-        const plat::Owned<plat::Bitmap> image(plat::createBitmap(ClipboardImageWidth, ClipboardImageHeight));
-        {
-            plat::DrawContext dc(*image);
-            DrawTernaryDrawing(dc, drawing);
-        }
-        copied = plat::copyImageToClipboard(*image);
-    }
-    if (!copied)
-        plat::messageBox(this, norwegian ? "Utklippstavlen lot seg ikke åpne" : "Clipboard will not open",
-                         norwegian ? "Utklippstavlen" : "Clipboard", plat::MbOk);
+    const ClipboardCopyTexts norwegian{"Kopiere bilde til utklippstavlen?", "Kopiere til utklippstavlen",
+                                       "Utklippstavlen lot seg ikke åpne", "Utklippstavlen"};
+    const ClipboardCopyTexts english{"Copy to Clipboard?", "Clipboard", "Clipboard will not open", "Clipboard"};
+    CopyPictureToClipboard(
+        this, ClipboardImageWidth, ClipboardImageHeight,
+        [this](plat::DrawContext& dc) {
+            DrawTernaryDrawing(
+                dc, BuildTernaryDrawing(m_Diagram, TernaryPlotSettings, ClipboardTernaryDevice(), LanguageCode));
+        },
+        NorwegianTexts() ? norwegian : english);
 }
 
 int Cwm_TRIPLOTDlg::PrintTernaryPlot() {
-    plat::Printer printer;
-    if (!plat::printDialog(this, printer)) return 0;
-    bool printed;
-    {
-        const plat::WaitCursor wait;
-        printed = printer.begin("Test-Doc");
-        if (printed) {
-            plat::DrawContext& dc = *printer.dc();
-            const TernaryDevice device = PrinterTernaryDevice(dc.deviceCaps(plat::DeviceCap::HorzRes),
-                                                              dc.deviceCaps(plat::DeviceCap::LogPixelsX),
-                                                              dc.deviceCaps(plat::DeviceCap::LogPixelsY));
-            DrawTernaryDrawing(dc, BuildTernaryDrawing(m_Diagram, TernaryPlotSettings, device, LanguageCode));
-            printed = printer.end();
-        }
-    }
-    if (!printed) {
-        TellPrintFailed(this);
-        return 0;
-    }
-    return 1;
+    return PrintPicture(this, [this](plat::DrawContext& dc, const PrintedPage& page) {
+        const TernaryDevice device = PrinterTernaryDevice(page.widthPixels, page.dpiX, page.dpiY);
+        DrawTernaryDrawing(dc, BuildTernaryDrawing(m_Diagram, TernaryPlotSettings, device, LanguageCode));
+    });
 }
 
 void Cwm_TRIPLOTDlg::OnPaint(plat::DrawContext& dc) {
-    DrawTernaryDrawing(dc, m_Drawing);
+    DrawTernaryDrawing(dc, *m_Drawing);
     Cwm_TRIPLOTBaseDlg::OnPaint(dc);
 }
 

@@ -5,6 +5,7 @@
 #pragma once
 #include "framework/generated.h"
 #include "framework/list_editor.h"
+#include "framework/picture.h"
 #include "tools/ternary/ternary_experiment.h"
 #include "tools/ternary/ternary_geometry.h"
 
@@ -77,7 +78,7 @@ private:
     void SetFieldQuietly(CUserEdit& field, const std::string& text);
 
     TernaryDiagram m_Diagram;
-    std::vector<TernaryPrimitive> m_Drawing;  // the screen drawing of m_Diagram
+    PictureModel<std::vector<TernaryPrimitive>> m_Drawing;  // the screen drawing of m_Diagram
     int m_CurrentSpline = 0;
     // The mouse: button (0 none, 1 left, 2 right), mode (0 none, 1 adding, 2 dragging,
     // 3 deleting), the dragged point and the cursor's offset from it in pixels.

@@ -1,6 +1,8 @@
 // The balancer: splitting, species, coefficient search, the balanced text and the table.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <cstdlib>
 #include <sstream>
 #include <string>
@@ -205,10 +207,37 @@ TEST_F(BalanceTest, LimitsDecideTheSearch) {
     EXPECT_EQ(Balance("FeS2+O2>Fe3O4+SO2", 1, -3, -100).status, 5);
     // An empty range is not tried, so not even the all-zero H2O>H2O balances then.
     EXPECT_EQ(Balance("H2O>H2O", 1, 10, -100).status, 5);
-    // The multipliers start at MIN, but the answer is written in lowest terms.
-    EXPECT_EQ(Balance("H2O>H2O", 3, 10, 20).equation, "H2O = H2O");
-    // MIN equal to MID leaves only the last stage: position 0 from MID (10H2 + 5O2 = 10H2O).
-    EXPECT_EQ(Balance("H2+O2>H2O", 5, 5, 20).equation, "2H2 + O2 = 2H2O");
+}
+
+// The answer is written in lowest terms, or, where one of those is below MIN, as the smallest
+// multiple of them that brings every coefficient to MIN.
+TEST_F(BalanceTest, LowestTermsMeetMin) {
+    const struct {
+        const char* equation;
+        int min, mid;
+        const char* balanced;
+    } cases[] = {
+        {"H2O>H2O", 1, 10, "H2O = H2O"},
+        {"H2O>H2O", 3, 10, "3H2O = 3H2O"},
+        {"H2+O2>H2O", 2, 10, "4H2 + 2O2 = 4H2O"},
+        // MIN equal to MID leaves only the last stage: position 0 from MID.
+        {"H2+O2>H2O", 5, 5, "10H2 + 5O2 = 10H2O"},
+        {"H2+O2>H2O", 1, 10, "2H2 + O2 = 2H2O"},
+        {"C3H8+O2>CO2+H2O", 2, 10, "2C3H8 + 10O2 = 6CO2 + 8H2O"},
+        {"FeS2+O2>Fe3O4+SO2", 2, 20, "6FeS2 + 16O2 = 2Fe3O4 + 12SO2"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.equation) + " with MIN " + std::to_string(c.min));
+        EXPECT_EQ(Balance(c.equation, c.min, c.mid, 20).equation, c.balanced);
+        // The dissociation form writes the same coefficients.
+        uint8_t hm = 0, sm = 0;
+        float dH = 0, dS = 0;
+        std::string eq = c.equation, table;
+        ASSERT_EQ(BalanceDissociationEquation(2, hm, sm, 0, c.min, c.mid, 20, dH, dS, eq, table), 0);
+        std::string compact = c.balanced;
+        compact.erase(std::remove(compact.begin(), compact.end(), ' '), compact.end());
+        EXPECT_EQ(eq, compact);
+    }
 }
 
 TEST_F(BalanceTest, TableShowsCoefficientsWithoutAmounts) {

@@ -62,6 +62,11 @@ TEST_F(FilesTest, ReadsLinesWholeWithAnyLineEnd) {
         {"1252 bytes stay", "S\xF8lv\r\n\xC6RE\r\n", {"Sølv", "ÆRE"}},
         {"UTF-8 converted", "S\xC3\xB8lv\n\xC3\x86RE\n", {"Sølv", "ÆRE"}},
         {"UTF-8 with BOM", "\xEF\xBB\xBFS\xC3\xB8lv\r\n", {"Sølv"}},
+        // The program's own files (CR LF throughout) are 1252, whatever their bytes form.
+        {"1252 text that forms UTF-8 stays", "\xC3\xA6\xC3\xB8\r\n\xC3\x85\xC2\xB0\r\n", {"Ã¦Ã¸", "Ã…Â°"}},
+        {"UTF-8 with CR LF and a byte 1252 leaves undefined", "\xC3\x81S\r\n", {"ÁS"}},
+        {"UTF-8 with a last line without its line end", "S\xC3\xB8lv\r\nS\xC3\xB8lv", {"Sølv", "Sølv"}},
+        {"UTF-8 with LF and CR LF", "S\xC3\xB8lv\r\n\xC3\x86RE\n", {"Sølv", "ÆRE"}},
     };
     for (const Case& c : cases) {
         WriteRaw("f.dat", c.bytes);

@@ -544,6 +544,55 @@ TEST_F(RecordsTest, KeyOnItsOwnLineAndWithinItsLimit) {
 
 // Lines in front of the first backslash line belong to no record; every command keeps them. A
 // file with lines but no backslash line at all is no record file: it is told and kept.
+// Every byte a line can hold comes back as the editors wrote it: their files are 1252 text,
+// also where the bytes happen to form UTF-8 ("Ã¦" is the 1252 reading of the UTF-8 "æ"), so
+// the next edit finds the file as the list shows it.
+TEST_F(RecordsTest, EveryByteComesBackAsWritten) {
+    std::string every = "k";
+    for (int b = 0; b < 256; ++b)
+        if (b != '\n' && b != '\r') every += static_cast<char>(b);
+    // Keys that together are well-formed UTF-8: every byte 1252 defines above 127 as the lead
+    // or a continuation byte of a sequence.
+    const auto defined = [](int b) { return b != 0x81 && b != 0x8D && b != 0x8F && b != 0x90 && b != 0x9D; };
+    Lines sequences = {"\xC3\xA6\xC3\xB8"};
+    for (int b = 0x80; b <= 0xBF; ++b)
+        if (defined(b)) sequences.push_back(std::string("\xC3") + static_cast<char>(b));
+    for (int b = 0xC2; b <= 0xDF; ++b) sequences.push_back(std::string(1, static_cast<char>(b)) + "\xA6");
+    for (int b = 0xE0; b <= 0xEF; ++b)
+        sequences.push_back(std::string(1, static_cast<char>(b)) + (b == 0xED ? "\x9E\xA6" : "\xA6\xA6"));
+    for (int b = 0xF0; b <= 0xF4; ++b)
+        sequences.push_back(std::string(1, static_cast<char>(b)) + (b == 0xF4 ? "\x80\xA6\xA6" : "\xA6\xA6\xA6"));
+    Lines utf8Like;  // numbered, so that no two are the same key but for letter case
+    for (size_t i = 0; i < sequences.size(); ++i) utf8Like.push_back(std::to_string(i) + " " + sequences[i]);
+
+    for (const Lines& keys : {Lines{every}, utf8Like}) {
+        for (RecordLayout layout : {LineListLayout, RecordFileLayout}) {
+            const bool lines = layout == LineListLayout;
+            ListFileFormat file;
+            file.path = lines ? ListPath : RecordPath;
+            file.layout = layout;
+            std::filesystem::remove(lines ? ListDisk : RecordDisk);
+            ListBoxState list;
+            std::string message;
+            std::string expected = lines ? "" : "\\\r\n";
+            for (const std::string& key : keys) {
+                const Record entry = lines ? Record{key} : Record{key, "v" + key};
+                ASSERT_EQ(EditListFile(file, ListAfter, entry, list, message), ListEditDone) << message;
+                expected += lines ? key + "\r\n" : key + "\r\nv" + key + "\r\n\\\r\n";
+            }
+            EXPECT_EQ(ReadRaw(lines ? ListDisk : RecordDisk), expected);
+            std::vector<std::string> read;
+            EXPECT_EQ(ReadListKeys(file, read), FileOk);
+            EXPECT_EQ(read, keys) << layout;
+            Record record;
+            ASSERT_TRUE(FindListRecord(file, keys.back(), record)) << layout;
+            EXPECT_EQ(record.back(), lines ? keys.back() : "v" + keys.back());
+            list.selected = 0;
+            EXPECT_EQ(EditListFile(file, ListDelete, {}, list, message), ListEditDone) << message;
+        }
+    }
+}
+
 TEST_F(RecordsTest, LinesOutsideTheRecordsAreKept) {
     for (ListOperation op : {ListBefore, ListAfter, ListReplace}) {
         WriteRaw(RecordDisk, Crlf({"comment", "\\"}));

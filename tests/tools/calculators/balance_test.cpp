@@ -284,19 +284,14 @@ TEST_F(BalanceTool, DuplicatesAndMissingSelectionAreRefusedWithTheirMessage) {
         int button;
         bool deselect;
         const char* text;
-        const char* message;
+        std::string message;
     } cases[] = {
-        {LanguageEnglish, Id::After, false, "co2+h2o>h2co3",
-         "DUPLICATION WARNING\n\nIllegal attempt to duplicate existing\nlist box equation!\n\n"},
-        {LanguageNorwegian, Id::Before, false, "CO2+H2O>H2CO3",
-         "DUPLIKASJONSADVARSEL\n\nForsøk på å tilføre listen en ligning\nsom fra før befinner seg i listen!\n\n"},
+        {LanguageEnglish, Id::After, false, "co2+h2o>h2co3", kit::list_texts::Duplication("equation")},
+        {LanguageNorwegian, Id::Before, false, "CO2+H2O>H2CO3", kit::list_texts::NorwegianDuplication("en ligning")},
         // Replace of another item by a text already listed.
-        {LanguageEnglish, Id::Replace, false, "CO2+H2O>H2CO3",
-         "DUPLICATION WARNING\n\nIllegal attempt to duplicate existing\nlist box equation!\n\n"},
-        {LanguageEnglish, Id::After, true, "N2+H2>NH3",
-         "MISSING HIGHLIGHT\n\nOne of the list box elements must be\nhighlighted during add/delete!"},
-        {LanguageNorwegian, Id::Replace, true, "N2+H2>NH3",
-         "LISTETILFØRINGSFEIL\n\nEtt listeelement må være merket\nved listetilføyning!"},
+        {LanguageEnglish, Id::Replace, false, "CO2+H2O>H2CO3", kit::list_texts::Duplication("equation")},
+        {LanguageEnglish, Id::After, true, "N2+H2>NH3", kit::list_texts::MissingHighlightDuring},
+        {LanguageNorwegian, Id::Replace, true, "N2+H2>NH3", kit::list_texts::NorwegianMissingHighlight},
     };
     const std::vector<std::string> list = {"CO2+H2O>H2CO3", "H2+O2>H2O"};
     for (const Case& c : cases) {

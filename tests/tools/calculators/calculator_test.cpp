@@ -335,6 +335,41 @@ TEST_F(CalculatorTest, ADecimalCommaIsANumberError) {
     }
 }
 
+// A decimal comma in the point field is refused as in the X fields: the count and the field
+// stay as they were, and an expression with x shows the number error until the field is mended.
+TEST_F(CalculatorTest, ADecimalCommaInThePointFieldIsANumberError) {
+    struct Case {
+        int language;
+        const char *expression, *points, *result;
+        bool table;
+        int count;
+    };
+    const Case cases[] = {
+        {LanguageEnglish, "X^2", "1,5", "NUMBER-ERROR", false, 11},
+        {LanguageNorwegian, "X+1", "20,", "TALLFEIL", false, 11},
+        {LanguageEnglish, "2+3", "1,5", "5", false, 11},  // without an x the field is not read
+        {LanguageEnglish, "X^2", "15", "0", true, 15},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.expression) + " with points " + c.points);
+        LanguageCode = c.language;
+        CalculatorPointCount = 11;
+        Run([&](plat::Dialog& dlg) {
+            ASSERT_TRUE(kit::setField(dlg, Expression, c.expression));
+            ASSERT_TRUE(kit::setField(dlg, Points, c.points));
+            ASSERT_TRUE(kit::focus(dlg, XStart));   // the point field loses the focus
+            for (int pass = 0; pass < 2; ++pass) {  // and Calculate again
+                EXPECT_EQ(kit::field(dlg, Points), c.points);
+                EXPECT_EQ(CalculatorPointCount, c.count);
+                EXPECT_EQ(kit::field(dlg, Result), c.result);
+                EXPECT_EQ(kit::field(dlg, Table).empty(), !c.table);
+                EXPECT_EQ(kit::field(dlg, Integral).empty(), !c.table);
+                ASSERT_TRUE(kit::click(dlg, Calculate));
+            }
+        });
+    }
+}
+
 TEST_F(CalculatorTest, StopValueModeSpreadsThePointsFromStartToStop) {
     CalculatorPointCount = 5;
     Run([](plat::Dialog& dlg) {

@@ -1,6 +1,7 @@
 // The molecular calculator and the editor of its named formulas, driven as a user drives them,
 // and their computation on its own.
 #include "kit/kit.h"
+#include "kit/list_files.h"
 
 #include "core/files/files.h"
 #include "core/records/record_texts.h"
@@ -379,11 +380,9 @@ TEST_F(MolcalcTest, EditorChecksFormulaThenSelectionThenDuplicates) {
     EXPECT_EQ(DataListChangedFlag, 0);
     EXPECT_EQ(boxTexts(), (std::vector<std::string>{
                               "FORMELFEIL\n\n",
-                              "DUPLIKASJONSADVARSEL\n\nForsøk på å tilføre listen en ligning\nsom fra før "
-                              "befinner seg i listen!\n\n",
-                              "DUPLIKASJONSADVARSEL\n\nForsøk på å tilføre listen en ligning\nsom fra før "
-                              "befinner seg i listen!\n\n",
-                              "LISTETILFØRINGSFEIL\n\nEtt listeelement må være merket\nved listetilføyning!",
+                              kit::list_texts::NorwegianDuplication("en ligning"),
+                              kit::list_texts::NorwegianDuplication("en ligning"),
+                              kit::list_texts::NorwegianMissingHighlight,
                           }));
     for (const auto& b : kit::messageBoxes()) {
         EXPECT_EQ(b.caption, "VORNAT");
@@ -472,8 +471,7 @@ TEST_F(MolcalcTest, EditorInEnglishWorksOnTheEnglishList) {
         EXPECT_TRUE(kit::setField(dlg, FormulaField, "NH3"));
         EXPECT_TRUE(kit::click(dlg, After));
     });
-    EXPECT_EQ(boxTexts(), (std::vector<std::string>{
-                              "DUPLICATION WARNING\n\nIllegal attempt to duplicate existing\nlist box equation!\n\n"}));
+    EXPECT_EQ(boxTexts(), (std::vector<std::string>{kit::list_texts::Duplication("equation")}));
     EXPECT_EQ(FileLines(EnFile), ListFile({{"water", "H2O"}, {"ammonia", "NH3"}}));
     EXPECT_EQ(FileLines(NoFile), ListFile({{"vann", "H2O"}}));
     LanguageCode = LanguageNorwegian;

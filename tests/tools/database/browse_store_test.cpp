@@ -1,8 +1,21 @@
 #include "tools/database/browse_store.h"
 
+#include <algorithm>
+
 #include "tools/database/database_fixture.h"
 
 namespace {
+
+// What one window of the database holds between its commands: its position and the record it
+// loaded. Two of them over the same files stand for two windows or programs.
+struct DatabaseHandle {
+    DatabaseBrowseValues state = DatabaseBrowseState;
+    LoadedDatabaseRecordValues loaded = LoadedDatabaseRecord;
+    void Use() const {
+        DatabaseBrowseState = state;
+        LoadedDatabaseRecord = loaded;
+    }
+};
 
 // Two databases of 10 and 4 records (A1-A10, B1-B4) and the closing database, listed after one
 // comment line.
@@ -56,6 +69,18 @@ protected:
         for (int r = 1; r <= static_cast<int>(image.RecordCount()); ++r)
             names.emplace_back(DatabaseRecordLines(image, r).SearchLine(FieldName));
         return names;
+    }
+
+    // With A2 shown in one window, another window puts TOP in front of A1; answers the first
+    // window, A2 now the third record of the file.
+    DatabaseHandle ShowA2WhileAnotherWindowSavesInFront() {
+        Show("A2");
+        const DatabaseHandle shown;
+        Show("A1");
+        DatabaseSaveAfterRecord = 0;
+        EXPECT_TRUE(Store(StoreSave, {{FieldName, "TOP"}}).stored);
+        DatabaseSaveAfterRecord = 1;
+        return shown;
     }
 
     DatabaseCommandResult result_;
@@ -276,8 +301,66 @@ TEST_F(BrowseStoreTest, StoresThatFindNoRecordWriteNothing) {
     DatabaseBrowseState.recordInFile = 4;
     const std::string before = ReadRaw("dats/second.dat");
     EXPECT_EQ(Store(StoreOverwrite, {{FieldName, "X"}}).status, DatabaseStoreNoRecord);
+    EXPECT_EQ(DatabaseBrowseState.recordInFile, 1);  // the next search shows B2 where it is
+    DatabaseBrowseState.recordInFile = 4;
     EXPECT_EQ(Store(StoreDelete, {}).status, DatabaseStoreNoRecord);
     EXPECT_EQ(ReadRaw("dats/second.dat"), before);
+}
+
+TEST_F(BrowseStoreTest, OverwriteAndDeleteChangeOnlyTheRecordShown) {
+    for (int operation : {StoreDelete, StoreOverwrite}) {
+        WriteLines("dats/first.dat", NumberedDatabase("A", 10));
+        const DatabaseHandle shown = ShowA2WhileAnotherWindowSavesInFront();
+        ASSERT_EQ(NamesIn("dats/first.dat")[2], "A2");
+
+        shown.Use();
+        const std::string before = ReadRaw("dats/first.dat");
+        auto refused = Store(operation, {{FieldName, "CHANGED"}});
+        EXPECT_FALSE(refused.stored) << operation;
+        EXPECT_EQ(refused.status, DatabaseStoreRecordChanged) << operation;
+        EXPECT_EQ(refused.path, "dats\\first.dat");
+        EXPECT_EQ(ReadRaw("dats/first.dat"), before) << operation;
+        // Read again: A2 where the file now holds it; the same command then changes A2.
+        EXPECT_EQ(Run(), "A2") << operation;
+        EXPECT_EQ(DatabaseBrowseState.recordInFile, 3);
+        ASSERT_TRUE(Store(operation, {{FieldName, "CHANGED"}}).stored) << operation;
+        const Lines names = NamesIn("dats/first.dat");
+        EXPECT_EQ(std::count(names.begin(), names.end(), "A2"), 0) << operation;
+        EXPECT_EQ(std::count(names.begin(), names.end(), "A3"), 1) << operation;
+        EXPECT_EQ(names.size(), operation == StoreDelete ? 10u : 11u);
+    }
+}
+
+TEST_F(BrowseStoreTest, ARecordChangedOrRemovedBehindTheEngineIsNotWrittenOver) {
+    Show("A2");
+    DatabaseHandle shown;
+    // Another program changes A2's melting point.
+    Lines lines = NumberedDatabase("A", 10);
+    lines[RecordLineCount + FieldMeltingPoint - 1] = "99";
+    WriteLines("dats/first.dat", lines);
+    const std::string changed = ReadRaw("dats/first.dat");
+    EXPECT_EQ(Store(StoreOverwrite, {{FieldName, "X"}}).status, DatabaseStoreRecordChanged);
+    EXPECT_EQ(ReadRaw("dats/first.dat"), changed);
+    EXPECT_EQ(Run(), "A2");
+    EXPECT_EQ(ChemicalRecord.fields[FieldMeltingPoint], "99");  // what the file now holds
+
+    // Another program removes A2: the record now at its place is shown, none is deleted.
+    shown.Use();
+    lines.erase(lines.begin() + RecordLineCount, lines.begin() + 2 * RecordLineCount);
+    WriteLines("dats/first.dat", lines);
+    const std::string removed = ReadRaw("dats/first.dat");
+    EXPECT_EQ(Store(StoreDelete, {}).status, DatabaseStoreRecordChanged);
+    EXPECT_EQ(ReadRaw("dats/first.dat"), removed);
+    EXPECT_EQ(Run(), "A3");
+    EXPECT_EQ(DatabaseBrowseState.recordInFile, 2);
+}
+
+TEST_F(BrowseStoreTest, ASaveGoesBesideTheShownRecordWhereverItMoved) {
+    ShowA2WhileAnotherWindowSavesInFront().Use();
+    ASSERT_TRUE(Store(StoreSave, {{FieldName, "NEW"}}).stored);
+    EXPECT_EQ(ChemicalRecord.fields[FieldName], "NEW");
+    EXPECT_EQ(NamesIn("dats/first.dat"),
+              (Lines{"TOP", "A1", "A2", "NEW", "A3", "A4", "A5", "A6", "A7", "A8", "A9", "A10"}));
 }
 
 TEST_F(BrowseStoreTest, AFileEditedWithoutItsClosingLineGetsOneBack) {
@@ -336,10 +419,27 @@ TEST_F(BrowseStoreTest, ListLinesWithoutDatabaseAndLanguageDigits) {
 
 TEST(SplitDatabaseQueryTest, CommandWordAndArgument) {
     std::string word, argument;
-    SplitDatabaseQuery("s na\\SODIUM CHLORIDE|mf\\NaCl  ", word, argument);
+    EXPECT_EQ(SplitDatabaseQuery("s na\\SODIUM CHLORIDE|mf\\NaCl  ", word, argument), QueryValid);
     EXPECT_EQ(word, "s");
     EXPECT_EQ(argument, "na\\SODIUM CHLORIDE|mf\\NaCl   ");
-    SplitDatabaseQuery("sk ", word, argument);
+    EXPECT_EQ(SplitDatabaseQuery("sk ", word, argument), QueryValid);
     EXPECT_EQ(word, "sk");
     EXPECT_EQ(argument.find_first_not_of(' '), std::string::npos);
+}
+
+TEST_F(BrowseStoreTest, AQueryTooLongToSplitIsRefusedNotRunAsTheEmptyQuery) {
+    const std::string fits = "s na\\A7" + std::string(2030, ' ');
+    std::string word, argument;
+    ASSERT_EQ(SplitDatabaseQuery(fits, word, argument), QueryValid);
+    EXPECT_EQ(Search(argument, word.c_str()), "A7");
+
+    Show("A3");
+    FormulaMessageBuffer.clear();
+    const std::string tooLong = "s na\\A7" + std::string(3000, ' ');
+    word = "s";
+    argument = "x";
+    EXPECT_EQ(SplitDatabaseQuery(tooLong, word, argument), QueryTextTooLong);
+    EXPECT_EQ(word, "");
+    EXPECT_EQ(argument, "");
+    EXPECT_NE(FormulaMessageBuffer.find("2047"), std::string::npos) << FormulaMessageBuffer;
 }

@@ -194,6 +194,10 @@ TEST_F(ShippedDatabaseTest, EveryRecordPassesTheDialogChecksAndStoresUnchanged) 
                 for (char c : line) EXPECT_GE(static_cast<unsigned char>(c), 0x20) << line;
         }
         EXPECT_LT(count, SheetCountLimit);
+        // Lines end in a blank, as the phrase editor's phrases do: a reader that drops the line
+        // breaks still sees the words apart ("Brannfarlig. R15", never "Brannfarlig.R15").
+        for (size_t at = sheet.find("\r\n"); at != std::string::npos; at = sheet.find("\r\n", at + 2))
+            EXPECT_TRUE(at > 0 && sheet[at - 1] == ' ') << sheet.substr(at < 30 ? 0 : at - 30, 40);
         for (const auto& [index, phrases, none] :
              {std::make_tuple(1, &risk, "Ikke klassifisert som farlig: ingen R-setninger."),
               std::make_tuple(2, &safety, "Ingen S-setninger.")}) {
@@ -203,7 +207,7 @@ TEST_F(ShippedDatabaseTest, EveryRecordPassesTheDialogChecksAndStoresUnchanged) 
                 ASSERT_NE(phrase, phrases->end()) << line;
                 // A phrase with a blank to fill reads differently on the sheet.
                 if (phrase->second.find("...") == std::string::npos) {
-                    EXPECT_EQ(line + ' ', phrase->second);
+                    EXPECT_EQ(line, phrase->second);
                 }
             }
         }
@@ -220,6 +224,20 @@ TEST_F(ShippedDatabaseTest, EveryRecordPassesTheDialogChecksAndStoresUnchanged) 
     EXPECT_EQ(names.size(), static_cast<size_t>(ShippedRecordCount));
     const std::vector<std::string> listed = CollectRecordNames(LanguageNorwegian);
     EXPECT_EQ(std::set<std::string>(listed.begin(), listed.end()), names);
+}
+
+// The densities of the elements agree with a second source: the element densities at 20 °C of
+// the CRC Handbook's 80th edition as the X-ray Data Booklet and python3-periodictable give them.
+TEST_F(ShippedDatabaseTest, ElementDensitiesAgreeWithASecondSource) {
+    const std::map<std::string, double> second = {
+        {"ALUMINIUM", 2.699},  {"BROM", 3.12},       {"JOD", 4.93},      {"KALIUM", 0.862}, {"KOBBER", 8.96},
+        {"KVIKKSØLV", 13.546}, {"MAGNESIUM", 1.738}, {"NATRIUM", 0.971}, {"SINK", 7.133},   {"SVOVEL", 2.07},
+    };
+    for (const auto& [name, density] : second) {
+        ASSERT_EQ(Search("sk", "na\\" + name), name);
+        const double shown = std::stod(ChemicalRecord.fields[FieldDensity]);
+        EXPECT_NEAR(shown, density, density * 0.01) << name;
+    }
 }
 
 TEST_F(ShippedDatabaseTest, SearchesFindTheirRecord) {

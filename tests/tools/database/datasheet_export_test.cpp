@@ -94,7 +94,8 @@ TEST_F(DataSheetExportTest, PagesAreEscapedDeclareTheirCodePageAndLinkToEachOthe
     EXPECT_NE(sheet.find("<BIG><BIG>HNO</BIG><SUB>3</SUB><BIG></BIG></BIG>"), std::string::npos);
     EXPECT_NE(sheet.find("R.-setninger</BIG></TD><TD>R35 &lt;sterkt&gt; etsende </TD>"), std::string::npos);
     EXPECT_NE(sheet.find("F&oslash;rstehjelp"), std::string::npos);
-    EXPECT_NE(sheet.find("redcross.GIF\"></BIG></TD><TD>&quot;\xF8ye&quot; &amp; hud\r\nskyll</TD>"),
+    // A line break inside a section is a line break of the page.
+    EXPECT_NE(sheet.find("redcross.GIF\"></BIG></TD><TD>&quot;\xF8ye&quot; &amp; hud<BR>skyll</TD>"),
               std::string::npos);
     EXPECT_NE(sheet.find("helsepersonell</BIG></TD><TD>ring 113</TD>"), std::string::npos);
     EXPECT_EQ(sheet.find("<sterkt>"), std::string::npos);
@@ -129,6 +130,9 @@ TEST_F(DataSheetExportTest, SectionsAsTheDataSheetHoldsThem) {
         EXPECT_NE(page.find("helsepersonell</BIG></TD><TD>" + std::string(sheet) + "</TD>"), std::string::npos);
         EXPECT_NE(page.find("Lagring</BIG></TD><TD></TD>"), std::string::npos) << sheet;
     }
+    // Line breaks of every kind (a bare LF once the text is long) are the page's.
+    DataSheetText = "a\r\nb\nc\rd|";
+    EXPECT_NE(DataSheetPageHtml("x").find("helsepersonell</BIG></TD><TD>a<BR>b<BR>c<BR>d</TD>"), std::string::npos);
 }
 
 TEST_F(DataSheetExportTest, RefusedNamesAndUnwritableFoldersWriteNothing) {

@@ -3,6 +3,7 @@
 #include "chemical_database_fixture.h"
 
 #include "core/records/record_texts.h"
+#include "core/text/cp1252.h"
 #include "tools/calculators/formelin.h"
 #include "tools/calculators/formelin_ids.h"
 #include "tools/database/datasheet_export.h"
@@ -59,6 +60,44 @@ TEST_F(ChemicalDatabase, OpensOnTheFirstRecordWithItsOptionsAndTheSortedNameList
         EXPECT_EQ(std::count(second.begin(), second.end(), "Formelmasse"), 1);
     });
     EXPECT_TRUE(kit::messageBoxes().empty());
+}
+
+TEST_F(ChemicalDatabase, AGreatNameListComesInTheOrderOfNamesAddedOneByOne) {
+    // Names that sort in many ways ignoring case, Norwegian letters and equal names among them;
+    // one by one, each went after the names equal to it.
+    const std::string letters = "AEOZÆØÅaeozæøå -1";
+    Strings names;
+    std::vector<Lines> records;
+    unsigned seed = 4711;
+    for (int i = 0; i < 1500; ++i) {
+        std::string name;
+        seed = seed * 1103515245u + 12345u;
+        const int length = 1 + static_cast<int>((seed >> 16) % 5);
+        for (int k = 0; k < length; ++k) {
+            seed = seed * 1103515245u + 12345u;
+            name += letters[(seed >> 16) % letters.size()];
+        }
+        if (name.find_first_not_of(" ") == std::string::npos) name = "BLANK";
+        names.push_back(name);
+        records.push_back(RecordOf({{FieldName, name}}));
+    }
+    Write(Second, DatabaseOf(records));
+    Strings added = NamesIn(First);  // the first database's names come first
+    added.insert(added.end(), names.begin(), names.end());
+    Strings expected;
+    for (const std::string& name : added) {
+        size_t i = 0;
+        while (i < expected.size() && CompareNoCase1252(expected[i], name) <= 0) ++i;
+        expected.insert(expected.begin() + static_cast<std::ptrdiff_t>(i), name);
+    }
+    // The first name added stays the list's current item, wherever it ends up.
+    size_t first = 0;
+    while (first < expected.size() && CompareNoCase1252(expected[first], added[0]) < 0) ++first;
+    Run([&](plat::Dialog& dlg) {
+        EXPECT_EQ(ComboItems(dlg, Kid::SearchName), expected);
+        EXPECT_EQ(Combo(dlg, Kid::SearchName).curSel(), static_cast<int>(first));
+        EXPECT_EQ(kit::field(dlg, Kid::SearchName), "");
+    });
 }
 
 TEST_F(ChemicalDatabase, BrowsingStepsThroughRecordsAndDatabases) {
@@ -281,7 +320,7 @@ TEST_F(ChemicalDatabase, StoresThatCannotBeDoneStoreNothingAndKeepTheFields) {
             const size_t boxes = kit::messageBoxes().size();
             kit::click(dlg, button);
             ASSERT_EQ(kit::messageBoxes().size(), boxes + 1);
-            EXPECT_EQ(Boxes().back(), FileErrorText(LanguageNorwegian));
+            EXPECT_EQ(Boxes().back(), FileWriteErrorText(LanguageNorwegian, "dats\\database\\first.dat"));
             EXPECT_EQ(kit::field(dlg, Kid::Name), "NYTT");
             EXPECT_EQ(kit::field(dlg, 10028), "typed");
             EXPECT_EQ(kit::field(dlg, Kid::RecordNumber), "1");
@@ -294,6 +333,84 @@ TEST_F(ChemicalDatabase, StoresThatCannotBeDoneStoreNothingAndKeepTheFields) {
         // The walk goes on from the record it showed.
         kit::click(dlg, Kid::Next);
         EXPECT_EQ(Shown(dlg), "TUNGTVANN 2/2");
+    });
+}
+
+TEST_F(ChemicalDatabase, StoresOverARecordAnotherProgramMovedAreRefusedAndReadAgain) {
+    const std::string path = "dats\\database\\first.dat";
+    // Another program puts a record in front of the first.
+    auto insertAtTop = [](const std::string& name) {
+        Lines lines = Read(First);
+        const Lines top = ChemicalOf({{FieldName, name}});
+        lines.insert(lines.begin(), top.begin(), top.end());
+        Write(First, lines);
+    };
+    Run([&](plat::Dialog& dlg) {
+        ASSERT_TRUE(kit::click(dlg, Kid::Next));
+        ASSERT_EQ(Shown(dlg), "TUNGTVANN 2/2");
+        insertAtTop("ACETON");
+        Lines before = Read(First);
+        kit::answerNextMessageBox(plat::ResultYes);
+        kit::click(dlg, Kid::Delete);
+        EXPECT_EQ(Boxes().back(), RecordChangedText(LanguageNorwegian, path));
+        EXPECT_EQ(Read(First), before);
+        EXPECT_EQ(Shown(dlg), "TUNGTVANN 3/3");  // read again where the file now holds it
+        Strings names = ComboItems(dlg, Kid::SearchName);
+        EXPECT_EQ(std::count(names.begin(), names.end(), "ACETON"), 1);
+        EXPECT_EQ(std::count(names.begin(), names.end(), "TUNGTVANN"), 1);
+
+        insertAtTop("METANOL");
+        before = Read(First);
+        kit::setField(dlg, Kid::Name, "typed");
+        kit::click(dlg, Kid::Overwrite);
+        EXPECT_EQ(Boxes().back(), RecordChangedText(LanguageNorwegian, path));
+        EXPECT_EQ(Read(First), before);
+        EXPECT_EQ(Shown(dlg), "TUNGTVANN 4/4");
+
+        // Now the shown record is the one changed.
+        kit::setField(dlg, Kid::Name, "typed");
+        ASSERT_TRUE(kit::click(dlg, Kid::Overwrite));
+        EXPECT_EQ(NamesIn(First), (Strings{"METANOL", "ACETON", "VANN", "TYPED", "ETANOL"}));
+        kit::answerNextMessageBox(plat::ResultYes);
+        kit::click(dlg, Kid::Delete);
+        EXPECT_EQ(NamesIn(First), (Strings{"METANOL", "ACETON", "VANN", "ETANOL"}));
+        // A save needs no check: it goes beside the record shown.
+        insertAtTop("PROPANOL");
+        kit::click(dlg, Kid::NewRecord);
+        kit::setField(dlg, Kid::Name, "BUTANOL");
+        ASSERT_TRUE(kit::click(dlg, Kid::Save));
+        EXPECT_EQ(Shown(dlg), "BUTANOL 6/6");
+        EXPECT_EQ(NamesIn(First), (Strings{"PROPANOL", "METANOL", "ACETON", "VANN", "ETANOL", "BUTANOL"}));
+    });
+}
+
+TEST_F(ChemicalDatabase, FilesThatCannotBeReadAreNamed) {
+    const std::string second = "dats\\database\\second.dat";
+    const std::string notRead = FileReadErrorText(LanguageNorwegian, second, FileReadError, DatabaseFileSizeLimit);
+    std::filesystem::remove(Second);
+    Run([&](plat::Dialog& dlg) {
+        EXPECT_EQ(Shown(dlg), "VANN 1/1");
+        kit::click(dlg, Kid::NextFile);  // the step meets the missing database
+        kit::processEvents();
+        ASSERT_FALSE(Boxes().empty());
+        EXPECT_EQ(Boxes().back(), notRead);
+        EXPECT_EQ(kit::field(dlg, Kid::Name), "");
+        // A store into it says that the file was not read, not that it was not written.
+        kit::setField(dlg, Kid::Name, "NY");
+        kit::click(dlg, Kid::Save);
+        EXPECT_EQ(Boxes().back(), notRead);
+        EXPECT_FALSE(TextFileExists(Second));
+    });
+    std::filesystem::remove("dats/opendats.dat");
+    Run([&](plat::Dialog& dlg) {
+        kit::processEvents();
+        ASSERT_FALSE(Boxes().empty());
+        EXPECT_EQ(Boxes().back(),
+                  FileReadErrorText(LanguageNorwegian, "dats\\opendats.dat", FileReadError, DataFileSizeLimit));
+        kit::setField(dlg, Kid::Name, "NY");
+        kit::click(dlg, Kid::Save);
+        EXPECT_EQ(Boxes().back(),
+                  FileReadErrorText(LanguageNorwegian, "dats\\opendats.dat", FileReadError, DataFileSizeLimit));
     });
 }
 

@@ -198,17 +198,12 @@ TEST_F(DictionaryTool, DuplicatesAndAMissingSelectionAreRefused) {
         const char* word;
         int button;
         int selected;  // -1: no entry selected
-        const char* message;
+        std::string message;
     } cases[] = {
-        {LanguageEnglish, "ION", Id::Before, 0,
-         "DUPLICATION WARNING\n\nIllegal attempt to duplicate existing\nlist box word!\n\n"},
-        {LanguageNorwegian, "co", Id::Replace, 2,
-         "DUPLIKASJONSADVARSEL\n\nForsøk på å tilføre listen et ord\nsom fra før befinner seg i listen!\n\n"},
-        {LanguageEnglish, "salt", Id::After, -1,
-         "MISSING HIGHLIGHT\n\nOne of the list box elements must be\nhighlighted before using add/delete "
-         "options!"},
-        {LanguageNorwegian, "salt", Id::Before, -1,
-         "LISTETILFØRINGSFEIL\n\nEtt listeelement må være merket\nved listetilføyning!"},
+        {LanguageEnglish, "ION", Id::Before, 0, kit::list_texts::Duplication("word")},
+        {LanguageNorwegian, "co", Id::Replace, 2, kit::list_texts::NorwegianDuplication("et ord")},
+        {LanguageEnglish, "salt", Id::After, -1, kit::list_texts::MissingHighlightBefore},
+        {LanguageNorwegian, "salt", Id::Before, -1, kit::list_texts::NorwegianMissingHighlight},
     };
     WriteFixture(NorwegianDisk);
     WriteFixture(EnglishDisk);

@@ -161,21 +161,19 @@ TEST_F(AcidConstantsTool, RefusedRecordsChangeNothing) {
          AcidRecord(longFormula, "", "", "H3O+", "CH3CH2CH2CH2CH2CH2CH2CH2COO-", "1.3E-05"),
          Id::After,
          false,
-         {"ILLEGAL LENGTH\n\nA list box formula may hold at most 35 characters!"}},
+         {kit::list_texts::IllegalLength("formula", 35)}},
         {"duplicate",
          LanguageNorwegian,
          AcidRecord("HCN", "", "", "H3O+", "CN-", "6.2E-10"),
          Id::Before,
          false,
-         {"DUPLIKASJONSADVARSEL\n\nForsøk på å tilføre listen en formel\nsom fra før befinner seg i "
-          "listen!\n\n"}},
+         {kit::list_texts::NorwegianDuplication("en formel")}},
         {"no selection",
          LanguageEnglish,
          AcidRecord("HF", "", "", "H3O+", "F-", "6.8E-04"),
          Id::After,
          true,
-         {"MISSING HIGHLIGHT\n\nOne of the list box elements must be\nhighlighted before using add/delete "
-          "options!"}},
+         {kit::list_texts::MissingHighlightBefore}},
     };
     WriteFixture();
     const Lines before = kit::diskLines(Disk);

@@ -58,6 +58,14 @@ TEST_F(DissociationTest, EquationMustBalanceAsTyped) {
         {"AgCl", "Ag+", "Xq-", "", DissociationUnsolved},
         {"AgCl", "Ag+", "Br-", "", DissociationUnsolved},
         {"Ag Cl", " Ag+", "Cl -", "", DissociationBalanced},  // blanks do not count
+        // Atoms balance, but a salt dissociates into ions: both need their charges.
+        {"AgCl", "Ag", "Cl", "", DissociationUnsolved},
+        {"Ag2CrO4", "2Ag", "CrO4", "", DissociationUnsolved},
+        {"AgCl", "Ag+", "Cl", "", DissociationUnsolved},
+        // Past the 37 characters a field is read with: nothing cut off passes.
+        {"AgCl                                 Br", "Ag+", "Cl-", "", DissociationUnsolved},
+        {"AgCl", "Ag+", "Cl-                                  -", "", DissociationUnsolved},
+        {"AgCl", "Ag+", "Cl-                                  ", "", DissociationBalanced},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.formula);
@@ -67,6 +75,8 @@ TEST_F(DissociationTest, EquationMustBalanceAsTyped) {
     const DissociationCheck check = CheckSaltDissociation("MgF2", "Mg+2", "2F-", "");
     EXPECT_EQ(check.ions, (IonPair{"Mg+2", "F-"}));
     EXPECT_EQ(check.coefficients, (IonPair{"", "2"}));
+    EXPECT_FALSE(check.tooLong);
+    EXPECT_TRUE(CheckSaltDissociation("AgCl                                 Br", "Ag+", "Cl-", "").tooLong);
 }
 
 TEST_F(DissociationTest, AcidsAndBasesDissociateWithWater) {
@@ -74,6 +84,13 @@ TEST_F(DissociationTest, AcidsAndBasesDissociateWithWater) {
               DissociationBalanced);
     EXPECT_EQ(CheckAcidBaseDissociation("NH3", "OH-", "NH4+").result, DissociationBalanced);
     EXPECT_EQ(CheckAcidBaseDissociation("NH4+", "H3O+", "NH3").result, DissociationBalanced);
+    // A formula longer than the balancer reads is too long to be checked.
+    const DissociationCheck longAcid =
+        CheckAcidBaseDissociation("CH3CH2CH2CH2CH2CH2CH2CH2CH2CH2COOH", "H3O+", "CH3CH2CH2CH2CH2CH2CH2CH2CH2CH2COO-");
+    EXPECT_EQ(longAcid.result, DissociationUnsolved);
+    EXPECT_TRUE(longAcid.tooLong);
+    EXPECT_FALSE(
+        CheckAcidBaseDissociation("CH3CH2CH2CH2CH2CH2CH2CH2COOH", "H3O+", "CH3CH2CH2CH2CH2CH2CH2CH2COO-").tooLong);
     // Two protons at once balance only with coefficients the typed equation does not have.
     EXPECT_EQ(CheckAcidBaseDissociation("H2SO4", "H3O+", "SO4-2").result,
               DissociationUnbalanced);

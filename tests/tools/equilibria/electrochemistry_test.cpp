@@ -8,6 +8,7 @@
 
 #include "tools/calculators/shared.h"
 #include "tools/equilibria/redoks_ids.h"
+#include "tools/equilibria/redoxdat_ids.h"
 #include "tools/run_functions.h"
 
 #include "core/files/files.h"
@@ -261,11 +262,11 @@ TEST_F(ElectrochemistryTool, ListsFollowTheEditor) {
         kit::onNextModal([&](plat::Dialog& editor) {
             edited = true;
             EXPECT_EQ(editor.owner(), &dlg);
-            ASSERT_TRUE(kit::selectItem(editor, 10120, 1));
-            kit::setField(editor, 10165, "Zn+2 + 2e- > Zn");
-            kit::setField(editor, 10192, "-0.7618");
-            kit::setField(editor, 10191, "25");
-            ASSERT_TRUE(kit::click(editor, 10174));  // After
+            ASSERT_TRUE(kit::selectItem(editor, RedoxdatId::List, 1));
+            kit::setField(editor, RedoxdatId::Equation, "Zn+2 + 2e- > Zn");
+            kit::setField(editor, RedoxdatId::Potential, "-0.7618");
+            kit::setField(editor, RedoxdatId::Temperature, "25");
+            ASSERT_TRUE(kit::click(editor, RedoxdatId::After));
             kit::click(editor, plat::IdCancel);
         });
         ASSERT_TRUE(kit::click(dlg, Id::ElectrochemicalData));

@@ -1,6 +1,7 @@
 // The fixture of the equilibrium tools' kit tests: a Norwegian start with the usual balance
 // limits and an empty data folder, a dialog run by its run function under a script, field
-// checks and the message boxes shown.
+// checks and the message boxes shown, and what the tools with a list of constants and its
+// editor (Weak acid/base, Solubility product) are checked for alike.
 #pragma once
 #include "kit/kit.h"
 #include "kit/list_files.h"
@@ -18,6 +19,13 @@ namespace equilibrium_test {
 
 using Lines = std::vector<std::string>;
 using Fields = std::vector<std::pair<int, std::string>>;
+
+// A dialog's caption and texts in one language.
+struct LanguageTexts {
+    int language;
+    const char* caption;
+    Fields texts;
+};
 
 // A record file holding these records.
 inline void WriteRecords(const std::string& path, const std::vector<Record>& records) {
@@ -47,6 +55,54 @@ protected:
     }
     // The message boxes shown since `from`, each titled "VORNAT" with an OK button.
     static Lines BoxesSince(std::size_t from) { return kit::plainBoxTexts(from); }
+
+    // The dialog of `run` in each language: its caption and texts, then what `more` checks.
+    static void ExpectTexts(int (*run)(plat::Window*), const std::vector<LanguageTexts>& cases,
+                            const std::function<void(plat::Dialog&)>& more = nullptr) {
+        for (const LanguageTexts& c : cases) {
+            LanguageCode = c.language;
+            RunDialog(run, [&](plat::Dialog& dlg) {
+                EXPECT_EQ(dlg.text(), c.caption);
+                Expect(dlg, c.texts, c.caption);
+                if (more) more(dlg);
+            });
+        }
+    }
+    // Without its list file the combo `id` drops down empty, and nothing is told.
+    static void ExpectEmptyListWithoutFile(int (*run)(plat::Window*), int id) {
+        RunDialog(run, [id](plat::Dialog& dlg) {
+            ASSERT_TRUE(kit::dropDown(dlg, id));
+            EXPECT_TRUE(kit::listItems(dlg, id).empty());
+        });
+        EXPECT_TRUE(kit::messageBoxes().empty());
+    }
+    // The combo `id` lists nothing before it first drops down; typed into and dropped down, it
+    // lists what its file holds and keeps the typed text.
+    static void ExpectListReadOnDropDown(plat::Dialog& dlg, int id, const std::string& typed, const Lines& listed) {
+        EXPECT_TRUE(kit::listItems(dlg, id).empty());
+        kit::setField(dlg, id, typed);
+        ASSERT_TRUE(kit::dropDown(dlg, id));
+        EXPECT_EQ(kit::listItems(dlg, id), listed);
+        EXPECT_EQ(kit::field(dlg, id), typed);  // the typed text stays
+    }
+    // Drops the combo `id` down again and chooses its entry `index`.
+    static void ChooseAgain(plat::Dialog& dlg, int id, int index) {
+        ASSERT_TRUE(kit::dropDown(dlg, id));
+        ASSERT_TRUE(kit::chooseComboItem(dlg, id, index));
+    }
+    // Opens the list editor with the tool's button, types the record into it and adds it after
+    // the selection; the editor must have opened over the tool.
+    static void AddInEditor(plat::Dialog& dlg, int button, const Fields& typed, int afterId) {
+        bool edited = false;
+        kit::onNextModal([&](plat::Dialog& editor) {
+            edited = true;
+            EXPECT_EQ(editor.owner(), &dlg);
+            for (const auto& f : typed) kit::setField(editor, f.first, f.second);
+            ASSERT_TRUE(kit::click(editor, afterId));
+        });
+        ASSERT_TRUE(kit::click(dlg, button));
+        EXPECT_TRUE(edited);
+    }
 };
 
 }  // namespace equilibrium_test

@@ -141,7 +141,7 @@ TEST_F(RedoxDataEditor, RefusedRecordsChangeNothing) {
         Lines typed;
         int button;
         bool deselect;
-        const char* message;
+        std::string message;
     } cases[] = {
         {"potential", LanguageEnglish, {"Ag+ + e- > Ag", "", "", "0,7996", "25"}, Id::After, false, number},
         {"temperature",
@@ -155,19 +155,14 @@ TEST_F(RedoxDataEditor, RefusedRecordsChangeNothing) {
          {"CU+2 + 2E- > CU"},
          Id::After,
          false,
-         "DUPLICATION WARNING\n\nIllegal attempt to duplicate existing\nlist box equation!\n\n"},
+         kit::list_texts::Duplication("equation")},
         {"replace by another's key",
          LanguageNorwegian,
          {"Br2 + 2e- > 2Br-"},
          Id::Replace,
          false,
-         "DUPLIKASJONSADVARSEL\n\nForsøk på å tilføre listen en ligning\nsom fra før befinner seg i listen!\n\n"},
-        {"no selection",
-         LanguageEnglish,
-         {"Ag+ + e- > Ag"},
-         Id::After,
-         true,
-         "MISSING HIGHLIGHT\n\nOne of the list box elements must be\nhighlighted during add/delete!"},
+         kit::list_texts::NorwegianDuplication("en ligning")},
+        {"no selection", LanguageEnglish, {"Ag+ + e- > Ag"}, Id::After, true, kit::list_texts::MissingHighlightDuring},
     };
     const Lines before = DiskLines();
     for (const Case& c : cases) {

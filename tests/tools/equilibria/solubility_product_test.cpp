@@ -215,6 +215,20 @@ TEST_F(SolubilityProductTool, RefusalsShowTheirMessages) {
          {{Id::Anion, "Xq-"}},
          {"FORMULA ERROR OR UNSOLVED DISSOC. EXPR.\n\nPossible errors:\n1) Unknown/missing token/symbols in "
           "dissoc. expr.\n2) Dissoc. expr. not in balance."}},
+        {"ions without their charges",
+         LanguageEnglish,
+         {{Id::Cation, "Ag"}, {Id::Anion, "Cl"}},
+         {EquilibriumMessageText(FormulaErrorMessage, LanguageEnglish)}},
+        {"formula longer than its field",
+         LanguageEnglish,
+         {{Id::Formula, "AgCl                                 Br"}},
+         {"FORMULA TOO LONG IN DISSOC. EXPR.\n\nA field of the dissociation expression is too long to be "
+          "checked."}},
+        {"anion longer than its field, Norwegian",
+         LanguageNorwegian,
+         {{Id::Anion, "Cl-                                  -"}},
+         {"FOR LANG FORMEL I DISSOSIASJONSUTTRYKKET\n\nEt av feltene i dissosiasjonsuttrykket er for langt til "
+          "å kontrolleres."}},
         {"unknown element, Norwegian",
          LanguageNorwegian,
          {{Id::Anion, "Xq-"}},
@@ -372,11 +386,7 @@ TEST_F(SolubilityProductTool, AmountOverMassAndCalculateWithoutNumbers) {
 TEST_F(SolubilityProductTool, LooksUpSaltsInTheSaltList) {
     WriteFixture();
     Run([](plat::Dialog& dlg) {
-        EXPECT_TRUE(kit::listItems(dlg, Id::Formula).empty());
-        kit::setField(dlg, Id::Formula, "PbI2");
-        ASSERT_TRUE(kit::dropDown(dlg, Id::Formula));
-        EXPECT_EQ(kit::listItems(dlg, Id::Formula), (Lines{"AgCl", "Ag2CrO4", "CaSO4*2H2O"}));
-        EXPECT_EQ(kit::field(dlg, Id::Formula), "PbI2");  // the typed text stays
+        ExpectListReadOnDropDown(dlg, Id::Formula, "PbI2", {"AgCl", "Ag2CrO4", "CaSO4*2H2O"});
         kit::setField(dlg, Id::CommonAnion, "0.5");
         ASSERT_TRUE(kit::chooseComboItem(dlg, Id::Formula, 1));
         Expect(dlg,
@@ -392,8 +402,7 @@ TEST_F(SolubilityProductTool, LooksUpSaltsInTheSaltList) {
                 {Id::ResultCation, "0.000130843"},
                 {Id::ExpressionCationExponent, "2"}},
                "silver chromate");
-        ASSERT_TRUE(kit::dropDown(dlg, Id::Formula));
-        ASSERT_TRUE(kit::chooseComboItem(dlg, Id::Formula, 2));
+        ChooseAgain(dlg, Id::Formula, 2);
         Expect(dlg,
                {{Id::Component, "2H2O"},
                 {Id::ResultCation, "0.0070214"},
@@ -405,11 +414,7 @@ TEST_F(SolubilityProductTool, LooksUpSaltsInTheSaltList) {
 }
 
 TEST_F(SolubilityProductTool, MissingSaltListLeavesTheListEmpty) {
-    Run([](plat::Dialog& dlg) {
-        ASSERT_TRUE(kit::dropDown(dlg, Id::Formula));
-        EXPECT_TRUE(kit::listItems(dlg, Id::Formula).empty());
-    });
-    EXPECT_TRUE(kit::messageBoxes().empty());
+    ExpectEmptyListWithoutFile(RunSolubilityProductDialog, Id::Formula);
 }
 
 // The editor opens over the tool; a salt added there is in the tool's list when it next drops
@@ -417,18 +422,14 @@ TEST_F(SolubilityProductTool, MissingSaltListLeavesTheListEmpty) {
 TEST_F(SolubilityProductTool, SaltListFollowsItsEditor) {
     WriteFixture();
     Run([](plat::Dialog& dlg) {
-        bool edited = false;
-        kit::onNextModal([&](plat::Dialog& editor) {
-            edited = true;
-            EXPECT_EQ(editor.owner(), &dlg);
-            const Fields typed = {{D::Formula, "PbI2"}, {D::EnglishName, "Lead iodide"},
-                                  {D::Cation, "Pb+2"},  {D::Anion, "2I-"},
-                                  {D::Ksp, "9.8E-09"},  {D::Temperature, "25"}};
-            for (const auto& f : typed) kit::setField(editor, f.first, f.second);
-            ASSERT_TRUE(kit::click(editor, D::After));
-        });
-        ASSERT_TRUE(kit::click(dlg, Id::SolubilityData));
-        EXPECT_TRUE(edited);
+        AddInEditor(dlg, Id::SolubilityData,
+                    {{D::Formula, "PbI2"},
+                     {D::EnglishName, "Lead iodide"},
+                     {D::Cation, "Pb+2"},
+                     {D::Anion, "2I-"},
+                     {D::Ksp, "9.8E-09"},
+                     {D::Temperature, "25"}},
+                    D::After);
         ASSERT_TRUE(kit::dropDown(dlg, Id::Formula));
         EXPECT_EQ(kit::listItems(dlg, Id::Formula), (Lines{"AgCl", "PbI2", "Ag2CrO4", "CaSO4*2H2O"}));
         ASSERT_TRUE(kit::chooseComboItem(dlg, Id::Formula, 1));
@@ -439,11 +440,7 @@ TEST_F(SolubilityProductTool, SaltListFollowsItsEditor) {
 }
 
 TEST_F(SolubilityProductTool, TextsInBothLanguages) {
-    const struct {
-        int language;
-        const char* caption;
-        Fields texts;
-    } cases[] = {
+    const std::vector<LanguageTexts> cases = {
         {LanguageNorwegian,
          "LØSELIGHETSPRODUKT",
          {{plat::IdCancel, "Lukk"},
@@ -469,13 +466,7 @@ TEST_F(SolubilityProductTool, TextsInBothLanguages) {
           {Id::MassLabel, "Mass(g)"},
           {Id::SolventLabel, "Mass (solvent)"}}},
     };
-    for (const auto& c : cases) {
-        LanguageCode = c.language;
-        Run([&](plat::Dialog& dlg) {
-            EXPECT_EQ(dlg.text(), c.caption);
-            Expect(dlg, c.texts, c.caption);
-        });
-    }
+    ExpectTexts(RunSolubilityProductDialog, cases);
 }
 
 // The templates as the dialogs need them: the hidden controls out of reach, an editable combo

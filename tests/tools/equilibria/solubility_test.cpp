@@ -189,6 +189,34 @@ TEST_F(SolubilityToolTest, FromKsp) {
     EXPECT_FALSE(out.ksp.has_value());  // the typed input stays
 }
 
+// Amounts beyond the formula engine's single precision are still weighed: Ksp 1E-300 gives
+// 1E-150 mol of AgCl (143.321 g/mol), and the amount and mass rows are filled.
+TEST_F(SolubilityToolTest, EveryKspGivesAmountsAndMasses) {
+    const struct {
+        const char* ksp;
+        const char* amount;
+        const char* mass;
+    } cases[] = {
+        {"1.77E-10", "1.33041E-05", "0.00190676"},
+        {"1E-300", "1E-150", "1.43321E-148"},
+        {"1E-80", "1E-40", "1.43321E-38"},
+        {"1E+80", "1E+40", "1.43321E+42"},
+    };
+    Use("AgCl", "Ag+", "Cl-");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.ksp);
+        in.ksp = c.ksp;
+        const SolubilityToolOutcome out = CalculateSolubilityProduct(in);
+        EXPECT_TRUE(out.messages.empty());
+        EXPECT_EQ(out.amounts[0], c.amount);
+        EXPECT_EQ(out.masses[0], c.mass);
+        EXPECT_EQ(out.amounts[1], c.amount);
+        EXPECT_NE(out.masses[1].value_or(""), "");
+        EXPECT_EQ(out.amounts[2], c.amount);
+        EXPECT_NE(out.masses[2].value_or(""), "");
+    }
+}
+
 TEST_F(SolubilityToolTest, FromDissolvedAmount) {
     Use("Ag2S", "2Ag+", "S-2");
     in.amount = "1.07722E-17";

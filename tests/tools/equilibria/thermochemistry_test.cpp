@@ -6,6 +6,7 @@
 #include "kit/list_files.h"
 
 #include "tools/calculators/shared.h"
+#include "tools/equilibria/termodat_ids.h"
 #include "tools/equilibria/termodyn_ids.h"
 #include "tools/run_functions.h"
 
@@ -299,16 +300,13 @@ TEST_F(ThermochemistryTool, ListRefusesDuplicatesAndAddsWithoutSelection) {
         int button;
         bool deselect;
         const char* text;
-        const char* message;
+        std::string message;
     } cases[] = {
-        {LanguageEnglish, Id::Before, false, "h2(G)+o2(G)>h2o(L)",
-         "DUPLICATION WARNING\n\nIllegal attempt to duplicate existing\nlist box equation!\n\n"},
+        {LanguageEnglish, Id::Before, false, "h2(G)+o2(G)>h2o(L)", kit::list_texts::Duplication("equation")},
         {LanguageNorwegian, Id::After, false, "H2(g)+O2(g)>H2O(l)",
-         "DUPLIKASJONSADVARSEL\n\nForsøk på å tilføre listen en ligning\nsom fra før befinner seg i listen!\n\n"},
-        {LanguageEnglish, Id::Replace, true, "N2(g)+H2(g)>NH3(g)",
-         "MISSING HIGHLIGHT\n\nOne of the list box elements must be\nhighlighted during add/delete!"},
-        {LanguageNorwegian, Id::Before, true, "N2(g)+H2(g)>NH3(g)",
-         "LISTETILFØRINGSFEIL\n\nEtt listeelement må være merket\nved listetilføyning!"},
+         kit::list_texts::NorwegianDuplication("en ligning")},
+        {LanguageEnglish, Id::Replace, true, "N2(g)+H2(g)>NH3(g)", kit::list_texts::MissingHighlightDuring},
+        {LanguageNorwegian, Id::Before, true, "N2(g)+H2(g)>NH3(g)", kit::list_texts::NorwegianMissingHighlight},
     };
     const Lines list = {"CaCO3(s)>CaO(s)+CO2(g)", "H2(g)+O2(g)>H2O(l)"};
     for (const Case& c : cases) {
@@ -354,11 +352,11 @@ TEST_F(ThermochemistryTool, DataEditorEditsCountAtTheNextCalculation) {
         kit::onNextModal([&](plat::Dialog& editor) {
             edited = true;
             EXPECT_EQ(editor.owner(), &dlg);
-            const auto keys = kit::listItems(editor, 10120);
+            const auto keys = kit::listItems(editor, TermodataId::List);
             const int no2 = static_cast<int>(std::find(keys.begin(), keys.end(), "NO2(g)") - keys.begin());
-            ASSERT_TRUE(kit::doubleClickItem(editor, 10120, no2));
-            kit::setField(editor, 10170, "240.06");
-            ASSERT_TRUE(kit::click(editor, 10179));  // Replace
+            ASSERT_TRUE(kit::doubleClickItem(editor, TermodataId::List, no2));
+            kit::setField(editor, TermodataId::Entropy, "240.06");
+            ASSERT_TRUE(kit::click(editor, TermodataId::Replace));
             kit::click(editor, plat::IdCancel);
         });
         ASSERT_TRUE(kit::click(dlg, Id::ThermoData));

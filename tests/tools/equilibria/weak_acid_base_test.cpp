@@ -81,7 +81,7 @@ TEST_F(WeakAcidBaseTool, ExamplesGiveTheirResults) {
          acetic},
         {4,
          {{Id::CommonConjugate, "0.1"}, {Id::AcidConcentration, "0.1"}, {Id::Constant, "1.75E-5"}},
-         {{Id::ResultIon, "1.7494E-05"},
+         {{Id::ResultIon, "1.74939E-05"},
           {Id::ResultConjugate, "0.100017"},
           {Id::ResultAcid, "0.0999825"},
           {Id::ResultConstant, "1.75E-5"},
@@ -236,6 +236,10 @@ TEST_F(WeakAcidBaseTool, UnbalancedDissociationKeepsTheSolvedNumbers) {
         {"Qq", "Q-",
          "FORMULA ERROR OR UNSOLVED DISSOC. EXPR.\n\nPossible errors:\n1) Unknown/missing token/symbols in "
          "dissoc. expr.\n2) Dissoc. expr. not in balance."},
+        // Longer than the balancer reads.
+        {"CH3CH2CH2CH2CH2CH2CH2CH2CH2CH2COOH", "CH3CH2CH2CH2CH2CH2CH2CH2CH2CH2COO-",
+         "FORMULA TOO LONG IN DISSOC. EXPR.\n\nA field of the dissociation expression is too long to be "
+         "checked."},
     };
     LanguageCode = LanguageEnglish;
     for (const auto& c : cases) {
@@ -263,11 +267,7 @@ TEST_F(WeakAcidBaseTool, UnbalancedDissociationKeepsTheSolvedNumbers) {
 TEST_F(WeakAcidBaseTool, LooksUpAcidsAndBasesInTheConstantList) {
     WriteFixture();
     Run([](plat::Dialog& dlg) {
-        EXPECT_TRUE(kit::listItems(dlg, Id::Formula).empty());
-        kit::setField(dlg, Id::Formula, "HF");
-        ASSERT_TRUE(kit::dropDown(dlg, Id::Formula));
-        EXPECT_EQ(kit::listItems(dlg, Id::Formula), (Lines{"CH3COOH", "NH3", "HCN"}));
-        EXPECT_EQ(kit::field(dlg, Id::Formula), "HF");  // the typed text stays
+        ExpectListReadOnDropDown(dlg, Id::Formula, "HF", {"CH3COOH", "NH3", "HCN"});
         kit::setField(dlg, Id::PH, "4");
         kit::setField(dlg, Id::CommonIon, "0.5");
         ASSERT_TRUE(kit::chooseComboItem(dlg, Id::Formula, 1));
@@ -292,8 +292,7 @@ TEST_F(WeakAcidBaseTool, LooksUpAcidsAndBasesInTheConstantList) {
                 {Id::SpeciesConjugate, "NH4+"},
                 {Id::SpeciesFormula, "NH3"}},
                "ammonia");
-        ASSERT_TRUE(kit::dropDown(dlg, Id::Formula));
-        ASSERT_TRUE(kit::chooseComboItem(dlg, Id::Formula, 2));
+        ChooseAgain(dlg, Id::Formula, 2);
         Expect(dlg,
                {{Id::Formula, "HCN"},
                 {Id::WaterIon, "H3O+"},
@@ -308,11 +307,7 @@ TEST_F(WeakAcidBaseTool, LooksUpAcidsAndBasesInTheConstantList) {
 }
 
 TEST_F(WeakAcidBaseTool, MissingConstantListLeavesTheListEmpty) {
-    Run([](plat::Dialog& dlg) {
-        ASSERT_TRUE(kit::dropDown(dlg, Id::Formula));
-        EXPECT_TRUE(kit::listItems(dlg, Id::Formula).empty());
-    });
-    EXPECT_TRUE(kit::messageBoxes().empty());
+    ExpectEmptyListWithoutFile(RunWeakAcidBaseDialog, Id::Formula);
 }
 
 // H3O+ typed as the conjugate ion changes places with the other ion before the calculation.
@@ -379,19 +374,15 @@ TEST_F(WeakAcidBaseTool, ConstantListFollowsItsEditor) {
     Run([](plat::Dialog& dlg) {
         ASSERT_TRUE(kit::dropDown(dlg, Id::Formula));
         ASSERT_EQ(kit::listItems(dlg, Id::Formula).size(), 3u);
-        bool edited = false;
-        kit::onNextModal([&](plat::Dialog& editor) {
-            edited = true;
-            EXPECT_EQ(editor.owner(), &dlg);
-            namespace E = SyrekonstId;
-            const Fields typed = {{E::Formula, "HF"},       {E::EnglishName, "Hydrofluoric acid"},
-                                  {E::WaterIon, "H3O+"},    {E::Conjugate, "F-"},
-                                  {E::Constant, "6.8E-04"}, {E::Temperature, "25"}};
-            for (const auto& f : typed) kit::setField(editor, f.first, f.second);
-            ASSERT_TRUE(kit::click(editor, E::After));
-        });
-        ASSERT_TRUE(kit::click(dlg, Id::AcidBaseData));
-        EXPECT_TRUE(edited);
+        namespace E = SyrekonstId;
+        AddInEditor(dlg, Id::AcidBaseData,
+                    {{E::Formula, "HF"},
+                     {E::EnglishName, "Hydrofluoric acid"},
+                     {E::WaterIon, "H3O+"},
+                     {E::Conjugate, "F-"},
+                     {E::Constant, "6.8E-04"},
+                     {E::Temperature, "25"}},
+                    E::After);
         ASSERT_TRUE(kit::dropDown(dlg, Id::Formula));
         EXPECT_EQ(kit::listItems(dlg, Id::Formula), (Lines{"CH3COOH", "HF", "NH3", "HCN"}));
         ASSERT_TRUE(kit::chooseComboItem(dlg, Id::Formula, 1));
@@ -404,11 +395,7 @@ TEST_F(WeakAcidBaseTool, ConstantListFollowsItsEditor) {
 
 TEST_F(WeakAcidBaseTool, TextsInBothLanguages) {
     const std::string blanks(113, ' ');
-    const struct {
-        int language;
-        const char* caption;
-        Fields texts;
-    } cases[] = {
+    const std::vector<LanguageTexts> cases = {
         {LanguageNorwegian,
          "SVAK SYRE/BASE",
          {{plat::IdCancel, "Lukk"},
@@ -438,16 +425,11 @@ TEST_F(WeakAcidBaseTool, TextsInBothLanguages) {
           {Id::EquationHeading, "Formula" + blanks + "H3O+ / OH-"},
           {Id::AcidBaseData, "Acid/base data"}}},
     };
-    for (const auto& c : cases) {
-        LanguageCode = c.language;
-        Run([&](plat::Dialog& dlg) {
-            EXPECT_EQ(dlg.text(), c.caption);
-            Expect(dlg, c.texts, c.caption);
-            // The fields start empty.
-            for (int id : {Id::Formula, Id::EnglishName, Id::Constant, Id::AcidConcentration, Id::ResultPH})
-                EXPECT_EQ(kit::field(dlg, id), "") << id;
-        });
-    }
+    ExpectTexts(RunWeakAcidBaseDialog, cases, [](plat::Dialog& dlg) {
+        // The fields start empty.
+        for (int id : {Id::Formula, Id::EnglishName, Id::Constant, Id::AcidConcentration, Id::ResultPH})
+            EXPECT_EQ(kit::field(dlg, id), "") << id;
+    });
 }
 
 // The template as the dialog needs it: OK and the two spare fields out of reach, an editable

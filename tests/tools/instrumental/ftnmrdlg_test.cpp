@@ -259,6 +259,55 @@ TEST_F(FtNmrWindow, CommandLineRunsOnEnterAndShowsItsAnswer) {
         Command(dlg, "work 5 set 1");
         EXPECT_EQ(kit::field(dlg, Id::Answer), "");
         EXPECT_EQ(NmrWorkspace.work, 5);
+        // A line longer than the window takes runs nothing, and says so.
+        Command(dlg, "work 2" + std::string(93, ' '));
+        EXPECT_EQ(NmrWorkspace.work, 2);
+        Command(dlg, "work 3" + std::string(98, ' '));
+        EXPECT_EQ(kit::field(dlg, Id::Answer),
+                  " The command line holds 104 characters, more than the 99 taken: nothing was run");
+        EXPECT_EQ(NmrWorkspace.work, 2);
+    });
+}
+
+// The answer field tells the last refusal only until an operation goes through.
+TEST_F(FtNmrWindow, ARefusalIsClearedWhenTheNextOperationSucceeds) {
+    DefaultFile();
+    run([](plat::Dialog& dlg) {
+        kit::hover(dlg);
+        NmrSlot& slot = NmrWorkspace.current();
+        // Claims more points than the slot holds: every operation refuses.
+        auto overlong = [&](std::function<void()> action) {
+            slot.si = slot.siIm = 4096;
+            action();
+            slot.si = slot.siIm = 1024;
+        };
+        const struct {
+            const char* name;
+            std::function<void()> refused, done;
+        } cases[] = {
+            {"spectrum list", [&] { overlong([&] { kit::selectItem(dlg, Id::SpectrumList, 5); }); },
+             [&] { kit::selectItem(dlg, Id::SpectrumList, 6); }},
+            {"transform", [&] { overlong([&] { kit::click(dlg, Id::FourierTransform); }); },
+             [&] { kit::click(dlg, Id::FourierTransform); }},
+            {"execute",
+             [&] {
+                 kit::selectItem(dlg, Id::FidList, 0);
+                 kit::setField(dlg, Id::FidOption, "Up");
+                 kit::click(dlg, Id::Execute);
+             },
+             [&] {
+                 kit::setField(dlg, Id::FidOption, "Left");
+                 kit::click(dlg, Id::Execute);
+             }},
+            {"apodize", [&] { overlong([&] { kit::selectItem(dlg, Id::FidList, 3); }); },
+             [&] { kit::selectItem(dlg, Id::FidList, 3); }},
+        };
+        for (const auto& c : cases) {
+            c.refused();
+            EXPECT_NE(kit::field(dlg, Id::Answer), "") << c.name;
+            c.done();
+            EXPECT_EQ(kit::field(dlg, Id::Answer), "") << c.name;
+        }
     });
 }
 

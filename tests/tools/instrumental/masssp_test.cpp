@@ -3,6 +3,7 @@
 // recalculate, an experiment saved and loaded back through spectral.dat, and the editor
 // buttons opening the list each names.
 #include "kit/kit.h"
+#include "kit/list_files.h"
 #include "tools/instrumental/spectroscopy_fixtures.h"
 
 #include "tools/instrumental/masssp_ids.h"
@@ -147,7 +148,7 @@ TEST_F(SpectroscopyTool, AssignsALoadedExperimentAndRecalculatesOnEachOption) {
         // The molecular ion, the acetone methyl singlet and its carbonyl carbon, lines in CR LF.
         EXPECT_NE(report.find("58.0413   C3H6O\t"), std::string::npos) << report;
         EXPECT_NE(report.find("2.17 (1/1)Acetone"), std::string::npos) << report;
-        EXPECT_NE(report.find("207.07(2/2)Acetone\r\n"), std::string::npos) << report;
+        EXPECT_NE(report.find("207.07 (2/2)Acetone\r\n"), std::string::npos) << report;
 
         // Show iso.formula keeps the isotope marks of the iteration's formulas.
         ASSERT_TRUE(kit::click(dlg, Id::ShowIsotopeFormula));
@@ -243,8 +244,7 @@ TEST_F(SpectroscopyTool, SavesAnExperimentAndLoadsItBack) {
         // The same name again is refused with the list's own duplicate message.
         ASSERT_TRUE(kit::click(dlg, Id::After));
         ASSERT_EQ(kit::messageBoxes().size(), 1u);
-        EXPECT_EQ(kit::messageBoxes()[0].text,
-                  "DUPLICATION WARNING\n\nIllegal attempt to duplicate existing\nlist box equation!\n\n");
+        EXPECT_EQ(kit::messageBoxes()[0].text, kit::list_texts::Duplication("equation"));
     });
 }
 

@@ -258,7 +258,7 @@ TEST_F(NmrFileCommandTest, ReadCommandsAndTheirFailures) {
     EXPECT_EQ(RunNmrCommandLine("work 1 re b.fid si"), " si=3");
     EXPECT_EQ(Slot(1).zoomTo, 3);
     EXPECT_EQ(RunNmrCommandLine("re a.dat si"),
-              " re: \"a.dat\" holds no data points si=3");
+              " re: \"a.dat\" is a 32-bit FID file, not a 24-bit one (ren reads it) si=3");
     EXPECT_EQ(RunNmrCommandLine("ren missing.dat re"),
               " ren: Cannot open \"missing.dat\" re: Cannot open \"\"");
     EXPECT_EQ(Slot(1).si, 3);
@@ -269,7 +269,8 @@ TEST(NmrCommandLine, LineLongerThanTheLimitRunsNothing) {
     FreshWorkspace();
     std::string line = "si 5";
     line.resize(NmrLineLimit + 1, ' ');
-    EXPECT_EQ(RunNmrCommandLine(line), "");
+    EXPECT_EQ(RunNmrCommandLine(line),
+              " The command line holds 2049 characters, more than the 2048 taken: nothing was run");
     EXPECT_EQ(NmrWorkspace.current().si, 0);
     line.resize(NmrLineLimit);
     EXPECT_EQ(RunNmrCommandLine(line), "");

@@ -249,6 +249,20 @@ TEST_F(NmrFileTest, BadFilesLeaveTheSlotAndSayWhy) {
     };
     ExpectRefused(LoadNmrDataFile, fid32);
 
+    // A file of the 32-bit format is refused for what is wrong with it, whichever reader meets
+    // it: the chooser takes a marked one to its own reader, and the 24-bit reader names it.
+    const std::vector<BadFile> damaged32 = {
+        {"missing block", with([](Fid32& f) { f.nb = 2; }), "before the point count of block 2"},
+        {"short header", truncated(with([](Fid32&) {}), 60), "too short for a 32-bit FID header"},
+        {"reversed, cut", truncated(with([](Fid32& f) { f.order = 0x04030201; }), 530), "ends inside block 1"},
+    };
+    ExpectRefused(LoadNmrFile, damaged32);
+    const std::vector<BadFile> other = {
+        {"whole 32-bit file", with([](Fid32&) {}), "\"bad\" is a 32-bit FID file, not a 24-bit one"},
+        {"damaged 32-bit file", with([](Fid32& f) { f.nb = 2; }), "is a 32-bit FID file"},
+    };
+    ExpectRefused(LoadNmrFidFile, other);
+
     FillSlot();
     std::filesystem::create_directory("folder");
     for (const char* path : {"missing.dat", "folder"}) {
@@ -332,6 +346,25 @@ TEST_F(NmrFileTest, SeriesReadFillsConsecutiveSlots) {
     FreshWorkspace();
     EXPECT_EQ(RunNmrCommandLine("work 2045 ree fid.007 7"), "");  // ends on the last slot
     EXPECT_EQ(NmrWorkspace.slots[2045].si, 7);
+
+    // Files that cannot be opened are told once for the series, a bad file on its own.
+    WriteRaw("fid.008", MakeFid24(Points24(8)));
+    WriteRaw("fid.010", "short");
+    const struct {
+        const char* line;
+        const char* answer;
+    } missing[] = {
+        {"ree fid.100 999", " Cannot open \"fid.100\" to \"fid.999\""},
+        {"ree fid.001 9", " Cannot open \"fid.001\" to \"fid.006\""},
+        {"ree fid.001 12",
+         " \"fid.010\" is too short for a 24-bit FID header (5 bytes) Cannot open 8 of \"fid.001\" to "
+         "\"fid.012\""},
+        {"ree fid.011 11", " Cannot open \"fid.011\""},
+    };
+    for (const auto& c : missing) {
+        FreshWorkspace();
+        EXPECT_EQ(RunNmrCommandLine(c.line), c.answer) << c.line;
+    }
 }
 
 // Every shipped FID file reads, by the reader of its own format, and its transform shows its

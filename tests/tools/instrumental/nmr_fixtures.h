@@ -15,7 +15,11 @@ constexpr int64_t Auto = INT64_MIN;  // a count taken from the data given
 inline void FreshWorkspace() {
     NmrWorkspaceBlock& ws = NmrWorkspace;
     ResetNmrWorkspace();
-    for (NmrSlot& slot : ws.slots) slot.frequency = slot.offset = 0;
+    // The program keeps these across a reset; a test starts from none.
+    for (NmrSlot& slot : ws.slots) {
+        slot.frequency = slot.offset = 0;
+        for (int part = 0; part < 2; ++part) slot.partMax[part] = slot.partMin[part] = slot.tailMean[part] = 0;
+    }
     ws.pendingPh0 = ws.pendingPh1 = ws.pendingPivot = ws.pendingLb = 0;
     ws.setValue = 1.0;
     ws.mulValue = ws.gexpScale = ws.gexpDecay = 0;

@@ -3,6 +3,7 @@
 // editor's refusals with their messages and the file left as it was, and what a passing add
 // stores.
 #include "kit/kit.h"
+#include "kit/list_files.h"
 #include "tools/instrumental/spectroscopy_fixtures.h"
 
 #include "tools/instrumental/massirdat_ids.h"
@@ -261,7 +262,7 @@ TEST_F(ReferenceEditors, NmrStoresTheCheckedNumbersAndAnEmptyTolerance) {
         kit::setField(dlg, Id::Assignment, "BENZENE");
         ASSERT_TRUE(kit::click(dlg, Id::After));
     });
-    EXPECT_EQ(Boxes(), (Lines{"DUPLICATION WARNING\n\nIllegal attempt to duplicate existing\nlist box element!\n\n"}));
+    EXPECT_EQ(Boxes(), (Lines{kit::list_texts::Duplication("element")}));
     std::vector<Record> records;
     ASSERT_EQ(ReadRecordFile(C13File, records), FileOk);
     ASSERT_EQ(records.size(), 2u);
@@ -288,11 +289,11 @@ TEST_F(ReferenceEditors, MsComputesTheMassBeforeTheListRules) {
         const struct {
             const char* formula;
             const char* mass;  // the mass field afterwards
-            const char* message;
+            std::string message;
         } cases[] = {
             {"Xq3", "15.023475", "FORMULA ERROR\n\n"},
             {"C(H", "15.023475", "FORMULA ERROR\n\n"},
-            {"Co", "58.933201", "DUPLICATION WARNING\n\nIllegal attempt to duplicate existing\nlist box formula!\n\n"},
+            {"Co", "58.933201", kit::list_texts::Duplication("formula")},
         };
         for (const auto& c : cases) {
             kit::setField(dlg, Id::Formula, c.formula);

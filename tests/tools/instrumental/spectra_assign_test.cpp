@@ -97,9 +97,46 @@ TEST(SpectraIrMatcher, RangesAreTakenByTheFirstValueInside) {
     EXPECT_EQ(RunIr({1120, 1060}, overlapping, 1, 1),
               (std::vector<std::string>{"", "1060 (1/2)X \n"}));
 
-    // Padding to five characters, and none for longer numbers.
-    EXPECT_EQ(RunIr({12345.5f}, {Ir("Y", {{12000, 13000}})}, 1, 1)[0], "12345.5(1/1)Y \n");
-    EXPECT_EQ(RunIr({700}, {Ir("Y", {{600, 800}})}, 1, 1)[0], "700  (1/1)Y \n");
+    // Padded to five characters; a longer number keeps a blank before the hits.
+    const struct {
+        float x;
+        const char* line;
+    } widths[] = {{700, "700  (1/1)Y \n"},
+                  {1715, "1715 (1/1)Y \n"},
+                  {171.36f, "171.36 (1/1)Y \n"},
+                  {12345.5f, "12345.5 (1/1)Y \n"}};
+    for (const auto& w : widths) EXPECT_EQ(RunIr({w.x}, {Ir("Y", {{w.x - 10, w.x + 10}})}, 1, 1)[0], w.line);
+}
+
+// A record's single range is one band's place: a broad one is scored by the parts of at most
+// 100 cm-1 its bands fall into, as several ranges of a record are, so a threshold can sort it out.
+TEST(SpectraIrMatcher, ABroadSingleRangeScoresByThePartsItsBandsExplain) {
+    const struct {
+        std::vector<float> observed;
+        std::pair<float, float> range;
+        int threshold;
+        const char* line;
+    } cases[] = {
+        {{1200}, {1000, 1400}, 1, "1200 (1/4)C-F \n"},
+        {{1200}, {1000, 1400}, 25, "1200 (1/4)C-F \n"},
+        {{1200}, {1000, 1400}, 50, ""},
+        {{1050, 1250, 1380}, {1000, 1400}, 75, "1050 (3/4)C-F \n"},
+        {{1050, 1080}, {1000, 1400}, 50, ""},  // two bands in one part
+        // A part's upper bound belongs to the next part, the last one keeps it.
+        {{1100, 1200}, {1000, 1400}, 50, "1100 (2/4)C-F \n"},
+        {{1400}, {1000, 1400}, 25, "1400 (1/4)C-F \n"},
+        {{600}, {550, 850}, 34, ""},                      // three parts of 100
+        {{600}, {515, 690}, 50, "600  (1/2)C-F \n"},      // two of 87.5
+        {{3600}, {3580, 3670}, 100, "3600 (1/1)C-F \n"},  // narrow: whole
+        {{150}, {100, 200}, 100, "150  (1/1)C-F \n"},     // 100 wide: whole
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.range.first);
+        EXPECT_EQ(RunIr(c.observed, {Ir("C-F", {c.range})}, 1, c.threshold)[0], c.line);
+    }
+    // Several ranges stay whole, however broad; the LPTV value counts defined ranges.
+    EXPECT_EQ(RunIr({3000, 1710}, {Ir("Acid", {{2500, 3300}, {1700, 1725}})}, 1, 100)[0], "3000 (2/2)Acid \n");
+    EXPECT_EQ(RunIr({1200}, {Ir("C-F", {{1000, 1400}})}, 2, 1)[0], "");
 }
 
 TEST(SpectraIrMatcher, HitPercentageAndLptv) {
@@ -162,6 +199,7 @@ TEST(SpectraNmrMatcher, ShiftsWithinTheTolerance) {
     EXPECT_EQ(RunNmr({7.17f, 2.36f}, toluene, 1, 67)[0], "");
     EXPECT_EQ(RunNmr({7.17f, 2.36f}, toluene, 4, 1)[0], "");
     EXPECT_EQ(RunNmr({-0.5f}, {Nmr("N", 0.1f, {-0.45f})}, 1, 1)[0], "-0.5 (1/1)N \n");
+    EXPECT_EQ(RunNmr({128.55f}, {Nmr("C", 0.1f, {128.5f})}, 1, 1)[0], "128.55 (1/1)C \n");
 
     NmrReference cut = Nmr("cut", 0.1f, {1});
     cut.complete = false;
@@ -220,8 +258,89 @@ TEST(SpectraMsFragmentList, LongFormulasKeepASeparatorAndOverflowIsMarked) {
 
 std::string Iterate(const std::string& formula, float x, float tolerance, bool show) {
     std::string text;
-    MatchMsFragments(x, tolerance * Me, PrepareMsIteration(formula), show, text);
+    MsSearchBudget budget;
+    MatchMsFragments(x, tolerance * Me, PrepareMsIteration(formula), show, budget, text);
     return text;
+}
+
+// The search as it once was, kept to check the search by mass bounds against: every combination
+// of counts in odometer order (first group fastest), its sum formed group by group in single
+// precision and given up once it reaches x + t, at most 250,000 combinations for one value.
+// False when it stopped at that cap (its answer is then incomplete).
+bool EnumeratedFragments(float x, float t, const MsIterationPlan& plan, bool show, std::string& text) {
+    if (!plan.usable) return true;
+    const float low = x - t, high = x + t;
+    if (!(low < high)) return true;
+    const size_t n = plan.groups.size();
+    std::vector<int64_t> counts(n, 0);
+    for (int64_t tried = 1;; ++tried) {
+        if (tried > 250000) return false;
+        float s = plan.base;
+        size_t rejectedAt = n;
+        for (size_t i = 0; i < n && rejectedAt == n; ++i) {
+            s += static_cast<float>(counts[i]) * plan.groups[i].mass;
+            if (s >= high) rejectedAt = i;
+        }
+        size_t next = 0;
+        if (rejectedAt == n) {
+            if (low < s && s < high) {
+                text += MsIterationLine(plan, counts, s, show);
+                if (text.size() > 944) {
+                    text += "....... \n";
+                    return true;
+                }
+            }
+        } else {
+            // Every combination the odometer reaches before it raises a group past the one
+            // that gave up is at least as heavy.
+            size_t lowest = 0;
+            while (lowest <= rejectedAt && counts[lowest] == 0) ++lowest;
+            if (lowest > rejectedAt) return true;
+            counts[lowest] = 0;
+            next = lowest + 1;
+        }
+        while (next < n && ++counts[next] >= plan.groups[next].choices) counts[next++] = 0;
+        if (next >= n) return true;
+    }
+}
+
+TEST(SpectraMsIteration, BoundsFindWhatTheEnumerationFound) {
+    std::string chain;
+    for (const char* g : {"C9", "H9", "N9", "O9", "S9", "F9", "P9", "B9", "K9", "I9", "V9"}) chain += g;
+    const struct {
+        std::string formula;
+        std::vector<float> masses;
+        std::vector<float> tolerances;  // electron masses
+    } cases[] = {
+        {"C2H6", {1, 12, 13, 14.5f, 15.035f, 16.04f, 28.05f, 30.07f, 31}, {0, 1, 20, 1000, 1e5f}},
+        {"C[13]H4", {13, 17.035f, 16}, {1, 20, 2000}},
+        {"C[12]H[1]4+", {16.0308f, 15.023f}, {2, 50}},
+        {"SO4-2", {16, 32.06f, 48.06f, 64.06f, 80.06f, 96.06f}, {1, 100, 1000}},
+        {"(CH3)2CO", {15, 28.01f, 43.02f, 58.04f}, {10, 1000}},
+        {"C6H12O6", {29, 60.05f, 100, 180.16f}, {3, 100, 5000}},
+        {"C20H42", {57.07f, 71.09f, 141.16f, 282.33f}, {1, 50, 1000}},
+        {"C60H122N2O3", {100, 421.5f, 900}, {0.5f, 300}},
+        {"Fe2(SO4)3*9H2O", {55.85f, 96.06f, 200, 562}, {5, 1000}},
+        {"C5000H100000", {1.008f, 500.1f, 9999}, {1, 1000}},
+        {chain, {0.5f, 12.01f, 150.3f, 700.5f, 4000}, {0.1f, 1, 1000}},
+        {chain + chain, {100, 2500}, {1, 1000}},
+    };
+    int compared = 0;
+    for (const auto& c : cases) {
+        const MsIterationPlan plan = PrepareMsIteration(c.formula);
+        ASSERT_TRUE(plan.usable) << c.formula;
+        for (float x : c.masses)
+            for (float tolerance : c.tolerances)
+                for (bool show : {false, true}) {
+                    std::string enumerated, bounded;
+                    MsSearchBudget budget;
+                    if (!EnumeratedFragments(x, tolerance * Me, plan, show, enumerated)) continue;
+                    MatchMsFragments(x, tolerance * Me, plan, show, budget, bounded);
+                    EXPECT_EQ(bounded, enumerated) << c.formula << " at " << x << " +- " << tolerance;
+                    ++compared;
+                }
+    }
+    EXPECT_GT(compared, 250);
 }
 
 TEST(SpectraMsIteration, SubFormulasWithinTheOpenWindow) {
@@ -282,14 +401,51 @@ TEST(SpectraMsIteration, LongSearchesStopWithTheMark) {
     EXPECT_LT(wide.size(), 1000u);
     EXPECT_EQ(wide.substr(wide.size() - 9), "....... \n");
 
-    // A narrow window over 22 groups: the combinations run out long before the lines do.
+    // A spent budget cuts the search short with the mark, unless the bounds rule out every
+    // combination at once: then the (empty) answer is whole.
+    const MsIterationPlan plan = PrepareMsIteration("C6H12O6");
+    MsSearchBudget spent;
+    spent.steps = 0;
+    std::string cut, none;
+    MatchMsFragments(60.05f, 100 * Me, plan, false, spent, cut);
+    EXPECT_EQ(cut, "....... \n");
+    MatchMsFragments(181, 1000 * Me, plan, false, spent, none);
+    EXPECT_EQ(none, "");
+}
+
+TEST(SpectraMsIteration, HeavyGroupsLastAreFoundAtOnce) {
+    // Twenty-one light groups before uranium: every combination of the light ones lies below
+    // the window, so the enumeration ran out of combinations before it came to U; the bounds
+    // pass over them all.
     std::string formula;
-    for (const char* g : {"C9", "H9", "N9", "O9", "S9", "F9", "P9", "B9", "K9", "I9", "V9"})
-        formula += g;
-    formula += formula;
-    const std::string capped = Iterate(formula, 700.5f, 1, false);
-    ASSERT_GE(capped.size(), 9u);
-    EXPECT_EQ(capped.substr(capped.size() - 9), "....... \n");
+    for (int i = 0; i < 21; ++i) formula += "H9";
+    formula += "U";
+    const MsIterationPlan plan = PrepareMsIteration(formula);
+    ASSERT_EQ(plan.groups.size(), 22u);
+    const float uranium = plan.groups[21].mass;
+    std::string enumerated;
+    EXPECT_FALSE(EnumeratedFragments(uranium, Me, plan, false, enumerated));
+    EXPECT_EQ(Iterate(formula, uranium, 1, false), "238.029   U\t\t\t \n");
+}
+
+TEST(SpectraMsIteration, OneBudgetServesTheWholeCalculation) {
+    // The 22-group chain with a wide tolerance and 63 masses, most of them beyond the formula's
+    // reach or between its sub-formulas: the search of one calculation stays within its budget
+    // and leaves no mark where it found every answer.
+    std::string chain;
+    for (const char* g : {"C9", "H9", "N9", "O9", "S9", "F9", "P9", "B9", "K9", "I9", "V9"}) chain += g;
+    chain += chain;
+    const MsIterationPlan plan = PrepareMsIteration(chain);
+    MsSearchBudget budget;
+    int marked = 0;
+    for (int i = 0; i < 63; ++i) {
+        std::string text;
+        MatchMsFragments(9000.0f + 97.3f * i, 1000 * Me, plan, false, budget, text);
+        EXPECT_EQ(text, "") << i;
+        if (text.find("....... ") != std::string::npos) ++marked;
+    }
+    EXPECT_EQ(marked, 0);
+    EXPECT_GT(budget.steps, 0);
 }
 
 // A report header as it stands in the report: 76 characters and CR LF.

@@ -161,34 +161,40 @@ struct Expected {
 const Expected WorkedExperiments[] = {
     {"Acetone / aceton",
      {"58.0413   C3H6O", "43.0178   C2H3O", "15.0229   CH3"},
-     {{"58.0413", "C[12]3H[1]6O[16]+"}, {"43.0178", "C[12]2H[1]3O[16]+"},
-      {"15.0229", "C[12]H[1]3+"}},
+     {{"58.0413", "C[12]3H[1]6O[16]+"}, {"43.0178", "C[12]2H[1]3O[16]+"}, {"15.0229", "C[12]H[1]3+"}},
      {{"1715 (2/2)", "Ketone, saturated open-chain"}},
      {{"2.17 (1/1)", "Acetone"}, {"7.26 (1/1)", "Chloroform (CHCl3 in CDCl3)"}},
-     {{"207.07(2/2)", "Acetone"}, {"77.16(1/1)", "Chloroform-d (CDCl3 solvent)"}}},
+     {{"207.07 (2/2)", "Acetone"}, {"77.16 (1/1)", "Chloroform-d (CDCl3 solvent)"}}},
     {"Ethanol / etanol",
      {"46.0413   C2H6O", "45.0335   C2H5O", "31.0178   CH3O", "29.0386   C2H5", "27.0229   C2H3"},
-     {{"46.0413", "C[12]2H[1]6O[16]+"}, {"45.0335", "C[12]2H[1]5O[16]+"},
-      {"31.0178", "C[12]H[1]3O[16]+"}, {"29.0386", "C[12]2H[1]5+"}, {"27.0229", "C[12]2H[1]3+"}},
+     {{"46.0413", "C[12]2H[1]6O[16]+"},
+      {"45.0335", "C[12]2H[1]5O[16]+"},
+      {"31.0178", "C[12]H[1]3O[16]+"},
+      {"29.0386", "C[12]2H[1]5+"},
+      {"27.0229", "C[12]2H[1]3+"}},
      {{"3340 (2/2)", "Alcohol, O-H (hydrogen-bonded) and C-O"}, {"2930 (2/3)", "Alkane, C-H"}},
      {{"3.72 (2/2)", "Ethanol"}},
-     {{"58.28(2/2)", "Ethanol"}}},
+     {{"58.28 (2/2)", "Ethanol"}}},
     {"Ethyl acetate / etylacetat",
-     {"88.0519   C4H8O2", "73.0284   C3H5O2", "61.0284   C2H5O2", "45.0335   C2H5O",
-      "43.0178   C2H3O", "29.0386   C2H5"},
-     {{"88.0519", "C[12]4H[1]8O[16]2+"}, {"61.0284", "C[12]2H[1]5O[16]2+"},
-      {"45.0335", "C[12]2H[1]5O[16]+"}, {"43.0178", "C[12]2H[1]3O[16]+"},
+     {"88.0519   C4H8O2", "73.0284   C3H5O2", "61.0284   C2H5O2", "45.0335   C2H5O", "43.0178   C2H3O",
+      "29.0386   C2H5"},
+     {{"88.0519", "C[12]4H[1]8O[16]2+"},
+      {"61.0284", "C[12]2H[1]5O[16]2+"},
+      {"45.0335", "C[12]2H[1]5O[16]+"},
+      {"43.0178", "C[12]2H[1]3O[16]+"},
       {"29.0386", "C[12]2H[1]5+"}},
      {{"1742 (3/3)", "Ester, saturated"}},
      {{"4.12 (3/3)", "Ethyl acetate"}},
-     {{"171.36(4/4)", "Ethyl acetate"}}},
+     {{"171.36 (4/4)", "Ethyl acetate"}}},
     {"Toluene / toluen",
      {"92.062    C7H8", "91.0542   C7H7", "65.0386   C5H5", "39.0229   C3H3"},
-     {{"92.062", "C[12]7H[1]8+"}, {"91.0542", "C[12]7H[1]7+"}, {"65.0386", "C[12]5H[1]5+"},
+     {{"92.062", "C[12]7H[1]8+"},
+      {"91.0542", "C[12]7H[1]7+"},
+      {"65.0386", "C[12]5H[1]5+"},
       {"39.0229", "C[12]3H[1]3+"}},
      {{"3030 (4/4)", "Aromatic ring"}, {"730  (2/2)", "Benzene, monosubstituted"}},
      {{"7.25 (3/3)", "Toluene"}},
-     {{"137.89(5/5)", "Toluene"}}},
+     {{"137.89 (5/5)", "Toluene"}}},
 };
 
 // The assignment of a record in the language's list: the records of the two lists stand in the
@@ -249,6 +255,13 @@ TEST_F(ShippedSpectra, WorkedExperimentsGiveTheirAssignments) {
                         expectLine(iterated, line);
                         expectLine(listed, line);
                     }
+                // A band in the fingerprint region explains only a part of the broad single
+                // ranges of the halides: they are no full match.
+                if (threshold == 100)
+                    for (const char* broad : {"Fluoroalkane, C-F", "Chloroalkane, C-Cl"})
+                        EXPECT_EQ(iterated.find(InLanguage(IrReferenceList, broad, language, 1)), std::string::npos)
+                            << broad << "\n"
+                            << iterated;
             }
         }
     }

@@ -132,7 +132,7 @@ TEST_F(PeriodicTable, ARadioRefillsTheCellsAndIsRememberedForTheNextOpening) {
         EXPECT_EQ(PeriodicTableProperty, 606);
         EXPECT_TRUE(kit::click(dlg, 622));
         EXPECT_EQ(kit::field(dlg, 507), "3,-3,5,4,2");
-        EXPECT_TRUE(kit::click(dlg, 604));
+        EXPECT_TRUE(kit::click(dlg, PeriodesystemetId::AtomicNumberRadio));
         EXPECT_EQ(kit::field(dlg, 507), "7");
         EXPECT_TRUE(kit::click(dlg, 696));
     });
@@ -149,14 +149,14 @@ TEST_F(PeriodicTable, EnglishTexts) {
     run([](plat::Dialog& dlg) {
         EXPECT_EQ(dlg.text(), "VORNAT - PERIODIC TABLE");
         EXPECT_EQ(kit::field(dlg, 503), "Lithium");
-        EXPECT_EQ(kit::field(dlg, 501), "Hydrogen");
+        EXPECT_EQ(kit::field(dlg, PeriodesystemetId::FirstCell), "Hydrogen");
         EXPECT_EQ(kit::field(dlg, 574), "Wolfram");
-        EXPECT_EQ(kit::field(dlg, 604), "Atomic number");
+        EXPECT_EQ(kit::field(dlg, PeriodesystemetId::AtomicNumberRadio), "Atomic number");
         EXPECT_EQ(kit::field(dlg, 614), "Specific heat capacity       Jg   K");
         EXPECT_EQ(kit::field(dlg, 620), "Crystal structure");
-        EXPECT_EQ(kit::field(dlg, 633), "Group");
-        EXPECT_EQ(kit::field(dlg, 643), "Lanthanides ->");
-        EXPECT_EQ(kit::field(dlg, 644), "Actinides    ->");
+        EXPECT_EQ(kit::field(dlg, PeriodesystemetId::GroupLabel), "Group");
+        EXPECT_EQ(kit::field(dlg, PeriodesystemetId::LanthanidesLabel), "Lanthanides ->");
+        EXPECT_EQ(kit::field(dlg, PeriodesystemetId::ActinidesLabel), "Actinides    ->");
         EXPECT_EQ(kit::field(dlg, PeriodesystemetId::Graphics), "Graphics");
         EXPECT_EQ(kit::field(dlg, 2), "Close");
         EXPECT_EQ(kit::field(dlg, 695), "18/VIIIA"); // same in both languages

@@ -127,7 +127,7 @@ TEST_F(PropertyGraphs, PropertyAndViewRememberedAndRestored) {
     PeriodicGraphProperty = 0;
     run([](plat::Dialog& dlg) {
         EXPECT_EQ(checkedRadios(dlg), std::vector<int>{101});
-        EXPECT_EQ(kit::field(dlg, 101), "Relativ atommasse  u");
+        EXPECT_EQ(kit::field(dlg, PersysgrafId::FirstRadio), "Relativ atommasse  u");
         EXPECT_EQ(kit::buttonState(dlg, PersysgrafId::MainGroups) & plat::ButtonChecked, 0u);
         EXPECT_TRUE(kit::click(dlg, 112));
         kit::capture(dlg); // the next paint takes the radio
@@ -175,7 +175,7 @@ TEST_F(PropertyGraphs, EnglishTexts) {
     run([](plat::Dialog& dlg) {
         EXPECT_EQ(dlg.text(), "VORNAT - PERIODIC TABLE - GRAPHICS");
         EXPECT_EQ(kit::field(dlg, PersysgrafId::MainGroups), "Group IA - VIIIA");
-        EXPECT_EQ(kit::field(dlg, 101), "Relative atomic mass  u");
+        EXPECT_EQ(kit::field(dlg, PersysgrafId::FirstRadio), "Relative atomic mass  u");
         EXPECT_EQ(kit::field(dlg, 109), "Specific heat capacity       Jg   K");
         EXPECT_EQ(kit::field(dlg, 115), "Number of stable isotopes");
         EXPECT_EQ(kit::field(dlg, 2), "Close");

@@ -98,7 +98,7 @@ TEST_F(PropertiesWindow, EnglishTextsAndNames) {
     Cwm_EgenskaperDlg* w = Click(3);
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->text(), "VORNAT - PERIODIC TABLE - PROPERTIES");
-    EXPECT_EQ(kit::field(*w, 100), "Lithium");
+    EXPECT_EQ(kit::field(*w, Id::FirstField), "Lithium");
     EXPECT_EQ(kit::field(*w, 111), "Li");
     EXPECT_EQ(kit::field(*w, 112), "3");
     EXPECT_EQ(kit::field(*w, 109), "Basic");
@@ -111,9 +111,9 @@ TEST_F(PropertiesWindow, EnglishTextsAndNames) {
     };
     for (const auto& [id, text] : texts) EXPECT_EQ(kit::field(*w, id), text) << id;
     Click(1);
-    EXPECT_EQ(kit::field(*w, 100), "Hydrogen");  // no English name of its own
+    EXPECT_EQ(kit::field(*w, Id::FirstField), "Hydrogen");  // no English name of its own
     Click(74);
-    EXPECT_EQ(kit::field(*w, 100), "Wolfram");
+    EXPECT_EQ(kit::field(*w, Id::FirstField), "Wolfram");
 }
 
 TEST_F(PropertiesWindow, OpenedTwiceExistsOnceAndFollowsTheClickedElement) {
@@ -127,7 +127,7 @@ TEST_F(PropertiesWindow, OpenedTwiceExistsOnceAndFollowsTheClickedElement) {
     EXPECT_TRUE(first->isVisible());
     EXPECT_EQ(kit::field(*first, 111), "Fe");
     // after a mode radio and the legend box, the next click still shows the new element
-    EXPECT_TRUE(kit::click(*first, 188));
+    EXPECT_TRUE(kit::click(*first, Id::Susceptibility));
     EXPECT_TRUE(kit::click(*first, Id::Help));
     EXPECT_EQ(Click(8), first);
     EXPECT_EQ(kit::field(*first, 111), "O");
@@ -169,7 +169,7 @@ TEST_F(PropertiesWindow, EachListModeShowsItsRowsWholeUnderItsHeadings) {
     Cwm_EgenskaperDlg* w = Click(92);
     ASSERT_NE(w, nullptr);
 
-    EXPECT_TRUE(kit::click(*w, 187));
+    EXPECT_TRUE(kit::click(*w, Id::History));
     EXPECT_EQ(ElementListMode, 1);
     EXPECT_EQ(CheckedRadios(*w), std::vector<int>{187});
     std::vector<std::string> history;
@@ -181,7 +181,7 @@ TEST_F(PropertiesWindow, EachListModeShowsItsRowsWholeUnderItsHeadings) {
     EXPECT_EQ(kit::field(*w, 184), "");
     EXPECT_EQ(kit::field(*w, 558), "");
 
-    EXPECT_TRUE(kit::click(*w, 188));
+    EXPECT_TRUE(kit::click(*w, Id::Susceptibility));
     EXPECT_EQ(ElementListMode, 2);
     EXPECT_EQ(kit::listItems(*w, Id::List), ListSusceptibility(92));
     EXPECT_EQ(kit::listItems(*w, Id::List).size(), 6u);
@@ -190,7 +190,7 @@ TEST_F(PropertiesWindow, EachListModeShowsItsRowsWholeUnderItsHeadings) {
     EXPECT_EQ(kit::field(*w, 561), "(10-4 cgs)");
     EXPECT_EQ(kit::field(*w, 185), "");  // the previous mode's heading is gone
 
-    EXPECT_TRUE(kit::click(*w, 189));
+    EXPECT_TRUE(kit::click(*w, Id::UnstableIsotopes));
     EXPECT_EQ(ElementListMode, 3);
     const std::vector<std::string> unstable = kit::listItems(*w, Id::List);
     EXPECT_FALSE(unstable.empty());
@@ -198,7 +198,7 @@ TEST_F(PropertiesWindow, EachListModeShowsItsRowsWholeUnderItsHeadings) {
     EXPECT_EQ(kit::field(*w, 560), "Halveringstid");
     EXPECT_EQ(kit::field(*w, 575), "    Spinn");
 
-    EXPECT_TRUE(kit::click(*w, 190));
+    EXPECT_TRUE(kit::click(*w, Id::Decay));
     EXPECT_EQ(ElementListMode, 4);
     EXPECT_EQ(CheckedRadios(*w), std::vector<int>{190});
     const std::vector<std::string> decay = kit::listItems(*w, Id::List);
@@ -206,7 +206,7 @@ TEST_F(PropertiesWindow, EachListModeShowsItsRowsWholeUnderItsHeadings) {
     EXPECT_EQ(decay, ListScrambledBlock(DecayFile, 92));
     for (int id : ListHeadingIds) EXPECT_EQ(kit::field(*w, id), "") << id;
 
-    EXPECT_TRUE(kit::click(*w, 186));
+    EXPECT_TRUE(kit::click(*w, Id::StableIsotopes));
     EXPECT_EQ(ElementListMode, 0);
     EXPECT_EQ(kit::listItems(*w, Id::List), ListStableIsotopes(92));
 }
@@ -221,10 +221,10 @@ TEST_F(PropertiesWindow, EnglishHeadingsAndHistory) {
     history.resize(ReadElementDescription(history, 26, 77));
     EXPECT_FALSE(history.empty());
     EXPECT_EQ(kit::listItems(*w, Id::List), history);
-    EXPECT_TRUE(kit::click(*w, 189));
+    EXPECT_TRUE(kit::click(*w, Id::UnstableIsotopes));
     EXPECT_EQ(kit::field(*w, 563), "Modes");
     EXPECT_EQ(kit::field(*w, 572), "intensities");
-    EXPECT_TRUE(kit::click(*w, 188));
+    EXPECT_TRUE(kit::click(*w, Id::Susceptibility));
     EXPECT_EQ(kit::field(*w, 184), "Element");
     EXPECT_EQ(kit::field(*w, 560), "Susceptibility");
 }
@@ -237,13 +237,13 @@ TEST_F(PropertiesWindow, MissingDataFilesGiveTheirEmptyListsWithoutMessages) {
     ASSERT_EQ(rows.size(), 2u);
     EXPECT_EQ(rows[0], "H[1]\t99.989\t1.007825      \t   \t   \t   \t   \t   ");
     EXPECT_EQ(kit::field(*w, 184), "Stabile");
-    EXPECT_TRUE(kit::click(*w, 188));
+    EXPECT_TRUE(kit::click(*w, Id::Susceptibility));
     EXPECT_EQ(kit::listItems(*w, Id::List), std::vector<std::string>(6, "\t\t"));
     for (int radio : {187, 189, 190}) {
         EXPECT_TRUE(kit::click(*w, radio));
         EXPECT_TRUE(kit::listItems(*w, Id::List).empty()) << radio;
     }
-    EXPECT_EQ(kit::field(*w, 100), "Hydrogen");
+    EXPECT_EQ(kit::field(*w, Id::FirstField), "Hydrogen");
     EXPECT_TRUE(kit::messageBoxes().empty());
 }
 
@@ -277,8 +277,8 @@ TEST_F(PropertiesWindow, ModeOutsideTheFiveShowsNoListUntilARadioIsChosen) {
     EXPECT_TRUE(CheckedRadios(*w).empty());
     EXPECT_TRUE(kit::listItems(*w, Id::List).empty());
     for (int id : ListHeadingIds) EXPECT_EQ(kit::field(*w, id), "") << id;
-    EXPECT_EQ(kit::field(*w, 100), "Jern");
-    EXPECT_TRUE(kit::click(*w, 188));
+    EXPECT_EQ(kit::field(*w, Id::FirstField), "Jern");
+    EXPECT_TRUE(kit::click(*w, Id::Susceptibility));
     EXPECT_EQ(ElementListMode, 2);
     EXPECT_EQ(CheckedRadios(*w), std::vector<int>{188});
     EXPECT_EQ(kit::listItems(*w, Id::List).size(), 6u);
@@ -288,14 +288,14 @@ TEST_F(PropertiesWindow, NoElementYetLeavesTheWindowEmpty) {
     Cwm_EgenskaperDlg* w = Click(0);
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(CheckedRadios(*w), std::vector<int>{186});
-    EXPECT_EQ(kit::field(*w, 100), "");
+    EXPECT_EQ(kit::field(*w, Id::FirstField), "");
     EXPECT_TRUE(kit::listItems(*w, Id::List).empty());
 }
 
 TEST_F(PropertiesWindow, ListModeIsSettingsLine40) {
     Cwm_EgenskaperDlg* w = Click(1);
     ASSERT_NE(w, nullptr);
-    EXPECT_TRUE(kit::click(*w, 189));
+    EXPECT_TRUE(kit::click(*w, Id::UnstableIsotopes));
     ASSERT_EQ(WriteSettingsFile(), 0);
     std::vector<std::string> lines;
     ASSERT_EQ(ReadTextLines(SettingsFilePath, lines), FileOk);

@@ -374,3 +374,55 @@ TEST(CurveFit, ResultTexts) {
 }
 
 }  // namespace
+
+namespace {
+
+// The texts the dialog shows for an exponential and a power fit of data sets that the direct
+// search treats in different ways: scattered and exact data, rising and falling, few and many
+// points, X below and above 1, and a start far from the least-squares minimum.
+TEST(CurveFit, ExponentialAndPowerFitsShowTheirDigits) {
+    const auto wave = [](int i) { return std::sin(12.9898 * i + 78.233) * std::cos(3.7 * i); };
+    const struct {
+        const char* what;
+        Data data;
+    } sets[] = {
+        {"rising, 5 % scatter, 1000 points",
+         Sample(
+             1000, 0.5, 0.01, [](double x) { return 2 * std::exp(0.25 * x); }, 0.05)},
+        {"falling, 20 % scatter", Sample(
+                                      200, 0.1, 0.05, [](double x) { return 40 * std::exp(-0.7 * x); }, 0.2)},
+        {"exact", Sample(
+                      30, 1, 0.5, [](double x) { return 3 * std::exp(0.1 * x); }, 0)},
+        {"power, X below and above 1", Sample(
+                                           402, 0.05, 0.25, [](double x) { return 1.5 * std::pow(x, 1.3); }, 0.1)},
+        {"few points", Data{{1, 2, 3, 4}, {2.7f, 7.4f, 20.1f, 54.6f}}},
+        {"an outlier", Data{{1, 2, 3, 4, 5, 6}, {1, 2, 4, 8, 16, 80}}},
+        {"far from the model", Sample(
+                                   50, 1, 1, [&](double x) { return 10 + 5 * wave(static_cast<int>(x)); }, 0)},
+    };
+    std::string shown;
+    for (const auto& s : sets)
+        for (int model : {FitExponential, FitPower}) {
+            const Fit f = RunFit(s.data, model);
+            std::string equation, r2, sse;
+            FormatFitResultTexts(model, f.code == 0, f.k, f.result, equation, r2, sse);
+            shown += std::string(s.what) + ": " + equation + " | " + r2 + " | " + sse + "\n";
+        }
+    EXPECT_EQ(shown,
+              "rising, 5 % scatter, 1000 points: 1.99952 * exp(0.250035*X) | 0.998067 | 94.0353\n"
+              "rising, 5 % scatter, 1000 points: 0.460663 * X^1.69962 | 0.96799 | 1557.24\n"
+              "falling, 20 % scatter: 40.3051 * exp(-0.705047*X) | 0.986773 | 198.845\n"
+              "falling, 20 % scatter: 12.4664 * X^-0.672529 | 0.791298 | 3137.5\n"
+              "exact: 3 * exp(0.1*X) | 1 | 1.54649E-12\n"
+              "exact: 1.3571 * X^0.815379 | 0.937148 | 19.178\n"
+              "power, X below and above 1: 71.2948 * exp(0.022296*X) | 0.951701 | 626492\n"
+              "power, X below and above 1: 1.50081 * X^1.29987 | 0.992324 | 99562.1\n"
+              "few points: 1.00163 * exp(0.999608*X) | 1 | 0.000521586\n"
+              "few points: 0.617658 * X^3.22857 | 0.994648 | 8.8282\n"
+              "an outlier: 0.0117566 * exp(1.47029*X) | 0.992943 | 33.0814\n"
+              "an outlier: 0.00345943 * X^5.41899 | 0.878182 | 571.022\n"
+              "far from the model: 9.89651 * exp(0.000556918*X) | 0.00103113 | 312.776\n"
+              "far from the model: 9.85864 * X^0.00607923 | 0.000453719 | 312.957\n");
+}
+
+}  // namespace

@@ -504,6 +504,38 @@ TEST_F(FunctionPlot, TogglesKeepTheRangeAndTheDerivativesFindItAgain) {
     });
 }
 
+// Input that gives nothing to draw says why in its red label, and the fit of the data before
+// goes from the result fields.
+TEST_F(FunctionPlot, WhatCannotBeDrawnIsToldAndNoEarlierResultStays) {
+    CurrentFitModel = FitLinear;
+    run([](Cwm_FUNCPLOTDlg& dlg) {
+        const struct {
+            const char *xy, *f;
+            int derivative, label;
+            const char* text;
+        } cases[] = {
+            {"", "1E38*x", Id::DerivativeY, Id::FunctionError, "GEN.PLOT-ERROR"},
+            {"1 1\r\n1 2\r\n2 3", "", Id::DerivativeY1, Id::DataError, "EQUAL X: NO DERIVATIVE"},
+        };
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.text);
+            ASSERT_TRUE(kit::setField(dlg, Id::Function, ""));
+            ASSERT_TRUE(kit::setField(dlg, Id::XYData, "1 3\r\n2 5\r\n3 7"));
+            ASSERT_TRUE(kit::click(dlg, Id::DerivativeY));
+            ASSERT_EQ(kit::field(dlg, Id::Equation), "1 + 2 * X");
+            ASSERT_TRUE(kit::setField(dlg, Id::XYData, c.xy));
+            ASSERT_TRUE(kit::setField(dlg, Id::Function, c.f));
+            typeRange(dlg, "0", "0", "0", "0");  // automatic: f(x) alone from -10 to 10
+            ASSERT_TRUE(kit::click(dlg, c.derivative));
+            EXPECT_EQ(kit::field(dlg, c.label), c.text);
+            keepCapture(kit::capture(dlg), c.label == Id::DataError ? "funcplot_equal_x.png" : "funcplot_beyond.png");
+            for (int id : {Id::Equation, Id::RSquared, Id::Sse, Id::UpperLimit, Id::LowerLimit})
+                EXPECT_EQ(kit::field(dlg, id), "") << id;
+            for (const std::string& limit : range(dlg)) EXPECT_EQ(limit.find("INF"), std::string::npos) << limit;
+        }
+    });
+}
+
 TEST_F(FunctionPlot, TypingATitleRedrawsTheTitleAndComputesNothing) {
     run([](Cwm_FUNCPLOTDlg& dlg) {
         ASSERT_TRUE(kit::setField(dlg, Id::XYData, "1 1\r\n2 4\r\n3 9"));

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "core/files/scratch_dir.h"
@@ -308,8 +309,30 @@ TEST_F(PdbReader, KeepsTheFirstAtomsOfAFileThatHasTooMany) {
     EXPECT_EQ(model.atomRecords, 2600);
     EXPECT_EQ(model.statistics, "C = 2600  (Carbon)\r\nTOTAL = 2600");
     EXPECT_TRUE(MoleculeAtomsDropped(model));
-    // The box holds every record: x from 0.01 to 26, centre 13.005.
-    EXPECT_NEAR(model.atoms.back().x, 25.01 - 13.005, 1e-4);
+    // Centred and scaled on the atoms kept: x from 0.01 to 25.01, centre 12.51.
+    EXPECT_NEAR(model.atoms.front().x, 0.01 - 12.51, 1e-4);
+    EXPECT_NEAR(model.atoms.back().x, 25.01 - 12.51, 1e-4);
+    EXPECT_FLOAT_EQ(view.zoom, MoleculeDisplayScale(MoleculeAtomCapacity, 25.0));
+
+    // A protein of 6,000 atoms whose later atoms lie far off: the kept ones fill the view.
+    file.clear();
+    for (int i = 1; i <= 6000; ++i) {
+        const double far = i > MoleculeAtomCapacity ? 500 : 0;
+        file += AtomLine("ATOM", i, " C  ", far + (i % 50) * 0.2, far + (i % 7), -far) + "\n";
+    }
+    WriteRaw("protein.pdb", file);
+    ASSERT_EQ(Read("protein.pdb"), PdbReadOk);
+    EXPECT_EQ(model.statistics, "C = 6000  (Carbon)\r\nTOTAL = 6000");
+    float low[2] = {1e9f, 1e9f}, high[2] = {-1e9f, -1e9f};
+    for (const MoleculeAtom& a : model.atoms) {
+        low[0] = std::min(low[0], a.x), high[0] = std::max(high[0], a.x);
+        low[1] = std::min(low[1], a.y), high[1] = std::max(high[1], a.y);
+    }
+    EXPECT_NEAR(low[0], -4.9, 1e-4);
+    EXPECT_NEAR(high[0], 4.9, 1e-4);
+    EXPECT_NEAR(low[1], -3, 1e-4);
+    EXPECT_NEAR(high[1], 3, 1e-4);
+    EXPECT_FLOAT_EQ(view.zoom, MoleculeDisplayScale(MoleculeAtomCapacity, 9.8));
 
     file.clear();
     for (int i = 1; i <= MoleculeAtomCapacity; ++i) file += AtomLine("ATOM", i, " C  ", i, 0, 0) + "\n";

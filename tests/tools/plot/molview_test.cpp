@@ -147,7 +147,13 @@ TEST_F(MoleculeViewer, OpensWithTheDefaultMoleculeDescribedInTheLanguage) {
             EXPECT_EQ(MolViewTextMode, 0);
             EXPECT_TRUE(kit::click(dlg, Id::ShowFileInfo));
             EXPECT_EQ(MolViewTextMode, 1);
-            EXPECT_NE(kit::field(dlg, Id::Description).find("AUTHOR    VORNAT"), std::string::npos);
+            // The shipped molecule credits the source of its geometry in words a user reads.
+            const std::string info = kit::field(dlg, Id::Description);
+            EXPECT_NE(info.find("Geometry: Allen et al., J. Chem. Soc. Perkin Trans. 2 (1987) S1\r\n"),
+                      std::string::npos);
+            EXPECT_NE(info.find("AUTHOR    VORNAT DEVELOPERS, FROM PUBLISHED BOND LENGTHS AND ANGLES"),
+                      std::string::npos);
+            EXPECT_EQ(info.find(".PY"), std::string::npos);
         });
     }
     EXPECT_TRUE(kit::messageBoxes().empty());
@@ -183,6 +189,29 @@ TEST_F(MoleculeViewer, DrawsEveryAtomAsADiscOfItsColourInFrontOfThoseBehind) {
         EXPECT_GE(expectVisibleDiscColours(image), 25);
     });
     EXPECT_TRUE(kit::messageBoxes().empty());
+}
+
+TEST_F(MoleculeViewer, EveryDiscShowsItsColourHoweverSmall) {
+    // Three atoms far apart, shrunk step by step down to discs of no width: each keeps at least
+    // one pixel of its colour.
+    copyShippedData();
+    std::ofstream("dats/pdbfiles/vornat.pdb", std::ios::binary)
+        << moltest::AtomLine("HETATM", 1, " C  ", 0, 0, 0, " C") + "\n" +
+               moltest::AtomLine("HETATM", 2, " H  ", 40, 0, 0, " H") + "\n" +
+               moltest::AtomLine("HETATM", 3, " O  ", 80, 0, 0, " O") + "\n";
+    run([](plat::Dialog& dlg) {
+        for (int step = 0; step < 8; ++step) {
+            const QImage image = kit::capture(dlg);
+            for (const AtomDisc& d : ComputeAtomDiscs(ViewedMolecule, MoleculeElementTable, MoleculeView, 0)) {
+                bool shown = false;
+                for (int y = d.top; y < std::max(d.bottom, d.top + 1); ++y)
+                    for (int x = d.left; x < std::max(d.right, d.left + 1); ++x)
+                        shown = shown || (image.pixel(x, y) & 0xFFFFFF) == (qRgb(d.red, d.green, d.blue) & 0xFFFFFF);
+                EXPECT_TRUE(shown) << "step " << step << ", disc " << d.right - d.left << " wide at " << d.left;
+            }
+            kit::click(dlg, Id::MoleculeSmaller);
+        }
+    });
 }
 
 TEST_F(MoleculeViewer, ADragTurnsTheMoleculeOnceAndRepaintsNeverTurnIt) {

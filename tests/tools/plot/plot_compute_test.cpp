@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <string>
 
@@ -129,7 +130,7 @@ TEST_F(Compute, GOfXYFillsAnEmptyDataFieldWithFourHundredPairs) {
     EXPECT_TRUE(fields.xyData);
     EXPECT_EQ(Points(), 0);
     EXPECT_FALSE(picture->content);
-    EXPECT_FALSE(fields.equation);
+    EXPECT_EQ(fields.equation, "");
 }
 
 TEST_F(Compute, MoreThanFourHundredPairsOrAnOverlongTextAskForOneMessage) {
@@ -166,6 +167,49 @@ TEST_F(Compute, ErrorsAreNamedInTheirLabelsAndThePlotGoesOn) {
         EXPECT_EQ(fields.dataError, c.dataError);
         EXPECT_TRUE(picture->content);
         EXPECT_EQ(picture->functionCurve, std::string(c.functionError).empty() && *c.f != 0);
+    }
+}
+
+TEST_F(Compute, WhatGivesNothingToDrawIsSaidAndLeavesNoEarlierResult) {
+    const struct {
+        int language, derivative;
+        const char *xy, *f;
+        const char *functionError, *dataError;
+    } cases[] = {
+        // f(x) beyond the float numbers: no range to draw in.
+        {LanguageEnglish, 0, "", "1E38*x", "GEN.PLOT-ERROR", ""},
+        {LanguageNorwegian, 0, "", "1E38*x", "GEN.PLT-FEIL", ""},
+        {LanguageEnglish, 0, "1 1 2 2", "3E38*x", "GEN.PLOT-ERROR", ""},
+        // Data whose span is beyond them.
+        {LanguageEnglish, 0, "0 -3E38 1 3E38", "", "", "GEN.PLOT-ERROR"},
+        // A derivative over two equal X has no value.
+        {LanguageEnglish, 1, "1 1 1 2 2 3", "", "", "EQUAL X: NO DERIVATIVE"},
+        {LanguageNorwegian, 2, "1 1 2 2 2 3 4 5", "", "", "LIKE X: INGEN DERIVERT"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.xy + std::string(" | ") + c.f);
+        LanguageCode = c.language;
+        CurrentFitModel = FitLinear;
+        DerivativeOrder = 0;
+        PlotRangeState = 0;
+        PlotRange = {};
+        Run("1 3 2 5 3 7");
+        ASSERT_EQ(fields.equation, "1 + 2 * X");
+        DerivativeOrder = c.derivative;
+        PlotRangeState = 0;
+        PlotRange = {};
+        Run(c.xy, c.f);
+        EXPECT_EQ(fields.functionError, c.functionError);
+        EXPECT_EQ(fields.dataError, c.dataError);
+        EXPECT_FALSE(picture->functionCurve);
+        EXPECT_EQ(Points(), 0);
+        // The fit of the earlier data is gone, and no range field shows an infinity.
+        EXPECT_EQ(fields.equation, "");
+        EXPECT_EQ(fields.rSquared, "");
+        EXPECT_EQ(fields.sse, "");
+        EXPECT_EQ(fields.upperLimit, "");
+        for (int i = 0; i < 4; ++i) EXPECT_EQ(Range(i).find("INF"), std::string::npos) << Range(i);
+        for (float v : PlotRange) EXPECT_TRUE(std::isfinite(v));
     }
 }
 
@@ -223,7 +267,7 @@ TEST_F(Compute, TheRangeIsOrderedAndAFlatAxisAloneMakesItAutomatic) {
     EXPECT_EQ(Range(PlotXMin), "0");
     EXPECT_EQ(Range(PlotYMax), "5");
     EXPECT_FALSE(picture->content);
-    EXPECT_FALSE(fields.equation);
+    EXPECT_EQ(fields.equation, "");
 
     // One flat axis: the range is found again from the data.
     PlotRange = {3, 3, 0, 50};

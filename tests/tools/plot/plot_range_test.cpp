@@ -1,5 +1,7 @@
 #include "tools/plot/plot_range.h"
 
+#include "tools/plot/plot_layout.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -127,7 +129,7 @@ TEST(AxisTicks, TheStepAndTheFirstTickFollowTheRange) {
         {2, 4, {"2.2", "2.4", "2.6", "2.8", "3", "3.2", "3.4", "3.6", "3.8", "4"}},
         // -0.35 as a float lies a little above -0.35; within 1% of a step from 0: "0"
         {-0.35f, 0.05f, {"-0.3", "-0.25", "-0.2", "-0.15", "-0.1", "-0.05", "0", "0.05"}},
-        {1e6f, 4e6f, {"1.5E+06", "2E+06", "2.5E+06", "3E+06", "3.5E+06", "4E+06"}},
+        {1e6f, 4e6f, {"1.5E+6", "2E+6", "2.5E+6", "3E+6", "3.5E+6", "4E+6"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.lo);
@@ -138,6 +140,39 @@ TEST(AxisTicks, TheStepAndTheFirstTickFollowTheRange) {
     EXPECT_DOUBLE_EQ(decade, 10);
     EXPECT_DOUBLE_EQ(AxisTickStep(25, decade), 2.5);
     EXPECT_DOUBLE_EQ(AxisTickStep(0, decade), 0);
+}
+
+// Long labels close together keep their ticks but are labelled only at a multiple of steps
+// far enough apart; labels of ordinary length stay on every tick.
+TEST(AxisTicks, LabelsThatWouldRunIntoEachOtherAreThinned) {
+    const struct {
+        float lo, hi;
+        std::vector<std::string> labels;
+    } cases[] = {
+        {0.0029f, 0.0037f, {"", "0.003", "", "0.0032", "", "0.0034", "", "0.0036", ""}},
+        {-0.0037f, -0.0029f, {"", "-0.0036", "", "-0.0034", "", "-0.0032", "", "-0.003", ""}},
+        {1e30f, 1.2e30f, {"", "1.05E+30", "", "1.1E+30", "", "1.15E+30", "", "1.2E+30"}},
+        {-1e30f, 1e30f, {"-1E+30", "", "-5E+29", "", "0", "", "5E+29", "", "1E+30"}},
+        {12345, 12350, {"", "12346", "", "12347", "", "12348", "", "12349", "", "12350"}},
+        {-1, 1, {"-0.8", "-0.6", "-0.4", "-0.2", "0", "0.2", "0.4", "0.6", "0.8", "1"}},
+        {1000, 1009.9f, {"1000", "1001", "1002", "1003", "1004", "1005", "1006", "1007", "1008", "1009"}},
+        {0, 1e30f, {"2E+29", "4E+29", "6E+29", "8E+29", "1E+30"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.lo);
+        const Ticks t = XTicks(c.lo, c.hi);
+        EXPECT_EQ(t.labels, c.labels);
+        // None of the labels shown reaches into the next one's place.
+        int right = -1000;
+        for (size_t i = 0; i < t.labels.size(); ++i) {
+            if (t.labels[i].empty()) continue;
+            const int left = XTickLabelLeft(t.pixels[i], t.labels[i]);
+            EXPECT_GE(left, right + 4) << t.labels[i];
+            right = left + TickLabelWidth(t.labels[i]);
+        }
+    }
+    EXPECT_EQ(TickLabelWidth("0.0032"), 40);  // five digits of half an em and a point of a quarter
+    EXPECT_EQ(TickLabelWidth("-1E+30"), 44);
 }
 
 TEST(AxisTicks, PixelsOfBothAxes) {
@@ -165,13 +200,14 @@ TEST(AxisTicks, NeverBeyondTheCapacity) {
     EXPECT_EQ(table.rows[0][5], 0);
 }
 
-TEST(AxisTicks, ThreeDigitExponentsLoseTheirLeadingZeros) {
+TEST(AxisTicks, ExponentsLoseTheirLeadingZeros) {
     const struct {
         const char* in;
         const char* out;
     } cases[] = {
-        {"1.5E+006", "1.5E+6"}, {"2.5E-012", "2.5E-12"}, {"1E+100", "1E+100"},
-        {"1.5E+06", "1.5E+06"}, {"E+006", "E+006"},       {"12345", "12345"},
+        {"1.5E+006", "1.5E+6"}, {"2.5E-012", "2.5E-12"}, {"1E+100", "1E+100"},   {"1.5E+06", "1.5E+6"},
+        {"1E+06", "1E+6"},      {"2.5E-12", "2.5E-12"},  {"1E+00", "1E+0"},      {"E+006", "E+006"},
+        {"E+06", "E+06"},       {"12345", "12345"},      {"1E+0612", "1E+0612"},
     };
     for (const auto& c : cases) {
         std::string label = c.in;
@@ -179,6 +215,8 @@ TEST(AxisTicks, ThreeDigitExponentsLoseTheirLeadingZeros) {
         EXPECT_EQ(label, c.out);
     }
     EXPECT_EQ(FormatTickLabel(1.5e-200, 1e-201), "1.5E-200");
+    EXPECT_EQ(FormatTickLabel(1e6, 2e5), "1E+6");
+    EXPECT_EQ(FormatTickLabel(-2.5e-7, 1e-7), "-2.5E-7");
     EXPECT_EQ(FormatTickLabel(0.004, 0.5), "0");
 }
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/files/scratch_dir.h"
 #include "core/records/records.h"
 #include "core/text/cp1252.h"
 #include "settings/settings.h"
@@ -117,22 +118,13 @@ TEST(ExperimentRecord, FilesEditedByHand) {
     EXPECT_TRUE(ReadExperimentRecord(Record{}).name.empty());
 }
 
-class ExperimentFileTest : public ::testing::Test {
+class ExperimentFileTest : public ScratchDirTest {
 protected:
     void SetUp() override {
-        old_ = std::filesystem::current_path();
-        dir_ = std::filesystem::temp_directory_path() /
-               ("vornat_ternary_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::create_directories(dir_ / "dats" / "datfiles" / "atomdata");
-        std::filesystem::current_path(dir_);
+        ScratchDirTest::SetUp();
+        std::filesystem::create_directories("dats/datfiles/atomdata");
         LanguageCode = LanguageEnglish;
     }
-    void TearDown() override {
-        std::filesystem::current_path(old_);
-        std::filesystem::remove_all(dir_);
-    }
-    std::filesystem::path old_, dir_;
 };
 
 TEST_F(ExperimentFileTest, SavedThroughTheListEditorAndLoadedByExactName) {

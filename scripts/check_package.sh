@@ -1,0 +1,50 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Makes the Debian package from a built build folder (CPack), checks its dependencies, unpacks it
+# into a scratch root and starts the unpacked program offscreen from a fresh HOME: it must fill
+# its data folder from the package's share/vornat, run in it, and keep running a few seconds.
+#   bash scripts/check_package.sh [BUILD_DIR]     (default: build)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build=$(cd "${1:-build}" && pwd)
+scratch=$(mktemp -d)
+pid=
+cleanup() {
+  if [ -n "$pid" ]; then kill "$pid" 2>/dev/null || true; fi
+  rm -rf "$scratch"
+}
+trap cleanup EXIT
+fail() { echo "check_package: FAILED: $*" >&2; exit 1; }
+
+(cd "$build" && cpack -G DEB -B "$build/package" >/dev/null)
+deb=$(ls -t "$build"/package/vornat_*.deb | head -n 1)
+echo "package: $deb"
+depends=$(dpkg-deb -f "$deb" Depends)
+echo "Depends: $depends"
+for needed in libqt6widgets6 libqt6printsupport6 libqt6gui6 libqt6core6 libstdc++6 fonts-liberation2; do
+  grep -q "\b$needed\b" <<<"$depends" || fail "the package does not depend on $needed"
+done
+contents=$(dpkg-deb -c "$deb")
+for file in ./usr/bin/vornat ./usr/share/applications/vornat.desktop ./usr/share/doc/vornat/copyright \
+            ./usr/share/vornat/dats/vornpar.dat; do
+  grep -q " $file\$" <<<"$contents" || fail "the package lacks $file"
+done
+
+root="$scratch/root"
+dpkg-deb -x "$deb" "$root"
+home="$scratch/home"
+mkdir -p "$home"
+# Started as the menu starts it: from the home folder, a Norwegian desktop, nothing else set.
+(cd "$home" && exec env -i HOME="$home" LANG=nb_NO.UTF-8 PATH=/usr/bin:/bin QT_QPA_PLATFORM=offscreen \
+  "$root/usr/bin/vornat" >"$scratch/out.txt" 2>&1) &
+pid=$!
+sleep 4
+kill -0 "$pid" 2>/dev/null || { cat "$scratch/out.txt"; fail "the program ended at start"; }
+data="$home/.local/share/vornat"
+[ "$(readlink "/proc/$pid/cwd")" = "$data" ] || fail "the program does not run in $data"
+[ -d "$data/dats/datfiles/atomdata" ] || fail "the data folder was not filled"
+[ "$(sed -n 3p "$data/dats/vornpar.dat" | tr -d '\r')" = 47 ] || fail "the first start did not take nb_NO"
+kill "$pid"
+wait "$pid" 2>/dev/null || true
+pid=
+echo "check_package: OK"

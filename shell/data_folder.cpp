@@ -1,0 +1,120 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "shell/data_folder.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <system_error>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string env(const char* name) {
+    const char* value = std::getenv(name);
+    return value ? value : "";
+}
+
+bool holdsData(const fs::path& folder) {
+    std::error_code ec;
+    return fs::is_directory(folder / "dats" / "datfiles", ec);
+}
+
+}  // namespace
+
+std::string UserDataFolder() {
+    fs::path base = env("XDG_DATA_HOME");
+    if (base.empty() || !base.is_absolute()) {
+        const fs::path home = env("HOME");
+        if (home.empty() || !home.is_absolute()) return "";
+        base = home / ".local" / "share";
+    }
+    return (base / "vornat").string();
+}
+
+std::string ShippedDataFolder(const std::string& programPath) {
+    std::error_code ec;
+    const fs::path program = fs::weakly_canonical(programPath, ec);
+    if (!ec) {
+        const fs::path installed = program.parent_path().parent_path() / "share" / "vornat";
+        if (holdsData(installed)) return installed.string();
+    }
+#ifdef VORNAT_SOURCE_DIR
+    if (holdsData(VORNAT_SOURCE_DIR)) return VORNAT_SOURCE_DIR;
+#endif
+    return "";
+}
+
+int LanguageFromLocale() {
+    std::string locale;
+    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        locale = env(name);
+        if (!locale.empty()) break;
+    }
+    const std::string language = locale.substr(0, locale.find_first_of("_.@"));
+    return language == "nb" || language == "nn" || language == "no" ? 47 : 44;
+}
+
+bool SetSettingsFileLanguage(const std::string& path, int languageCode) {
+    std::string text;
+    {
+        std::ifstream in(path, std::ios::binary);
+        if (!in) return false;
+        text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    // Line 3 runs from after the second line feed up to its own line end (CR LF or LF).
+    std::size_t start = 0;
+    for (int line = 1; line < 3; ++line) {
+        start = text.find('\n', start);
+        if (start == std::string::npos) return false;
+        ++start;
+    }
+    std::size_t end = text.find('\n', start);
+    if (end == std::string::npos) end = text.size();
+    if (end > start && text[end - 1] == '\r') --end;
+    text.replace(start, end - start, std::to_string(languageCode));
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << text;
+    return bool(out.flush());
+}
+
+DataFolderFill FillDataFolder(const std::string& shipped, const std::string& target, int languageOnFirstStart) {
+    DataFolderFill fill;
+    std::error_code ec;
+    const fs::path from(shipped), to(target);
+    const fs::path settings = to / "dats" / "vornpar.dat";
+    fill.created = !fs::exists(settings, ec);
+    fs::create_directories(to, ec);
+    if (!fs::is_directory(to, ec)) return fill;
+    auto copy = [&](const fs::path& source, const fs::path& destination, bool replace) {
+        std::error_code step;
+        if (fs::exists(destination, step) && !replace) return;
+        fs::create_directories(destination.parent_path(), step);
+        if (!fs::copy_file(source, destination, fs::copy_options::overwrite_existing, step)) return;
+        ++fill.filesCopied;
+        // Shipped files may be read-only (an installed package); the user's copies are theirs to edit.
+        fs::permissions(destination, fs::perms::owner_read | fs::perms::owner_write, fs::perm_options::add, step);
+    };
+    const fs::path dats = from / "dats";
+    for (auto it = fs::recursive_directory_iterator(dats, ec); !ec && it != fs::recursive_directory_iterator();
+         it.increment(ec)) {
+        std::error_code step;
+        if (it->is_regular_file(step)) copy(it->path(), to / "dats" / it->path().lexically_relative(dats), false);
+    }
+    // The program's notes (About's home page link opens them) follow the shipped ones.
+    if (fs::is_regular_file(from / "README.md", ec)) copy(from / "README.md", to / "README.md", true);
+    if (fill.created && fs::exists(settings, ec)) SetSettingsFileLanguage(settings.string(), languageOnFirstStart);
+    fill.ok = holdsData(to);
+    return fill;
+}
+
+void EnterDataFolder(const std::string& programPath) {
+    std::error_code ec;
+    if (holdsData(fs::current_path(ec))) return;
+    const std::string shipped = ShippedDataFolder(programPath);
+    const std::string user = UserDataFolder();
+    if (shipped.empty() || user.empty()) return;
+    if (FillDataFolder(shipped, user, LanguageFromLocale()).ok) fs::current_path(user, ec);
+}

@@ -1,0 +1,181 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The data folder the program runs in: where it is, its first fill with the language of the
+// desktop's locale, and later fills that add new files and never replace the user's.
+#include "shell/data_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <optional>
+#include <string>
+
+#include <unistd.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const char* const kLocaleVariables[] = {"LC_ALL", "LC_MESSAGES", "LANG", "XDG_DATA_HOME", "HOME"};
+
+std::string readAll(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+void writeAll(const fs::path& path, const std::string& text) {
+    fs::create_directories(path.parent_path());
+    std::ofstream(path, std::ios::binary) << text;
+}
+
+// Each test in its own scratch folder, with the environment it changes put back afterwards.
+class DataFolder : public ::testing::Test {
+protected:
+    void SetUp() override {
+        for (const char* name : kLocaleVariables) {
+            const char* value = std::getenv(name);
+            saved_[name] = value ? std::optional<std::string>(value) : std::nullopt;
+            unsetenv(name);
+        }
+        oldDir_ = fs::current_path();
+        root_ = fs::temp_directory_path() / ("vornat_data_folder_" + std::to_string(::getpid()));
+        fs::remove_all(root_);
+        fs::create_directories(root_);
+        // The shipped data: the settings file (Norwegian, CR LF), a data file and the notes.
+        shipped_ = root_ / "prefix" / "share" / "vornat";
+        writeAll(shipped_ / "dats" / "vornpar.dat", "XXXXXXXXXX\r\niLANGVORNAT=\r\n47\r\ncMMMODVORNAT=\r\n3\r\n");
+        writeAll(shipped_ / "dats" / "datfiles" / "atomdata" / "redox.dat", "shipped redox\r\n");
+        writeAll(shipped_ / "README.md", "notes 2\n");
+    }
+    void TearDown() override {
+        fs::current_path(oldDir_);
+        fs::remove_all(root_);
+        for (const auto& [name, value] : saved_) {
+            if (value) setenv(name.c_str(), value->c_str(), 1);
+            else unsetenv(name.c_str());
+        }
+    }
+    fs::path root_, shipped_, oldDir_;
+    std::map<std::string, std::optional<std::string>> saved_;
+};
+
+TEST_F(DataFolder, TheDesktopsLocaleGivesTheLanguage) {
+    struct Case {
+        const char *all, *messages, *lang;
+        int language;
+    };
+    const Case cases[] = {
+        {nullptr, nullptr, "nb_NO.UTF-8", 47},
+        {nullptr, nullptr, "nn_NO.UTF-8", 47},
+        {nullptr, nullptr, "no_NO@euro", 47},
+        {nullptr, nullptr, "nb", 47},
+        {nullptr, nullptr, "en_US.UTF-8", 44},
+        {nullptr, nullptr, "C.UTF-8", 44},
+        {nullptr, nullptr, "se_NO.UTF-8", 44},  // Northern Sami in Norway: not Norwegian
+        {nullptr, nullptr, "nbx_NO", 44},
+        {nullptr, nullptr, nullptr, 44},
+        {"", "", "nb_NO.UTF-8", 47},  // empty variables count as unset
+        {"en_GB.UTF-8", "nb_NO.UTF-8", "nb_NO.UTF-8", 44},
+        {nullptr, "nn_NO.UTF-8", "en_US.UTF-8", 47},
+        {"nb_NO.UTF-8", nullptr, "en_US.UTF-8", 47},
+    };
+    for (const Case& c : cases) {
+        const char* values[] = {c.all, c.messages, c.lang};
+        for (int i = 0; i < 3; ++i) {
+            if (values[i]) setenv(kLocaleVariables[i], values[i], 1);
+            else unsetenv(kLocaleVariables[i]);
+        }
+        EXPECT_EQ(LanguageFromLocale(), c.language)
+            << (c.all ? c.all : "-") << " " << (c.messages ? c.messages : "-") << " " << (c.lang ? c.lang : "-");
+    }
+}
+
+TEST_F(DataFolder, TheUserFolderFollowsXdgDataHome) {
+    setenv("HOME", "/home/kari", 1);
+    EXPECT_EQ(UserDataFolder(), "/home/kari/.local/share/vornat");
+    setenv("XDG_DATA_HOME", "/data/kari", 1);
+    EXPECT_EQ(UserDataFolder(), "/data/kari/vornat");
+    setenv("XDG_DATA_HOME", "relative/path", 1);  // not absolute: ignored, as the standard says
+    EXPECT_EQ(UserDataFolder(), "/home/kari/.local/share/vornat");
+    unsetenv("HOME");
+    EXPECT_EQ(UserDataFolder(), "");
+}
+
+TEST_F(DataFolder, TheFirstFillTakesTheLanguageOfTheLocaleAndLaterOnesKeepTheFile) {
+    const fs::path user = root_ / "user" / "vornat";
+    DataFolderFill fill = FillDataFolder(shipped_.string(), user.string(), 44);
+    EXPECT_TRUE(fill.ok);
+    EXPECT_TRUE(fill.created);
+    EXPECT_EQ(fill.filesCopied, 3);
+    // Only the language line changed; the file keeps its CR LF line ends.
+    EXPECT_EQ(readAll(user / "dats" / "vornpar.dat"), "XXXXXXXXXX\r\niLANGVORNAT=\r\n44\r\ncMMMODVORNAT=\r\n3\r\n");
+    EXPECT_EQ(readAll(user / "dats" / "datfiles" / "atomdata" / "redox.dat"), "shipped redox\r\n");
+    EXPECT_EQ(readAll(user / "README.md"), "notes 2\n");
+    // A later start in a Norwegian desktop keeps the language the settings file holds.
+    fill = FillDataFolder(shipped_.string(), user.string(), 47);
+    EXPECT_TRUE(fill.ok);
+    EXPECT_FALSE(fill.created);
+    EXPECT_NE(readAll(user / "dats" / "vornpar.dat").find("\r\n44\r\n"), std::string::npos);
+}
+
+TEST_F(DataFolder, AnUpgradeAddsNewFilesAndNeverReplacesTheUsers) {
+    const fs::path user = root_ / "user" / "vornat";
+    writeAll(user / "dats" / "vornpar.dat", "XXXXXXXXXX\nsaved by Setup\n44\n");
+    writeAll(user / "dats" / "datfiles" / "atomdata" / "redox.dat", "edited by the user\r\n");
+    writeAll(user / "README.md", "notes 1\n");
+    // The upgrade ships a new list in a new folder, read-only as a package installs it.
+    const fs::path added = shipped_ / "dats" / "datfiles" / "ternary" / "new.dat";
+    writeAll(added, "new list\r\n");
+    fs::permissions(added, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    const DataFolderFill fill = FillDataFolder(shipped_.string(), user.string(), 47);
+    EXPECT_TRUE(fill.ok);
+    EXPECT_FALSE(fill.created);
+    EXPECT_EQ(fill.filesCopied, 2);  // the new list and the notes
+    EXPECT_EQ(readAll(user / "dats" / "vornpar.dat"), "XXXXXXXXXX\nsaved by Setup\n44\n");
+    EXPECT_EQ(readAll(user / "dats" / "datfiles" / "atomdata" / "redox.dat"), "edited by the user\r\n");
+    EXPECT_EQ(readAll(user / "dats" / "datfiles" / "ternary" / "new.dat"), "new list\r\n");
+    EXPECT_EQ(readAll(user / "README.md"), "notes 2\n");
+    // The user's copy of the new file can be edited and saved.
+    EXPECT_NE(fs::status(user / "dats" / "datfiles" / "ternary" / "new.dat").permissions() & fs::perms::owner_write,
+              fs::perms::none);
+}
+
+TEST_F(DataFolder, StartedFromTheMenuTheProgramRunsInTheUserFolder) {
+    // An installed program: <prefix>/bin/vornat beside <prefix>/share/vornat; started from the
+    // home folder, which holds no data.
+    const fs::path program = root_ / "prefix" / "bin" / "vornat";
+    writeAll(program, "");
+    const fs::path home = root_ / "home";
+    fs::create_directories(home);
+    setenv("HOME", home.c_str(), 1);
+    setenv("LANG", "nb_NO.UTF-8", 1);
+    fs::current_path(home);
+    EnterDataFolder(program.string());
+    const fs::path user = home / ".local" / "share" / "vornat";
+    EXPECT_EQ(fs::current_path(), user);
+    EXPECT_NE(readAll("dats/vornpar.dat").find("iLANGVORNAT=\r\n47\r\n"), std::string::npos);
+    // Started in a folder that holds its own data, the program stays there.
+    const fs::path own = root_ / "own";
+    fs::create_directories(own / "dats" / "datfiles");
+    fs::current_path(own);
+    EnterDataFolder(program.string());
+    EXPECT_EQ(fs::current_path(), own);
+}
+
+TEST_F(DataFolder, SettingsFileLanguageLine) {
+    const fs::path file = root_ / "vornpar.dat";
+    writeAll(file, "XXXXXXXXXX\niLANGVORNAT=\n\n0\n");  // an empty line 3, LF line ends
+    EXPECT_TRUE(SetSettingsFileLanguage(file.string(), 44));
+    EXPECT_EQ(readAll(file), "XXXXXXXXXX\niLANGVORNAT=\n44\n0\n");
+    writeAll(file, "XXXXXXXXXX\r\niLANGVORNAT=\r\n47");  // a last line without its line end
+    EXPECT_TRUE(SetSettingsFileLanguage(file.string(), 44));
+    EXPECT_EQ(readAll(file), "XXXXXXXXXX\r\niLANGVORNAT=\r\n44");
+    writeAll(file, "XXXXXXXXXX\n");  // too short: left alone
+    EXPECT_FALSE(SetSettingsFileLanguage(file.string(), 44));
+    EXPECT_FALSE(SetSettingsFileLanguage((root_ / "missing.dat").string(), 44));
+}
+
+}  // namespace

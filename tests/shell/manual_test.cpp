@@ -1,0 +1,389 @@
+// The manual (dats/help) and F1. F1 in the main window opens the contents, F1 in each tool its
+// own page, in the language in use; a missing manual says where it was looked for. The tests that
+// keep the manual true: every page is well formed, every link and picture resolves, every tool
+// and list editor has its page in both languages, and every worked example, run through its
+// tool with the inputs the page gives, shows the numbers the page shows.
+//
+// Worked examples are marked in the pages: an element with class "example" and
+// data-template="NAME" holds, in reading order, elements with
+//   data-set="id"     the element's text typed into that field,
+//   data-click="id"   that button clicked,
+//   data-select="id"  the list item with the element's text selected (data-double: double click),
+//   data-field="id"   the text the field shows afterwards (line ends and trailing blanks aside),
+//   data-key          the key the element names pressed ("Enter").
+// With VORNAT_HELP_PICTURES set to the manual's folder, an example with data-picture="img/x.png"
+// saves its window there after its steps (scripts/help_pictures.sh).
+#include "kit/kit.h"
+
+#include "shell/client_panel.h"
+#include "shell/omvorn1.h"
+#include "shell/vornat.h"
+#include "shell/vornpara.h"
+
+#include "core/text/cp1252.h"
+#include "framework/help.h"
+#include "platform/help.h"
+#include "settings/settings.h"
+#include "tools/calculators/molclc2.h"
+#include "tools/run_functions.h"
+
+#include <QFile>
+#include <QImage>
+#include <QWidget>
+#include <QXmlStreamReader>
+
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path kManual = fs::path(VORNAT_SOURCE_DIR) / "dats" / "help";
+const char* const kLanguages[] = {"nb", "en"};
+
+// Every window the panel and the menus open, the list editors the tools open, and how to run each.
+struct Tool {
+    const char* templateName;
+    int (*run)(plat::Window*);
+};
+
+const Tool kTools[] = {
+    {"VORNPARA", RunSetupDialog},
+    {"OMVORNAT", RunAboutDialog},
+    {"CALCULATOR", RunCalculatorDialog},
+    {"MOLEKYLKALKULATOR", RunMolecularCalculatorDialog},
+    {"BALANSERE", RunBalanceDialog},
+    {"TERMODYNAMIKK", RunThermochemistryDialog},
+    {"REDOKS", RunElectrochemistryDialog},
+    {"SOLUPROD", RunSolubilityProductDialog},
+    {"SYREBASE", RunWeakAcidBaseDialog},
+    {"MASSSP", RunSpectroscopyDialog},
+    {"FUNCPLOT", RunCurveFitPlotDialog},
+    {"MOLVIEW", RunMoleculeViewerDialog},
+    {"TRIPLOT", RunTernaryPlotDialog},
+    {"KJEMIKALIEDATABASE", RunChemicalDatabaseDialog},
+    {"ORDLISTE", RunDictionaryDialog},
+    {"PERIODESYSTEMET", RunPeriodicTableDialog},
+    {"INDIKATORER", RunIndicatorsDialog},
+    {"CONVERT", RunConvertDialog},
+    {"SOLCHART", RunSolubilityChartDialog},
+    {"GASEQ1", RunGasEquationsDialog},
+    {"FTNMRDLG", RunFtNmrDialog},
+    // The list editors.
+    {"SYREKONST", RunAcidConstantsDialog},
+    {"TERMODATA", RunThermoDataDialog},
+    {"SOLUDATA", RunSolubilityDataDialog},
+    {"REDOXDAT", RunRedoxDataDialog},
+    {"MASSIRDAT", RunIrDataDialog},
+    {"MASSMSDAT", RunMsDataDialog},
+    {"MASSNMR", RunNmrDataDialog},
+    {"MOLCLC2", RunNameFormulaListDialog},  // opened from the Molecular calculator
+};
+
+// Pages the manual does not hold yet. F1 there tells where it looked; once a page is written it
+// leaves this list (the test says so).
+const std::set<std::string> kPagesToWrite = {
+    "thermochemistry.html",  "thermo-data.html",  "electrochemistry.html",   "indicators.html",
+    "solubility-chart.html", "spectroscopy.html", "spectroscopy-lists.html", "curve-fit.html",
+    "molecule-viewer.html",  "ternary-plot.html", "chemical-database.html",
+};
+
+const Tool* toolOf(const std::string& templateName) {
+    for (const Tool& t : kTools)
+        if (templateName == t.templateName) return &t;
+    return nullptr;
+}
+
+std::vector<fs::path> pagesOf(const char* language) {
+    std::vector<fs::path> pages;
+    for (const auto& e : fs::directory_iterator(kManual / language))
+        if (e.path().extension() == ".html") pages.push_back(e.path());
+    std::sort(pages.begin(), pages.end());
+    return pages;
+}
+
+// What a page holds that the tests check.
+struct Step {
+    std::string kind;  // set, click, select, double, field
+    int id = 0;
+    std::string text;  // 1252
+};
+struct Example {
+    std::string templateName, picture;
+    std::vector<Step> steps;
+};
+struct Page {
+    std::string error;
+    std::vector<std::string> links;  // href and src values
+    std::set<std::string> anchors;   // id values
+    std::vector<Example> examples;
+};
+
+Page readPage(const fs::path& file) {
+    Page page;
+    QFile f(QString::fromStdString(file.string()));
+    if (!f.open(QIODevice::ReadOnly)) {
+        page.error = "cannot be read";
+        return page;
+    }
+    QXmlStreamReader xml(&f);
+    int exampleDepth = -1, depth = 0;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (xml.isEndElement()) {
+            if (--depth == exampleDepth) exampleDepth = -1;
+            continue;
+        }
+        if (!xml.isStartElement()) continue;
+        ++depth;
+        const QXmlStreamAttributes a = xml.attributes();
+        for (const char* name : {"href", "src"})
+            if (a.hasAttribute(name)) page.links.push_back(a.value(name).toString().toStdString());
+        if (a.hasAttribute("id")) page.anchors.insert(a.value("id").toString().toStdString());
+        if (a.value("class").toString().split(' ').contains("example")) {
+            page.examples.push_back({a.value("data-template").toString().toStdString(),
+                                     a.value("data-picture").toString().toStdString(),
+                                     {}});
+            exampleDepth = depth - 1;
+            continue;
+        }
+        if (exampleDepth < 0) continue;
+        for (const char* kind : {"set", "click", "select", "double", "field", "key"}) {
+            const QString attr = QString("data-") + kind;
+            if (!a.hasAttribute(attr)) continue;
+            Step step{kind, a.value(attr).toInt(), {}};
+            const bool hasText = step.kind != "click";
+            if (hasText) {
+                step.text = Utf8ToCp1252(xml.readElementText(QXmlStreamReader::IncludeChildElements).toStdString());
+                --depth;  // readElementText consumed the end of the element
+            }
+            page.examples.back().steps.push_back(step);
+            break;
+        }
+    }
+    if (xml.hasError())
+        page.error = "line " + std::to_string(xml.lineNumber()) + ": " + xml.errorString().toStdString();
+    return page;
+}
+
+// A field's text as the page writes it: LF line ends, no blanks at line ends, none at the end.
+std::string comparable(std::string text) {
+    std::string out;
+    std::string line;
+    for (char c : text + "\n") {
+        if (c == '\r') continue;
+        if (c == '\n') {
+            while (!line.empty() && (line.back() == ' ' || line.back() == '\t')) line.pop_back();
+            out += line + "\n";
+            line.clear();
+        } else {
+            line += c;
+        }
+    }
+    while (!out.empty() && out.back() == '\n') out.pop_back();
+    while (!out.empty() && out.front() == '\n') out.erase(out.begin());
+    return out;
+}
+
+class Manual : public kit::GuiTest {
+protected:
+    void SetUp() override {
+        kit::GuiTest::SetUp();
+        LanguageCode = LanguageNorwegian;
+        StartupTool = 0;
+        AutoStartPending = 1;
+        MenuSwitchPending = 0;
+        SetHelpPath("dats\\help");
+        RegisterCommandTable(kit::app());
+    }
+    void TearDown() override {
+        if (MainFrame) MainFrame->destroy();
+        kit::processEvents();
+        LanguageCode = LanguageNorwegian;
+        kit::GuiTest::TearDown();
+    }
+    static void setLanguage(const std::string& folder) {
+        LanguageCode = folder == "nb" ? LanguageNorwegian : LanguageEnglish;
+    }
+    static std::string shown() {
+        std::string p = plat::helpPage();
+        fs::path path(p);
+        return path.parent_path().filename().string() + "/" + path.filename().string();
+    }
+};
+
+TEST_F(Manual, F1InTheMainWindowOpensTheContentsInTheLanguageInUse) {
+    copyFixture("dats/help", "dats/help");
+    for (const char* language : kLanguages) {
+        setLanguage(language);
+        Cwm_MainWnd* frame = CreateMainFrame(nullptr);
+        ASSERT_TRUE(frame->exists());
+        kit::activate(*frame);
+        kit::processEvents();
+        kit::pressKey(*frame, Qt::Key_F1);
+        EXPECT_EQ(shown(), std::string(language) + "/index.html");
+        ASSERT_NE(plat::helpWindow(), nullptr);
+        EXPECT_TRUE(plat::helpWindow()->isVisible());
+        EXPECT_TRUE(kit::messageBoxes().empty());
+        frame->destroy();
+        plat::closeHelp();
+        kit::processEvents();
+    }
+}
+
+TEST_F(Manual, F1InEachToolOpensItsOwnPage) {
+    copyFixture("dats/help", "dats/help");
+    for (const char* language : kLanguages) {
+        setLanguage(language);
+        for (const Tool& t : kTools) {
+            const std::string page = HelpPageOf(t.templateName);
+            std::string seen;
+            std::size_t boxes = kit::messageBoxes().size();
+            kit::onNextModal([&](plat::Dialog& d) {
+                kit::pressKey(d, Qt::Key_F1);
+                seen = plat::helpPage().empty() ? std::string() : shown();
+            });
+            t.run(nullptr);
+            if (kPagesToWrite.count(page)) {
+                // Not written yet: F1 says where it looked, once (a tool may tell of its own
+                // data files missing from this fixture beside it).
+                const std::string where = std::string(language) + "/" + page;
+                std::size_t told = 0;
+                for (std::size_t i = boxes; i < kit::messageBoxes().size(); ++i)
+                    if (kit::messageBoxes()[i].text.find(where) != std::string::npos) ++told;
+                EXPECT_EQ(told, 1u) << t.templateName;
+            } else {
+                EXPECT_EQ(seen, std::string(language) + "/" + page) << t.templateName;
+                EXPECT_EQ(kit::messageBoxes().size(), boxes) << t.templateName;
+            }
+            plat::closeHelp();
+        }
+    }
+}
+
+TEST_F(Manual, AMissingManualSaysWhereItWasLookedFor) {
+    const struct {
+        const char* language;
+        const char* words;
+    } cases[] = {{"nb", "Fant ikke hjelpesiden.\nSøkte etter:\n"},
+                 {"en", "The help page was not found.\nLooked for:\n"}};
+    for (const auto& c : cases) {
+        setLanguage(c.language);
+        Cwm_MainWnd* frame = CreateMainFrame(nullptr);
+        kit::activate(*frame);
+        kit::processEvents();
+        std::size_t boxes = kit::messageBoxes().size();
+        kit::pressKey(*frame, Qt::Key_F1);
+        ASSERT_EQ(kit::messageBoxes().size(), boxes + 1);
+        const std::string& text = kit::messageBoxes().back().text;
+        EXPECT_EQ(text.rfind(c.words, 0), 0u) << text;
+        const std::string where =
+            Utf8ToCp1252((fs::path(workDir()) / "dats" / "help" / c.language / "index.html").string());
+        EXPECT_NE(text.find(where), std::string::npos) << text;
+        EXPECT_EQ(plat::helpWindow(), nullptr);
+        frame->destroy();
+        kit::processEvents();
+    }
+}
+
+TEST_F(Manual, EveryPageIsWellFormedAndEveryLinkAndPictureResolves) {
+    for (const char* language : kLanguages) {
+        std::vector<fs::path> pages = pagesOf(language);
+        ASSERT_FALSE(pages.empty()) << language;
+        std::map<std::string, Page> read;
+        for (const fs::path& p : pages) read[p.filename().string()] = readPage(p);
+        for (const auto& [name, page] : read) {
+            const std::string where = std::string(language) + "/" + name;
+            EXPECT_EQ(page.error, "") << where;
+            for (const std::string& link : page.links) {
+                EXPECT_EQ(link.find(':'), std::string::npos) << where << ": " << link << " leaves the manual";
+                const std::string file = link.substr(0, link.find('#'));
+                const std::string anchor = link.find('#') == std::string::npos ? "" : link.substr(link.find('#') + 1);
+                const std::string target = file.empty() ? name : file;
+                EXPECT_TRUE(fs::is_regular_file(kManual / language / file)) << where << ": " << link;
+                if (!anchor.empty() && read.count(target))
+                    EXPECT_TRUE(read[target].anchors.count(anchor)) << where << ": " << link;
+            }
+        }
+    }
+    // The same pages in both languages.
+    std::vector<std::string> names[2];
+    for (int i = 0; i < 2; ++i)
+        for (const fs::path& p : pagesOf(kLanguages[i])) names[i].push_back(p.filename().string());
+    EXPECT_EQ(names[0], names[1]);
+}
+
+TEST_F(Manual, EveryToolAndListEditorHasItsPageInBothLanguages) {
+    std::vector<std::string> templates;
+    for (const Tool& t : kTools) templates.push_back(t.templateName);
+    for (const std::string& t : templates) {
+        const std::string page = HelpPageOf(t);
+        for (const char* language : kLanguages) {
+            const bool there = fs::is_regular_file(kManual / language / page);
+            if (kPagesToWrite.count(page)) EXPECT_FALSE(there) << page << " is written: take it off the list";
+            else EXPECT_TRUE(there) << t << ": " << language << "/" << page;
+        }
+    }
+    for (const auto& [name, page] : HelpPageTable()) {
+        if (kPagesToWrite.count(page)) continue;
+        for (const char* language : kLanguages)
+            EXPECT_TRUE(fs::is_regular_file(kManual / language / page)) << name << ": " << language << "/" << page;
+    }
+}
+
+TEST_F(Manual, EveryWorkedExampleShowsTheNumbersItsToolGives) {
+    copyFixture("dats", "dats");
+    const char* pictures = std::getenv("VORNAT_HELP_PICTURES");
+    int examples = 0;
+    for (const char* language : kLanguages) {
+        setLanguage(language);
+        for (const fs::path& file : pagesOf(language)) {
+            const Page page = readPage(file);
+            for (const Example& ex : page.examples) {
+                ++examples;
+                const std::string where =
+                    std::string(language) + "/" + file.filename().string() + " " + ex.templateName;
+                const Tool* tool = toolOf(ex.templateName);
+                ASSERT_NE(tool, nullptr) << where << ": no such tool";
+                bool ran = false;
+                kit::onNextModal([&](plat::Dialog& d) {
+                    ran = true;
+                    for (const Step& s : ex.steps) {
+                        const std::string at = where + " " + s.kind + " " + std::to_string(s.id);
+                        if (s.kind == "set") {
+                            EXPECT_TRUE(kit::setField(d, s.id, s.text)) << at;
+                        } else if (s.kind == "click") {
+                            EXPECT_TRUE(kit::click(d, s.id)) << at;
+                        } else if (s.kind == "key") {
+                            ASSERT_EQ(s.text, "Enter") << at << ": no such key";
+                            kit::pressKey(d, Qt::Key_Return);
+                        } else if (s.kind == "select" || s.kind == "double") {
+                            std::vector<std::string> items = kit::listItems(d, s.id);
+                            auto it = std::find(items.begin(), items.end(), s.text);
+                            ASSERT_NE(it, items.end()) << at << ": no item " << s.text;
+                            const int index = int(it - items.begin());
+                            if (s.kind == "select") EXPECT_TRUE(kit::selectItem(d, s.id, index)) << at;
+                            else EXPECT_TRUE(kit::doubleClickItem(d, s.id, index)) << at;
+                        } else {
+                            EXPECT_EQ(comparable(kit::field(d, s.id)), comparable(s.text)) << at;
+                        }
+                    }
+                    if (pictures && !ex.picture.empty()) {
+                        const fs::path out = fs::path(pictures) / language / ex.picture;
+                        EXPECT_TRUE(kit::capture(d).save(QString::fromStdString(out.string()))) << out;
+                    }
+                });
+                tool->run(nullptr);
+                EXPECT_TRUE(ran) << where;
+            }
+        }
+    }
+    EXPECT_GT(examples, 0);
+}
+
+}  // namespace
