@@ -120,9 +120,15 @@ void Store(bool overwrite, const std::vector<std::string>& lines, const std::str
     if (!fuzz::Ascii(input)) return;            // see fuzz::Ascii
     ExecuteDatabaseSearch("s", "");
     fuzz::Check(DatabaseBrowseState.recordInFile == (overwrite ? 1 : 2), "the stored record not shown", input);
+    // A field of one blank is the file's empty field: it reads back empty.
+    auto same = [](const std::string& read, const std::string& stored) {
+        return read == stored || (stored == " " && read.empty());
+    };
     for (int field = FieldIndexLine; field < FieldDataSheet; ++field)
-        fuzz::Check(ChemicalRecord.fields[field] == fields[field],
-                    "field " + std::to_string(field) + " reads back differently", input);
+        fuzz::Check(same(ChemicalRecord.fields[field], fields[field]),
+                    "field " + std::to_string(field) + " reads back differently: [" + ChemicalRecord.fields[field] +
+                        "] stored as [" + fields[field] + "]",
+                    input);
     fuzz::Check(DataSheetStorageForm(DataSheetText) == sheet, "the data sheet reads back differently", input);
 }
 

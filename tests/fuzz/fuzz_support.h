@@ -68,8 +68,9 @@ inline std::vector<std::string> Lines(const std::string& text) {
 }
 
 // True when the text holds ASCII only. A rewritten file that holds other bytes may read back
-// otherwise: the file layer takes a file that looks like UTF-8 for UTF-8 (a deleted line can
-// leave the rest looking so). That reading is the file layer's own, tested there; the targets
+// otherwise: the file layer takes a file that cannot be the program's own code page 1252 text (a
+// byte 1252 leaves undefined, a line end other than CR LF) for UTF-8, and fuzzed input makes
+// such files. That reading is the file layer's own, tested there over every byte; the targets
 // compare a rewritten file with what they meant to write on ASCII files only.
 inline bool Ascii(const std::string& text) {
     for (unsigned char c : text)
