@@ -2,7 +2,8 @@
 # Builds the libFuzzer targets of tests/fuzz with clang (AddressSanitizer and
 # UndefinedBehaviorSanitizer) into build-fuzz and runs each for FUZZ_SECONDS seconds (default
 # 4) from seed corpora made of the shipped dats/ files. Fails on a crash, a sanitizer report or
-# a wrong answer (the targets abort on those); the input is kept in build-fuzz/findings/.
+# a wrong answer (the targets abort on those); the input and the log are kept in
+# build-fuzz/findings/. Each run works in a folder of its own, so runs may go at once.
 # Longer runs: FUZZ_SECONDS=600 bash scripts/fuzz.sh, or one target by name:
 #   FUZZ_SECONDS=3600 bash scripts/fuzz.sh fuzz_balance
 set -euo pipefail
@@ -12,7 +13,8 @@ seconds=${FUZZ_SECONDS:-4}
 out="$PWD/build-fuzz"  # absolute: the targets work in a scratch folder of their own
 
 all=(fuzz_formula fuzz_number_field fuzz_balance fuzz_equation_text fuzz_evaluator fuzz_records
-     fuzz_settings fuzz_data_files)
+     fuzz_settings fuzz_data_files fuzz_equilibria_files fuzz_dictionary fuzz_database
+     fuzz_datasheet_export fuzz_plot_data fuzz_ternary_points fuzz_nmr_commands)
 targets=("$@")
 [ ${#targets[@]} -eq 0 ] && targets=("${all[@]}")
 
@@ -22,15 +24,26 @@ cmake -S . -B "$out" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Release \
   -DVORNAT_BENCH=OFF >/dev/null
 cmake --build "$out" -j "$jobs" --target "${targets[@]}" >/dev/null
 
-# Seeds: a file per input, made afresh from dats/ each run (the working corpus grows from them).
-# Written with shell built-ins only: a process per seed would cost more than the seeds.
-seeds="$out/seeds"
-rm -rf "$seeds" "$out/corpus"
+# Seeds: a file per input, made afresh from dats/ each run (the working corpus grows from them),
+# in a folder of this run's own, so that runs at the same time keep their corpora apart; it goes
+# when the run ends. Written with shell built-ins only: a process per seed would cost more than
+# the seeds. The seeds are the heads of the files: small inputs run many times a second.
 mkdir -p "$out/findings"
-for target in "${all[@]}"; do mkdir -p "$seeds/$target" "$out/corpus/$target"; done
+run=$(mktemp -d "$out/run.XXXXXX")
+trap 'rm -rf "$run"' EXIT
+seeds="$run/seeds"
+corpus="$run/corpus"
+for target in "${all[@]}"; do mkdir -p "$seeds/$target" "$corpus/$target"; done
 atomdata=dats/datfiles/atomdata
 seed() {  # seed TARGET NAME PREFIX-BYTES TEXT
   printf "$3%s" "$4" >"$seeds/$1/$2"
+}
+head_lines() {  # head_lines FILE COUNT: the first COUNT lines, line ends as they are
+  local line i=0
+  while [ "$i" -lt "$2" ] && IFS= read -r line; do
+    printf '%s\n' "$line"
+    i=$((i + 1))
+  done <"$1"
 }
 n=0
 while IFS= read -r line || [ -n "$line" ]; do
@@ -58,44 +71,101 @@ for expression in '2*sin(x)+ln(x+1)/3.5' 'x^2' '1/(0.0001+(x-0.5)^2)' 'sqrt(x^2+
   n=$((n + 1))
   seed fuzz_evaluator "e$n" '' "$expression"
 done
-seed fuzz_records balequ '\001\002' "$(<"$atomdata/balequ.dat")"
-seed fuzz_records molclc '\002\001' "$(<"$atomdata/nomolclc.dat")"
-seed fuzz_records solprod '\003\003' "$(<"$atomdata/solprod.dat")"
+seed fuzz_records balequ '\001\002' "$(head_lines "$atomdata/balequ.dat" 12)"
+seed fuzz_records molclc '\002\001' "$(head_lines "$atomdata/nomolclc.dat" 12)"
+seed fuzz_records solprod '\003\003' "$(head_lines "$atomdata/solprod.dat" 31)"
 settings=$'XXXXXXXXXX\r\niLANGVORNAT=\r\n44\r\n'
 for ((i = 4; i <= 150; i++)); do settings+=$'0\r\n'; done
 seed fuzz_settings generated '' "$settings"
 [ -f dats/vornpar.dat ] && seed fuzz_settings shipped '' "$(<dats/vornpar.dat)"
-# The data files, each behind the byte that chooses its reader in fuzz_data_files.
-# Binary files (the FIDs) are copied with their prefix byte by cat, which keeps every byte.
-data_seed() {
+# The data files, each behind the byte that chooses its reader in fuzz_data_files: the head of
+# each, a few records. The FIDs are binary: their first bytes, copied by head, which keeps
+# every byte.
+data_seed() {  # data_seed READER FILE LINES
   local prefix
   printf -v prefix '\\%03o' "$1"
-  { printf "$prefix"; cat "$2"; } >"$seeds/fuzz_data_files/${2##*/}-$1"
+  { printf "$prefix"; head_lines "$2" "$3"; } >"$seeds/fuzz_data_files/${2##*/}-$1"
 }
-data_seed 0 dats/datfiles/atomdef/isotope.dat
-data_seed 1 dats/datfiles/atomdef/suscept.dat
-data_seed 2 dats/datfiles/atomdef/uisotope.dat
-data_seed 3 dats/datfiles/atomdef/decay.dat
-data_seed 4 dats/datfiles/atomdef/ngrstoff.dat
-data_seed 5 "$atomdata/nomolclc.dat"
-data_seed 6 "$atomdata/clcconst.dat"
-data_seed 7 "$atomdata/uanalys1.dat"
-data_seed 8 "$atomdata/thermody.dat"
-data_seed 9 dats/opendats.dat
-data_seed 10 dats/database/uorganisk.dat
-data_seed 11 "$atomdata/noirdata.dat"
-data_seed 12 "$atomdata/nohnmr.dat"
-data_seed 13 "$atomdata/nocnmr.dat"
-data_seed 14 "$atomdata/nomsfrag.dat"
-data_seed 15 "$atomdata/spectral.dat"
-data_seed 16 dats/ftnmr/fid.001
-data_seed 17 dats/ftnmr/etanol.dat
-data_seed 18 dats/pdbfiles/caffeine.pdb
-data_seed 19 dats/mwpara.dat
-data_seed 20 "$atomdata/notrplot.dat"
-data_seed 21 "$atomdata/noplot.dat"
-data_seed 22 "$atomdata/acconst.dat"
-data_seed 23 "$atomdata/solprod.dat"
+data_seed 0 dats/datfiles/atomdef/isotope.dat 40
+data_seed 1 dats/datfiles/atomdef/suscept.dat 40
+data_seed 2 dats/datfiles/atomdef/uisotope.dat 40
+data_seed 3 dats/datfiles/atomdef/decay.dat 40
+data_seed 4 dats/datfiles/atomdef/ngrstoff.dat 12
+data_seed 5 "$atomdata/nomolclc.dat" 20
+data_seed 6 "$atomdata/clcconst.dat" 30
+data_seed 7 "$atomdata/uanalys1.dat" 30
+data_seed 8 "$atomdata/thermody.dat" 31
+data_seed 9 dats/opendats.dat 10
+data_seed 10 dats/database/uorganisk.dat 401
+data_seed 11 "$atomdata/noirdata.dat" 30
+data_seed 12 "$atomdata/nohnmr.dat" 30
+data_seed 13 "$atomdata/nocnmr.dat" 30
+data_seed 14 "$atomdata/nomsfrag.dat" 30
+data_seed 15 "$atomdata/spectral.dat" 30
+data_seed 18 dats/pdbfiles/caffeine.pdb 30
+data_seed 19 dats/mwpara.dat 40
+data_seed 20 "$atomdata/notrplot.dat" 60
+data_seed 21 "$atomdata/noplot.dat" 60
+data_seed 22 "$atomdata/acconst.dat" 31
+data_seed 23 "$atomdata/solprod.dat" 31
+{ printf '\020'; head -c 2048 dats/ftnmr/fid.001; } >"$seeds/fuzz_data_files/fid.001-16"
+{ printf '\021'; head -c 2048 dats/ftnmr/etanol.dat; } >"$seeds/fuzz_data_files/etanol.dat-17"
+
+# The equilibrium tools' files: the redox list (with each pair of the cell reaction's options)
+# and thermody.dat.
+for options in 0 4 8 12; do
+  printf -v prefix '\\%03o' "$options"
+  seed fuzz_equilibria_files "redox$options" "$prefix" "$(head_lines "$atomdata/redox.dat" 31)"
+done
+seed fuzz_equilibria_files thermody '\001' "$(head_lines "$atomdata/thermody.dat" 31)"
+# The dictionary's word files and the quick phrase files of the eight categories.
+seed fuzz_dictionary nooliste '\001' "$(head_lines "$atomdata/nooliste.dat" 31)"
+seed fuzz_dictionary enoliste '\003' "$(head_lines "$atomdata/enoliste.dat" 31)"
+category=0
+for file in rsetn ssetn hfare bfare fhjelp ftiltak lagring destruer; do
+  printf -v prefix '\\%03o' $((category * 16 + 4))
+  seed fuzz_dictionary "$file" "$prefix" "$(head_lines "dats/datfiles/fastedit/$file.dat" 12)"
+  category=$((category + 1))
+done
+# The database: queries with the search fields, searches through the head of a database file,
+# and stores of its first record's fields (insert and overwrite).
+database=dats/database/uorganisk.dat
+seed fuzz_database fields '\000' $'s na\\ETANOL|mf\\C2H6O\nETANOL\n64-17-5\n\nC2H6O\n78\n0.79'
+seed fuzz_database plain '\003' $'s ETANOL\n\n\n\nCH3(CH2)2OH\n-117\n'
+for query in 's na\ETANOL' 'sk mf\C2H6O' 's mp\-114|na\E' 's ?\SYRE' 's 54\-100' 's'; do
+  n=$((n + 1))
+  seed fuzz_database "search$n" '\001' "$query"$'\n'"$(head_lines "$database" 401)"
+done
+seed fuzz_database store '\002' $'\n'"$(head_lines "$database" 200 | tail -n +2)"
+seed fuzz_database overwrite '\202' $'\n'"$(head_lines "$database" 200 | tail -n +2)"
+# The data sheet pages: the first record, and one whose fields hold the page's own characters.
+seed fuzz_datasheet_export first '\000' "$(head_lines "$database" 201)"
+record=$'\\\n\nA <B> & "C"\n\n<1>\n\n&amp;\nH2O<\n'
+for ((i = 9; i <= 198; i++)); do record+="x&$i<"$'\n'; done
+seed fuzz_datasheet_export marked '\001' "$record"$'a<b>|R & S|\aline\n\n\\\n'
+# The plot's data texts: the data sets' texts of the function plot, and a few of their own.
+i=0
+while IFS= read -r line; do
+  [[ $line == *$'\a'* ]] || continue
+  i=$((i + 1))
+  printf -v prefix '\\%03o' $(((i % 3) | ((i * 40) & 0xF8)))
+  seed fuzz_plot_data "set$i" "$prefix" $'x*y+1\n'"$line"
+done <"$atomdata/noplot.dat"
+seed fuzz_plot_data square '\371' $'\n0 0 1 1 2 4 3 9 4 16'
+seed fuzz_plot_data equal '\202' $'ln(y)\n1 2 1 3 2e3 -1.5E-2'
+# The ternary data texts: the saved diagrams' pairs and labels, and triples to normalise.
+i=0
+while IFS= read -r line; do
+  [[ $line == *[0-9]*' '*[0-9]* ]] || continue
+  i=$((i + 1))
+  seed fuzz_ternary_points "set$i" '\001' "${line//$'\a'/$'\r\n'}"
+done <"$atomdata/notrplot.dat"
+seed fuzz_ternary_points labels '\000' $'20 30 A[sf]\r\n50 50 B[-t]\r\n10 10 lang_etikett_som_ikke_passer\r\n-5 10 C'
+seed fuzz_ternary_points triples '\002' $'30 20 50\r\n10 10 80\r\n1 1 1'
+# FT-NMR command lines, one a line.
+seed fuzz_nmr_commands generate '' $'gexp 1 0.5\nsi 1024 gf 1 2 3\nem lb 2 ft ph0 10 ph1 5 ph\npar'
+seed fuzz_nmr_commands slots '' $'work 2 si 64 set 3 gsin 1 3 0\n/g bft\nwork 3 resi 32 dm 2 scf 0.5 zoom 1 20\nwork'
+seed fuzz_nmr_commands files '' $'re dats\\ftnmr\\fid.001\nren dats\\ftnmr\\etanol.dat\nree dr mul 2 sw 1000 piv 3 bye par'
 
 # The targets write their files in a scratch folder under TMPDIR: in memory where there is one,
 # so that the saves' fsync costs nothing.
@@ -103,21 +173,23 @@ data_seed 23 "$atomdata/solprod.dat"
 failed=0
 passed=0
 for target in "${targets[@]}"; do
-  # Inputs as large as the seeds of the data files; small ones elsewhere, for many runs.
+  # Inputs as large as the seeds; small ones, for many runs a second.
   case $target in
-    fuzz_data_files) max_len=131072 ;;
-    fuzz_records | fuzz_settings) max_len=16384 ;;
+    fuzz_database | fuzz_datasheet_export) max_len=8192 ;;
+    fuzz_settings) max_len=16384 ;;
+    fuzz_nmr_commands) max_len=512 ;;
     *) max_len=4096 ;;
   esac
-  log="$out/$target.log"
+  log="$run/$target.log"
   if UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 ASAN_OPTIONS=detect_leaks=1 \
      "$out/tests/fuzz/$target" -max_total_time="$seconds" -timeout=20 -rss_limit_mb=2048 \
        -max_len=$max_len -print_final_stats=1 -artifact_prefix="$out/findings/$target-" \
-       "$out/corpus/$target" "$seeds/$target" >"$log" 2>&1; then
+       "$corpus/$target" "$seeds/$target" >"$log" 2>&1; then
     echo "$target: $(grep -o 'stat::number_of_executed_units: *[0-9]*' "$log" | grep -o '[0-9]*$') runs, no finding"
     passed=$((passed + 1))
   else
-    echo "$target: FINDING (input kept in $out/findings/)"
+    echo "$target: FINDING (input and log kept in $out/findings/)"
+    cp "$log" "$out/findings/$target-${run##*/}.log"
     tail -n 40 "$log"
     failed=$((failed + 1))
   fi

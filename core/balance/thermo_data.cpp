@@ -12,13 +12,14 @@ std::vector<std::string> ReadThermoData() {
 
 ThermoRecord FindThermoRecord(const std::vector<std::string>& lines, const std::string& key) {
     ThermoRecord record;
-    int lineNumber = 0;
+    int lineNumber = -1;  // lines before the first backslash line belong to no record
     for (const std::string& line : lines) {
         if (!line.empty() && line[0] == '\\') {
             if (record.found) break;
             lineNumber = 0;
             continue;
         }
+        if (lineNumber < 0) continue;
         ++lineNumber;
         if (lineNumber == 2 && !record.found && line == key) record.found = true;
         if (record.found && lineNumber >= 6 && lineNumber <= 9) record.line[lineNumber - 6] = line;

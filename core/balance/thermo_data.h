@@ -18,7 +18,8 @@ struct ThermoRecord {
 // All lines of thermody.dat; a missing or unreadable file gives no lines.
 std::vector<std::string> ReadThermoData();
 
-// The first record whose key line equals key exactly.
+// The first record whose key line equals key exactly. Lines before the first backslash line
+// belong to no record, as for the record reader and the data editor.
 ThermoRecord FindThermoRecord(const std::vector<std::string>& lines, const std::string& key);
 
 }  // namespace balance

@@ -1,6 +1,8 @@
-// Every data-file reader of the program: the first byte of the input chooses the file, the rest
-// is its content, written where the reader looks, and the reader (with what its tool does with
-// the records) runs over it. A refused file answers a status that has a message.
+// Every data-file reader of the program: the first byte of the input chooses the file (its low
+// seven bits modulo the count of readers, so that every value runs one) and the language (bit
+// 7), the rest is its content, written where the reader looks (or given to it in memory where it
+// reads a text), and the reader (with what its tool does with the records) runs over it. A
+// refused file answers a status that has a message.
 #include <string>
 #include <vector>
 
@@ -30,13 +32,9 @@ void ReadTernaryExperiments(const std::string& content, const std::string& input
 
 namespace {
 
-// The disk path of a program path ("dats\\x.dat" -> "dats/x.dat").
-std::string Disk(std::string path) {
-    for (char& c : path) {
-        if (c == '\\') c = '/';
-    }
-    return path;
-}
+using fuzz::Disk;
+
+constexpr int ReaderCount = 24;
 
 void Refused(FileStatus status, const std::string& path, const std::string& input) {
     if (status == FileOk || status == FileMissing) return;
@@ -44,7 +42,8 @@ void Refused(FileStatus status, const std::string& path, const std::string& inpu
                 "a refused file without a message", input);
 }
 
-const int SomeElements[] = {1, 6, 8, 26, 92, 103};
+// Elements at the start, inside and at the end of the tables.
+const int SomeElements[] = {1, 26, 103};
 
 void ReadElementFiles(int reader, const std::string& content, const std::string& input) {
     const char* paths[] = {StableIsotopeFile, SusceptibilityFile, UnstableIsotopeFile, DecayFile,
@@ -68,7 +67,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size < 1) return 0;
     fuzz::EnterScratchFolder();
     LanguageCode = data[0] & 0x80 ? LanguageEnglish : LanguageNorwegian;
-    const int reader = data[0] & 0x1F;
+    const int reader = (data[0] & 0x7F) % ReaderCount;
     const std::string content = fuzz::Text(data + 1, size - 1);
     const std::string input = std::to_string(reader) + ": " + content;
     switch (reader) {
@@ -98,14 +97,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         fuzz::WriteFile(Disk(balance::ThermoDataPath), content);
         const std::vector<std::string> lines = balance::ReadThermoData();
         balance::FindThermoRecord(lines, "H2O(l)");
-        for (int quantity = 0; quantity <= 4; ++quantity) {
-            ThermoQuantityIndex = static_cast<uint8_t>(quantity);
-            std::string equation = "H2(g)+O2(g)>H2O(l)";
-            std::string table;
-            uint8_t hMissing = 0, sMissing = 0;
-            float dH = 0, dS = 0;
-            BalanceChemicalEquation(2, hMissing, sMissing, 1, 1, 10, 20, dH, dS, equation, table);
-        }
+        // One of the table's five quantities per input.
+        ThermoQuantityIndex = static_cast<uint8_t>(content.size() % 5);
+        std::string equation = "H2(g)+O2(g)>H2O(l)";
+        std::string table;
+        uint8_t hMissing = 0, sMissing = 0;
+        float dH = 0, dS = 0;
+        BalanceChemicalEquation(2, hMissing, sMissing, 1, 1, 10, 20, dH, dS, equation, table);
         ThermoQuantityIndex = 0;
         break;
     }
@@ -115,12 +113,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         Refused(ReadDatabaseList(LanguageCode, entries), DatabaseListPath, input);
         break;
     }
-    case 10: {  // a database file and each of its records
-        const char* path = "dats\\database\\organisk.dat";
-        fuzz::WriteFile(Disk(path), content);
+    case 10: {  // a database file (read whole, then indexed in memory) and each of its records
         DatabaseFileImage image;
-        Refused(ReadDatabaseFile(path, image), path, input);
-        for (int r = 1; r <= static_cast<int>(image.RecordCount()) && r <= 50; ++r) {
+        for (std::size_t i = 0; i < content.size(); ++i) {  // the line ends as the reader leaves them
+            if (content[i] != '\r') image.text += content[i];
+            else if (i + 1 == content.size() || content[i + 1] != '\n') image.text += '\n';
+        }
+        IndexDatabaseRecords(image);
+        for (int r = 1; r <= static_cast<int>(image.RecordCount()) && r <= 8; ++r) {
             LoadDatabaseRecord(DatabaseRecordLines(image, r));
         }
         break;
@@ -192,14 +192,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         fuzz::WriteFile(Disk(path), content);
         std::vector<Record> records;
         Refused(ReadRecordFile(path, records), path, input);
-        for (std::size_t i = 0; i < records.size() && i < 20; ++i) {
+        for (std::size_t i = 0; i < records.size() && i < 4; ++i) {  // each check balances
             if (reader == 22) CheckAcidConstantRecord(records[i]);
             else CheckSolubilityRecord(records[i]);
         }
         break;
     }
-    default:
-        break;
+    default: fuzz::Finding("a reader value without its reader", input);
     }
     return 0;
 }

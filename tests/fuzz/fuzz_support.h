@@ -10,7 +10,9 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
+#include <vector>
 
 namespace fuzz {
 
@@ -38,8 +40,8 @@ inline void EnterScratchFolder() {
         (std::filesystem::temp_directory_path() / "vornat-fuzz-XXXXXX").string();
     if (!::mkdtemp(&pattern[0])) std::abort();
     std::filesystem::current_path(pattern);
-    for (const char* folder : {"dats/datfiles/atomdata", "dats/datfiles/atomdef", "dats/database",
-                               "dats/ftnmr", "dats/pdbfiles"}) {
+    for (const char* folder : {"dats/datfiles/atomdata", "dats/datfiles/atomdef", "dats/database", "dats/ftnmr",
+                               "dats/pdbfiles", "dats/datfiles/fastedit"}) {
         std::filesystem::create_directories(folder);
     }
     // The folder goes when the run ends.
@@ -48,6 +50,47 @@ inline void EnterScratchFolder() {
         std::error_code ec;
         std::filesystem::remove_all(scratch, ec);
     });
+}
+
+// The lines of an input text: split at line feeds, a CR before one dropped.
+inline std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t end = text.find('\n', start);
+        if (end == std::string::npos) end = text.size();
+        std::size_t stop = end;
+        if (stop > start && text[stop - 1] == '\r') --stop;
+        lines.push_back(text.substr(start, stop - start));
+        start = end + 1;
+    }
+    return lines;
+}
+
+// True when the text holds ASCII only. A rewritten file that holds other bytes may read back
+// otherwise: the file layer takes a file that cannot be the program's own code page 1252 text (a
+// byte 1252 leaves undefined, a line end other than CR LF) for UTF-8, and fuzzed input makes
+// such files. That reading is the file layer's own, tested there over every byte; the targets
+// compare a rewritten file with what they meant to write on ASCII files only.
+inline bool Ascii(const std::string& text) {
+    for (unsigned char c : text)
+        if (c >= 0x80) return false;
+    return true;
+}
+
+// The bytes of a file as they are on disk ("" when it cannot be read).
+inline std::string ReadBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// The disk path of a program path whose folders the scratch folder has ("dats\\x.dat" ->
+// "dats/x.dat").
+inline std::string Disk(std::string path) {
+    for (char& c : path) {
+        if (c == '\\') c = '/';
+    }
+    return path;
 }
 
 // Writes the bytes to a path relative to the working directory (as the disk spells it).

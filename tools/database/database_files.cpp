@@ -265,7 +265,10 @@ std::string NormaliseRecordForStore() {
     for (int k = FieldIndexLine; k <= FieldDataSheet; ++k) {
         // Control characters go first, so that no backslash can come to the front afterwards.
         std::string field = WithoutControlCharacters(fields[k]);
-        if (!field.empty() && field[0] == '\\') field = " " + field.substr(0, FieldSlotLimit - 2);
+        // The blank in front of a leading backslash must not make a field that reads back (48
+        // characters) too long to read back: its last character goes instead.
+        if (!field.empty() && field[0] == '\\')
+            field = " " + field.substr(0, field.size() <= FieldLengthLimit ? FieldLengthLimit - 1 : FieldSlotLimit - 2);
         if (field.size() > FieldSlotLimit) field.resize(FieldSlotLimit);
         fields[k] = field;
     }

@@ -179,8 +179,9 @@ float StoichiometricFormula(const std::string& formula, FormulaComposition& comp
 std::string QualityFormula(const std::string& stoichiometric);
 
 // Normalises ChemicalRecord and DataSheetText before an insert or overwrite: the data sheet in
-// storage form; fields 2-199 without control characters, a leading backslash behind a blank,
-// at most 51 characters; field 200 empty; names upper case (unless empty or one blank); fields
+// storage form; fields 2-199 without control characters, a leading backslash behind a blank
+// (a field that reads back, of at most 48 characters, then loses its last character so that it
+// still reads back), at most 51 characters; field 200 empty; names upper case (unless empty or one blank); fields
 // 10 (when automatic formula mass is on), 11 and 39 derived from field 8, or emptied when it
 // holds no valid formula. Returns the data sheet's storage form.
 std::string NormaliseRecordForStore();

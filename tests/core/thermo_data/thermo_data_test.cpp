@@ -222,6 +222,18 @@ TEST_F(ShippedThermoDataTest, EveryThermoRecordIsReadAsItsReadersReadIt) {
     }
 }
 
+TEST(FindThermoRecord, LinesBeforeTheFirstRecordAreNoRecord) {
+    // A line 2 before the first backslash line is no key: the editor does not list it either.
+    const std::vector<std::string> lines = {"",   "H2O(l)",  "",        "",      "1",      "-1",    "-2",
+                                            "-3", "-4",      "\\",      "",      "H2O(l)", "Water", "Vann",
+                                            "1",  "-285.83", "-237.13", "69.91", "75.291", "\\"};
+    const balance::ThermoRecord found = balance::FindThermoRecord(lines, "H2O(l)");
+    ASSERT_TRUE(found.found);
+    EXPECT_EQ(found.line[0], "-285.83");
+    EXPECT_EQ(found.line[3], "75.291");
+    EXPECT_FALSE(balance::FindThermoRecord({"", "X(s)", "\\"}, "X(s)").found);
+}
+
 TEST_F(ShippedThermoDataTest, EveryKeyIsFoundByTheBalancerAsTyped) {
     // "X(phase) > X(phase)": the species as a student types it reaches its own record.
     for (const auto& r : Records(Lines(ThermoDataFile))) {

@@ -160,6 +160,7 @@ TEST_F(DatabaseTest, NormalisingARecordBeforeItIsStored) {
     f[5] = "\\7647-14-5";
     f[14] = "hvit\tkrystall\x01";
     f[22] = std::string(60, 'y');
+    f[27] = "\\" + std::string(FieldLengthLimit - 1, 'z');  // as long as a field reads back
     f[8] = "NaCl";
     f[200] = "stray";
     DataSheetText = "line one\r\nline two|";
@@ -171,6 +172,7 @@ TEST_F(DatabaseTest, NormalisingARecordBeforeItIsStored) {
     EXPECT_EQ(f[5], " \\7647-14-5");
     EXPECT_EQ(f[14], "hvitkrystall");
     EXPECT_EQ(f[22].size(), FieldSlotLimit);
+    EXPECT_EQ(f[27], " \\" + std::string(FieldLengthLimit - 2, 'z'));  // still reads back
     EXPECT_EQ(f[200], "");
     EXPECT_EQ(f[10].substr(0, 6), "58.442");
     EXPECT_EQ(f[11], "NaCl");
