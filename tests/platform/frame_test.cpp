@@ -388,6 +388,31 @@ TEST_F(Frames, GroupBoxTakesItsBrushBehindItsTitleOnly) {
     d.destroy();
 }
 
+TEST_F(Frames, GroupBoxWithAHollowBrushShowsTheDialogBehindItsTitle) {
+    class Hollow : public Dialog {
+    public:
+        Brush* onColorRequest(DrawContext&, Window* control, CtlKind kind) override {
+            if (kind == CtlKind::Dialog) return stockBrush(StockLtGrayBrush);
+            return control->id() == 115 ? stockBrush(StockNullBrush) : nullptr;
+        }
+    } d;
+    ASSERT_TRUE(d.create("PTEST", nullptr));
+    d.show(true);
+    QImage img = kit::capture(d);
+    Rect g = d.item(115)->rect();
+    // every pixel of the title's strip is the dialog's grey or the title's dark text
+    int grey = 0, other = 0;
+    for (int y = g.top; y < g.top + 8; ++y)
+        for (int x = g.left + 8; x < g.left + 30; ++x) {
+            QColor c(img.pixel(x, y));
+            if (c == QColor(192, 192, 192)) ++grey;
+            else if (c.lightness() > 200) ++other;
+        }
+    EXPECT_GT(grey, 20);
+    EXPECT_EQ(other, 0);
+    d.destroy();
+}
+
 TEST_F(Frames, WrapperOutlivingItsDialogIsHarmless) {
     Wrapper w;
     {
