@@ -11,7 +11,11 @@
 #include <QEvent>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QMenuBar>
 #include <QPalette>
+#include <QProxyStyle>
+#include <QStyleFactory>
+#include <QStyleOption>
 #include <QTimer>
 #include <QTranslator>
 #include <QWidget>
@@ -156,6 +160,27 @@ void applyProgramPalette() {
     for (const char* className : kThemedClasses) QApplication::setPalette(pal, className);
 }
 
+// Fusion highlights a menu bar's item only while its menu is down. Opened from the keyboard (Alt,
+// F10) the bar has the focus and a selected item but no menu down yet: it is highlighted too, so
+// that the user sees which menu the arrow keys and Enter act on.
+class ProgramStyle : public QProxyStyle {
+public:
+    ProgramStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override {
+        if (element == CE_MenuBarItem && (option->state & State_Selected) && !(option->state & State_Sunken) &&
+            qobject_cast<const QMenuBar*>(widget) && widget->hasFocus()) {
+            if (const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(option)) {
+                QStyleOptionMenuItem selected = *item;
+                selected.state |= State_Sunken;
+                QProxyStyle::drawControl(element, &selected, painter, widget);
+                return;
+            }
+        }
+        QProxyStyle::drawControl(element, option, painter, widget);
+    }
+};
+
 // A desktop theme changed while the program runs brings its class palettes back; the program's
 // palette goes on top again once the change has gone round.
 class ThemeWatch : public QObject {
@@ -179,7 +204,7 @@ private:
 }  // namespace
 
 void applyProgramLook() {
-    QApplication::setStyle(QStringLiteral("Fusion"));  // the same look on every desktop
+    QApplication::setStyle(new ProgramStyle);  // Fusion, the same look on every desktop
     applyProgramPalette();
     static ThemeWatch* watch = nullptr;
     if (!watch) {

@@ -50,6 +50,10 @@ void applyControlColors(QWidget* control, bool now) {
             // keeps its colour, as it always did).
             if (fill) pal.setBrush(g, control->backgroundRole(), b);
         }
+    } else if (brush && qobject_cast<QGroupBox*>(control)) {
+        // A hollow brush leaves the title on whatever the dialog painted there.
+        for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+            pal.setBrush(g, QPalette::Window, QBrush(Qt::NoBrush));
     }
     if (dc.textColorSet()) {
         for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive}) {

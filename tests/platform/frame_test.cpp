@@ -6,7 +6,9 @@
 #include "platform/services.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QMainWindow>
+#include <QMenuBar>
 #include <QTest>
 #include <QWidget>
 
@@ -386,6 +388,64 @@ TEST_F(Frames, GroupBoxTakesItsBrushBehindItsTitleOnly) {
             if (QColor(img.pixel(x, y)) == QColor(255, 255, 255)) ++white;
     EXPECT_GT(white, 20);
     d.destroy();
+}
+
+TEST_F(Frames, GroupBoxWithAHollowBrushShowsTheDialogBehindItsTitle) {
+    class Hollow : public Dialog {
+    public:
+        Brush* onColorRequest(DrawContext&, Window* control, CtlKind kind) override {
+            if (kind == CtlKind::Dialog) return stockBrush(StockLtGrayBrush);
+            return control->id() == 115 ? stockBrush(StockNullBrush) : nullptr;
+        }
+    } d;
+    ASSERT_TRUE(d.create("PTEST", nullptr));
+    d.show(true);
+    QImage img = kit::capture(d);
+    Rect g = d.item(115)->rect();
+    // every pixel of the title's strip is the dialog's grey or the title's dark text
+    int grey = 0, other = 0;
+    for (int y = g.top; y < g.top + 8; ++y)
+        for (int x = g.left + 8; x < g.left + 30; ++x) {
+            QColor c(img.pixel(x, y));
+            if (c == QColor(192, 192, 192)) ++grey;
+            else if (c.lightness() > 200) ++other;
+        }
+    EXPECT_GT(grey, 20);
+    EXPECT_EQ(other, 0);
+    d.destroy();
+}
+
+TEST_F(Frames, AltShowsWhichMenuOfTheBarIsSelected) {
+    FrameWindow frame;
+    ASSERT_TRUE(frame.create("VORNAT", "PMENU"));
+    frame.show(true);
+    kit::activate(frame);
+    QWidget* top = frame.widget()->window();
+    auto* bar = top->findChild<QMenuBar*>();
+    ASSERT_NE(bar, nullptr);
+    auto highlighted = [bar] {
+        const QImage img = bar->grab().toImage();
+        const QColor highlight = bar->palette().color(QPalette::Highlight);
+        int n = 0;
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x)
+                if (QColor(img.pixel(x, y)) == highlight) ++n;
+        return n;
+    };
+    EXPECT_EQ(highlighted(), 0);
+    // Alt pressed and let go alone, as a keyboard sends it
+    QKeyEvent override(QEvent::ShortcutOverride, Qt::Key_Alt, Qt::AltModifier);
+    QApplication::sendEvent(top, &override);
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Alt, Qt::AltModifier);
+    QApplication::sendEvent(top, &press);
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_Alt, Qt::NoModifier);
+    QApplication::sendEvent(top, &release);
+    kit::processEvents();
+    ASSERT_TRUE(bar->hasFocus());
+    ASSERT_NE(bar->activeAction(), nullptr);
+    const QRect first = bar->actionGeometry(bar->activeAction());
+    EXPECT_GT(highlighted(), first.width() * first.height() / 3);
+    frame.destroy();
 }
 
 TEST_F(Frames, WrapperOutlivingItsDialogIsHarmless) {
