@@ -89,7 +89,7 @@ const Tool kTools[] = {
 // leaves this list (the test says so).
 const std::set<std::string> kPagesToWrite = {
     "indicators.html", "solubility-chart.html", "spectroscopy.html", "spectroscopy-lists.html",
-    "curve-fit.html",  "molecule-viewer.html",  "ternary-plot.html", "chemical-database.html",
+    "curve-fit.html",  "molecule-viewer.html",  "ternary-plot.html",
 };
 
 const Tool* toolOf(const std::string& templateName) {
@@ -236,7 +236,9 @@ TEST_F(Manual, F1InTheMainWindowOpensTheContentsInTheLanguageInUse) {
 }
 
 TEST_F(Manual, F1InEachToolOpensItsOwnPage) {
-    copyFixture("dats/help", "dats/help");
+    // The whole data folder: a tool opens with its own data files, as a user has them, so any
+    // message box it shows is one F1 caused.
+    copyFixture("dats", "dats");
     for (const char* language : kLanguages) {
         setLanguage(language);
         for (const Tool& t : kTools) {
@@ -249,8 +251,7 @@ TEST_F(Manual, F1InEachToolOpensItsOwnPage) {
             });
             t.run(nullptr);
             if (kPagesToWrite.count(page)) {
-                // Not written yet: F1 says where it looked, once (a tool may tell of its own
-                // data files missing from this fixture beside it).
+                // Not written yet: F1 says where it looked, once.
                 const std::string where = std::string(language) + "/" + page;
                 std::size_t told = 0;
                 for (std::size_t i = boxes; i < kit::messageBoxes().size(); ++i)
