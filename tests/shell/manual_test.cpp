@@ -88,7 +88,10 @@ const Tool kTools[] = {
 // Pages the manual does not hold yet. F1 there tells where it looked; once a page is written it
 // leaves this list (the test says so).
 const std::set<std::string> kPagesToWrite = {
-    "indicators.html", "solubility-chart.html", "spectroscopy.html", "spectroscopy-lists.html", "ternary-plot.html",
+    "indicators.html",
+    "solubility-chart.html",
+    "spectroscopy.html",
+    "spectroscopy-lists.html",
 };
 
 const Tool* toolOf(const std::string& templateName) {
