@@ -88,9 +88,10 @@ const Tool kTools[] = {
 // Pages the manual does not hold yet. F1 there tells where it looked; once a page is written it
 // leaves this list (the test says so).
 const std::set<std::string> kPagesToWrite = {
-    "thermochemistry.html",  "thermo-data.html",  "electrochemistry.html",   "indicators.html",
-    "solubility-chart.html", "spectroscopy.html", "spectroscopy-lists.html", "curve-fit.html",
-    "molecule-viewer.html",  "ternary-plot.html", "chemical-database.html",
+    "indicators.html",
+    "solubility-chart.html",
+    "spectroscopy.html",
+    "spectroscopy-lists.html",
 };
 
 const Tool* toolOf(const std::string& templateName) {
@@ -237,7 +238,9 @@ TEST_F(Manual, F1InTheMainWindowOpensTheContentsInTheLanguageInUse) {
 }
 
 TEST_F(Manual, F1InEachToolOpensItsOwnPage) {
-    copyFixture("dats/help", "dats/help");
+    // The whole data folder: a tool opens with its own data files, as a user has them, so any
+    // message box it shows is one F1 caused.
+    copyFixture("dats", "dats");
     for (const char* language : kLanguages) {
         setLanguage(language);
         for (const Tool& t : kTools) {
@@ -250,8 +253,7 @@ TEST_F(Manual, F1InEachToolOpensItsOwnPage) {
             });
             t.run(nullptr);
             if (kPagesToWrite.count(page)) {
-                // Not written yet: F1 says where it looked, once (a tool may tell of its own
-                // data files missing from this fixture beside it).
+                // Not written yet: F1 says where it looked, once.
                 const std::string where = std::string(language) + "/" + page;
                 std::size_t told = 0;
                 for (std::size_t i = boxes; i < kit::messageBoxes().size(); ++i)
