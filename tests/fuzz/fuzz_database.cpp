@@ -47,7 +47,11 @@ void CheckParsed(const std::string& commandWord, const std::string& argument, co
 
 void ParseQuery(const std::vector<std::string>& lines, const std::string& input) {
     std::string commandWord, argument;
-    SplitDatabaseQuery(lines.empty() ? std::string() : lines[0], commandWord, argument);
+    const std::string text = lines.empty() ? std::string() : lines[0];
+    if (SplitDatabaseQuery(text, commandWord, argument) == QueryTextTooLong) {
+        // Refused whole: nothing is handed on to match.
+        fuzz::Check(commandWord.empty() && argument.empty(), "a refused query handed on", input);
+    }
     CheckParsed(commandWord, argument, input);
 
     // The search fields (lines 2-7, as the dialog reads at most 48 characters of each).
@@ -68,7 +72,7 @@ void ParseQuery(const std::vector<std::string>& lines, const std::string& input)
 
 void Search(const std::vector<std::string>& lines, const std::string& input) {
     std::string commandWord, argument;
-    SplitDatabaseQuery(lines.empty() ? std::string() : lines[0], commandWord, argument);
+    if (SplitDatabaseQuery(lines.empty() ? std::string() : lines[0], commandWord, argument) == QueryTextTooLong) return;
     DatabaseQuery query;
     if (ParseDatabaseQuery(commandWord, argument, query) != QueryValid) return;
     DatabaseFileImage image;

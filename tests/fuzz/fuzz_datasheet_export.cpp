@@ -16,7 +16,7 @@
 namespace {
 
 const char* const Tags[] = {"HTML",  "HEAD", "META", "TITLE", "BODY", "TABLE", "TR", "TD",
-                            "SMALL", "BIG",  "P",    "SUB",   "SUP",  "IMG",   "A",  "CAPTION"};
+                            "SMALL", "BIG",  "P",    "SUB",   "SUP",  "IMG",   "A",  "CAPTION", "BR"};
 const struct {
     const char* text;
     char c;
@@ -35,7 +35,8 @@ bool KnownTag(const std::string& tag) {
     return false;
 }
 
-// The text of a page: tags left out, references read. Stops the run on a raw '<' or '&'.
+// The text of a page: tags left out (a <BR> read as a line feed), references read. Stops the run
+// on a raw '<' or '&'.
 std::string PageText(const std::string& page, const std::string& input) {
     std::string text;
     for (std::size_t i = 0; i < page.size();) {
@@ -45,6 +46,7 @@ std::string PageText(const std::string& page, const std::string& input) {
             const std::string tag = page.substr(i + 1, close - i - 1);
             fuzz::Check(tag.find('<') == std::string::npos && KnownTag(tag),
                         "a page with a tag of its own: <" + tag + ">", input);
+            if (tag == "BR") text += '\n';
             i = close + 1;
         } else if (page[i] == '&') {
             bool known = false;
@@ -65,6 +67,21 @@ std::string PageText(const std::string& page, const std::string& input) {
         }
     }
     return text;
+}
+
+// A data sheet section's line breaks (CR LF, LF or CR) as the page writes them: one line feed each.
+std::string OneLineFeedEach(const std::string& section) {
+    std::string out;
+    for (std::size_t i = 0; i < section.size(); ++i) {
+        const char c = section[i];
+        if (c == '\r' || c == '\n') {
+            out += '\n';
+            if (c == '\r' && i + 1 < section.size() && section[i + 1] == '\n') ++i;
+        } else {
+            out += c;
+        }
+    }
+    return out;
 }
 
 void CheckHolds(const std::string& text, const std::string& field, const std::string& what, const std::string& input) {
@@ -120,7 +137,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     CheckHolds(sheet, f[FieldFormula], "formula", input);
     const DataSheetSections sections = SplitDataSheetSections(DataSheetText);
     for (int s = 0; s < DataSheetSectionCount; ++s)
-        CheckHolds(sheet, sections[s], "section " + std::to_string(s), input);
+        CheckHolds(sheet, OneLineFeedEach(sections[s]), "section " + std::to_string(s), input);
 
     const std::string technical = PageText(TechnicalPageHtml("page"), input);
     for (const auto& row : TechnicalRows) {
