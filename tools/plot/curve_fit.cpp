@@ -233,10 +233,20 @@ SearchPoint SearchGrid(const ExpPowerSse& model, SearchScratch& scratch, double 
     double* factors = Room(scratch.grid, n * (GridSteps + 2));  // row k: the factors of B_k
     double* ratio = factors + n * (GridSteps + 1);
     int formed = 0;  // rows 0 to formed - 1 hold their factors
+    // The SSE at the next A is taken in the same pass as the one at this A: two sums side by
+    // side cost little more than one. ahead[k] holds it for B_k where known[k] says so.
+    double ahead[GridSteps + 1] = {};
+    bool known[GridSteps + 1] = {};
     SearchPoint best{a0, b0, s0};
     for (int j = 0; j <= GridSteps; ++j) {
         const double a = a0 * (1.0 - static_cast<double>(j) / GridSteps);
+        const double nextA = a0 * (1.0 - static_cast<double>(j + 1) / GridSteps);
         double previous = 0.0;
+        bool knownNow[GridSteps + 1];
+        double sseNow[GridSteps + 1];
+        std::copy(known, known + GridSteps + 1, knownNow);
+        std::copy(ahead, ahead + GridSteps + 1, sseNow);
+        std::fill(known, known + GridSteps + 1, false);
         for (int k = 0; k <= GridSteps; ++k) {
             const double b = b0 * (1.0 - static_cast<double>(k) / GridSteps);
             double* row = factors + n * k;
@@ -249,7 +259,11 @@ SearchPoint SearchGrid(const ExpPowerSse& model, SearchScratch& scratch, double 
                 }
                 ++formed;
             }
-            const double s = model.Sse(a, row);
+            double s = sseNow[k];
+            if (!knownNow[k]) {
+                model.SsePair(a, nextA, row, nullptr, s, ahead[k]);
+                known[k] = j < GridSteps;
+            }
             if (s < 0.0) return best;
             if (k >= 1 && s > previous) break;
             if (s < best.sse) best = {a, b, s};
