@@ -111,10 +111,12 @@ public:
     // The SSE at (a, b) from factors formed afresh into f.
     double Sse(double a, double b, double* f) const { return Factors(b, f) ? Sse(a, f) : -1.0; }
 
-    // The SSEs at a1 and at a2 from the same factors, in one pass.
-    void SsePair(double a1, double a2, const double* f, double& s1, double& s2) const {
+    // The SSEs at a1 and at a2 from the same factors, in one pass; the factors are first
+    // multiplied by by[i] where by is given (a move of B not yet applied to them).
+    void SsePair(double a1, double a2, double* f, const double* by, double& s1, double& s2) const {
         double sum1 = 0.0, sum2 = 0.0;
         for (int i = 0; i < n_; ++i) {
+            if (by != nullptr) f[i] *= by[i];
             const double r1 = y_[i] - a1 * f[i];
             const double r2 = y_[i] - a2 * f[i];
             sum1 += r1 * r1;
@@ -143,12 +145,15 @@ public:
                        double* inverse, double& up, double& down) const {
         double sumUp = 0.0, sumDown = 0.0;
         if (std::fabs(d) * largestU_ <= SeriesLimit) {
+            // The ratios first, in a loop of their own that the sums' order does not hold back.
             for (int i = 0; i < n_; ++i) {
                 const double z = d * u_[i], w = z * z;
                 const double even = 1.0 + w * (1.0 / 2 + w * (1.0 / 24 + w * (1.0 / 720)));
                 const double odd = z * (1.0 + w * (1.0 / 6 + w * (1.0 / 120 + w * (1.0 / 5040))));
                 ratio[i] = even + odd;
                 inverse[i] = even - odd;
+            }
+            for (int i = 0; i < n_; ++i) {
                 const double rUp = y_[i] - a * (f[i] * ratio[i]);
                 const double rDown = y_[i] - a * (f[i] * inverse[i]);
                 sumUp += rUp * rUp;
@@ -228,10 +233,20 @@ SearchPoint SearchGrid(const ExpPowerSse& model, SearchScratch& scratch, double 
     double* factors = Room(scratch.grid, n * (GridSteps + 2));  // row k: the factors of B_k
     double* ratio = factors + n * (GridSteps + 1);
     int formed = 0;  // rows 0 to formed - 1 hold their factors
+    // The SSE at the next A is taken in the same pass as the one at this A: two sums side by
+    // side cost little more than one. ahead[k] holds it for B_k where known[k] says so.
+    double ahead[GridSteps + 1] = {};
+    bool known[GridSteps + 1] = {};
     SearchPoint best{a0, b0, s0};
     for (int j = 0; j <= GridSteps; ++j) {
         const double a = a0 * (1.0 - static_cast<double>(j) / GridSteps);
+        const double nextA = a0 * (1.0 - static_cast<double>(j + 1) / GridSteps);
         double previous = 0.0;
+        bool knownNow[GridSteps + 1];
+        double sseNow[GridSteps + 1];
+        std::copy(known, known + GridSteps + 1, knownNow);
+        std::copy(ahead, ahead + GridSteps + 1, sseNow);
+        std::fill(known, known + GridSteps + 1, false);
         for (int k = 0; k <= GridSteps; ++k) {
             const double b = b0 * (1.0 - static_cast<double>(k) / GridSteps);
             double* row = factors + n * k;
@@ -244,7 +259,11 @@ SearchPoint SearchGrid(const ExpPowerSse& model, SearchScratch& scratch, double 
                 }
                 ++formed;
             }
-            const double s = model.Sse(a, row);
+            double s = sseNow[k];
+            if (!knownNow[k]) {
+                model.SsePair(a, nextA, row, nullptr, s, ahead[k]);
+                known[k] = j < GridSteps;
+            }
             if (s < 0.0) return best;
             if (k >= 1 && s > previous) break;
             if (s < best.sse) best = {a, b, s};
@@ -272,6 +291,7 @@ SearchPoint SearchSteps(const ExpPowerSse& model, SearchScratch& scratch, Search
     if (!model.Factors(p.b, current)) return p;
     double stepA = 8.0 * p.a / GridSteps;
     double stepB = 8.0 * p.b / GridSteps;
+    const double* pending = nullptr;  // the ratios of the last move of B, when not yet applied
     bool failed = false;
     for (int t = 1; t <= SearchIterations && p.sse != 0.0 && !failed; ++t) {
         const double divisor =
@@ -280,7 +300,8 @@ SearchPoint SearchSteps(const ExpPowerSse& model, SearchScratch& scratch, Search
 
         stepA /= divisor;
         if (stepA != 0.0) {
-            model.SsePair(p.a + stepA, p.a - stepA, current, up, down);
+            model.SsePair(p.a + stepA, p.a - stepA, current, pending, up, down);
+            pending = nullptr;
             failed = up < 0.0 || down < 0.0;
             const int side = Choose(up, down, p.sse);
             if (side != 0) {
@@ -292,14 +313,16 @@ SearchPoint SearchSteps(const ExpPowerSse& model, SearchScratch& scratch, Search
         if (failed) break;  // a failed evaluation ends the search after this coefficient
         stepB /= divisor;
         if (stepB != 0.0) {
+            if (pending != nullptr)
+                for (size_t i = 0; i < n; ++i) current[i] *= pending[i];
+            pending = nullptr;
             model.NeighbourSses(p.a, p.b, stepB, current, ratio, inverse, up, down);
             failed = up < 0.0 || down < 0.0;
             const int side = Choose(up, down, p.sse);
             if (side != 0) {
                 p.b += side * stepB;
                 p.sse = side > 0 ? up : down;
-                const double* by = side > 0 ? ratio : inverse;
-                for (size_t i = 0; i < n; ++i) current[i] *= by[i];
+                pending = side > 0 ? ratio : inverse;  // applied in the next pass
             }
         }
     }
