@@ -1,11 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/data_folder.h"
 
+#include "core/files/files.h"
+
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <sstream>
 #include <system_error>
 
 namespace fs = std::filesystem;
@@ -58,26 +57,11 @@ int LanguageFromLocale() {
 }
 
 bool SetSettingsFileLanguage(const std::string& path, int languageCode) {
-    std::string text;
-    {
-        std::ifstream in(path, std::ios::binary);
-        if (!in) return false;
-        text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    }
-    // Line 3 runs from after the second line feed up to its own line end (CR LF or LF).
-    std::size_t start = 0;
-    for (int line = 1; line < 3; ++line) {
-        start = text.find('\n', start);
-        if (start == std::string::npos) return false;
-        ++start;
-    }
-    std::size_t end = text.find('\n', start);
-    if (end == std::string::npos) end = text.size();
-    if (end > start && text[end - 1] == '\r') --end;
-    text.replace(start, end - start, std::to_string(languageCode));
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out << text;
-    return bool(out.flush());
+    // Through the file layer: read whole, rewritten safely, stored CR LF as the program writes it.
+    std::vector<std::string> lines;
+    if (ReadTextLines(path, lines, SettingsFileSizeLimit) != FileOk || lines.size() < 3) return false;
+    lines[2] = std::to_string(languageCode);
+    return WriteTextLines(path, lines) == FileOk;
 }
 
 DataFolderFill FillDataFolder(const std::string& shipped, const std::string& target, int languageOnFirstStart) {

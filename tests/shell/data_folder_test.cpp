@@ -172,10 +172,10 @@ TEST_F(DataFolder, SettingsFileLanguageLine) {
     const fs::path file = root_ / "vornpar.dat";
     writeAll(file, "XXXXXXXXXX\niLANGVORNAT=\n\n0\n");  // an empty line 3, LF line ends
     EXPECT_TRUE(SetSettingsFileLanguage(file.string(), 44));
-    EXPECT_EQ(readAll(file), "XXXXXXXXXX\niLANGVORNAT=\n44\n0\n");
+    EXPECT_EQ(readAll(file), "XXXXXXXXXX\r\niLANGVORNAT=\r\n44\r\n0\r\n");  // stored as the program writes
     writeAll(file, "XXXXXXXXXX\r\niLANGVORNAT=\r\n47");  // a last line without its line end
     EXPECT_TRUE(SetSettingsFileLanguage(file.string(), 44));
-    EXPECT_EQ(readAll(file), "XXXXXXXXXX\r\niLANGVORNAT=\r\n44");
+    EXPECT_EQ(readAll(file), "XXXXXXXXXX\r\niLANGVORNAT=\r\n44\r\n");
     writeAll(file, "XXXXXXXXXX\n");  // too short: left alone
     EXPECT_FALSE(SetSettingsFileLanguage(file.string(), 44));
     EXPECT_FALSE(SetSettingsFileLanguage((root_ / "missing.dat").string(), 44));
