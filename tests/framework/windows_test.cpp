@@ -124,7 +124,7 @@ TEST_F(Generated, InitialisationOrderAndResult) {
         EXPECT_EQ(d.item(101), &d.label());
         EXPECT_TRUE(kit::click(dlg, 100));
         EXPECT_EQ(d.calculated, 1);
-        EXPECT_TRUE(kit::click(dlg, 2));
+        EXPECT_TRUE(kit::click(dlg, IdCancel));
     });
     EXPECT_EQ(RunFwtestDialog(nullptr), IdCancel);
     EXPECT_EQ(gLog, (std::vector<std::string>{"framework init, attached", "data, coloured"}));
@@ -279,7 +279,7 @@ TEST_F(Generated, StyledControlsGetWrappersOfTheirKindWithTheirLooks) {
         EXPECT_EQ(picture->m_pszNormal, "FWGREEN");
         EXPECT_NE(dynamic_cast<CUserButton*>(dlg.item(112)), nullptr);
         EXPECT_EQ(dynamic_cast<CUserEdit*>(dlg.item(10006)), nullptr);  // not in the table
-        EXPECT_TRUE(kit::click(dlg, 2));
+        EXPECT_TRUE(kit::click(dlg, IdCancel));
     });
     EXPECT_EQ(RunModalDialog<Cwm_FwstyledDlg>("FWTEST", nullptr), IdCancel);
 }
@@ -296,17 +296,17 @@ TEST_F(Generated, ModelessWindowOpenedTwiceExistsOnceAndIsCreatedAnewAfterClosin
     EXPECT_EQ(Cwm_FwsheetDlg::alive, 1);
     // OK that cannot save keeps it open; Cancel closes it and the object goes.
     Cwm_FwsheetDlg::saves = false;
-    EXPECT_TRUE(kit::click(*first, 1));
+    EXPECT_TRUE(kit::click(*first, IdOk));
     EXPECT_TRUE(first->exists());
     Cwm_FwsheetDlg::saves = true;
-    EXPECT_TRUE(kit::click(*first, 2));
+    EXPECT_TRUE(kit::click(*first, IdCancel));
     kit::processEvents();
     EXPECT_EQ(Cwm_FwsheetDlg::alive, 0);
     EXPECT_EQ(gSheet, nullptr);
     Cwm_FwsheetDlg* second = ShowSheet(nullptr);
     ASSERT_NE(second, nullptr);
     EXPECT_EQ(Cwm_FwsheetDlg::alive, 1);
-    EXPECT_TRUE(kit::click(*second, 1)); // OK closes too
+    EXPECT_TRUE(kit::click(*second, IdOk));  // OK closes too
     kit::processEvents();
     EXPECT_EQ(Cwm_FwsheetDlg::alive, 0);
     EXPECT_EQ(gSheet, nullptr);

@@ -96,7 +96,7 @@ TEST_F(Dialogs, ModalRunsItsScriptAndAnswersTheResult) {
         EXPECT_EQ(r.top, 50);
         EXPECT_EQ(r.right, 333);
         EXPECT_EQ(r.bottom, 81);
-        EXPECT_TRUE(kit::click(dlg, 2)); // "Lukk" is Cancel
+        EXPECT_TRUE(kit::click(dlg, IdCancel));  // "Lukk" is Cancel
     });
     EXPECT_EQ(d.doModal(), IdCancel);
     EXPECT_TRUE(ran);
@@ -117,7 +117,7 @@ TEST_F(Dialogs, ScriptsRunInOrderForNestedModals) {
     kit::onNextModal([&](Dialog& dlg) {
         EXPECT_TRUE(kit::click(dlg, 10146)); // opens the inner dialog, scripted below
         EXPECT_EQ(innerResult, 9);
-        EXPECT_TRUE(kit::click(dlg, 2));
+        EXPECT_TRUE(kit::click(dlg, IdCancel));
     });
     kit::onNextModal([&](Dialog& dlg) {
         EXPECT_EQ(dlg.templateName(), "phidden");
@@ -152,7 +152,7 @@ TEST_F(Dialogs, OwnerIsActivatedWhenItsModalEnds) {
         ASSERT_FALSE(outer.activations.empty());
         EXPECT_EQ(outer.activations.back(), "on");
         EXPECT_EQ(QApplication::activeWindow(), dlg.widget()->window());
-        EXPECT_TRUE(kit::click(dlg, 2));
+        EXPECT_TRUE(kit::click(dlg, IdCancel));
     });
     kit::onNextModal([&](Dialog& dlg) { dlg.endDialog(9); });
     EXPECT_EQ(outer.doModal(), IdCancel);
@@ -789,7 +789,7 @@ TEST_F(Dialogs, ButtonStatesRadioGroupsAndChecks) {
         // The button last clicked holds the focus; the others answer 0.
         kit::click(dlg, 10146);
         EXPECT_EQ(kit::buttonState(dlg, 10146), ButtonFocus);
-        EXPECT_EQ(kit::buttonState(dlg, 2), 0u);
+        EXPECT_EQ(kit::buttonState(dlg, IdCancel), 0u);
         EXPECT_EQ(kit::buttonState(dlg, 203) & ButtonChecked, ButtonChecked);
         // A click anywhere on the control's rectangle counts, also beside its text.
         QWidget* box = dlg.item(203)->widget();
@@ -828,7 +828,7 @@ TEST_F(Dialogs, ModelessCreatesShowsAndDeletesItselfWhenDestroyed) {
     d->show(true);
     kit::processEvents();
     EXPECT_TRUE(d->isVisible());
-    kit::click(*d, 2); // Cancel destroys a modeless dialog
+    kit::click(*d, IdCancel);  // Cancel destroys a modeless dialog
     kit::processEvents();
     EXPECT_EQ(deleted, 1);
 }
@@ -848,7 +848,7 @@ TEST_F(Dialogs, OwnedModelessGoesWithItsOwner) {
         ASSERT_TRUE(sheet->create("ppane", &dlg));
         EXPECT_FALSE(sheet->create("ppane", &dlg)); // one window per object
         sheet->show(true);
-        kit::click(dlg, 2);
+        kit::click(dlg, IdCancel);
     });
     owner.doModal();
     EXPECT_EQ(deleted, 1);
@@ -972,7 +972,7 @@ TEST_F(Dialogs, DestroyAskedAgainWhileItRunsHappensOnce) {
         ASSERT_TRUE(d->create("ptest", nullptr));
         d->show(true);
         kit::activate(*d);
-        kit::click(*d, 2); // Cancel destroys it
+        kit::click(*d, IdCancel);  // Cancel destroys it
         kit::processEvents();
         EXPECT_EQ(deleted, 1);
         EXPECT_EQ(destroyed, 1);

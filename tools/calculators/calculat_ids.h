@@ -11,4 +11,6 @@ constexpr int StartLabel = 115, SecondLabel = 116, TableHeader = 117, PointsLabe
 constexpr int XGroup = 123, ConstantsGroup = 125, IntegralSign = 126, Integrand = 129, IntegralFrame = 130;
 constexpr int Upper = 10486, Lower = 10487, Integral = 10478;
 constexpr int HiddenKey = 10073, HiddenCombo = 10449;  // hidden
+// Key buttons a caller names: digit n is FirstDigitKey + n.
+constexpr int FirstDigitKey = 100, PlusKey = 10409, SinKey = 10415, McalcKey = 10434;
 }  // namespace CalculatorId

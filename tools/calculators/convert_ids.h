@@ -4,6 +4,19 @@
 
 namespace ConvertId {
 constexpr int Convert = 10380;  // hidden default button: Enter converts
+// The conversion fields (the temperatures are KelvinField, CelsiusField and FahrenheitField of
+// convert_units.h).
+constexpr int PascalField = 111, PoundalPerSquareFootField = 112, PoundForcePerSquareFootField = 113;
+constexpr int MillimetreMercuryField = 114, InchWaterField = 115, FootWaterField = 116, InchMercuryField = 117;
+constexpr int PsiField = 118, BarField = 119, AtmosphereField = 120, TonForcePerSquareFootField = 121;
+constexpr int TonForcePerSquareInchField = 122;
+constexpr int JouleField = 147, ErgField = 148, HorsepowerHourField = 149, ThermieField = 150, ThermField = 151;
+constexpr int CalorieField = 152, BtuField = 153, KilowattHourField = 154;
+constexpr int WattField = 167, HorsepowerField = 168, MetricHorsepowerField = 169;
+constexpr int NewtonField = 190, DyneField = 191, PoundalField = 192, OunceForceField = 193, PoundForceField = 194;
+constexpr int KilogramForceField = 195, TonForceField = 196;
+constexpr int MetreField = 171, InchField = 172, FootField = 173, YardField = 174, MileField = 175;
+constexpr int KilogramField = 208, GrainField = 209, TroyOunceField = 210, PoundField = 211;
 constexpr int TemperatureGroup = 100, PressureGroup = 146, EnergyGroup = 166, PowerGroup = 186;
 constexpr int ForceGroup = 188, LengthGroup = 207, MassGroup = 219;
 // The unit labels, in the groups' member order.
@@ -17,5 +30,5 @@ inline constexpr int MassLabels[] = {215, 216, 217, 218};
 constexpr int KilogramForceLabel = 187, PascalLabel = 10382, SquareInchExponent = 220;
 // The labels whose English text differs.
 constexpr int HorsepowerHourLabel = 159, KilowattHourLabel = 164, HorsepowerLabel = 179;
-constexpr int MetricHorsepowerLabel = 180;
+constexpr int MetricHorsepowerLabel = 180, CelsiusLabel = 107, CelsiusDegreeMark = 109, AtmosphereLabel = 141;
 }  // namespace ConvertId

@@ -16,8 +16,9 @@ constexpr int First = 170, Previous = 10075, Next = 10076, Last = 10080;
 constexpr int PreviousFile = 10128, NextFile = 10127;
 constexpr int RecordNumber = 10056, NumberInFile = 10129, FileTitle = 10126, Messages = 10054;
 constexpr int HasDataSheet = 10057, Logo = 10079;
-// The record's fields the code names itself.
-constexpr int Name = 10017, Formula = 10034, FormulaMass = 10020;
+// The record's fields the code or its tests name.
+constexpr int Name = 10017, Formula = 10034, FormulaMass = 10020, EnglishName = 10083, Colour = 10028;
+constexpr int MeltingPoint = 10021, BoilingPoint = 10022, VapourPressure = 10107;
 // Commands.
 constexpr int NewRecord = 10043, ClearSearch = 10042, Save = 10046, Overwrite = 10050, Delete = 10049;
 constexpr int DataSheet = 10058, FormulaInfo = 10081, Export = 10117, ExportName = 10118;
@@ -25,7 +26,7 @@ constexpr int Hidden = 10016;
 // Labels and group boxes.
 constexpr int FirstLabel = 300, LastLabel = 354;
 // The fields checked as numbers when they lose the focus.
-inline constexpr int NumberFields[] = {Tolerance, SearchValue1, SearchValue2, Hidden, FormulaMass, 10021,
-                                       10022,     10023,        10107,        10109,  10123,       10124,
-                                       10130,     10132,        10135,        10140,  10227};
+inline constexpr int NumberFields[] = {Tolerance,    SearchValue1, SearchValue2,   Hidden, FormulaMass, MeltingPoint,
+                                       BoilingPoint, 10023,        VapourPressure, 10109,  10123,       10124,
+                                       10130,        10132,        10135,          10140,  10227};
 }  // namespace KjemikaliedatabaseId

@@ -126,7 +126,7 @@ TEST_F(CalculatorTest, EachKeyInsertsItsText) {
 
 TEST_F(CalculatorTest, KeysBuildASumAndCalculateShowsIt) {
     Run([](plat::Dialog& dlg) {
-        Keys(dlg, {102, 10409, 103, Calculate});
+        Keys(dlg, {FirstDigitKey + 2, PlusKey, FirstDigitKey + 3, Calculate});
         EXPECT_EQ(kit::field(dlg, Expression), "2+3");
         EXPECT_EQ(kit::field(dlg, Result), "5");
         EXPECT_EQ(kit::field(dlg, Table), "");
@@ -141,7 +141,7 @@ TEST_F(CalculatorTest, KeysBuildASumAndCalculateShowsIt) {
 
 TEST_F(CalculatorTest, ClearAndDelete) {
     Run([](plat::Dialog& dlg) {
-        Keys(dlg, {101, 102, 103, Calculate});
+        Keys(dlg, {FirstDigitKey + 1, FirstDigitKey + 2, FirstDigitKey + 3, Calculate});
         EXPECT_EQ(kit::field(dlg, Result), "123");
         // DEL takes the character before the caret and keeps the result.
         ASSERT_TRUE(kit::click(dlg, Delete));
@@ -174,7 +174,7 @@ TEST_F(CalculatorTest, KeysWorkAtTheCaretAndReplaceASelection) {
         ASSERT_TRUE(kit::setField(dlg, Expression, "123456"));
         plat::Edit& edit = ExpressionField(dlg);
         edit.setSel(2, 2);
-        ASSERT_TRUE(kit::click(dlg, 10409));
+        ASSERT_TRUE(kit::click(dlg, PlusKey));
         EXPECT_EQ(kit::field(dlg, Expression), "12+3456");
         int s = 0, e = 0;
         edit.getSel(s, e);
@@ -182,7 +182,7 @@ TEST_F(CalculatorTest, KeysWorkAtTheCaretAndReplaceASelection) {
         EXPECT_EQ(e, 3);
         // A key replaces the selection.
         edit.setSel(4, 6);
-        ASSERT_TRUE(kit::click(dlg, 10415));
+        ASSERT_TRUE(kit::click(dlg, SinKey));
         EXPECT_EQ(kit::field(dlg, Expression), "12+3SIN(6");
         edit.getSel(s, e);
         EXPECT_EQ(s, 8);
@@ -208,9 +208,9 @@ TEST_F(CalculatorTest, AKeyThatWouldMakeTheExpression200LongIsNotApplied) {
     Run([](plat::Dialog& dlg) {
         const std::string long198(198, '1');
         ASSERT_TRUE(kit::setField(dlg, Expression, long198));
-        ASSERT_TRUE(kit::click(dlg, 102));
+        ASSERT_TRUE(kit::click(dlg, FirstDigitKey + 2));
         EXPECT_EQ(kit::field(dlg, Expression), long198 + "2");
-        ASSERT_TRUE(kit::click(dlg, 103));
+        ASSERT_TRUE(kit::click(dlg, FirstDigitKey + 3));
         EXPECT_EQ(kit::field(dlg, Expression), long198 + "2");
         // The caret stays where it was.
         int s = 0, e = 0;
@@ -219,7 +219,7 @@ TEST_F(CalculatorTest, AKeyThatWouldMakeTheExpression200LongIsNotApplied) {
         EXPECT_EQ(e, 199);
         // Not even as the replacement of a selection.
         ExpressionField(dlg).setSel(0, 1);
-        ASSERT_TRUE(kit::click(dlg, 10434));
+        ASSERT_TRUE(kit::click(dlg, McalcKey));
         EXPECT_EQ(kit::field(dlg, Expression), long198 + "2");
     });
 }

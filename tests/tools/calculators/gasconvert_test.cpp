@@ -67,15 +67,25 @@ struct GasDialogCase {
 
 TEST_F(GasConvertDialogs, GasEnterInAnyFieldSolvesItsEquation) {
     const GasDialogCase cases[] = {
-        {{{101, "1"}, {102, "22.414"}, {103, "1"}, {104, ""}}, 104, "273.152"},
-        {{{101, "1"}, {103, "1"}, {104, "273.15"}}, 102, "22.4139"},
-        {{{101, "1"}, {102, "22 414"}, {103, "1000"}}, 104, "273.152"}, // blanks inside
-        {{{102, "22.4"}, {103, "0"}, {104, "273"}}, 101, "0"},
-        {{{106, "1"}, {107, "2"}, {108, "300"}, {109, "2"}, {111, "300"}}, 110, "1"},
-        {{{113, "400"}, {114, "32"}, {115, "2"}}, 112, "1600"},
-        {{{117, "2"}, {118, "3"}}, 116, "9"},
-        {{{116, "9"}, {117, "2"}}, 118, "3"},
-        {{{116, "2E300"}, {117, "4"}, {118, ""}}, 118, "1E+150"},
+        {{{GasId::IdealP, "1"}, {GasId::IdealV, "22.414"}, {GasId::IdealN, "1"}, {GasId::IdealT, ""}},
+         GasId::IdealT,
+         "273.152"},
+        {{{GasId::IdealP, "1"}, {GasId::IdealN, "1"}, {GasId::IdealT, "273.15"}}, GasId::IdealV, "22.4139"},
+        {{{GasId::IdealP, "1"}, {GasId::IdealV, "22 414"}, {GasId::IdealN, "1000"}},
+         GasId::IdealT,
+         "273.152"},  // blanks inside
+        {{{GasId::IdealV, "22.4"}, {GasId::IdealN, "0"}, {GasId::IdealT, "273"}}, GasId::IdealP, "0"},
+        {{{GasId::CombinedP1, "1"},
+          {GasId::CombinedV1, "2"},
+          {GasId::CombinedT1, "300"},
+          {GasId::CombinedP2, "2"},
+          {GasId::CombinedT2, "300"}},
+         GasId::CombinedV2,
+         "1"},
+        {{{GasId::GrahamV2, "400"}, {GasId::GrahamM2, "32"}, {GasId::GrahamM1, "2"}}, GasId::GrahamV1, "1600"},
+        {{{GasId::KineticM, "2"}, {GasId::KineticV, "3"}}, GasId::KineticE, "9"},
+        {{{GasId::KineticE, "9"}, {GasId::KineticM, "2"}}, GasId::KineticV, "3"},
+        {{{GasId::KineticE, "2E300"}, {GasId::KineticM, "4"}, {GasId::KineticV, ""}}, GasId::KineticV, "1E+150"},
     };
     for (const GasDialogCase& c : cases) {
         SCOPED_TRACE(c.solvedId);
@@ -105,20 +115,33 @@ TEST_F(GasConvertDialogs, GasMessagesInBothLanguages) {
         const char* text;
     };
     const Case cases[] = {
-        {LanguageNorwegian, {{101, "0"}, {103, "1"}, {104, "273"}}, "Beregningsfeil: Nevner=0 !!"},
-        {LanguageEnglish, {{101, "0"}, {103, "1"}, {104, "273"}}, "Calculation Error: Denominator=0 !!"},
-        {LanguageNorwegian, {{101, "1"}, {102, "2"}, {103, "3"}, {104, "4"}},
+        {LanguageNorwegian,
+         {{GasId::IdealP, "0"}, {GasId::IdealN, "1"}, {GasId::IdealT, "273"}},
+         "Beregningsfeil: Nevner=0 !!"},
+        {LanguageEnglish,
+         {{GasId::IdealP, "0"}, {GasId::IdealN, "1"}, {GasId::IdealT, "273"}},
+         "Calculation Error: Denominator=0 !!"},
+        {LanguageNorwegian,
+         {{GasId::IdealP, "1"}, {GasId::IdealV, "2"}, {GasId::IdealN, "3"}, {GasId::IdealT, "4"}},
          "Ett av feltene skal være tomt.\nDe resterende feltene skal inneholde gyldige tallverdier."},
-        {LanguageEnglish, {{101, "1"}, {102, "2"}}, "One of the fields must be empty.\nThe rest of the fields must contain valid numbers."},
+        {LanguageEnglish,
+         {{GasId::IdealP, "1"}, {GasId::IdealV, "2"}},
+         "One of the fields must be empty.\nThe rest of the fields must contain valid numbers."},
         // A field that is not a number counts as open: with another field empty, two are open.
-        {LanguageEnglish, {{101, "1"}, {102, "2x"}, {103, "1"}}, "One of the fields must be empty.\nThe rest of the fields must contain valid numbers."},
-        {LanguageNorwegian, {{116, "-9"}, {117, "2"}}, "TALLFEIL\n\n"},
-        {LanguageEnglish, {{113, "400"}, {114, "-32"}, {115, "2"}}, "NUMBER ERROR\n\n"},
+        {LanguageEnglish,
+         {{GasId::IdealP, "1"}, {GasId::IdealV, "2x"}, {GasId::IdealN, "1"}},
+         "One of the fields must be empty.\nThe rest of the fields must contain valid numbers."},
+        {LanguageNorwegian, {{GasId::KineticE, "-9"}, {GasId::KineticM, "2"}}, "TALLFEIL\n\n"},
+        {LanguageEnglish,
+         {{GasId::GrahamV2, "400"}, {GasId::GrahamM2, "-32"}, {GasId::GrahamM1, "2"}},
+         "NUMBER ERROR\n\n"},
         // A result beyond the double range is a number error too.
-        {LanguageNorwegian, {{117, "1E300"}, {118, "1E300"}}, "TALLFEIL\n\n"},
+        {LanguageNorwegian, {{GasId::KineticM, "1E300"}, {GasId::KineticV, "1E300"}}, "TALLFEIL\n\n"},
         // So is a decimal comma, whether another field is open or it would be the open one.
-        {LanguageNorwegian, {{101, "1,5"}, {102, "22.4"}, {103, "1"}}, "TALLFEIL\n\n"},
-        {LanguageEnglish, {{102, "22.4"}, {103, "1"}, {104, "273"}, {101, "1,5"}}, "NUMBER ERROR\n\n"},
+        {LanguageNorwegian, {{GasId::IdealP, "1,5"}, {GasId::IdealV, "22.4"}, {GasId::IdealN, "1"}}, "TALLFEIL\n\n"},
+        {LanguageEnglish,
+         {{GasId::IdealV, "22.4"}, {GasId::IdealN, "1"}, {GasId::IdealT, "273"}, {GasId::IdealP, "1,5"}},
+         "NUMBER ERROR\n\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -134,7 +157,8 @@ TEST_F(GasConvertDialogs, GasMessagesInBothLanguages) {
             EXPECT_EQ(box->owner, &d);
             // Nothing is written: the typed fields keep their texts, the others stay empty.
             for (const auto& [id, text] : c.typed) EXPECT_EQ(kit::field(d, id), text) << id;
-            for (int id : {101, 102, 103, 104, 112, 116, 117, 118}) {
+            for (int id : {GasId::IdealP, GasId::IdealV, GasId::IdealN, GasId::IdealT, GasId::GrahamV1, GasId::KineticE,
+                           GasId::KineticM, GasId::KineticV}) {
                 bool typed = false;
                 for (const auto& t : c.typed) typed = typed || t.first == id;
                 if (!typed) {
@@ -148,11 +172,15 @@ TEST_F(GasConvertDialogs, GasMessagesInBothLanguages) {
 TEST_F(GasConvertDialogs, GasNonNumberIsTheOpenFieldAndOnlyTheActiveEquationIsRead) {
     RunGas([](plat::Dialog& d) {
         // A full combined gas law stays as it is while the kinetic energy is solved.
-        for (int id : {106, 107, 108, 109, 110, 111}) kit::setField(d, id, "1");
-        TypeAndEnter(d, {{116, "abc"}, {117, "2"}, {118, "3"}});
-        EXPECT_EQ(kit::field(d, 116), "9");
+        for (int id : {GasId::CombinedP1, GasId::CombinedV1, GasId::CombinedT1, GasId::CombinedP2, GasId::CombinedV2,
+                       GasId::CombinedT2})
+            kit::setField(d, id, "1");
+        TypeAndEnter(d, {{GasId::KineticE, "abc"}, {GasId::KineticM, "2"}, {GasId::KineticV, "3"}});
+        EXPECT_EQ(kit::field(d, GasId::KineticE), "9");
         EXPECT_EQ(GasActiveEquation, 4);
-        for (int id : {106, 107, 108, 109, 110, 111}) EXPECT_EQ(kit::field(d, id), "1");
+        for (int id : {GasId::CombinedP1, GasId::CombinedV1, GasId::CombinedT1, GasId::CombinedP2, GasId::CombinedV2,
+                       GasId::CombinedT2})
+            EXPECT_EQ(kit::field(d, id), "1");
         EXPECT_TRUE(kit::messageBoxes().empty());
     });
 }
@@ -160,19 +188,23 @@ TEST_F(GasConvertDialogs, GasNonNumberIsTheOpenFieldAndOnlyTheActiveEquationIsRe
 TEST_F(GasConvertDialogs, GasFocusStartsInTheEquationUsedLast) {
     // The first opening starts in P of the ideal gas law: typing and Enter calculate it.
     RunGas([&](plat::Dialog& d) {
-        EXPECT_EQ(kit::focusedId(d), 101);
+        EXPECT_EQ(kit::focusedId(d), GasId::IdealP);
         EXPECT_EQ(GasActiveEquation, 1);
         kit::pressKey(d, Qt::Key_Return);
-        ASSERT_TRUE(kit::focus(d, 109));
+        ASSERT_TRUE(kit::focus(d, GasId::CombinedP2));
     });
     ASSERT_EQ(kit::messageBoxes().size(), 1u);
     EXPECT_EQ(GasActiveEquation, 2);
     // The next opening starts in P1, the first field of the combined gas law used last.
     RunGas([&](plat::Dialog& d) {
-        EXPECT_EQ(kit::focusedId(d), 106);
+        EXPECT_EQ(kit::focusedId(d), GasId::CombinedP1);
         EXPECT_EQ(GasActiveEquation, 2);
-        TypeAndEnter(d, {{106, "1"}, {107, "2"}, {108, "300"}, {109, "2"}, {111, "300"}});
-        EXPECT_EQ(kit::field(d, 110), "1");
+        TypeAndEnter(d, {{GasId::CombinedP1, "1"},
+                         {GasId::CombinedV1, "2"},
+                         {GasId::CombinedT1, "300"},
+                         {GasId::CombinedP2, "2"},
+                         {GasId::CombinedT2, "300"}});
+        EXPECT_EQ(kit::field(d, GasId::CombinedV2), "1");
     });
     ASSERT_EQ(kit::messageBoxes().size(), 1u);
     EXPECT_EQ(kit::messageBoxes().back().text,
@@ -186,10 +218,20 @@ TEST_F(GasConvertDialogs, GasTextsAndClose) {
         std::vector<std::pair<int, const char*>> texts;
     };
     const Case cases[] = {
-        {LanguageNorwegian, "GASSLIKNINGER",
-         {{2, "Lukk"}, {141, "Ideell Gasslov     "}, {164, "Kombinert Gasslov"}, {196, "Diffusjon              "}, {208, "Kinetisk Energi"}}},
-        {LanguageEnglish, "VORNAT - GAS EQUATIONS",
-         {{2, "Close"}, {141, "The Ideal Gas Law"}, {164, "Combined Gas Law"}, {196, "Graham's Law Of Diffusion"}, {208, "Kinetic Energy"}}},
+        {LanguageNorwegian,
+         "GASSLIKNINGER",
+         {{plat::IdCancel, "Lukk"},
+          {GasId::IdealGroup, "Ideell Gasslov     "},
+          {GasId::CombinedGroup, "Kombinert Gasslov"},
+          {GasId::GrahamGroup, "Diffusjon              "},
+          {GasId::KineticGroup, "Kinetisk Energi"}}},
+        {LanguageEnglish,
+         "VORNAT - GAS EQUATIONS",
+         {{plat::IdCancel, "Close"},
+          {GasId::IdealGroup, "The Ideal Gas Law"},
+          {GasId::CombinedGroup, "Combined Gas Law"},
+          {GasId::GrahamGroup, "Graham's Law Of Diffusion"},
+          {GasId::KineticGroup, "Kinetic Energy"}}},
     };
     for (const Case& c : cases) {
         LanguageCode = c.language;
@@ -200,8 +242,8 @@ TEST_F(GasConvertDialogs, GasTextsAndClose) {
                       ASSERT_NE(d.item(GasId::Calculate), nullptr);
                       EXPECT_FALSE(d.item(GasId::Calculate)->isVisible());
                       EXPECT_TRUE(d.item(GasId::Calculate)->isEnabled());
-                      EXPECT_FALSE(d.item(1)->isEnabled());
-                      TypeAndEnter(d, {{101, "1"}, {102, "22.414"}, {103, "1"}});
+                      EXPECT_FALSE(d.item(plat::IdOk)->isEnabled());
+                      TypeAndEnter(d, {{GasId::IdealP, "1"}, {GasId::IdealV, "22.414"}, {GasId::IdealN, "1"}});
                       kit::capture(d).save(c.language == LanguageEnglish ? "/tmp/gasconv-gaseq1-en.png" : "/tmp/gasconv-gaseq1-no.png");
                       EXPECT_TRUE(kit::click(d, plat::IdCancel));
                   }),
@@ -264,16 +306,44 @@ struct ConvertDialogCase {
 
 TEST_F(GasConvertDialogs, ConvertEnterConvertsTheFocusedFieldsGroup) {
     const ConvertDialogCase cases[] = {
-        {102, "100", {{101, "373.15"}, {103, "212"}}},
-        {101, "0", {{102, "-273.15"}, {103, "-459.67"}}},
-        {103, "32", {{101, "273.15"}, {102, "0"}}},
-        {120, "1", {{111, "101325"}, {112, "68087.4"}, {119, "1.01325"}, {114, "760.002"}, {118, "14.6959"}, {122, "0.00656067"}}},
-        {175, "1", {{171, "1609.34"}, {172, "63359.8"}, {173, "5279.99"}, {174, "1760"}}},
-        {211, "1", {{208, "0.453592"}, {209, "7000"}, {210, "14.5833"}}},
-        {168, "1", {{167, "745.7"}, {169, "1.01387"}}},
-        {151, "1", {{147, "1.05506E+08"}, {153, "100000"}, {150, "25.2075"}}},
-        {194, "1", {{190, "4.44822"}, {191, "444822"}, {195, "0.453592"}}},
-        {171, "1 000", {{175, "0.621373"}, {173, "3280.84"}}}, // blanks inside
+        {CelsiusField, "100", {{KelvinField, "373.15"}, {FahrenheitField, "212"}}},
+        {KelvinField, "0", {{CelsiusField, "-273.15"}, {FahrenheitField, "-459.67"}}},
+        {FahrenheitField, "32", {{KelvinField, "273.15"}, {CelsiusField, "0"}}},
+        {ConvertId::AtmosphereField,
+         "1",
+         {{ConvertId::PascalField, "101325"},
+          {ConvertId::PoundalPerSquareFootField, "68087.4"},
+          {ConvertId::BarField, "1.01325"},
+          {ConvertId::MillimetreMercuryField, "760.002"},
+          {ConvertId::PsiField, "14.6959"},
+          {ConvertId::TonForcePerSquareInchField, "0.00656067"}}},
+        {ConvertId::MileField,
+         "1",
+         {{ConvertId::MetreField, "1609.34"},
+          {ConvertId::InchField, "63359.8"},
+          {ConvertId::FootField, "5279.99"},
+          {ConvertId::YardField, "1760"}}},
+        {ConvertId::PoundField,
+         "1",
+         {{ConvertId::KilogramField, "0.453592"},
+          {ConvertId::GrainField, "7000"},
+          {ConvertId::TroyOunceField, "14.5833"}}},
+        {ConvertId::HorsepowerField,
+         "1",
+         {{ConvertId::WattField, "745.7"}, {ConvertId::MetricHorsepowerField, "1.01387"}}},
+        {ConvertId::ThermField,
+         "1",
+         {{ConvertId::JouleField, "1.05506E+08"},
+          {ConvertId::BtuField, "100000"},
+          {ConvertId::ThermieField, "25.2075"}}},
+        {ConvertId::PoundForceField,
+         "1",
+         {{ConvertId::NewtonField, "4.44822"},
+          {ConvertId::DyneField, "444822"},
+          {ConvertId::KilogramForceField, "0.453592"}}},
+        {ConvertId::MetreField,
+         "1 000",
+         {{ConvertId::MileField, "0.621373"}, {ConvertId::FootField, "3280.84"}}},  // blanks inside
     };
     for (const ConvertDialogCase& c : cases) {
         SCOPED_TRACE(c.typed + " in " + std::to_string(c.field));
@@ -289,42 +359,43 @@ TEST_F(GasConvertDialogs, ConvertEnterConvertsTheFocusedFieldsGroup) {
 
 TEST_F(GasConvertDialogs, ConvertFocusEmptiesOnlyTheRestOfItsGroup) {
     RunConvert([](plat::Dialog& d) {
-        TypeAndEnter(d, {{102, "100"}});
-        TypeAndEnter(d, {{119, "1"}});
-        EXPECT_EQ(kit::field(d, 101), "373.15");
-        EXPECT_EQ(kit::field(d, 120), "0.986923");
+        TypeAndEnter(d, {{CelsiusField, "100"}});
+        TypeAndEnter(d, {{ConvertId::BarField, "1"}});
+        EXPECT_EQ(kit::field(d, KelvinField), "373.15");
+        EXPECT_EQ(kit::field(d, ConvertId::AtmosphereField), "0.986923");
         // Back into kelvin: Celsius and Fahrenheit are emptied, the pressures stay.
-        ASSERT_TRUE(kit::focus(d, 101));
-        EXPECT_EQ(ConvertFocusedField, 101);
-        EXPECT_EQ(kit::field(d, 101), "373.15");
-        EXPECT_EQ(kit::field(d, 102), "");
-        EXPECT_EQ(kit::field(d, 103), "");
-        EXPECT_EQ(kit::field(d, 119), "1");
-        EXPECT_EQ(kit::field(d, 120), "0.986923");
+        ASSERT_TRUE(kit::focus(d, KelvinField));
+        EXPECT_EQ(ConvertFocusedField, KelvinField);
+        EXPECT_EQ(kit::field(d, KelvinField), "373.15");
+        EXPECT_EQ(kit::field(d, CelsiusField), "");
+        EXPECT_EQ(kit::field(d, FahrenheitField), "");
+        EXPECT_EQ(kit::field(d, ConvertId::BarField), "1");
+        EXPECT_EQ(kit::field(d, ConvertId::AtmosphereField), "0.986923");
         // Into another pressure unit: every other pressure is emptied.
-        ASSERT_TRUE(kit::focus(d, 122));
-        for (int id = 111; id <= 121; ++id) EXPECT_EQ(kit::field(d, id), "") << id;
-        EXPECT_EQ(kit::field(d, 101), "373.15");
+        ASSERT_TRUE(kit::focus(d, ConvertId::TonForcePerSquareInchField));
+        for (int id = ConvertId::PascalField; id <= ConvertId::TonForcePerSquareFootField; ++id)
+            EXPECT_EQ(kit::field(d, id), "") << id;
+        EXPECT_EQ(kit::field(d, KelvinField), "373.15");
     });
 }
 
 TEST_F(GasConvertDialogs, ConvertReturningToTheWindowEmptiesTheResults) {
     RunConvert([](plat::Dialog& d) {
-        TypeAndEnter(d, {{173, "1"}});
-        TypeAndEnter(d, {{101, "300"}});
-        EXPECT_EQ(kit::field(d, 102), "26.85");
-        EXPECT_EQ(kit::field(d, 171), "0.3048");
+        TypeAndEnter(d, {{ConvertId::FootField, "1"}});
+        TypeAndEnter(d, {{KelvinField, "300"}});
+        EXPECT_EQ(kit::field(d, CelsiusField), "26.85");
+        EXPECT_EQ(kit::field(d, ConvertId::MetreField), "0.3048");
         // Another window becomes active, then this one again: the focused kelvin field gets the
         // focus back and empties its group's other fields.
         kit::deactivate(d);
         QApplication::setActiveWindow(nullptr);
         kit::processEvents();
         kit::activate(d);
-        EXPECT_EQ(kit::focusedId(d), 101);
-        EXPECT_EQ(kit::field(d, 101), "300");
-        EXPECT_EQ(kit::field(d, 102), "");
-        EXPECT_EQ(kit::field(d, 103), "");
-        EXPECT_EQ(kit::field(d, 171), "0.3048");
+        EXPECT_EQ(kit::focusedId(d), KelvinField);
+        EXPECT_EQ(kit::field(d, KelvinField), "300");
+        EXPECT_EQ(kit::field(d, CelsiusField), "");
+        EXPECT_EQ(kit::field(d, FahrenheitField), "");
+        EXPECT_EQ(kit::field(d, ConvertId::MetreField), "0.3048");
     });
 }
 
@@ -336,18 +407,19 @@ TEST_F(GasConvertDialogs, ConvertNumberErrorsAndEmptyFields) {
         const char* message; // null: none
     };
     const Case cases[] = {
-        {LanguageNorwegian, 113, "12a", "TALLFEIL\n\n"},
-        {LanguageEnglish, 113, "12a", "NUMBER ERROR\n\n"},
-        {0, 102, "1.2.3", "NUMBER ERROR\n\n"}, // Norwegian only for 47
-        {LanguageNorwegian, 150, "--1", "TALLFEIL\n\n"},
-        {LanguageNorwegian, 122, "1E32", "TALLFEIL\n\n"},    // beyond the single-precision range
-        {LanguageNorwegian, 148, "1E-40", "TALLFEIL\n\n"},   // below it
-        {LanguageNorwegian, 102, "1E308", "TALLFEIL\n\n"},   // Fahrenheit beyond the double range
-        {LanguageNorwegian, 119, "1,5", "TALLFEIL\n\n"},     // a decimal comma
-        {LanguageEnglish, 101, "300,15", "NUMBER ERROR\n\n"},
-        {LanguageNorwegian, 101, "   ", "TALLFEIL\n\n"},     // blanks only are not empty
-        {LanguageNorwegian, 171, "", nullptr},
-        {LanguageNorwegian, 103, "", nullptr},
+        {LanguageNorwegian, ConvertId::PoundForcePerSquareFootField, "12a", "TALLFEIL\n\n"},
+        {LanguageEnglish, ConvertId::PoundForcePerSquareFootField, "12a", "NUMBER ERROR\n\n"},
+        {0, CelsiusField, "1.2.3", "NUMBER ERROR\n\n"},  // Norwegian only for 47
+        {LanguageNorwegian, ConvertId::ThermieField, "--1", "TALLFEIL\n\n"},
+        {LanguageNorwegian, ConvertId::TonForcePerSquareInchField, "1E32",
+         "TALLFEIL\n\n"},                                                   // beyond the single-precision range
+        {LanguageNorwegian, ConvertId::ErgField, "1E-40", "TALLFEIL\n\n"},  // below it
+        {LanguageNorwegian, CelsiusField, "1E308", "TALLFEIL\n\n"},         // Fahrenheit beyond the double range
+        {LanguageNorwegian, ConvertId::BarField, "1,5", "TALLFEIL\n\n"},    // a decimal comma
+        {LanguageEnglish, KelvinField, "300,15", "NUMBER ERROR\n\n"},
+        {LanguageNorwegian, KelvinField, "   ", "TALLFEIL\n\n"},  // blanks only are not empty
+        {LanguageNorwegian, ConvertId::MetreField, "", nullptr},
+        {LanguageNorwegian, FahrenheitField, "", nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.typed) + " in " + std::to_string(c.field));
@@ -382,20 +454,22 @@ TEST_F(GasConvertDialogs, ConvertNumberErrorsAndEmptyFields) {
 TEST_F(GasConvertDialogs, ConvertFocusStartsInTheFieldUsedLast) {
     RunConvert([&](plat::Dialog& d) {
         // The first opening starts in kelvin; Enter in the empty field converts nothing.
-        EXPECT_EQ(kit::focusedId(d), 101);
-        EXPECT_EQ(ConvertFocusedField, 101);
+        EXPECT_EQ(kit::focusedId(d), KelvinField);
+        EXPECT_EQ(ConvertFocusedField, KelvinField);
         kit::pressKey(d, Qt::Key_Return);
-        TypeAndEnter(d, {{174, "2"}});
-        EXPECT_EQ(kit::field(d, 171), "1.8288");
+        TypeAndEnter(d, {{ConvertId::YardField, "2"}});
+        EXPECT_EQ(kit::field(d, ConvertId::MetreField), "1.8288");
     });
-    EXPECT_EQ(ConvertFocusedField, 174);
+    EXPECT_EQ(ConvertFocusedField, ConvertId::YardField);
     RunConvert([&](plat::Dialog& d) {
         // The next opening starts in the yard field: what is typed there converts at Enter.
-        EXPECT_EQ(kit::focusedId(d), 174);
+        EXPECT_EQ(kit::focusedId(d), ConvertId::YardField);
         kit::pressKey(d, Qt::Key_Return);  // the kept field is empty: nothing happens
-        for (int id : {171, 172, 173, 174, 175}) EXPECT_EQ(kit::field(d, id), "");
-        TypeAndEnter(d, {{174, "1"}});
-        EXPECT_EQ(kit::field(d, 173), "3");
+        for (int id : {ConvertId::MetreField, ConvertId::InchField, ConvertId::FootField, ConvertId::YardField,
+                       ConvertId::MileField})
+            EXPECT_EQ(kit::field(d, id), "");
+        TypeAndEnter(d, {{ConvertId::YardField, "1"}});
+        EXPECT_EQ(kit::field(d, ConvertId::FootField), "3");
     });
     EXPECT_TRUE(kit::messageBoxes().empty());
 }
@@ -407,13 +481,18 @@ TEST_F(GasConvertDialogs, ConvertTabOrderRunsThroughLengthBeforeForce) {
             order.push_back(kit::focusedId(d));
             kit::pressKey(d, Qt::Key_Tab);
         }
-        std::vector<int> expected = {101, 102, 103};
-        for (int id = 111; id <= 122; ++id) expected.push_back(id);
-        for (int id = 147; id <= 154; ++id) expected.push_back(id);
-        for (int id : {167, 168, 169, 171, 172, 173, 174, 175, 190, 191, 192, 193, 194, 195, 196, 208, 209, 210, 211})
+        std::vector<int> expected = {KelvinField, CelsiusField, FahrenheitField};
+        for (int id = ConvertId::PascalField; id <= ConvertId::TonForcePerSquareInchField; ++id) expected.push_back(id);
+        for (int id = ConvertId::JouleField; id <= ConvertId::KilowattHourField; ++id) expected.push_back(id);
+        for (int id :
+             {ConvertId::WattField, ConvertId::HorsepowerField, ConvertId::MetricHorsepowerField, ConvertId::MetreField,
+              ConvertId::InchField, ConvertId::FootField, ConvertId::YardField, ConvertId::MileField,
+              ConvertId::NewtonField, ConvertId::DyneField, ConvertId::PoundalField, ConvertId::OunceForceField,
+              ConvertId::PoundForceField, ConvertId::KilogramForceField, ConvertId::TonForceField,
+              ConvertId::KilogramField, ConvertId::GrainField, ConvertId::TroyOunceField, ConvertId::PoundField})
             expected.push_back(id);
         expected.push_back(plat::IdCancel);
-        expected.push_back(101);
+        expected.push_back(KelvinField);
         EXPECT_EQ(order, expected);
     });
 }
@@ -425,14 +504,40 @@ TEST_F(GasConvertDialogs, ConvertTexts) {
         std::vector<std::pair<int, const char*>> texts;
     };
     const Case cases[] = {
-        {LanguageNorwegian, "KONVERTERINGER",
-         {{2, "Lukk"}, {100, "Temperatur"}, {146, "Trykk - Stress - Kraft/areal"}, {159, "hk t"}, {164, "kWt"},
-          {166, "Energi - Varme - Arbeid"}, {179, "hk"}, {180, "mtr.hk"}, {186, "Effekt"}, {188, "Kraft - Vekt"},
-          {207, "Lengde"}, {219, "Masse"}, {107, "Celsius (   C)"}, {109, "o"}, {141, "std.atmos."}}},
-        {LanguageEnglish, "VORNAT - CONVERSIONS",
-         {{2, "Close"}, {100, "Temperature"}, {146, "Pressure - Stress - Force/area"}, {159, "hp h"}, {164, "kWh"},
-          {166, "Energy - Heat - Work"}, {179, "hp"}, {180, "mtr.hp(ch,PS)"}, {186, "Power"}, {188, "Force - Weight"},
-          {207, "Length"}, {219, "Mass"}, {107, "Celsius (   C)"}, {109, "o"}, {141, "std.atmos."}}},
+        {LanguageNorwegian,
+         "KONVERTERINGER",
+         {{plat::IdCancel, "Lukk"},
+          {ConvertId::TemperatureGroup, "Temperatur"},
+          {ConvertId::PressureGroup, "Trykk - Stress - Kraft/areal"},
+          {ConvertId::HorsepowerHourLabel, "hk t"},
+          {ConvertId::KilowattHourLabel, "kWt"},
+          {ConvertId::EnergyGroup, "Energi - Varme - Arbeid"},
+          {ConvertId::HorsepowerLabel, "hk"},
+          {ConvertId::MetricHorsepowerLabel, "mtr.hk"},
+          {ConvertId::PowerGroup, "Effekt"},
+          {ConvertId::ForceGroup, "Kraft - Vekt"},
+          {ConvertId::LengthGroup, "Lengde"},
+          {ConvertId::MassGroup, "Masse"},
+          {ConvertId::CelsiusLabel, "Celsius (   C)"},
+          {ConvertId::CelsiusDegreeMark, "o"},
+          {ConvertId::AtmosphereLabel, "std.atmos."}}},
+        {LanguageEnglish,
+         "VORNAT - CONVERSIONS",
+         {{plat::IdCancel, "Close"},
+          {ConvertId::TemperatureGroup, "Temperature"},
+          {ConvertId::PressureGroup, "Pressure - Stress - Force/area"},
+          {ConvertId::HorsepowerHourLabel, "hp h"},
+          {ConvertId::KilowattHourLabel, "kWh"},
+          {ConvertId::EnergyGroup, "Energy - Heat - Work"},
+          {ConvertId::HorsepowerLabel, "hp"},
+          {ConvertId::MetricHorsepowerLabel, "mtr.hp(ch,PS)"},
+          {ConvertId::PowerGroup, "Power"},
+          {ConvertId::ForceGroup, "Force - Weight"},
+          {ConvertId::LengthGroup, "Length"},
+          {ConvertId::MassGroup, "Mass"},
+          {ConvertId::CelsiusLabel, "Celsius (   C)"},
+          {ConvertId::CelsiusDegreeMark, "o"},
+          {ConvertId::AtmosphereLabel, "std.atmos."}}},
     };
     for (const Case& c : cases) {
         LanguageCode = c.language;

@@ -25,8 +25,8 @@ TEST_F(ChemicalDatabase, OpensOnTheFirstRecordWithItsOptionsAndTheSortedNameList
         EXPECT_EQ(Shown(dlg), "VANN 1/1");
         EXPECT_EQ(kit::field(dlg, Kid::FileTitle), "first");
         EXPECT_EQ(kit::field(dlg, Kid::Formula), "H2O");
-        EXPECT_EQ(kit::field(dlg, 10083), "WATER");
-        EXPECT_EQ(kit::field(dlg, 10028), "fargeløs");
+        EXPECT_EQ(kit::field(dlg, Kid::EnglishName), "WATER");
+        EXPECT_EQ(kit::field(dlg, Kid::Colour), "fargeløs");
         EXPECT_EQ(kit::field(dlg, Kid::Messages), "");
         EXPECT_TRUE(Checked(dlg, Kid::HasDataSheet));
         EXPECT_EQ(kit::field(dlg, Kid::ExportName), "compund");
@@ -285,7 +285,7 @@ TEST_F(ChemicalDatabase, SaveOverwriteAndDeleteKeepTheNameListInStep) {
 
 TEST_F(ChemicalDatabase, OverwriteKeepsTheLinesNoFieldShows) {
     Run([&](plat::Dialog& dlg) {
-        kit::setField(dlg, 10028, "klar");
+        kit::setField(dlg, Kid::Colour, "klar");
         ASSERT_TRUE(kit::click(dlg, Kid::Overwrite));
         EXPECT_EQ(LineOf(First, 1, FieldColour), "klar");
         EXPECT_EQ(LineOf(First, 1, FieldFourthName), "DIHYDROGENMONOKSID");
@@ -307,7 +307,7 @@ TEST_F(ChemicalDatabase, StoresThatCannotBeDoneStoreNothingAndKeepTheFields) {
     const Lines before = Read(First);
     Run([&](plat::Dialog& dlg) {
         // A field of 49 characters.
-        kit::setField(dlg, 10028, std::string(49, 'x'));
+        kit::setField(dlg, Kid::Colour, std::string(49, 'x'));
         kit::click(dlg, Kid::Save);
         EXPECT_TRUE(Begins(Boxes().back(), "TEKSTFELTINNOLD FOR STORT\n\nEtt eller flere tekstfelt"));
         EXPECT_EQ(Read(First), before);
@@ -315,14 +315,14 @@ TEST_F(ChemicalDatabase, StoresThatCannotBeDoneStoreNothingAndKeepTheFields) {
         // The file cannot be written.
         ::chmod(First, 0444);
         for (int button : {Kid::Save, Kid::Overwrite}) {
-            kit::setField(dlg, 10028, "typed");
+            kit::setField(dlg, Kid::Colour, "typed");
             kit::setField(dlg, Kid::Name, "NYTT");
             const size_t boxes = kit::messageBoxes().size();
             kit::click(dlg, button);
             ASSERT_EQ(kit::messageBoxes().size(), boxes + 1);
             EXPECT_EQ(Boxes().back(), FileWriteErrorText(LanguageNorwegian, "dats\\database\\first.dat"));
             EXPECT_EQ(kit::field(dlg, Kid::Name), "NYTT");
-            EXPECT_EQ(kit::field(dlg, 10028), "typed");
+            EXPECT_EQ(kit::field(dlg, Kid::Colour), "typed");
             EXPECT_EQ(kit::field(dlg, Kid::RecordNumber), "1");
         }
         EXPECT_EQ(Read(First), before);
@@ -424,12 +424,12 @@ TEST_F(ChemicalDatabase, NumberAndFormulaFieldsAreCheckedWhenLeft) {
         kit::focus(dlg, Kid::SearchCas);
         EXPECT_EQ(kit::field(dlg, Kid::Tolerance), "2");
         EXPECT_FLOAT_EQ(DatabaseSearchTolerance, 2.0f);
-        kit::setField(dlg, 10022, "1 00");  // Kokepunkt
+        kit::setField(dlg, Kid::BoilingPoint, "1 00");
         kit::focus(dlg, Kid::SearchCas);
-        EXPECT_EQ(kit::field(dlg, 10022), "100");
-        kit::setField(dlg, 10022, "høy");
+        EXPECT_EQ(kit::field(dlg, Kid::BoilingPoint), "100");
+        kit::setField(dlg, Kid::BoilingPoint, "høy");
         kit::focus(dlg, Kid::SearchCas);
-        EXPECT_EQ(kit::field(dlg, 10022), "");
+        EXPECT_EQ(kit::field(dlg, Kid::BoilingPoint), "");
         EXPECT_EQ(kit::messageBoxes().size(), 2u);
 
         kit::setField(dlg, Kid::Formula, "Xq2");
@@ -461,7 +461,7 @@ TEST_F(ChemicalDatabase, FormulaWindowFollowsTheRecordShown) {
 TEST_F(ChemicalDatabase, ExportWritesTheShownFieldsAndRefusesBadNames) {
     Run([&](plat::Dialog& dlg) {
         kit::click(dlg, Kid::Last);
-        kit::setField(dlg, 10028, "<stærk> & \"gul\"");  // shown, not stored
+        kit::setField(dlg, Kid::Colour, "<stærk> & \"gul\"");  // shown, not stored
         for (const char* name : {"eightchr", "../x", "a\"b", ""}) {
             kit::setField(dlg, Kid::ExportName, name);
             kit::click(dlg, Kid::Export);
@@ -474,7 +474,7 @@ TEST_F(ChemicalDatabase, ExportWritesTheShownFieldsAndRefusesBadNames) {
         const size_t boxes = kit::messageBoxes().size();
         ASSERT_TRUE(kit::click(dlg, Kid::Export));
         EXPECT_EQ(kit::messageBoxes().size(), boxes);
-        EXPECT_EQ(kit::field(dlg, 10028), "<stærk> & \"gul\"");
+        EXPECT_EQ(kit::field(dlg, Kid::Colour), "<stærk> & \"gul\"");
     });
     std::string sheet, tech;
     ASSERT_EQ(ReadTextFile("dats/htmfiles/syre.htm", sheet), FileOk);
@@ -493,7 +493,7 @@ TEST_F(ChemicalDatabase, ExportWritesTheShownFieldsAndRefusesBadNames) {
         EXPECT_NE(tech.find("Damptrykk</BIG></TD><TD> 2.3 kPa ved 20 <sup>o</sup>C</TD>"), std::string::npos);
         kit::answerNextMessageBox(plat::ResultNo);
         kit::click(dlg, Kid::NewRecord);
-        kit::setField(dlg, 10107, "5");  // Damptrykk
+        kit::setField(dlg, Kid::VapourPressure, "5");
         kit::click(dlg, Kid::Export);
         ASSERT_EQ(ReadTextFile("dats/htmfiles/vann1.htm", tech), FileOk);
         EXPECT_NE(tech.find("Damptrykk</BIG></TD><TD> 5 kPa</TD>"), std::string::npos);

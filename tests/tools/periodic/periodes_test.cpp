@@ -18,6 +18,8 @@
 
 namespace {
 
+namespace Id = PeriodesystemetId;
+
 // Saves a capture where VORNAT_CAPTURE_DIR asks for it (to look at the window).
 void keepCapture(const QImage& image, const char* name) {
     if (const char* dir = std::getenv("VORNAT_CAPTURE_DIR")) image.save(QString(dir) + "/" + name);
@@ -31,7 +33,7 @@ protected:
         saved_[1] = PeriodicTableProperty;
         saved_[2] = SelectedElementZ;
         LanguageCode = LanguageNorwegian;
-        PeriodicTableProperty = 604;
+        PeriodicTableProperty = Id::AtomicNumberRadio;
         SelectedElementZ = 0;
     }
     void TearDown() override {
@@ -67,44 +69,44 @@ struct CellCase {
 
 TEST_F(PeriodicTable, CellTextsOfEachKindInNorwegian) {
     const CellCase cases[] = {
-        {605, 1, "1.007940"},       // six decimals, rounded from the table's own digits
-        {605, 34, "78.960000"},     // not the widened float's 78.959999
-        {606, 2, "-272.200000"},
-        {606, 100, ""},             // -999: unknown
-        {608, 91, ""},
-        {609, 61, ""},              // density -1
-        {612, 2, ""},               // no electronegativity
-        {612, 8, "3.440000"},
-        {617, 1, ""},
-        {618, 6, "1.290000"},
-        {607, 47, "Sølv"},
-        {607, 5, "Bor  "},
-        {625, 2, "Gass"},
-        {625, 80, "Væske"},
-        {625, 26, "Fast"},
-        {625, 100, ""},
-        {625, 91, "Fast"},          // boiling point unknown, melting point known
-        {622, 7, "3,-3,5,4,2"},
-        {622, 2, ""},
-        {622, 8, "-2"},
-        {619, 2, ""},
-        {619, 7, "Sur"},
-        {619, 13, "Amfot."},
-        {619, 11, "Basisk"},
-        {620, 85, ""},
-        {620, 26, "Romsentrert kubisk"},
-        {620, 29, "Flatsentrert kubisk"},
-        {620, 15, "Monoklin"},
-        {621, 26, "[Ar]3d^6 4s^2"},
-        {623, 43, "0"},
-        {623, 50, "10"},
-        {696, 26, "7.100000"},
+        {Id::AtomicMassRadio, 1, "1.007940"},    // six decimals, rounded from the table's own digits
+        {Id::AtomicMassRadio, 34, "78.960000"},  // not the widened float's 78.959999
+        {Id::MeltingPointRadio, 2, "-272.200000"},
+        {Id::MeltingPointRadio, 100, ""},  // -999: unknown
+        {Id::BoilingPointRadio, 91, ""},
+        {Id::DensityRadio, 61, ""},           // density -1
+        {Id::ElectronegativityRadio, 2, ""},  // no electronegativity
+        {Id::ElectronegativityRadio, 8, "3.440000"},
+        {Id::ElectricalConductivityRadio, 1, ""},
+        {Id::ThermalConductivityRadio, 6, "1.290000"},
+        {Id::NameRadio, 47, "Sølv"},
+        {Id::NameRadio, 5, "Bor  "},
+        {Id::PhaseRadio, 2, "Gass"},
+        {Id::PhaseRadio, 80, "Væske"},
+        {Id::PhaseRadio, 26, "Fast"},
+        {Id::PhaseRadio, 100, ""},
+        {Id::PhaseRadio, 91, "Fast"},  // boiling point unknown, melting point known
+        {Id::OxidationStatesRadio, 7, "3,-3,5,4,2"},
+        {Id::OxidationStatesRadio, 2, ""},
+        {Id::OxidationStatesRadio, 8, "-2"},
+        {Id::AcidBaseRadio, 2, ""},
+        {Id::AcidBaseRadio, 7, "Sur"},
+        {Id::AcidBaseRadio, 13, "Amfot."},
+        {Id::AcidBaseRadio, 11, "Basisk"},
+        {Id::CrystalStructureRadio, 85, ""},
+        {Id::CrystalStructureRadio, 26, "Romsentrert kubisk"},
+        {Id::CrystalStructureRadio, 29, "Flatsentrert kubisk"},
+        {Id::CrystalStructureRadio, 15, "Monoklin"},
+        {Id::ElectronConfigurationRadio, 26, "[Ar]3d^6 4s^2"},
+        {Id::StableIsotopesRadio, 43, "0"},
+        {Id::StableIsotopesRadio, 50, "10"},
+        {Id::AtomicVolumeRadio, 26, "7.100000"},
     };
     for (const CellCase& c : cases) {
         SCOPED_TRACE(std::to_string(c.property) + " / " + std::to_string(c.z));
         PeriodicTableProperty = c.property;
         run([&](plat::Dialog& dlg) {
-            EXPECT_EQ(kit::field(dlg, 500 + c.z), c.text);
+            EXPECT_EQ(kit::field(dlg, Id::ElementCell(c.z)), c.text);
             EXPECT_EQ(checkedRadios(dlg), std::vector<int>{c.property});
         });
     }
@@ -115,74 +117,74 @@ TEST_F(PeriodicTable, AnInvalidRememberedPropertyShowsAtomicNumbers) {
         SCOPED_TRACE(remembered);
         PeriodicTableProperty = remembered;
         run([](plat::Dialog& dlg) {
-            EXPECT_EQ(checkedRadios(dlg), std::vector<int>{604});
+            EXPECT_EQ(checkedRadios(dlg), std::vector<int>{Id::AtomicNumberRadio});
             for (int z = 1; z <= ElementCount; ++z) {
-                EXPECT_EQ(kit::field(dlg, 500 + z), std::to_string(z));
-                EXPECT_EQ(kit::field(dlg, 100 + z), ElementTable[z - 1].symbol);
+                EXPECT_EQ(kit::field(dlg, Id::ElementCell(z)), std::to_string(z));
+                EXPECT_EQ(kit::field(dlg, Id::ElementButton(z)), ElementTable[z - 1].symbol);
             }
         });
-        EXPECT_EQ(PeriodicTableProperty, 604);
+        EXPECT_EQ(PeriodicTableProperty, Id::AtomicNumberRadio);
     }
 }
 
 TEST_F(PeriodicTable, ARadioRefillsTheCellsAndIsRememberedForTheNextOpening) {
     run([](plat::Dialog& dlg) {
-        EXPECT_TRUE(kit::click(dlg, 606));
-        EXPECT_EQ(kit::field(dlg, 502), "-272.200000");
-        EXPECT_EQ(PeriodicTableProperty, 606);
-        EXPECT_TRUE(kit::click(dlg, 622));
-        EXPECT_EQ(kit::field(dlg, 507), "3,-3,5,4,2");
-        EXPECT_TRUE(kit::click(dlg, PeriodesystemetId::AtomicNumberRadio));
-        EXPECT_EQ(kit::field(dlg, 507), "7");
-        EXPECT_TRUE(kit::click(dlg, 696));
+        EXPECT_TRUE(kit::click(dlg, Id::MeltingPointRadio));
+        EXPECT_EQ(kit::field(dlg, Id::ElementCell(2)), "-272.200000");
+        EXPECT_EQ(PeriodicTableProperty, Id::MeltingPointRadio);
+        EXPECT_TRUE(kit::click(dlg, Id::OxidationStatesRadio));
+        EXPECT_EQ(kit::field(dlg, Id::ElementCell(7)), "3,-3,5,4,2");
+        EXPECT_TRUE(kit::click(dlg, Id::AtomicNumberRadio));
+        EXPECT_EQ(kit::field(dlg, Id::ElementCell(7)), "7");
+        EXPECT_TRUE(kit::click(dlg, Id::AtomicVolumeRadio));
     });
-    EXPECT_EQ(PeriodicTableProperty, 696);
+    EXPECT_EQ(PeriodicTableProperty, Id::AtomicVolumeRadio);
     run([](plat::Dialog& dlg) {
-        EXPECT_EQ(checkedRadios(dlg), std::vector<int>{696});
-        EXPECT_EQ(kit::field(dlg, 526), "7.100000");
+        EXPECT_EQ(checkedRadios(dlg), std::vector<int>{Id::AtomicVolumeRadio});
+        EXPECT_EQ(kit::field(dlg, Id::ElementCell(26)), "7.100000");
     });
 }
 
 TEST_F(PeriodicTable, EnglishTexts) {
     LanguageCode = LanguageEnglish;
-    PeriodicTableProperty = 607;
+    PeriodicTableProperty = Id::NameRadio;
     run([](plat::Dialog& dlg) {
         EXPECT_EQ(dlg.text(), "VORNAT - PERIODIC TABLE");
-        EXPECT_EQ(kit::field(dlg, 503), "Lithium");
-        EXPECT_EQ(kit::field(dlg, PeriodesystemetId::FirstCell), "Hydrogen");
-        EXPECT_EQ(kit::field(dlg, 574), "Wolfram");
-        EXPECT_EQ(kit::field(dlg, PeriodesystemetId::AtomicNumberRadio), "Atomic number");
-        EXPECT_EQ(kit::field(dlg, 614), "Specific heat capacity       Jg   K");
-        EXPECT_EQ(kit::field(dlg, 620), "Crystal structure");
-        EXPECT_EQ(kit::field(dlg, PeriodesystemetId::GroupLabel), "Group");
-        EXPECT_EQ(kit::field(dlg, PeriodesystemetId::LanthanidesLabel), "Lanthanides ->");
-        EXPECT_EQ(kit::field(dlg, PeriodesystemetId::ActinidesLabel), "Actinides    ->");
-        EXPECT_EQ(kit::field(dlg, PeriodesystemetId::Graphics), "Graphics");
-        EXPECT_EQ(kit::field(dlg, 2), "Close");
-        EXPECT_EQ(kit::field(dlg, 695), "18/VIIIA"); // same in both languages
-        EXPECT_TRUE(kit::click(dlg, 625));
-        EXPECT_EQ(kit::field(dlg, 502), "Gas");
-        EXPECT_EQ(kit::field(dlg, 580), "Liquid");
-        EXPECT_EQ(kit::field(dlg, 526), "Solid");
-        EXPECT_TRUE(kit::click(dlg, 619));
-        EXPECT_EQ(kit::field(dlg, 507), "Acidic");
-        EXPECT_EQ(kit::field(dlg, 513), "Amphot.");
-        EXPECT_EQ(kit::field(dlg, 511), "Basic");
-        EXPECT_TRUE(kit::click(dlg, 620));
-        EXPECT_EQ(kit::field(dlg, 529), "Cubic, face centered");
-        EXPECT_EQ(kit::field(dlg, 516), "Orthorhombic");
+        EXPECT_EQ(kit::field(dlg, Id::ElementCell(3)), "Lithium");
+        EXPECT_EQ(kit::field(dlg, Id::FirstCell), "Hydrogen");
+        EXPECT_EQ(kit::field(dlg, Id::ElementCell(74)), "Wolfram");
+        EXPECT_EQ(kit::field(dlg, Id::AtomicNumberRadio), "Atomic number");
+        EXPECT_EQ(kit::field(dlg, Id::SpecificHeatRadio), "Specific heat capacity       Jg   K");
+        EXPECT_EQ(kit::field(dlg, Id::CrystalStructureRadio), "Crystal structure");
+        EXPECT_EQ(kit::field(dlg, Id::GroupLabel), "Group");
+        EXPECT_EQ(kit::field(dlg, Id::LanthanidesLabel), "Lanthanides ->");
+        EXPECT_EQ(kit::field(dlg, Id::ActinidesLabel), "Actinides    ->");
+        EXPECT_EQ(kit::field(dlg, Id::Graphics), "Graphics");
+        EXPECT_EQ(kit::field(dlg, plat::IdCancel), "Close");
+        EXPECT_EQ(kit::field(dlg, Id::Group18Label), "18/VIIIA");  // same in both languages
+        EXPECT_TRUE(kit::click(dlg, Id::PhaseRadio));
+        EXPECT_EQ(kit::field(dlg, Id::ElementCell(2)), "Gas");
+        EXPECT_EQ(kit::field(dlg, Id::ElementCell(80)), "Liquid");
+        EXPECT_EQ(kit::field(dlg, Id::ElementCell(26)), "Solid");
+        EXPECT_TRUE(kit::click(dlg, Id::AcidBaseRadio));
+        EXPECT_EQ(kit::field(dlg, Id::ElementCell(7)), "Acidic");
+        EXPECT_EQ(kit::field(dlg, Id::ElementCell(13)), "Amphot.");
+        EXPECT_EQ(kit::field(dlg, Id::ElementCell(11)), "Basic");
+        EXPECT_TRUE(kit::click(dlg, Id::CrystalStructureRadio));
+        EXPECT_EQ(kit::field(dlg, Id::ElementCell(29)), "Cubic, face centered");
+        EXPECT_EQ(kit::field(dlg, Id::ElementCell(16)), "Orthorhombic");
         keepCapture(kit::capture(dlg), "periodes_en.png");
     });
 }
 
 TEST_F(PeriodicTable, NorwegianWindowAsCaptured) {
-    PeriodicTableProperty = 605;
+    PeriodicTableProperty = Id::AtomicMassRadio;
     run([](plat::Dialog& dlg) {
         EXPECT_EQ(dlg.text(), "PERIODESYSTEMET");
         const QImage image = kit::capture(dlg);
         keepCapture(image, "periodes_no.png");
         // Cells are white, the dialog light grey.
-        plat::Window* cell = dlg.item(526);
+        plat::Window* cell = dlg.item(Id::ElementCell(26));
         ASSERT_NE(cell, nullptr);
         const plat::Rect r = cell->rect();
         EXPECT_EQ(image.pixel(r.right - 3, r.top + 3) & 0xFFFFFF, 0xFFFFFFu);
@@ -201,12 +203,12 @@ TEST_F(PeriodicTable, OxidationStatesStopAtFiveAndAtTheFirstZero) {
 
 TEST_F(PeriodicTable, AClickedElementIsShownInTheOnePropertiesWindow) {
     run([](plat::Dialog& dlg) {
-        EXPECT_TRUE(kit::click(dlg, 126)); // iron
+        EXPECT_TRUE(kit::click(dlg, Id::ElementButton(26)));  // iron
         EXPECT_EQ(SelectedElementZ, 26);
         Cwm_EgenskaperDlg* first = ElementPropertiesWindow;
         ASSERT_NE(first, nullptr);
         EXPECT_EQ(first->owner(), &dlg);
-        EXPECT_TRUE(kit::click(dlg, 180)); // mercury
+        EXPECT_TRUE(kit::click(dlg, Id::ElementButton(80)));  // mercury
         EXPECT_EQ(SelectedElementZ, 80);
         EXPECT_EQ(ElementPropertiesWindow, first);
         EXPECT_TRUE(first->isVisible());
@@ -220,7 +222,7 @@ TEST_F(PeriodicTable, AClickedElementIsShownInTheOnePropertiesWindow) {
 TEST_F(PeriodicTable, GraphicsOpensTheGraphsOverTheTable) {
     run([](plat::Dialog& dlg) {
         kit::onNextModal([](plat::Dialog& graphs) { EXPECT_TRUE(graphs.owner() != nullptr); });
-        EXPECT_TRUE(kit::click(dlg, PeriodesystemetId::Graphics));
+        EXPECT_TRUE(kit::click(dlg, Id::Graphics));
         EXPECT_TRUE(dlg.exists());
     });
     ASSERT_EQ(kit::modalsOpened().size(), 2u);

@@ -30,7 +30,7 @@ protected:
         saved_[1] = PeriodicGraphProperty;
         saved_[2] = PeriodicGraphMainGroupsOnly;
         LanguageCode = LanguageNorwegian;
-        PeriodicGraphProperty = 101;
+        PeriodicGraphProperty = PersysgrafId::AtomicMassRadio;
         PeriodicGraphMainGroupsOnly = 0;
     }
     void TearDown() override {
@@ -48,7 +48,7 @@ protected:
     }
     static std::vector<int> checkedRadios(plat::Dialog& dlg) {
         std::vector<int> ids;
-        for (int id = 101; id <= 116; ++id)
+        for (int id = PersysgrafId::FirstRadio; id < PersysgrafId::FirstRadio + 16; ++id)
             if (kit::buttonState(dlg, id) & plat::ButtonChecked) ids.push_back(id);
         return ids;
     }
@@ -79,7 +79,7 @@ TEST_F(PropertyGraphs, AtomicMassAsDrawn) {
         EXPECT_FALSE(isBlack(image.pixel(16, 146)));
         EXPECT_TRUE(isBlack(image.pixel(19, 149)));
         // Every symbol is blue ink at its place and nowhere else on its row.
-        const GraphLayout g = LayoutPropertyGraph(101, false);
+        const GraphLayout g = LayoutPropertyGraph(PersysgrafId::AtomicMassRadio, false);
         for (const GraphSymbol& s : g.symbols) {
             const int width = ElementTable[s.z - 1].symbol[1] ? 10 : 6;
             EXPECT_GT(bluePixelsAt(image, s.x, s.y, width), 3) << ElementTable[s.z - 1].symbol;
@@ -99,17 +99,17 @@ TEST_F(PropertyGraphs, AtomicMassAsDrawn) {
             }
         EXPECT_EQ(stray, 0);
     });
-    EXPECT_EQ(PeriodicGraphProperty, 101);
+    EXPECT_EQ(PeriodicGraphProperty, PersysgrafId::AtomicMassRadio);
 }
 
 TEST_F(PropertyGraphs, MainGroupViewHeadingsAndSeparators) {
     PeriodicGraphMainGroupsOnly = 1;
-    PeriodicGraphProperty = 102;
+    PeriodicGraphProperty = PersysgrafId::MeltingPointRadio;
     run([](plat::Dialog& dlg) {
         EXPECT_EQ(kit::buttonState(dlg, PersysgrafId::MainGroups) & plat::ButtonChecked, plat::ButtonChecked);
         const QImage image = kit::capture(dlg);
         keepCapture(image, "persysgr_main_melting.png");
-        const GraphLayout g = LayoutPropertyGraph(102, true);
+        const GraphLayout g = LayoutPropertyGraph(PersysgrafId::MeltingPointRadio, true);
         for (int x : MainGroupSeparators) EXPECT_TRUE(isBlack(image.pixel(x, 390))) << x;
         int red = 0;
         for (int y = 379 - g.A; y < 379 - g.A + 14; ++y)
@@ -126,24 +126,24 @@ TEST_F(PropertyGraphs, MainGroupViewHeadingsAndSeparators) {
 TEST_F(PropertyGraphs, PropertyAndViewRememberedAndRestored) {
     PeriodicGraphProperty = 0;
     run([](plat::Dialog& dlg) {
-        EXPECT_EQ(checkedRadios(dlg), std::vector<int>{101});
+        EXPECT_EQ(checkedRadios(dlg), std::vector<int>{PersysgrafId::AtomicMassRadio});
         EXPECT_EQ(kit::field(dlg, PersysgrafId::FirstRadio), "Relativ atommasse  u");
         EXPECT_EQ(kit::buttonState(dlg, PersysgrafId::MainGroups) & plat::ButtonChecked, 0u);
-        EXPECT_TRUE(kit::click(dlg, 112));
+        EXPECT_TRUE(kit::click(dlg, PersysgrafId::ElectronegativityRadio));
         kit::capture(dlg); // the next paint takes the radio
-        EXPECT_EQ(PeriodicGraphProperty, 112);
+        EXPECT_EQ(PeriodicGraphProperty, PersysgrafId::ElectronegativityRadio);
         EXPECT_TRUE(kit::click(dlg, PersysgrafId::MainGroups));
         EXPECT_EQ(PeriodicGraphMainGroupsOnly, 1);
         EXPECT_TRUE(kit::click(dlg, PersysgrafId::MainGroups));
         EXPECT_EQ(PeriodicGraphMainGroupsOnly, 0);
-        EXPECT_TRUE(kit::click(dlg, 115));
+        EXPECT_TRUE(kit::click(dlg, PersysgrafId::StableIsotopesRadio));
         EXPECT_TRUE(kit::click(dlg, PersysgrafId::MainGroups));
         kit::capture(dlg);
     });
-    EXPECT_EQ(PeriodicGraphProperty, 115);
+    EXPECT_EQ(PeriodicGraphProperty, PersysgrafId::StableIsotopesRadio);
     EXPECT_EQ(PeriodicGraphMainGroupsOnly, 1);
     run([](plat::Dialog& dlg) {
-        EXPECT_EQ(checkedRadios(dlg), std::vector<int>{115});
+        EXPECT_EQ(checkedRadios(dlg), std::vector<int>{PersysgrafId::StableIsotopesRadio});
         EXPECT_EQ(kit::buttonState(dlg, PersysgrafId::MainGroups) & plat::ButtonChecked, plat::ButtonChecked);
     });
 }
@@ -151,13 +151,13 @@ TEST_F(PropertyGraphs, PropertyAndViewRememberedAndRestored) {
 TEST_F(PropertyGraphs, AFocusedRadioThatIsNotCheckedIsNotTheProperty) {
     run([](plat::Dialog& dlg) {
         // As a press on a radio released beside it leaves it: focused, not checked.
-        dlg.item(103)->setFocus();
+        dlg.item(PersysgrafId::BoilingPointRadio)->setFocus();
         kit::processEvents();
-        ASSERT_EQ(kit::focusedId(dlg), 103);
-        ASSERT_EQ(kit::buttonState(dlg, 103) & plat::ButtonChecked, 0u);
+        ASSERT_EQ(kit::focusedId(dlg), PersysgrafId::BoilingPointRadio);
+        ASSERT_EQ(kit::buttonState(dlg, PersysgrafId::BoilingPointRadio) & plat::ButtonChecked, 0u);
         dlg.invalidate();
         kit::capture(dlg);
-        EXPECT_EQ(PeriodicGraphProperty, 101);
+        EXPECT_EQ(PeriodicGraphProperty, PersysgrafId::AtomicMassRadio);
     });
 }
 
@@ -176,10 +176,10 @@ TEST_F(PropertyGraphs, EnglishTexts) {
         EXPECT_EQ(dlg.text(), "VORNAT - PERIODIC TABLE - GRAPHICS");
         EXPECT_EQ(kit::field(dlg, PersysgrafId::MainGroups), "Group IA - VIIIA");
         EXPECT_EQ(kit::field(dlg, PersysgrafId::FirstRadio), "Relative atomic mass  u");
-        EXPECT_EQ(kit::field(dlg, 109), "Specific heat capacity       Jg   K");
-        EXPECT_EQ(kit::field(dlg, 115), "Number of stable isotopes");
-        EXPECT_EQ(kit::field(dlg, 2), "Close");
-        EXPECT_EQ(kit::field(dlg, 120), "-10");
+        EXPECT_EQ(kit::field(dlg, PersysgrafId::SpecificHeatRadio), "Specific heat capacity       Jg   K");
+        EXPECT_EQ(kit::field(dlg, PersysgrafId::StableIsotopesRadio), "Number of stable isotopes");
+        EXPECT_EQ(kit::field(dlg, plat::IdCancel), "Close");
+        EXPECT_EQ(kit::field(dlg, PersysgrafId::CovalentRadiusExponent), "-10");
         keepCapture(kit::capture(dlg), "persysgr_en.png");
     });
 }
@@ -194,7 +194,7 @@ TEST_F(PropertyGraphs, ChoicesReachTheSettingsFileLines41To43) {
     const int savedTable = PeriodicTableProperty;
     PeriodicTableProperty = 622;
     run([](plat::Dialog& dlg) {
-        EXPECT_TRUE(kit::click(dlg, 113));
+        EXPECT_TRUE(kit::click(dlg, PersysgrafId::HeatOfFusionRadio));
         EXPECT_TRUE(kit::click(dlg, PersysgrafId::MainGroups));
         kit::capture(dlg);
     });
@@ -213,7 +213,7 @@ TEST_F(PropertyGraphs, ChoicesReachTheSettingsFileLines41To43) {
     PeriodicTableProperty = PeriodicGraphProperty = PeriodicGraphMainGroupsOnly = 0;
     ReadSettingsFile();
     EXPECT_EQ(PeriodicTableProperty, 622);
-    EXPECT_EQ(PeriodicGraphProperty, 113);
+    EXPECT_EQ(PeriodicGraphProperty, PersysgrafId::HeatOfFusionRadio);
     EXPECT_EQ(PeriodicGraphMainGroupsOnly, 1);
     PeriodicTableProperty = savedTable;
 }

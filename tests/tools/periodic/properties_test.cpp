@@ -50,7 +50,7 @@ protected:
     }
     static std::vector<int> CheckedRadios(plat::Window& w) {
         std::vector<int> ids;
-        for (int id = 186; id <= 190; ++id)
+        for (int id = Id::FirstModeRadio; id <= Id::LastModeRadio; ++id)
             if (kit::buttonState(w, id) & plat::ButtonChecked) ids.push_back(id);
         return ids;
     }
@@ -65,21 +65,41 @@ struct FieldCase {
 
 TEST_F(PropertiesWindow, FieldsShowTheElementAndLeaveMissingValuesEmpty) {
     const FieldCase cases[] = {
-        {1, 100, "Hydrogen"}, {1, 101, "1.0079"}, {1, 102, "-259.1400"}, {1, 111, "H"},
-        {1, 112, "1"},        {1, 110, "1,-1"},   {1, 121, "2"},
+        {1, Id::NameField, "Hydrogen"},
+        {1, Id::AtomicMassField, "1.0079"},
+        {1, Id::MeltingPointField, "-259.1400"},
+        {1, Id::SymbolField, "H"},
+        {1, Id::AtomicNumberField, "1"},
+        {1, Id::OxidationStatesField, "1,-1"},
+        {1, Id::StableIsotopesField, "2"},
         // helium: no acid-base code and no electronegativity, but a thermal conductivity
-        {2, 109, ""}, {2, 114, ""}, {2, 113, "-268.9340"},
-        {5, 100, "Bor  "},
-        {17, 110, "1,-1,3,5,7"},
-        {26, 100, "Jern"}, {26, 105, "[Ar]3d^6 4s^2"}, {26, 109, "Amfot."}, {26, 120, "Romsentrert kubisk"},
-        {26, 103, "7.8600"}, {26, 121, "4"},
-        {25, 101, "54.9381"},  // 54.93805 rounded; the widened float prints 54.9380
-        {43, 121, "0"},
+        {2, Id::AcidBaseField, ""},
+        {2, Id::ElectronegativityField, ""},
+        {2, Id::BoilingPointField, "-268.9340"},
+        {5, Id::NameField, "Bor  "},
+        {17, Id::OxidationStatesField, "1,-1,3,5,7"},
+        {26, Id::NameField, "Jern"},
+        {26, Id::ElectronConfigurationField, "[Ar]3d^6 4s^2"},
+        {26, Id::AcidBaseField, "Amfot."},
+        {26, Id::CrystalStructureField, "Romsentrert kubisk"},
+        {26, Id::DensityField, "7.8600"},
+        {26, Id::StableIsotopesField, "4"},
+        {25, Id::AtomicMassField, "54.9381"},  // 54.93805 rounded; the widened float prints 54.9380
+        {43, Id::StableIsotopesField, "0"},
         // fermium: no melting point, boiling point, density or crystal structure
-        {100, 102, ""}, {100, 113, ""}, {100, 103, ""}, {100, 120, ""},
-        {92, 115, ""}, {92, 120, "Orthorombisk"}, {92, 110, "6,5,4,3"},
-        {6, 118, ""}, {6, 119, "0.0006"}, {8, 119, ""},
-        {103, 111, "Lr"}, {103, 112, "103"}, {103, 114, ""},
+        {100, Id::MeltingPointField, ""},
+        {100, Id::BoilingPointField, ""},
+        {100, Id::DensityField, ""},
+        {100, Id::CrystalStructureField, ""},
+        {92, Id::AtomicRadiusField, ""},
+        {92, Id::CrystalStructureField, "Orthorombisk"},
+        {92, Id::OxidationStatesField, "6,5,4,3"},
+        {6, Id::HeatOfFusionField, ""},
+        {6, Id::ElectricalConductivityField, "0.0006"},
+        {8, Id::ElectricalConductivityField, ""},
+        {103, Id::SymbolField, "Lr"},
+        {103, Id::AtomicNumberField, "103"},
+        {103, Id::ElectronegativityField, ""},
     };
     for (const FieldCase& c : cases) {
         Cwm_EgenskaperDlg* w = Click(c.z);
@@ -87,9 +107,9 @@ TEST_F(PropertiesWindow, FieldsShowTheElementAndLeaveMissingValuesEmpty) {
         EXPECT_EQ(kit::field(*w, c.field), c.text) << "Z " << c.z << " field " << c.field;
     }
     Cwm_EgenskaperDlg* w = Click(2);
-    EXPECT_NE(kit::field(*w, 108), "");
+    EXPECT_NE(kit::field(*w, Id::ThermalConductivityField), "");
     EXPECT_EQ(w->text(), "PERIODESYSTEMET - EGENSKAPER");
-    EXPECT_EQ(kit::field(*w, 505), "Smeltepunkt:");
+    EXPECT_EQ(kit::field(*w, Id::MeltingPointLabel), "Smeltepunkt:");
     EXPECT_TRUE(kit::messageBoxes().empty());
 }
 
@@ -99,15 +119,26 @@ TEST_F(PropertiesWindow, EnglishTextsAndNames) {
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->text(), "VORNAT - PERIODIC TABLE - PROPERTIES");
     EXPECT_EQ(kit::field(*w, Id::FirstField), "Lithium");
-    EXPECT_EQ(kit::field(*w, 111), "Li");
-    EXPECT_EQ(kit::field(*w, 112), "3");
-    EXPECT_EQ(kit::field(*w, 109), "Basic");
-    EXPECT_EQ(kit::field(*w, 120), "Cubic, body centered");
+    EXPECT_EQ(kit::field(*w, Id::SymbolField), "Li");
+    EXPECT_EQ(kit::field(*w, Id::AtomicNumberField), "3");
+    EXPECT_EQ(kit::field(*w, Id::AcidBaseField), "Basic");
+    EXPECT_EQ(kit::field(*w, Id::CrystalStructureField), "Cubic, body centered");
     const std::pair<int, const char*> texts[] = {
-        {186, "Stable isotopes"}, {187, "History"}, {188, "Susceptibility"}, {189, "Unstable isotopes"},
-        {190, "Decay"}, {196, "Help"}, {2, "Close"}, {503, "Name:"}, {505, "Melting point"},
-        {500, "Acid-base properties:"}, {514, "Atomic number:"}, {518, "First ionization potential:"},
-        {523, "Number of stable isotopes:"}, {184, "Stable"}, {574, "ratio (rad/T s)"},
+        {Id::StableIsotopes, "Stable isotopes"},
+        {Id::History, "History"},
+        {Id::Susceptibility, "Susceptibility"},
+        {Id::UnstableIsotopes, "Unstable isotopes"},
+        {Id::Decay, "Decay"},
+        {Id::Help, "Help"},
+        {plat::IdCancel, "Close"},
+        {Id::NameLabel, "Name:"},
+        {Id::MeltingPointLabel, "Melting point"},
+        {Id::AcidBaseLabel, "Acid-base properties:"},
+        {Id::AtomicNumberLabel, "Atomic number:"},
+        {Id::IonisationPotentialLabel, "First ionization potential:"},
+        {Id::StableIsotopesLabel, "Number of stable isotopes:"},
+        {Id::Heading1Top, "Stable"},
+        {Id::Heading8Bottom, "ratio (rad/T s)"},
     };
     for (const auto& [id, text] : texts) EXPECT_EQ(kit::field(*w, id), text) << id;
     Click(1);
@@ -125,21 +156,21 @@ TEST_F(PropertiesWindow, OpenedTwiceExistsOnceAndFollowsTheClickedElement) {
     first->show(false);
     EXPECT_EQ(Click(26), first);
     EXPECT_TRUE(first->isVisible());
-    EXPECT_EQ(kit::field(*first, 111), "Fe");
+    EXPECT_EQ(kit::field(*first, Id::SymbolField), "Fe");
     // after a mode radio and the legend box, the next click still shows the new element
     EXPECT_TRUE(kit::click(*first, Id::Susceptibility));
     EXPECT_TRUE(kit::click(*first, Id::Help));
     EXPECT_EQ(Click(8), first);
-    EXPECT_EQ(kit::field(*first, 111), "O");
+    EXPECT_EQ(kit::field(*first, Id::SymbolField), "O");
     EXPECT_EQ(kit::listItems(*first, Id::List), ListSusceptibility(8));
     // closed: the next click makes a new window
-    EXPECT_TRUE(kit::click(*first, 2));
+    EXPECT_TRUE(kit::click(*first, plat::IdCancel));
     kit::processEvents();
     EXPECT_EQ(ElementPropertiesWindow, nullptr);
     Cwm_EgenskaperDlg* second = Click(6);
     ASSERT_NE(second, nullptr);
     EXPECT_EQ(ElementPropertiesWindow, second);
-    EXPECT_EQ(kit::field(*second, 111), "C");
+    EXPECT_EQ(kit::field(*second, Id::SymbolField), "C");
     // it goes with the table that owns it
     table.destroy();
     kit::processEvents();
@@ -149,20 +180,20 @@ TEST_F(PropertiesWindow, OpenedTwiceExistsOnceAndFollowsTheClickedElement) {
 TEST_F(PropertiesWindow, StableIsotopeList) {
     Cwm_EgenskaperDlg* w = Click(1);
     ASSERT_NE(w, nullptr);
-    EXPECT_EQ(CheckedRadios(*w), std::vector<int>{186});
+    EXPECT_EQ(CheckedRadios(*w), std::vector<int>{Id::StableIsotopes});
     const std::vector<std::string> rows = kit::listItems(*w, Id::List);
     ASSERT_EQ(rows.size(), 2u);
     EXPECT_EQ(rows[0].rfind("H[1]\t99.989\t1.007825   ", 0), 0u) << rows[0];
     EXPECT_EQ(rows[1].rfind("H[2]\t", 0), 0u) << rows[1];
     EXPECT_EQ(rows, ListStableIsotopes(1));
-    EXPECT_EQ(kit::field(*w, 184), "Stabile");
-    EXPECT_EQ(kit::field(*w, 559), "forekomst(%)");
-    EXPECT_EQ(kit::field(*w, 574), "forhold(rad/T s)");
+    EXPECT_EQ(kit::field(*w, Id::Heading1Top), "Stabile");
+    EXPECT_EQ(kit::field(*w, Id::Heading2Bottom), "forekomst(%)");
+    EXPECT_EQ(kit::field(*w, Id::Heading8Bottom), "forhold(rad/T s)");
     EXPECT_EQ(kit::listItems(*Click(50), Id::List).size(), 10u);
     // no stable isotopes: headings, no rows
     Click(43);
     EXPECT_TRUE(kit::listItems(*w, Id::List).empty());
-    EXPECT_EQ(kit::field(*w, 185), "isotoper");
+    EXPECT_EQ(kit::field(*w, Id::Heading1Bottom), "isotoper");
 }
 
 TEST_F(PropertiesWindow, EachListModeShowsItsRowsWholeUnderItsHeadings) {
@@ -171,36 +202,36 @@ TEST_F(PropertiesWindow, EachListModeShowsItsRowsWholeUnderItsHeadings) {
 
     EXPECT_TRUE(kit::click(*w, Id::History));
     EXPECT_EQ(ElementListMode, 1);
-    EXPECT_EQ(CheckedRadios(*w), std::vector<int>{187});
+    EXPECT_EQ(CheckedRadios(*w), std::vector<int>{Id::History});
     std::vector<std::string> history;
     const int n = ReadElementDescription(history, 92, 77);
     ASSERT_GT(n, 0);
     history.resize(n);
     EXPECT_EQ(kit::listItems(*w, Id::List), history);
-    EXPECT_EQ(kit::field(*w, 185), "Historikk");
-    EXPECT_EQ(kit::field(*w, 184), "");
-    EXPECT_EQ(kit::field(*w, 558), "");
+    EXPECT_EQ(kit::field(*w, Id::Heading1Bottom), "Historikk");
+    EXPECT_EQ(kit::field(*w, Id::Heading1Top), "");
+    EXPECT_EQ(kit::field(*w, Id::Heading2Top), "");
 
     EXPECT_TRUE(kit::click(*w, Id::Susceptibility));
     EXPECT_EQ(ElementListMode, 2);
     EXPECT_EQ(kit::listItems(*w, Id::List), ListSusceptibility(92));
     EXPECT_EQ(kit::listItems(*w, Id::List).size(), 6u);
-    EXPECT_EQ(kit::field(*w, 184), "Gr.stoff");
-    EXPECT_EQ(kit::field(*w, 559), " (Kelvin)");
-    EXPECT_EQ(kit::field(*w, 561), "(10-4 cgs)");
-    EXPECT_EQ(kit::field(*w, 185), "");  // the previous mode's heading is gone
+    EXPECT_EQ(kit::field(*w, Id::Heading1Top), "Gr.stoff");
+    EXPECT_EQ(kit::field(*w, Id::Heading2Bottom), " (Kelvin)");
+    EXPECT_EQ(kit::field(*w, Id::Heading3Bottom), "(10-4 cgs)");
+    EXPECT_EQ(kit::field(*w, Id::Heading1Bottom), "");  // the previous mode's heading is gone
 
     EXPECT_TRUE(kit::click(*w, Id::UnstableIsotopes));
     EXPECT_EQ(ElementListMode, 3);
     const std::vector<std::string> unstable = kit::listItems(*w, Id::List);
     EXPECT_FALSE(unstable.empty());
     EXPECT_EQ(unstable, ListScrambledBlock(UnstableIsotopeFile, 92));
-    EXPECT_EQ(kit::field(*w, 560), "Halveringstid");
-    EXPECT_EQ(kit::field(*w, 575), "    Spinn");
+    EXPECT_EQ(kit::field(*w, Id::Heading3Top), "Halveringstid");
+    EXPECT_EQ(kit::field(*w, Id::Heading9Top), "    Spinn");
 
     EXPECT_TRUE(kit::click(*w, Id::Decay));
     EXPECT_EQ(ElementListMode, 4);
-    EXPECT_EQ(CheckedRadios(*w), std::vector<int>{190});
+    EXPECT_EQ(CheckedRadios(*w), std::vector<int>{Id::Decay});
     const std::vector<std::string> decay = kit::listItems(*w, Id::List);
     EXPECT_FALSE(decay.empty());
     EXPECT_EQ(decay, ListScrambledBlock(DecayFile, 92));
@@ -216,17 +247,17 @@ TEST_F(PropertiesWindow, EnglishHeadingsAndHistory) {
     ElementListMode = 1;
     Cwm_EgenskaperDlg* w = Click(26);
     ASSERT_NE(w, nullptr);
-    EXPECT_EQ(kit::field(*w, 185), "History");
+    EXPECT_EQ(kit::field(*w, Id::Heading1Bottom), "History");
     std::vector<std::string> history;
     history.resize(ReadElementDescription(history, 26, 77));
     EXPECT_FALSE(history.empty());
     EXPECT_EQ(kit::listItems(*w, Id::List), history);
     EXPECT_TRUE(kit::click(*w, Id::UnstableIsotopes));
-    EXPECT_EQ(kit::field(*w, 563), "Modes");
-    EXPECT_EQ(kit::field(*w, 572), "intensities");
+    EXPECT_EQ(kit::field(*w, Id::Heading4Bottom), "Modes");
+    EXPECT_EQ(kit::field(*w, Id::Heading7Bottom), "intensities");
     EXPECT_TRUE(kit::click(*w, Id::Susceptibility));
-    EXPECT_EQ(kit::field(*w, 184), "Element");
-    EXPECT_EQ(kit::field(*w, 560), "Susceptibility");
+    EXPECT_EQ(kit::field(*w, Id::Heading1Top), "Element");
+    EXPECT_EQ(kit::field(*w, Id::Heading3Top), "Susceptibility");
 }
 
 TEST_F(PropertiesWindow, MissingDataFilesGiveTheirEmptyListsWithoutMessages) {
@@ -236,10 +267,10 @@ TEST_F(PropertiesWindow, MissingDataFilesGiveTheirEmptyListsWithoutMessages) {
     std::vector<std::string> rows = kit::listItems(*w, Id::List);
     ASSERT_EQ(rows.size(), 2u);
     EXPECT_EQ(rows[0], "H[1]\t99.989\t1.007825      \t   \t   \t   \t   \t   ");
-    EXPECT_EQ(kit::field(*w, 184), "Stabile");
+    EXPECT_EQ(kit::field(*w, Id::Heading1Top), "Stabile");
     EXPECT_TRUE(kit::click(*w, Id::Susceptibility));
     EXPECT_EQ(kit::listItems(*w, Id::List), std::vector<std::string>(6, "\t\t"));
-    for (int radio : {187, 189, 190}) {
+    for (int radio : {Id::History, Id::UnstableIsotopes, Id::Decay}) {
         EXPECT_TRUE(kit::click(*w, radio));
         EXPECT_TRUE(kit::listItems(*w, Id::List).empty()) << radio;
     }
@@ -280,14 +311,14 @@ TEST_F(PropertiesWindow, ModeOutsideTheFiveShowsNoListUntilARadioIsChosen) {
     EXPECT_EQ(kit::field(*w, Id::FirstField), "Jern");
     EXPECT_TRUE(kit::click(*w, Id::Susceptibility));
     EXPECT_EQ(ElementListMode, 2);
-    EXPECT_EQ(CheckedRadios(*w), std::vector<int>{188});
+    EXPECT_EQ(CheckedRadios(*w), std::vector<int>{Id::Susceptibility});
     EXPECT_EQ(kit::listItems(*w, Id::List).size(), 6u);
 }
 
 TEST_F(PropertiesWindow, NoElementYetLeavesTheWindowEmpty) {
     Cwm_EgenskaperDlg* w = Click(0);
     ASSERT_NE(w, nullptr);
-    EXPECT_EQ(CheckedRadios(*w), std::vector<int>{186});
+    EXPECT_EQ(CheckedRadios(*w), std::vector<int>{Id::StableIsotopes});
     EXPECT_EQ(kit::field(*w, Id::FirstField), "");
     EXPECT_TRUE(kit::listItems(*w, Id::List).empty());
 }
@@ -302,14 +333,14 @@ TEST_F(PropertiesWindow, ListModeIsSettingsLine40) {
     ASSERT_GE(lines.size(), 40u);
     EXPECT_EQ(lines[39], "3");
     // the next run starts in that mode
-    EXPECT_TRUE(kit::click(*w, 2));
+    EXPECT_TRUE(kit::click(*w, plat::IdCancel));
     kit::processEvents();
     ElementListMode = 0;
     ReadSettingsFile();
     EXPECT_EQ(ElementListMode, 3);
     Cwm_EgenskaperDlg* again = Click(92);
     ASSERT_NE(again, nullptr);
-    EXPECT_EQ(CheckedRadios(*again), std::vector<int>{189});
+    EXPECT_EQ(CheckedRadios(*again), std::vector<int>{Id::UnstableIsotopes});
     EXPECT_EQ(kit::listItems(*again, Id::List), ListScrambledBlock(UnstableIsotopeFile, 92));
 }
 
@@ -317,7 +348,7 @@ TEST_F(PropertiesWindow, OpensWithTheFocusOnItsHiddenFirstField) {
     Cwm_EgenskaperDlg* w = Click(26);
     ASSERT_NE(w, nullptr);
     kit::processEvents();
-    EXPECT_EQ(kit::focusedId(*w), 10104);
+    EXPECT_EQ(kit::focusedId(*w), Id::FocusField);
 }
 
 TEST_F(PropertiesWindow, HistoryShowsAtMost98Rows) {
