@@ -6,6 +6,7 @@
 #include "platform/gdi.h"
 #include "platform/services.h"
 #include "platform/window.h"
+#include "settings/settings.h"
 
 #include <functional>
 #include <string>
@@ -62,6 +63,33 @@ struct PrintedPage {
 // 0), the page is drawn under the wait cursor, and a print that fails is told (TellPrintFailed,
 // answers 0). Answers 1 when printed.
 int PrintPicture(plat::Window* owner, const std::function<void(plat::DrawContext&, const PrintedPage&)>& drawPage);
+
+// What a tool's picture needs to be copied and printed: the clipboard image's size, the copy's
+// texts in Norwegian and in English, and the tool's own device (its sizes and pens) for the
+// clipboard image and for a printed page.
+template <class Device>
+struct PictureOutputs {
+    int clipboardWidth, clipboardHeight;
+    ClipboardCopyTexts norwegian, english;
+    Device (*clipboardDevice)();
+    Device (*pageDevice)(int pageWidthPixels, int dpiX, int dpiY);
+};
+
+// CopyPictureToClipboard and PrintPicture for a picture that draw(dc, device) draws for the
+// output's device; the copy speaks the language of LanguageCode.
+template <class Device, class Draw>
+bool CopyPictureToClipboard(plat::Window* owner, const PictureOutputs<Device>& outputs, const Draw& draw) {
+    return CopyPictureToClipboard(
+        owner, outputs.clipboardWidth, outputs.clipboardHeight,
+        [&](plat::DrawContext& dc) { draw(dc, outputs.clipboardDevice()); },
+        NorwegianTexts() ? outputs.norwegian : outputs.english);
+}
+template <class Device, class Draw>
+int PrintPicture(plat::Window* owner, const PictureOutputs<Device>& outputs, const Draw& draw) {
+    return PrintPicture(owner, [&](plat::DrawContext& dc, const PrintedPage& page) {
+        draw(dc, outputs.pageDevice(page.widthPixels, page.dpiX, page.dpiY));
+    });
+}
 
 // Draws the named bitmap into (x, y, width, height) in a draw mode; 1 when drawn, 0 when the
 // bitmap is missing (reported once per name and run with string 4004).

@@ -62,6 +62,17 @@ const FitEntry InterpolationEntries[] = {{"Polylinje", "Polyline"}, {"Nat. kubis
 
 constexpr int InterpolationCodes = 1000;
 
+// The plot copied and printed. This tool's failure box names the clipboard in its text and the
+// failure in its caption.
+const PictureOutputs<PlotDevice> PlotOutputs{
+    ClipboardImageWidth,
+    ClipboardImageHeight,
+    {"Kopiere bilde til utklippstavlen?", "Kopiere til utklippstavlen", "Utklippsbordet",
+     "Utklippstavlen lot seg ikke åpne"},
+    {"Copy to clipboard?", "Clipboard", "Clipboard", "Clipboard will not open"},
+    ClipboardPlotDevice,
+    PrinterPlotDevice};
+
 int FitCodeOfEntry(int entry) { return entry <= 1 ? entry + 1 : entry + 2; }
 
 // Red text for the error labels.
@@ -387,19 +398,14 @@ void Cwm_FUNCPLOTDlg::LoadPlotDataSet() {
 }
 
 void Cwm_FUNCPLOTDlg::CopyPlotToClipboard() {
-    // This tool's failure box names the clipboard in its text and the failure in its caption.
-    const ClipboardCopyTexts norwegian{"Kopiere bilde til utklippstavlen?", "Kopiere til utklippstavlen",
-                                       "Utklippsbordet", "Utklippstavlen lot seg ikke åpne"};
-    const ClipboardCopyTexts english{"Copy to clipboard?", "Clipboard", "Clipboard", "Clipboard will not open"};
-    CopyPictureToClipboard(
-        this, ClipboardImageWidth, ClipboardImageHeight,
-        [this](plat::DrawContext& dc) { DrawPlotPicture(dc, *m_Picture, ClipboardPlotDevice()); },
-        NorwegianTexts() ? norwegian : english);
+    CopyPictureToClipboard(this, PlotOutputs, [this](plat::DrawContext& dc, const PlotDevice& device) {
+        DrawPlotPicture(dc, *m_Picture, device);
+    });
 }
 
 int Cwm_FUNCPLOTDlg::PrintFuncPlot() {
-    return PrintPicture(this, [this](plat::DrawContext& dc, const PrintedPage& page) {
-        DrawPlotPicture(dc, *m_Picture, PrinterPlotDevice(page.widthPixels, page.dpiX, page.dpiY));
+    return PrintPicture(this, PlotOutputs, [this](plat::DrawContext& dc, const PlotDevice& device) {
+        DrawPlotPicture(dc, *m_Picture, device);
     });
 }
 

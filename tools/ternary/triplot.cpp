@@ -61,7 +61,15 @@ const char* const EnglishHelp =
 // The part of the window the diagram is drawn in and repainted when it changes.
 const plat::Rect PlotRect{0, 0, 434, 427};
 
-constexpr int ClipboardImageWidth = 1700, ClipboardImageHeight = 1300;
+// The diagram copied (a 1700 x 1300 image) and printed.
+const PictureOutputs<TernaryDevice> TernaryOutputs{
+    1700,
+    1300,
+    {"Kopiere bilde til utklippstavlen?", "Kopiere til utklippstavlen", "Utklippstavlen lot seg ikke åpne",
+     "Utklippstavlen"},
+    {"Copy to Clipboard?", "Clipboard", "Clipboard will not open", "Clipboard"},
+    ClipboardTernaryDevice,
+    PrinterTernaryDevice};
 
 plat::FontSpec Helv(int height) { return HelvFont(-height, 400); }
 
@@ -317,21 +325,13 @@ ExperimentRecord Cwm_TRIPLOTDlg::CurrentExperimentRecord() {
 }
 
 void Cwm_TRIPLOTDlg::CopyPlotToClipboard() {
-    const ClipboardCopyTexts norwegian{"Kopiere bilde til utklippstavlen?", "Kopiere til utklippstavlen",
-                                       "Utklippstavlen lot seg ikke åpne", "Utklippstavlen"};
-    const ClipboardCopyTexts english{"Copy to Clipboard?", "Clipboard", "Clipboard will not open", "Clipboard"};
-    CopyPictureToClipboard(
-        this, ClipboardImageWidth, ClipboardImageHeight,
-        [this](plat::DrawContext& dc) {
-            DrawTernaryDrawing(
-                dc, BuildTernaryDrawing(m_Diagram, TernaryPlotSettings, ClipboardTernaryDevice(), LanguageCode));
-        },
-        NorwegianTexts() ? norwegian : english);
+    CopyPictureToClipboard(this, TernaryOutputs, [this](plat::DrawContext& dc, const TernaryDevice& device) {
+        DrawTernaryDrawing(dc, BuildTernaryDrawing(m_Diagram, TernaryPlotSettings, device, LanguageCode));
+    });
 }
 
 int Cwm_TRIPLOTDlg::PrintTernaryPlot() {
-    return PrintPicture(this, [this](plat::DrawContext& dc, const PrintedPage& page) {
-        const TernaryDevice device = PrinterTernaryDevice(page.widthPixels, page.dpiX, page.dpiY);
+    return PrintPicture(this, TernaryOutputs, [this](plat::DrawContext& dc, const TernaryDevice& device) {
         DrawTernaryDrawing(dc, BuildTernaryDrawing(m_Diagram, TernaryPlotSettings, device, LanguageCode));
     });
 }
