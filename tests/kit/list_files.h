@@ -1,15 +1,20 @@
 // What the tests of the dialogs that keep a list file share: a record file's lines as the list
-// editor writes them, what a file on disk holds, a modal tool run by a script and closed, and
-// the texts of the list editor's message boxes and the table of those texts. Header only: the tests that include it
-// link the record files through their tool.
+// editor writes them, what a file on disk holds, a modal tool run by a script and closed, the
+// edits of a list of lines kept in a file (made and refused), and the texts of the list
+// editor's message boxes. Header only: the tests that include it link the record files and
+// the settings through their tool.
 #pragma once
 #include "kit/kit.h"
 
 #include "core/files/files.h"
 #include "core/records/records.h"
+#include "platform/controls.h"
+#include "settings/settings.h"
 
 #include <cstddef>
+#include <fstream>
 #include <functional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -64,6 +69,98 @@ inline std::vector<std::string> plainBoxTexts(std::size_t from = 0) {
         texts.push_back(b.text);
     }
     return texts;
+}
+
+// A file's bytes as they are on disk (empty when it cannot be read).
+inline std::string diskBytes(const char* path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+// The bytes of a file of these lines as the program writes it: every line ended by CR LF.
+inline std::string crlfLines(const std::vector<std::string>& lines) {
+    std::string text;
+    for (const std::string& l : lines) text += l + "\r\n";
+    return text;
+}
+
+// A list of lines a dialog keeps in a file (the equation lists of the balance and the
+// thermochemistry tools): the list box, the input field, the file, and the flag each rewrite
+// sets to tell the other tools.
+struct LineList {
+    int list;
+    int input;
+    const char* path;
+    int* changed;
+};
+
+// One edit of such a list: the item picked first (-1: none), the text typed into the input field
+// (null: as it is), the button clicked; then the lines and the selection it leaves.
+struct LineListStep {
+    int select;
+    const char* text;
+    int button;
+    std::vector<std::string> after;
+    int selected;
+};
+
+// Runs the edits in the open dialog: after each, the list, its selection and the file (CR LF
+// lines) hold what it leaves, and the rewrite is announced to the other tools.
+inline void expectLineListSteps(plat::Dialog& dlg, const LineList& list, const std::vector<LineListStep>& steps) {
+    for (const LineListStep& s : steps) {
+        const std::string name = s.text ? s.text : "as it is";
+        *list.changed = 0;
+        if (s.select >= 0) {
+            ASSERT_TRUE(selectItem(dlg, list.list, s.select)) << name;
+        }
+        if (s.text) setField(dlg, list.input, s.text);
+        ASSERT_TRUE(click(dlg, s.button)) << name;
+        EXPECT_EQ(listItems(dlg, list.list), s.after) << name;
+        EXPECT_EQ(listSelection(dlg, list.list), s.selected) << name;
+        EXPECT_EQ(diskBytes(list.path), crlfLines(s.after)) << name;
+        EXPECT_EQ(*list.changed, 1) << name;
+    }
+}
+
+// An edit the list refuses, in a language: the button clicked over the item picked (or, with
+// deselect, over no selection) after the text was typed, and the message it shows.
+struct RefusedLineListEdit {
+    int language;
+    int button;
+    bool deselect;
+    const char* text;
+    std::string message;
+};
+
+// Runs each edit in a new dialog of `run` over a file of `lines` with item `picked` picked: one
+// box with the message, titled "VORNAT" with OK only and no icon, over the dialog; the list,
+// its selection and the file stay as they were.
+inline void expectRefusedLineListEdits(const std::function<int(plat::Window*)>& run, const LineList& list,
+                                       const std::vector<std::string>& lines, int picked,
+                                       const std::vector<RefusedLineListEdit>& edits) {
+    for (const RefusedLineListEdit& e : edits) {
+        SCOPED_TRACE(e.text);
+        LanguageCode = e.language;
+        ASSERT_EQ(WriteTextLines(list.path, lines), FileOk);
+        const std::size_t before = messageBoxes().size();
+        runAndClose(run, [&](plat::Dialog& dlg) {
+            selectItem(dlg, list.list, picked);
+            if (e.deselect) dynamic_cast<plat::ListBox&>(*dlg.item(list.list)).setCurSel(-1);
+            setField(dlg, list.input, e.text);
+            ASSERT_TRUE(click(dlg, e.button));
+            ASSERT_EQ(messageBoxes().size(), before + 1);
+            const MessageBoxRecord& box = messageBoxes().back();
+            EXPECT_EQ(box.text, e.message);
+            EXPECT_EQ(box.caption, "VORNAT");
+            EXPECT_EQ(box.style, 0u);
+            EXPECT_EQ(box.owner, &dlg);
+            EXPECT_EQ(listItems(dlg, list.list), lines);
+            EXPECT_EQ(listSelection(dlg, list.list), e.deselect ? -1 : picked);
+        });
+        EXPECT_EQ(diskBytes(list.path), crlfLines(lines));
+    }
 }
 
 // The list editor's messages as the user reads them, written out here so that a test catches any

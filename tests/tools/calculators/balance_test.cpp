@@ -20,7 +20,6 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -31,20 +30,7 @@ namespace fs = std::filesystem;
 namespace Id = BalansereId;
 namespace InfoId = FormelinfoId;
 const char* const ListFile = "dats/datfiles/atomdata/balequ.dat";
-
-std::string ReadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-// The file as the program writes it: every line ended by CR LF.
-std::string Lines(const std::vector<std::string>& lines) {
-    std::string text;
-    for (const std::string& l : lines) text += l + "\r\n";
-    return text;
-}
+const kit::LineList EquationList{Id::List, Id::Equation, ListFile, &DataListChangedFlag};
 
 class BalanceTool : public kit::GuiTest {
 protected:
@@ -60,7 +46,7 @@ protected:
     }
     void WriteList(const std::vector<std::string>& lines) {
         fs::create_directories("dats/datfiles/atomdata");
-        std::ofstream(ListFile, std::ios::binary) << Lines(lines);
+        std::ofstream(ListFile, std::ios::binary) << kit::crlfLines(lines);
     }
     // Runs the dialog with the script and closes it afterwards.
     void Run(std::function<void(plat::Dialog&)> script) {
@@ -225,14 +211,7 @@ TEST_F(BalanceTool, MissingListFileGivesAnEmptyListWithoutMessage) {
 
 // Each list operation: the list, its selection and the file after it.
 TEST_F(BalanceTool, ListOperationsRewriteTheFileInStep) {
-    struct Step {
-        int select;       // item clicked first (-1: none)
-        const char* text; // typed into the input field (null: as it is)
-        int button;
-        std::vector<std::string> after;
-        int selected;
-    };
-    const std::vector<Step> steps = {
+    const std::vector<kit::LineListStep> steps = {
         {0, "N2+H2>NH3", Id::Before, {"N2+H2>NH3", "A>B", "C>D", "E>F"}, 0},
         {3, "Na + Cl2 > NaCl", Id::After, {"N2+H2>NH3", "A>B", "C>D", "E>F", "Na + Cl2 > NaCl"}, 4},
         {4, "Mg+O2>MgO", Id::Replace, {"N2+H2>NH3", "A>B", "C>D", "E>F", "Mg+O2>MgO"}, 4},
@@ -242,20 +221,7 @@ TEST_F(BalanceTool, ListOperationsRewriteTheFileInStep) {
         {1, "c>d", Id::Replace, {"N2+H2>NH3", "c>d", "", "E>F"}, 1},  // itself, in other case
     };
     WriteList({"A>B", "C>D", "E>F"});
-    Run([&](plat::Dialog& dlg) {
-        for (const Step& s : steps) {
-            DataListChangedFlag = 0;
-            if (s.select >= 0) {
-                ASSERT_TRUE(kit::selectItem(dlg, Id::List, s.select));
-            }
-            if (s.text) kit::setField(dlg, Id::Equation, s.text);
-            ASSERT_TRUE(kit::click(dlg, s.button));
-            EXPECT_EQ(kit::listItems(dlg, Id::List), s.after) << (s.text ? s.text : "delete");
-            EXPECT_EQ(kit::listSelection(dlg, Id::List), s.selected) << (s.text ? s.text : "delete");
-            EXPECT_EQ(ReadFile(ListFile), Lines(s.after)) << (s.text ? s.text : "delete");
-            EXPECT_EQ(DataListChangedFlag, 1);
-        }
-    });
+    Run([&](plat::Dialog& dlg) { kit::expectLineListSteps(dlg, EquationList, steps); });
     EXPECT_TRUE(kit::messageBoxes().empty());
 }
 
@@ -264,28 +230,22 @@ TEST_F(BalanceTool, EmptyListTakesTheFirstEquationAndDeletingTheOnlyOneEmptiesTh
     Run([](plat::Dialog& dlg) {
         ASSERT_TRUE(kit::click(dlg, Id::Delete));  // nothing to delete, but the flag is set
         EXPECT_EQ(DataListChangedFlag, 1);
-        EXPECT_EQ(ReadFile(ListFile), "");
+        EXPECT_EQ(kit::diskBytes(ListFile), "");
         kit::setField(dlg, Id::Equation, "CO2+H2O>H2CO3");
         ASSERT_TRUE(kit::click(dlg, Id::Before));
         EXPECT_EQ(kit::listItems(dlg, Id::List), std::vector<std::string>{"CO2+H2O>H2CO3"});
         EXPECT_EQ(kit::listSelection(dlg, Id::List), 0);
-        EXPECT_EQ(ReadFile(ListFile), "CO2+H2O>H2CO3\r\n");
+        EXPECT_EQ(kit::diskBytes(ListFile), "CO2+H2O>H2CO3\r\n");
         ASSERT_TRUE(kit::click(dlg, Id::Delete));
         EXPECT_TRUE(kit::listItems(dlg, Id::List).empty());
         EXPECT_EQ(kit::listSelection(dlg, Id::List), -1);
-        EXPECT_EQ(ReadFile(ListFile), "");
+        EXPECT_EQ(kit::diskBytes(ListFile), "");
     });
     EXPECT_TRUE(kit::messageBoxes().empty());
 }
 
 TEST_F(BalanceTool, DuplicatesAndMissingSelectionAreRefusedWithTheirMessage) {
-    struct Case {
-        int language;
-        int button;
-        bool deselect;
-        const char* text;
-        std::string message;
-    } cases[] = {
+    const std::vector<kit::RefusedLineListEdit> edits = {
         {LanguageEnglish, Id::After, false, "co2+h2o>h2co3", kit::list_texts::Duplication("equation")},
         {LanguageNorwegian, Id::Before, false, "CO2+H2O>H2CO3", kit::list_texts::NorwegianDuplication("en ligning")},
         // Replace of another item by a text already listed.
@@ -294,26 +254,8 @@ TEST_F(BalanceTool, DuplicatesAndMissingSelectionAreRefusedWithTheirMessage) {
         {LanguageNorwegian, Id::Replace, true, "N2+H2>NH3", kit::list_texts::NorwegianMissingHighlight},
     };
     const std::vector<std::string> list = {"CO2+H2O>H2CO3", "H2+O2>H2O"};
-    for (const Case& c : cases) {
-        LanguageCode = c.language;
-        WriteList(list);
-        const size_t before = kit::messageBoxes().size();
-        Run([&](plat::Dialog& dlg) {
-            kit::selectItem(dlg, Id::List, 1);
-            if (c.deselect) dynamic_cast<plat::ListBox*>(dlg.item(Id::List))->setCurSel(-1);
-            kit::setField(dlg, Id::Equation, c.text);
-            ASSERT_TRUE(kit::click(dlg, c.button));
-            ASSERT_EQ(kit::messageBoxes().size(), before + 1) << c.text;
-            const kit::MessageBoxRecord& box = kit::messageBoxes().back();
-            EXPECT_EQ(box.text, c.message);
-            EXPECT_EQ(box.caption, "VORNAT");
-            EXPECT_EQ(box.style, 0u);  // OK only, no icon
-            EXPECT_EQ(box.owner, &dlg);
-            EXPECT_EQ(kit::listItems(dlg, Id::List), list);
-            EXPECT_EQ(kit::listSelection(dlg, Id::List), c.deselect ? -1 : 1);
-        });
-        EXPECT_EQ(ReadFile(ListFile), Lines(list));
-    }
+    WriteList(list);
+    kit::expectRefusedLineListEdits(RunBalanceDialog, EquationList, list, 1, edits);
 }
 
 TEST_F(BalanceTool, ReadOnlyListFileIsRefusedAndNothingChanges) {
@@ -338,7 +280,7 @@ TEST_F(BalanceTool, ReadOnlyListFileIsRefusedAndNothingChanges) {
             EXPECT_EQ(kit::messageBoxes()[i].caption, "VORNAT");
         }
     }
-    EXPECT_EQ(ReadFile(ListFile), Lines(list));
+    EXPECT_EQ(kit::diskBytes(ListFile), kit::crlfLines(list));
     fs::permissions(ListFile, fs::perms::owner_write, fs::perm_options::add);
 }
 
@@ -468,7 +410,7 @@ TEST_F(FormulaInfo, CloseClearsTheFlagAndTheNextShowCreatesANewWindow) {
     ASSERT_NE(first, nullptr);
     kit::activate(*first);
     EXPECT_EQ(FormulaInfoActive, 1);
-    ASSERT_TRUE(kit::click(*first, 2));
+    ASSERT_TRUE(kit::click(*first, plat::IdCancel));
     kit::processEvents();
     EXPECT_EQ(FormulaInfoActive, 0);
     EXPECT_EQ(FormulaInfoWindow, nullptr);
@@ -489,7 +431,7 @@ TEST_F(FormulaInfo, EnglishKeepsTheNorwegianLabelsButNotTheResults) {
     EXPECT_EQ(w->item(InfoId::ResultLabel)->text(), "Beregnede verdier/feilmeldinger");
     EXPECT_EQ(w->item(InfoId::Header)->text(), "Atom" + std::string(8, ' ') + "Mol" + std::string(30, ' ') + "Masse(g)" +
                                         std::string(19, ' ') + "Masseprosent");
-    EXPECT_EQ(w->item(2)->text(), "Lukk");
+    EXPECT_EQ(w->item(plat::IdCancel)->text(), "Lukk");
     EXPECT_EQ(kit::field(*w, InfoId::Result), "Formula mass = 18.0153g/mol");
     if (const char* dir = std::getenv("VORNAT_CAPTURE_DIR"))
         kit::capture(*w).save(QString::fromStdString(std::string(dir) + "/formelinfo.png"));

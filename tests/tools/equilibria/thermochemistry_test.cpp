@@ -33,6 +33,7 @@ using Lines = std::vector<std::string>;
 
 const char* const DataFile = "dats/datfiles/atomdata/thermody.dat";
 const char* const ListFile = "dats/datfiles/atomdata/thermequ.dat";
+const kit::LineList EquationList{Id::List, Id::Equation, ListFile, &DataListChangedFlag};
 
 // Name, enthalpy and Gibbs energy of formation, entropy, heat capacity; NO2(g) without the
 // last two.
@@ -260,14 +261,7 @@ TEST_F(ThermochemistryTool, PickingCopiesAndDoubleClickingCalculates) {
 // Each list operation: the list, its selection and the file after it; every rewrite announces
 // itself to the other tools.
 TEST_F(ThermochemistryTool, ListOperationsRewriteTheFileInStep) {
-    struct Step {
-        int select;        // item clicked first (-1: none)
-        const char* text;  // typed into the input field (null: as it is)
-        int button;
-        Lines after;
-        int selected;
-    };
-    const std::vector<Step> steps = {
+    const std::vector<kit::LineListStep> steps = {
         {0, "N2(g)+H2(g)>NH3(g)", Id::Before, {"N2(g)+H2(g)>NH3(g)", "A(s)>B(s)", "C(s)>D(s)"}, 0},
         {2, "\\E(s)>F(s)", Id::After, {"N2(g)+H2(g)>NH3(g)", "A(s)>B(s)", "C(s)>D(s)", "\\E(s)>F(s)"}, 3},
         {3, "G(s)>H(s)", Id::Replace, {"N2(g)+H2(g)>NH3(g)", "A(s)>B(s)", "C(s)>D(s)", "G(s)>H(s)"}, 3},
@@ -276,57 +270,20 @@ TEST_F(ThermochemistryTool, ListOperationsRewriteTheFileInStep) {
         {0, nullptr, Id::Delete, {"a(s)>b(s)", "C(s)>D(s)"}, 0},
     };
     WriteList({"A(s)>B(s)", "C(s)>D(s)"});
-    Run([&](plat::Dialog& dlg) {
-        for (const Step& s : steps) {
-            const std::string name = s.text ? s.text : "delete";
-            DataListChangedFlag = 0;
-            if (s.select >= 0) {
-                ASSERT_TRUE(kit::selectItem(dlg, Id::List, s.select));
-            }
-            if (s.text) kit::setField(dlg, Id::Equation, s.text);
-            ASSERT_TRUE(kit::click(dlg, s.button));
-            EXPECT_EQ(kit::listItems(dlg, Id::List), s.after) << name;
-            EXPECT_EQ(kit::listSelection(dlg, Id::List), s.selected) << name;
-            EXPECT_EQ(kit::diskLines(ListFile), s.after) << name;
-            EXPECT_EQ(DataListChangedFlag, 1) << name;
-        }
-    });
+    Run([&](plat::Dialog& dlg) { kit::expectLineListSteps(dlg, EquationList, steps); });
     EXPECT_TRUE(kit::messageBoxes().empty());
 }
 
 TEST_F(ThermochemistryTool, ListRefusesDuplicatesAndAddsWithoutSelection) {
-    struct Case {
-        int language;
-        int button;
-        bool deselect;
-        const char* text;
-        std::string message;
-    } cases[] = {
+    const std::vector<kit::RefusedLineListEdit> edits = {
         {LanguageEnglish, Id::Before, false, "h2(G)+o2(G)>h2o(L)", kit::list_texts::Duplication("equation")},
         {LanguageNorwegian, Id::After, false, "H2(g)+O2(g)>H2O(l)",
          kit::list_texts::NorwegianDuplication("en ligning")},
         {LanguageEnglish, Id::Replace, true, "N2(g)+H2(g)>NH3(g)", kit::list_texts::MissingHighlightDuring},
         {LanguageNorwegian, Id::Before, true, "N2(g)+H2(g)>NH3(g)", kit::list_texts::NorwegianMissingHighlight},
     };
-    const Lines list = {"CaCO3(s)>CaO(s)+CO2(g)", "H2(g)+O2(g)>H2O(l)"};
-    for (const Case& c : cases) {
-        LanguageCode = c.language;
-        WriteList(list);
-        const size_t before = kit::messageBoxes().size();
-        Run([&](plat::Dialog& dlg) {
-            kit::selectItem(dlg, Id::List, 0);
-            if (c.deselect) dynamic_cast<plat::ListBox&>(*dlg.item(Id::List)).setCurSel(-1);
-            kit::setField(dlg, Id::Equation, c.text);
-            ASSERT_TRUE(kit::click(dlg, c.button));
-            ASSERT_EQ(kit::messageBoxes().size(), before + 1) << c.text;
-            const kit::MessageBoxRecord& box = kit::messageBoxes().back();
-            EXPECT_EQ(box.text, c.message);
-            EXPECT_EQ(box.caption, "VORNAT");
-            EXPECT_EQ(box.style, 0u);
-            EXPECT_EQ(kit::listItems(dlg, Id::List), list);
-        });
-        EXPECT_EQ(kit::diskLines(ListFile), list);
-    }
+    kit::expectRefusedLineListEdits(RunThermochemistryDialog, EquationList,
+                                    {"CaCO3(s)>CaO(s)+CO2(g)", "H2(g)+O2(g)>H2O(l)"}, 0, edits);
     // A missing file: an empty list, and the first equation makes the file.
     fs::remove(ListFile);
     Run([](plat::Dialog& dlg) {
