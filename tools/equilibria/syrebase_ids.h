@@ -18,6 +18,8 @@ constexpr int SpeciesConjugate = 10258, SpeciesIon = 10257, SpeciesFormula = 102
 constexpr int ResultConstant = 10271, ResultConjugate = 10269, ResultIon = 10268, ResultAcid = 10270;
 constexpr int ResultPH = 10267, ResultPK = 10277;
 constexpr int Unused = 168;  // hidden and disabled
+// Hidden and disabled: OK, the component field and the unused one.
+inline constexpr int HiddenControls[] = {1, Component, Unused};
 
 // Labels and group boxes.
 constexpr int EnglishNameLabel = 101, NorwegianNameLabel = 102, TemperatureLabel = 103;

@@ -1,14 +1,16 @@
 // The fixture of the equilibrium tools' kit tests: a Norwegian start with the usual balance
 // limits and an empty data folder, a dialog run by its run function under a script, field
 // checks and the message boxes shown, and what the tools with a list of constants and its
-// editor (Weak acid/base, Solubility product) are checked for alike.
+// editor (Weak acid/base, Solubility product) are checked for alike, their templates included.
 #pragma once
 #include "kit/kit.h"
 #include "kit/list_files.h"
 
 #include "core/records/records.h"
+#include "platform/resources.h"
 #include "settings/settings.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -26,6 +28,45 @@ struct LanguageTexts {
     const char* caption;
     Fields texts;
 };
+
+// What a dialog template of these tools holds: its size, the controls hidden and disabled (out
+// of reach; no other is both), its one default button, and the editable combo and the list
+// (0: none) that keep their file's order.
+struct TemplateShape {
+    const char* name;
+    int w, h;
+    std::vector<int> hidden;
+    int defaultButton;
+    int editableCombo;
+    int fileOrderList;
+};
+
+// The template holds its shape, and every control lies inside it (a combo box's height counts
+// its dropped-down list, so only its width is checked).
+inline void ExpectTemplateShape(const TemplateShape& s) {
+    SCOPED_TRACE(s.name);
+    const plat::DialogTemplate* t = plat::findDialogTemplate(s.name);
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(t->w, s.w);
+    EXPECT_EQ(t->h, s.h);
+    const unsigned off = plat::CtlHidden | plat::CtlDisabled;
+    for (const plat::ControlTemplate& ctl : t->controls) {
+        EXPECT_LE(ctl.x + ctl.w, t->w) << ctl.id;
+        if (ctl.type != plat::ControlType::ComboBox) {
+            EXPECT_LE(ctl.y + ctl.h, t->h) << ctl.id;
+        }
+        const bool hidden = std::find(s.hidden.begin(), s.hidden.end(), ctl.id) != s.hidden.end();
+        EXPECT_EQ((ctl.flags & off) == off, hidden) << ctl.id;
+        EXPECT_EQ(ctl.type == plat::ControlType::DefButton, ctl.id == s.defaultButton) << ctl.id;
+        if (s.editableCombo != 0 && ctl.id == s.editableCombo) {
+            EXPECT_EQ(ctl.type, plat::ControlType::ComboBox);
+            EXPECT_FALSE(ctl.flags & (plat::CtlSort | plat::CtlDropDownList));
+        }
+        if (s.fileOrderList != 0 && ctl.id == s.fileOrderList) {
+            EXPECT_FALSE(ctl.flags & plat::CtlSort);
+        }
+    }
+}
 
 // A record file holding these records.
 inline void WriteRecords(const std::string& path, const std::vector<Record>& records) {
@@ -89,6 +130,24 @@ protected:
     static void ChooseAgain(plat::Dialog& dlg, int id, int index) {
         ASSERT_TRUE(kit::dropDown(dlg, id));
         ASSERT_TRUE(kit::chooseComboItem(dlg, id, index));
+    }
+    // A record added in the list editor (opened with `button`, the record typed into it and
+    // added with `afterId`) is in the combo `id`'s list at `index` when it next drops down:
+    // the list is `listed` afterwards, and choosing the record shows `shown`.
+    struct EditorAddition {
+        int button;
+        Fields typed;
+        int afterId;
+        Lines listed;
+        int index;
+        Fields shown;
+    };
+    static void ExpectListFollowsEditor(plat::Dialog& dlg, int id, const EditorAddition& a) {
+        AddInEditor(dlg, a.button, a.typed, a.afterId);
+        ASSERT_TRUE(kit::dropDown(dlg, id));
+        EXPECT_EQ(kit::listItems(dlg, id), a.listed);
+        ASSERT_TRUE(kit::chooseComboItem(dlg, id, a.index));
+        Expect(dlg, a.shown, a.listed[a.index]);
     }
     // Opens the list editor with the tool's button, types the record into it and adds it after
     // the selection; the editor must have opened over the tool.

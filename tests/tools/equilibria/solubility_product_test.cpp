@@ -422,18 +422,18 @@ TEST_F(SolubilityProductTool, MissingSaltListLeavesTheListEmpty) {
 TEST_F(SolubilityProductTool, SaltListFollowsItsEditor) {
     WriteFixture();
     Run([](plat::Dialog& dlg) {
-        AddInEditor(dlg, Id::SolubilityData,
-                    {{D::Formula, "PbI2"},
-                     {D::EnglishName, "Lead iodide"},
-                     {D::Cation, "Pb+2"},
-                     {D::Anion, "2I-"},
-                     {D::Ksp, "9.8E-09"},
-                     {D::Temperature, "25"}},
-                    D::After);
-        ASSERT_TRUE(kit::dropDown(dlg, Id::Formula));
-        EXPECT_EQ(kit::listItems(dlg, Id::Formula), (Lines{"AgCl", "PbI2", "Ag2CrO4", "CaSO4*2H2O"}));
-        ASSERT_TRUE(kit::chooseComboItem(dlg, Id::Formula, 1));
-        Expect(dlg, {{Id::EnglishName, "Lead iodide"}, {Id::Anion, "2I-"}, {Id::ResultKsp, "9.8E-09"}}, "PbI2");
+        ExpectListFollowsEditor(dlg, Id::Formula,
+                                {Id::SolubilityData,
+                                 {{D::Formula, "PbI2"},
+                                  {D::EnglishName, "Lead iodide"},
+                                  {D::Cation, "Pb+2"},
+                                  {D::Anion, "2I-"},
+                                  {D::Ksp, "9.8E-09"},
+                                  {D::Temperature, "25"}},
+                                 D::After,
+                                 {"AgCl", "PbI2", "Ag2CrO4", "CaSO4*2H2O"},
+                                 1,
+                                 {{Id::EnglishName, "Lead iodide"}, {Id::Anion, "2I-"}, {Id::ResultKsp, "9.8E-09"}}});
     });
     EXPECT_EQ(kit::modalsOpened(), (Lines{"SOLUPROD", "SOLUDATA"}));
     EXPECT_TRUE(kit::messageBoxes().empty());
@@ -472,38 +472,15 @@ TEST_F(SolubilityProductTool, TextsInBothLanguages) {
 // The templates as the dialogs need them: the hidden controls out of reach, an editable combo
 // in file order, the default buttons, and everything inside its dialog.
 TEST_F(SolubilityProductTool, TemplatesHoldTheirControls) {
-    const struct {
-        const char* name;
-        int w, h;
-        std::vector<int> hidden;
-        int defaultButton;
-    } cases[] = {
-        {"SOLUPROD", 359, 255, {std::begin(Id::HiddenControls), std::end(Id::HiddenControls)}, Id::Calculate},
-        {"SOLUDATA", 353, 234, {std::begin(D::HiddenControls), std::end(D::HiddenControls)}, D::Before},
-    };
-    const unsigned off = plat::CtlHidden | plat::CtlDisabled;
-    for (const auto& c : cases) {
-        const plat::DialogTemplate* t = plat::findDialogTemplate(c.name);
-        ASSERT_NE(t, nullptr) << c.name;
-        EXPECT_EQ(t->w, c.w);
-        EXPECT_EQ(t->h, c.h);
-        for (const plat::ControlTemplate& ctl : t->controls) {
-            EXPECT_LE(ctl.x + ctl.w, t->w) << c.name << ' ' << ctl.id;
-            if (ctl.type != plat::ControlType::ComboBox) {
-                EXPECT_LE(ctl.y + ctl.h, t->h) << c.name << ' ' << ctl.id;
-            }
-            const bool hidden = std::find(c.hidden.begin(), c.hidden.end(), ctl.id) != c.hidden.end();
-            EXPECT_EQ((ctl.flags & off) == off, hidden) << c.name << ' ' << ctl.id;
-            EXPECT_EQ(ctl.type == plat::ControlType::DefButton, ctl.id == c.defaultButton) << c.name << ' ' << ctl.id;
-            if (ctl.id == Id::Formula && c.defaultButton == Id::Calculate) {
-                EXPECT_EQ(ctl.type, plat::ControlType::ComboBox);
-                EXPECT_FALSE(ctl.flags & (plat::CtlSort | plat::CtlDropDownList));
-            }
-            if (ctl.id == D::List && c.defaultButton == D::Before) {
-                EXPECT_FALSE(ctl.flags & plat::CtlSort);
-            }
-        }
-    }
+    ExpectTemplateShape({"SOLUPROD",
+                         359,
+                         255,
+                         {std::begin(Id::HiddenControls), std::end(Id::HiddenControls)},
+                         Id::Calculate,
+                         Id::Formula,
+                         0});
+    ExpectTemplateShape(
+        {"SOLUDATA", 353, 234, {std::begin(D::HiddenControls), std::end(D::HiddenControls)}, D::Before, 0, D::List});
 }
 
 // The salt list editor. A record is stored only when its dissociation balances as typed

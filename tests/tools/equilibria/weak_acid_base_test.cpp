@@ -375,18 +375,19 @@ TEST_F(WeakAcidBaseTool, ConstantListFollowsItsEditor) {
         ASSERT_TRUE(kit::dropDown(dlg, Id::Formula));
         ASSERT_EQ(kit::listItems(dlg, Id::Formula).size(), 3u);
         namespace E = SyrekonstId;
-        AddInEditor(dlg, Id::AcidBaseData,
-                    {{E::Formula, "HF"},
-                     {E::EnglishName, "Hydrofluoric acid"},
-                     {E::WaterIon, "H3O+"},
-                     {E::Conjugate, "F-"},
-                     {E::Constant, "6.8E-04"},
-                     {E::Temperature, "25"}},
-                    E::After);
-        ASSERT_TRUE(kit::dropDown(dlg, Id::Formula));
-        EXPECT_EQ(kit::listItems(dlg, Id::Formula), (Lines{"CH3COOH", "HF", "NH3", "HCN"}));
-        ASSERT_TRUE(kit::chooseComboItem(dlg, Id::Formula, 1));
-        Expect(dlg, {{Id::EnglishName, "Hydrofluoric acid"}, {Id::Conjugate, "F-"}, {Id::Constant, "6.8E-04"}}, "HF");
+        ExpectListFollowsEditor(
+            dlg, Id::Formula,
+            {Id::AcidBaseData,
+             {{E::Formula, "HF"},
+              {E::EnglishName, "Hydrofluoric acid"},
+              {E::WaterIon, "H3O+"},
+              {E::Conjugate, "F-"},
+              {E::Constant, "6.8E-04"},
+              {E::Temperature, "25"}},
+             E::After,
+             {"CH3COOH", "HF", "NH3", "HCN"},
+             1,
+             {{Id::EnglishName, "Hydrofluoric acid"}, {Id::Conjugate, "F-"}, {Id::Constant, "6.8E-04"}}});
         EXPECT_FALSE(kit::field(dlg, Id::ResultPH).empty());
     });
     EXPECT_EQ(kit::modalsOpened(), (Lines{"SYREBASE", "SYREKONST"}));
@@ -435,31 +436,13 @@ TEST_F(WeakAcidBaseTool, TextsInBothLanguages) {
 // The template as the dialog needs it: OK and the two spare fields out of reach, an editable
 // combo in file order, Calculate the default button, and everything inside the dialog.
 TEST_F(WeakAcidBaseTool, TemplateHoldsItsControls) {
-    const plat::DialogTemplate* t = plat::findDialogTemplate("SYREBASE");
-    ASSERT_NE(t, nullptr);
-    EXPECT_EQ(t->w, 362);
-    EXPECT_EQ(t->h, 263);
-    const unsigned off = plat::CtlHidden | plat::CtlDisabled;
-    for (const plat::ControlTemplate& c : t->controls) {
-        EXPECT_LE(c.x + c.w, t->w) << c.id;
-        // A combo box's height counts its dropped-down list.
-        if (c.type != plat::ControlType::ComboBox) {
-            EXPECT_LE(c.y + c.h, t->h) << c.id;
-        }
-        if (c.id == plat::IdOk || c.id == Id::Unused) {
-            EXPECT_EQ(c.flags & off, off) << c.id;
-        }
-        if (c.id == Id::Component) {
-            EXPECT_TRUE(c.flags & plat::CtlHidden);
-        }
-        if (c.id == Id::Formula) {
-            EXPECT_EQ(c.type, plat::ControlType::ComboBox);
-            EXPECT_FALSE(c.flags & (plat::CtlSort | plat::CtlDropDownList));
-        }
-        if (c.id == Id::Calculate) {
-            EXPECT_EQ(c.type, plat::ControlType::DefButton);
-        }
-    }
+    ExpectTemplateShape({"SYREBASE",
+                         362,
+                         263,
+                         {std::begin(Id::HiddenControls), std::end(Id::HiddenControls)},
+                         Id::Calculate,
+                         Id::Formula,
+                         0});
 }
 
 }  // namespace
