@@ -124,6 +124,25 @@ inline void expectLineListSteps(plat::Dialog& dlg, const LineList& list, const s
     }
 }
 
+// A dialog opened over a file of two `lines`: both listed, the first selected and not yet copied
+// into the input field. Picking the second copies it there and leaves `result` empty;
+// double-clicking the first copies it and acts on it (balances, calculates): `result` then
+// reads `acted`.
+inline void expectPickCopiesAndDoubleClickActs(plat::Dialog& dlg, const LineList& list,
+                                               const std::vector<std::string>& lines, int result,
+                                               const std::string& acted) {
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(listItems(dlg, list.list), lines);
+    EXPECT_EQ(listSelection(dlg, list.list), 0);
+    EXPECT_EQ(field(dlg, list.input), "");
+    ASSERT_TRUE(selectItem(dlg, list.list, 1));
+    EXPECT_EQ(field(dlg, list.input), lines[1]);
+    EXPECT_EQ(field(dlg, result), "");
+    ASSERT_TRUE(doubleClickItem(dlg, list.list, 0));
+    EXPECT_EQ(field(dlg, list.input), lines[0]);
+    EXPECT_EQ(field(dlg, result), acted);
+}
+
 // An edit the list refuses, in a language: the button clicked over the item picked (or, with
 // deselect, over no selection) after the text was typed, and the message it shows.
 struct RefusedLineListEdit {

@@ -190,14 +190,10 @@ TEST_F(BalanceTool, ShippedListLoadsWithTheFirstSelectedAndEveryEquationBalances
 }
 
 TEST_F(BalanceTool, PickingCopiesAndDoubleClickingAlsoBalances) {
-    WriteList({"H2 + O2 > H2O", "FeS2+O2>Fe3O4+SO2"});
-    Run([](plat::Dialog& dlg) {
-        ASSERT_TRUE(kit::selectItem(dlg, Id::List, 1));
-        EXPECT_EQ(kit::field(dlg, Id::Equation), "FeS2+O2>Fe3O4+SO2");
-        EXPECT_EQ(kit::field(dlg, Id::Balanced), "");
-        ASSERT_TRUE(kit::doubleClickItem(dlg, Id::List, 0));
-        EXPECT_EQ(kit::field(dlg, Id::Equation), "H2 + O2 > H2O");
-        EXPECT_EQ(kit::field(dlg, Id::Balanced), "2H2 + O2 = 2H2O");
+    const std::vector<std::string> lines = {"H2 + O2 > H2O", "FeS2+O2>Fe3O4+SO2"};
+    WriteList(lines);
+    Run([&](plat::Dialog& dlg) {
+        kit::expectPickCopiesAndDoubleClickActs(dlg, EquationList, lines, Id::Balanced, "2H2 + O2 = 2H2O");
     });
 }
 

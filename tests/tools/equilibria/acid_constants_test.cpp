@@ -1,6 +1,7 @@
 // The acid constant editor "SYREKONST" through its run function: the list of formulas, a
 // record loaded with its pK, the ion swap, the checks before a store with their messages, the
 // K/pK conversion, and the list and file kept in step.
+#include "equilibrium_tool_test.h"
 #include "kit/kit.h"
 #include "kit/list_files.h"
 
@@ -40,17 +41,8 @@ const std::vector<Record> Fixture = {
     AcidRecord("HCN", "Hydrogen cyanide", "Blåsyre", "H3O+", "CN-", "6.2E-10"),
 };
 
-class AcidConstantsTool : public kit::GuiTest {
+class AcidConstantsTool : public equilibrium_test::EquilibriumToolTest {
 protected:
-    void SetUp() override {
-        kit::GuiTest::SetUp();
-        LanguageCode = LanguageNorwegian;
-        std::filesystem::create_directories("dats/datfiles/atomdata");
-    }
-    void TearDown() override {
-        LanguageCode = LanguageNorwegian;
-        kit::GuiTest::TearDown();
-    }
     static void WriteFixture(const std::vector<Record>& records = Fixture) {
         ASSERT_EQ(WriteTextLines(Disk, kit::recordFileLines(records)), FileOk);
     }

@@ -3,6 +3,7 @@
 // reactions and potentials, the reverse buttons, the balance options with error 53, the two
 // relations with their refusals, the lists read again after the editor changed the file, the
 // texts in both languages, and the examples with the shipped data and settings.
+#include "equilibrium_tool_test.h"
 #include "kit/kit.h"
 #include "kit/list_files.h"
 
@@ -55,31 +56,24 @@ const int ClearedFields[] = {
     Id::FreeEnergy, Id::MinusN, Id::RelationPotential, Id::MinusFreeEnergy, Id::LnK,           Id::K,
     Id::Half1,      Id::Half2,  Id::Potential1,        Id::Potential2,      Id::CellPotential, Id::CellReaction};
 
-class ElectrochemistryTool : public kit::GuiTest {
+class ElectrochemistryTool : public equilibrium_test::EquilibriumToolTest {
 protected:
     void SetUp() override {
-        kit::GuiTest::SetUp();
+        EquilibriumToolTest::SetUp();
         LanguageCode = LanguageEnglish;
         HalfCellTurnFlags = 0;
         RedoxBalanceOptions = 0;
         DataListChangedFlag = 0;
-        fs::create_directories("dats/datfiles/atomdata");
         ASSERT_EQ(WriteTextLines(DataFile, FixtureLines()), FileOk);
     }
     void TearDown() override {
-        LanguageCode = LanguageNorwegian;
         HalfCellTurnFlags = 0;
         RedoxBalanceOptions = 0;
         DataListChangedFlag = 0;
-        BalanceLimitMin = 1;
-        BalanceLimitMid = 10;
-        BalanceLimitMax = 20;
-        kit::GuiTest::TearDown();
+        EquilibriumToolTest::TearDown();
     }
     // Runs the dialog with the script and closes it afterwards.
-    static void Run(std::function<void(plat::Dialog&)> script) {
-        kit::runAndClose(RunElectrochemistryDialog, script);
-    }
+    static void Run(const std::function<void(plat::Dialog&)>& script) { RunDialog(RunElectrochemistryDialog, script); }
     static bool Checked(plat::Dialog& dlg, int id) {
         return dynamic_cast<plat::Button&>(*dlg.item(id)).getCheck() == 1;
     }

@@ -1,5 +1,5 @@
 // The fixture of the equilibrium tools' kit tests: a Norwegian start with the usual balance
-// limits and an empty data folder, a dialog run by its run function under a script, field
+// limits (put back after the test too) and an empty data folder, a dialog run by its run function under a script, field
 // checks and the message boxes shown, and what the tools with a list of constants and its
 // editor (Weak acid/base, Solubility product) are checked for alike, their templates included.
 #pragma once
@@ -85,6 +85,9 @@ protected:
     }
     void TearDown() override {
         LanguageCode = LanguageNorwegian;
+        BalanceLimitMin = 1;
+        BalanceLimitMid = 10;
+        BalanceLimitMax = 20;
         kit::GuiTest::TearDown();
     }
     // Runs the dialog of `run` with the script, then closes it; the script must have run.

@@ -2,6 +2,7 @@
 // half reactions, a record loaded and erased, records stored in the file's layout, the number
 // check and the list rules with their messages, and the flag that makes the Electrochemistry
 // tool read its lists again.
+#include "equilibrium_tool_test.h"
 #include "kit/kit.h"
 #include "kit/list_files.h"
 
@@ -56,19 +57,17 @@ Lines DiskLines() {
 // The fields in record order (lines 1, 2, 3, 8, 9).
 const int RecordFields[] = {Id::Equation, Id::EnglishComment, Id::NorwegianComment, Id::Potential, Id::Temperature};
 
-class RedoxDataEditor : public kit::GuiTest {
+class RedoxDataEditor : public equilibrium_test::EquilibriumToolTest {
 protected:
     void SetUp() override {
-        kit::GuiTest::SetUp();
+        EquilibriumToolTest::SetUp();
         LanguageCode = LanguageEnglish;
         DataListChangedFlag = 0;
-        std::filesystem::create_directories("dats/datfiles/atomdata");
         ASSERT_EQ(WriteTextLines(Disk, FileLines(Fixture)), FileOk);
     }
     void TearDown() override {
-        LanguageCode = LanguageNorwegian;
         DataListChangedFlag = 0;
-        kit::GuiTest::TearDown();
+        EquilibriumToolTest::TearDown();
     }
     static void Run(std::function<void(plat::Dialog&)> script) {
         kit::runAndClose(RunRedoxDataDialog, script);

@@ -2,6 +2,7 @@
 // balanced equation with its heat term, the reaction enthalpy and entropy, the table with the
 // chosen quantity, missing data and the balancer's own messages, the deferred recalculation,
 // the saved equation list, the data editor's button, and every shipped equation.
+#include "equilibrium_tool_test.h"
 #include "kit/kit.h"
 #include "kit/list_files.h"
 
@@ -59,30 +60,23 @@ Lines FixtureLines() {
     return lines;
 }
 
-class ThermochemistryTool : public kit::GuiTest {
+class ThermochemistryTool : public equilibrium_test::EquilibriumToolTest {
 protected:
     void SetUp() override {
-        kit::GuiTest::SetUp();
+        EquilibriumToolTest::SetUp();
         LanguageCode = LanguageEnglish;
         ThermoQuantityIndex = 0;
         DataListChangedFlag = 0;
-        fs::create_directories("dats/datfiles/atomdata");
         ASSERT_EQ(WriteTextLines(DataFile, FixtureLines()), FileOk);
     }
     void TearDown() override {
-        LanguageCode = LanguageNorwegian;
         ThermoQuantityIndex = 0;
         DataListChangedFlag = 0;
-        BalanceLimitMin = 1;
-        BalanceLimitMid = 10;
-        BalanceLimitMax = 20;
-        kit::GuiTest::TearDown();
+        EquilibriumToolTest::TearDown();
     }
     static void WriteList(const Lines& lines) { ASSERT_EQ(WriteTextLines(ListFile, lines), FileOk); }
     // Runs the dialog with the script and closes it afterwards.
-    static void Run(const std::function<void(plat::Dialog&)>& script) {
-        kit::runAndClose(RunThermochemistryDialog, script);
-    }
+    static void Run(const std::function<void(plat::Dialog&)>& script) { RunDialog(RunThermochemistryDialog, script); }
     static void Calculate(plat::Dialog& dlg, const std::string& equation) {
         kit::setField(dlg, Id::Equation, equation);
         kit::click(dlg, Id::Calculate);
@@ -244,17 +238,11 @@ TEST_F(ThermochemistryTool, QuantityOutsideTheListLeavesNoChoiceAndQuestionMarks
 }
 
 TEST_F(ThermochemistryTool, PickingCopiesAndDoubleClickingCalculates) {
-    WriteList({"H2(g) + O2(g) > H2O(l)", "CaCO3(s) > CaO(s) + CO2(g)"});
-    Run([](plat::Dialog& dlg) {
-        EXPECT_EQ(kit::listItems(dlg, Id::List), (Lines{"H2(g) + O2(g) > H2O(l)", "CaCO3(s) > CaO(s) + CO2(g)"}));
-        EXPECT_EQ(kit::listSelection(dlg, Id::List), 0);
-        EXPECT_EQ(kit::field(dlg, Id::Equation), "");  // not copied until picked
-        ASSERT_TRUE(kit::selectItem(dlg, Id::List, 1));
-        EXPECT_EQ(kit::field(dlg, Id::Equation), "CaCO3(s) > CaO(s) + CO2(g)");
-        EXPECT_EQ(kit::field(dlg, Id::Balanced), "");
-        ASSERT_TRUE(kit::doubleClickItem(dlg, Id::List, 0));
-        EXPECT_EQ(kit::field(dlg, Id::Equation), "H2(g) + O2(g) > H2O(l)");
-        EXPECT_EQ(kit::field(dlg, Id::Balanced), "2H2(g) + O2(g) = 2H2O(l) + 571.66kJ");
+    const Lines lines = {"H2(g) + O2(g) > H2O(l)", "CaCO3(s) > CaO(s) + CO2(g)"};
+    WriteList(lines);
+    Run([&](plat::Dialog& dlg) {
+        kit::expectPickCopiesAndDoubleClickActs(dlg, EquationList, lines, Id::Balanced,
+                                                "2H2(g) + O2(g) = 2H2O(l) + 571.66kJ");
     });
 }
 

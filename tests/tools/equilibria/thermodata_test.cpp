@@ -1,6 +1,7 @@
 // The thermodynamic data editor "TERMODATA" through its run function, on a small data file: the
 // list of formulas, a record loaded and erased, the checks before a store with their messages,
 // the records as stored, and the calorie-to-joule conversion.
+#include "equilibrium_tool_test.h"
 #include "kit/kit.h"
 #include "kit/list_files.h"
 
@@ -45,16 +46,11 @@ const Lines FixtureKeys = {"H2O(l)", "CO(g)", "NaCl(s)"};
 const int RecordFields[] = {Id::Formula, Id::EnglishName, Id::NorwegianName, Id::Enthalpy,
                             Id::Gibbs,   Id::Entropy,     Id::HeatCapacity};
 
-class ThermoDataEditor : public kit::GuiTest {
+class ThermoDataEditor : public equilibrium_test::EquilibriumToolTest {
 protected:
     void SetUp() override {
-        kit::GuiTest::SetUp();
+        EquilibriumToolTest::SetUp();
         LanguageCode = LanguageEnglish;
-        std::filesystem::create_directories("dats/datfiles/atomdata");
-    }
-    void TearDown() override {
-        LanguageCode = LanguageNorwegian;
-        kit::GuiTest::TearDown();
     }
     static void WriteFixture() { ASSERT_EQ(WriteTextLines(Disk, kit::recordFileLines(Fixture)), FileOk); }
     static void Run(const std::function<void(plat::Dialog&)>& script) { kit::runAndClose(RunThermoDataDialog, script); }
