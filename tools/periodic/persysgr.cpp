@@ -49,7 +49,8 @@ std::vector<ControlRow> Cwm_PERSYSGRAFBaseDlg::ControlTable() {
     return rows;
 }
 
-Cwm_PERSYSGRAFDlg::Cwm_PERSYSGRAFDlg(const char* name, plat::Window* parent) : Cwm_PERSYSGRAFBaseDlg(name, parent) {
+Cwm_PERSYSGRAFDlg::Cwm_PERSYSGRAFDlg(const char* name, plat::Window* parent)
+    : Cwm_PERSYSGRAFBaseDlg(name, parent), m_Graph(*this, kGraphArea) {
     for (int id = GraphPropertyFirst; id <= GraphPropertyLast; ++id) on(id, plat::Notify::Clicked, [this] { RefreshPlot(); });
     on(Id::MainGroups, plat::Notify::Clicked, [this] { OnMainGroupsOnly(); });
 }
@@ -63,11 +64,12 @@ int Cwm_PERSYSGRAFDlg::InitDialogData() {
         PeriodicGraphProperty = GraphPropertyFirst;
     Radio(PeriodicGraphProperty).setCheck(1);
     if (PeriodicGraphMainGroupsOnly == 1) m_MainGroups.setCheck(1);
+    m_Graph.Update([this](Graph& graph) { LayoutGraph(graph); });
     return 1;
 }
 
 void Cwm_PERSYSGRAFDlg::RefreshPlot() {
-    invalidate(kGraphArea);
+    m_Graph.Update([this](Graph& graph) { LayoutGraph(graph); });
     SetDialogTexts(*this, nullptr, Superscripts);
 }
 
@@ -81,15 +83,18 @@ void Cwm_PERSYSGRAFDlg::OnPaint(plat::DrawContext& dc) {
     Cwm_PERSYSGRAFBaseDlg::OnPaint(dc);
 }
 
-void Cwm_PERSYSGRAFDlg::DrawGraph(plat::DrawContext& dc) {
-    // The checked radio is the property; a radio that only holds the focus (a press released
-    // beside it) is not.
+void Cwm_PERSYSGRAFDlg::LayoutGraph(Graph& graph) {
     int property = PeriodicGraphProperty;
     for (int id = GraphPropertyFirst; id <= GraphPropertyLast; ++id)
         if (Radio(id).getState() & plat::ButtonChecked) property = id;
     PeriodicGraphProperty = property;
-    const bool mainGroups = PeriodicGraphMainGroupsOnly == 1;
-    const GraphLayout g = LayoutPropertyGraph(property, mainGroups);
+    graph.mainGroups = PeriodicGraphMainGroupsOnly == 1;
+    graph.layout = LayoutPropertyGraph(property, graph.mainGroups);
+}
+
+void Cwm_PERSYSGRAFDlg::DrawGraph(plat::DrawContext& dc) {
+    const GraphLayout& g = m_Graph->layout;
+    const bool mainGroups = m_Graph->mainGroups;
     const int top = 399 - g.A;
 
     const plat::Owned<plat::Font> symbolFont(plat::createFont(SymbolFont()));

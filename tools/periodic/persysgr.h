@@ -2,6 +2,8 @@
 // elements or for the main groups only.
 #pragma once
 #include "framework/generated.h"
+#include "framework/picture.h"
+#include "tools/periodic/property_graph.h"
 
 namespace plat {
 class Window;
@@ -22,7 +24,8 @@ public:
     Cwm_PERSYSGRAFDlg(const char* name, plat::Window* parent);
     // English texts, the remembered property and view; answers 1.
     int InitDialogData() override;
-    // Asks for the graph area to be drawn again and puts the superscripts back.
+    // Lays the graph out anew for the checked property and the view, and puts the superscripts
+    // back.
     void RefreshPlot();
     // Switches between all elements and the main groups.
     void OnMainGroupsOnly();
@@ -30,10 +33,20 @@ public:
     void OnPaint(plat::DrawContext& dc) override;
 
 private:
-    // The axes, the scale and the symbols of the checked property.
+    // What the graph shows: the layout of a property in a view.
+    struct Graph {
+        GraphLayout layout;
+        bool mainGroups = false;
+    };
+    // The checked property (a radio that only holds the focus, a press released beside it, is
+    // not checked) and the view, laid out; the property is remembered.
+    void LayoutGraph(Graph& graph);
+    // The axes, the scale and the symbols of the graph.
     void DrawGraph(plat::DrawContext& dc);
     // The radio of a property, GraphPropertyFirst to GraphPropertyLast.
     CUserButton& Radio(int propertyId);
+
+    PictureModel<Graph> m_Graph;
 };
 
 // Opens the property graphs modally over the parent; answers the modal result (-1 after
