@@ -95,7 +95,8 @@ std::vector<ControlRow> Cwm_FTNMRDLGBaseDlg::ControlTable() {
             Style({Id::Panel}, Label())};
 }
 
-Cwm_FTNMRDLGDlg::Cwm_FTNMRDLGDlg(const char* name, plat::Window* parent) : Cwm_FTNMRDLGBaseDlg(name, parent) {
+Cwm_FTNMRDLGDlg::Cwm_FTNMRDLGDlg(const char* name, plat::Window* parent)
+    : Cwm_FTNMRDLGBaseDlg(name, parent), m_Plot(*this, plat::Rect{0, 0, NmrPlotWidth, NmrPlotHeight}) {
     on(Id::RunCommand, plat::Notify::Clicked, [this] { OnRunCommandLine(); });
     on(Id::SpectrumList, plat::Notify::SelChange, [this] { OnSpectrumOperation(); });
     on(Id::FourierTransform, plat::Notify::Clicked, [this] { OnFourierTransform(); });
@@ -121,6 +122,7 @@ int Cwm_FTNMRDLGDlg::InitDialogData() {
     m_SpectrumList.setCurSel(FtNmrOperation >= 0 && FtNmrOperation <= 9 ? FtNmrOperation : -1);
     FtNmrPlotRect = plat::Rect{0, 0, NmrPlotWidth, NmrPlotHeight};
     FidLoadState = 2;
+    LayoutPlot();
     return 1;
 }
 
@@ -214,7 +216,9 @@ void Cwm_FTNMRDLGDlg::OnSpectrumOperation() {
     setItemText(Id::SpectrumValue, value);
     if (refused == 1) ShowReason(why);
     else if (refused == 0) ShowReason("");
+    // The data untouched, the operation alone may hide the apodization window.
     if (refused >= 0) RepaintPlot();
+    else LayoutPlot();
     m_FidList.setCurSel(-1);
 }
 
@@ -267,6 +271,8 @@ void Cwm_FTNMRDLGDlg::OnFidOperation() {
     }
     default: break;
     }
+    // Any other operation hides the apodization window.
+    if (FtNmrOperation != Apodize) LayoutPlot();
     m_SpectrumList.setCurSel(-1);
 }
 
@@ -328,14 +334,18 @@ void Cwm_FTNMRDLGDlg::OnAxisUnit() {
 
 void Cwm_FTNMRDLGDlg::RepaintPlot() {
     CorrectNmrBaseline();
-    invalidate(FtNmrPlotRect);
+    LayoutPlot();
+}
+
+void Cwm_FTNMRDLGDlg::LayoutPlot() {
+    const bool withWindow = FtNmrOperation == Apodize && WindowCurveShown && ApodizationCopyFits();
+    m_Plot.Update([&](std::vector<NmrPartDrawing>& parts) { parts = LayoutNmrPlot(FtNmrAxisUnit, withWindow); });
 }
 
 void Cwm_FTNMRDLGDlg::ShowReason(const std::string& why) { m_Answer.setText(why); }
 
 void Cwm_FTNMRDLGDlg::OnPaint(plat::DrawContext& dc) {
-    const bool withWindow = FtNmrOperation == Apodize && WindowCurveShown && ApodizationCopyFits();
-    const std::vector<NmrPartDrawing> parts = LayoutNmrPlot(FtNmrAxisUnit, withWindow);
+    const std::vector<NmrPartDrawing>& parts = *m_Plot;
     const plat::Owned<plat::Pen> red(plat::createPen(plat::PenSolid, 1, plat::rgb(255, 0, 0)));
     const plat::Owned<plat::Font> labelFont(plat::createFont(LabelFontSpec()));
     {
@@ -385,7 +395,7 @@ void Cwm_FTNMRDLGDlg::OnLButtonDown(unsigned, plat::Point at) {
         NmrWorkspaceBlock& ws = NmrWorkspace;
         ws.pendingPivot = ws.current().piv = NmrPointAtX(at.x);
         setItemText(Id::SpectrumValue, "Piv=" + Truncated(ws.current().piv));
-        invalidate(FtNmrPlotRect);
+        LayoutPlot();
     }
 }
 
@@ -448,7 +458,7 @@ void Cwm_FTNMRDLGDlg::OnMouseMove(unsigned, plat::Point at) {
         } else if (inner(RubberStart)) {
             RubberEnd = at;
             RubberShown = true;
-            invalidate(FtNmrPlotRect);
+            m_Plot.Repaint();
         }
     }
     if (LeftDragActive && FidLoadState == 0) {
@@ -498,7 +508,7 @@ void Cwm_FTNMRDLGDlg::OnRButtonUp(unsigned, plat::Point at) {
     }
     if (RightDragActive) plat::setCursor(plat::CursorShape::Arrow);
     RightDragActive = false;
-    if (RubberShown) invalidate(FtNmrPlotRect);
+    if (RubberShown) m_Plot.Repaint();
     RubberShown = false;
 }
 

@@ -3,9 +3,12 @@
 // with a scaled axis. English texts only.
 #pragma once
 #include "framework/generated.h"
+#include "framework/picture.h"
 #include "platform/types.h"
+#include "tools/instrumental/nmr_plot.h"
 
 #include <string>
+#include <vector>
 
 namespace plat {
 class Window;
@@ -32,8 +35,7 @@ public:
     // the cursor. Answers 1.
     int InitDialogData() override;
     void OnOpenFile() override;
-    // The curve and axis of the current slot, a zoom rectangle being drawn, then the
-    // framework's paint.
+    // The plot as last laid out, a zoom rectangle being drawn, then the framework's paint.
     void OnPaint(plat::DrawContext& dc) override;
     // Loads the default file the first time the cursor comes over the window.
     void OnSetCursor() override;
@@ -70,8 +72,11 @@ private:
     bool TurnPhase(double& pending, double dy, std::string& why);
     // Zooms to the drag's pixel range, or back to all points after a click.
     void ApplyZoom();
-    // Refreshes the baseline statistics the plot scales by and repaints the plot.
+    // Refreshes the baseline statistics the plot scales by and lays the plot out anew.
     void RepaintPlot();
+    // Lays the plot out anew from the current slot: its curves and axis in the chosen unit, and
+    // the apodization window while it is the one to draw.
+    void LayoutPlot();
     void ShowReason(const std::string& why);
     // Takes x into the drag's horizontal range (kept ordered).
     void TakeInX(int x);
@@ -85,4 +90,5 @@ private:
     plat::Point RubberStart, RubberEnd;
     bool RubberShown = false;
     bool WindowCurveShown = false;  // the last apodization window applied is the one to draw
+    PictureModel<std::vector<NmrPartDrawing>> m_Plot;
 };
