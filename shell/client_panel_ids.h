@@ -14,4 +14,5 @@ constexpr int AcidBaseLabel = 112, DictionaryLabel = 10278, ElectroLabel = 10282
 constexpr int PlotLabel = 117, MolViewLabel = 119, ConvertLabel = 121, GasEqLabel = 123;
 constexpr int TernaryLabel = 125, CalculatorLabel = 127, PlotLabel2 = 128, SolChartLabel = 130;
 constexpr int FtNmrLabel = 132;
+constexpr int SpareButton1 = 101, SpareButton2 = 102;  // hidden and disabled
 }  // namespace ClientId

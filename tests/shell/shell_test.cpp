@@ -166,11 +166,12 @@ TEST_F(Shell, MainWindowCarriesTheMenuAndThePanelOfPictureButtons) {
     Cwm_NONAMEClientDlg& p = panel(frame);
     for (const Tool& t : kTools) {
         if (!t.button) continue;
-        bool shown = t.button != 131;
+        bool shown = t.button != ClientId::FtNmr;
         EXPECT_EQ(p.item(t.button)->isVisible(), shown) << t.button;
         EXPECT_EQ(p.item(t.button)->isEnabled(), shown) << t.button;
     }
-    for (int id : {132, 101, 102}) EXPECT_FALSE(p.item(id)->isVisible()) << id;
+    for (int id : {ClientId::FtNmrLabel, ClientId::SpareButton1, ClientId::SpareButton2})
+        EXPECT_FALSE(p.item(id)->isVisible()) << id;
     for (const LabelTexts& l : kLabels) EXPECT_EQ(p.item(l.id)->text(), l.norwegian) << l.id;
     EXPECT_TRUE(kit::messageBoxes().empty()); // every picture found
 }
@@ -293,7 +294,7 @@ TEST_F(Shell, StartupToolOpensOnceOnTheFirstCursorMessage) {
         Cwm_MainWnd& frame = openMainWindow();
         EXPECT_EQ(StartupTool, c.tool);
         kit::hover(*frame.client());
-        kit::hover(*frame.client(), 105);
+        kit::hover(*frame.client(), ClientId::Periodic);
         kit::hover(*frame.client());
         if (c.templateName) {
             EXPECT_EQ(timesReached(c.templateName, boxes, modals), 1) << c.tool;

@@ -130,7 +130,7 @@ TEST_F(PropertyGraphs, PropertyAndViewRememberedAndRestored) {
         EXPECT_EQ(kit::field(dlg, PersysgrafId::FirstRadio), "Relativ atommasse  u");
         EXPECT_EQ(kit::buttonState(dlg, PersysgrafId::MainGroups) & plat::ButtonChecked, 0u);
         EXPECT_TRUE(kit::click(dlg, PersysgrafId::ElectronegativityRadio));
-        kit::capture(dlg); // the next paint takes the radio
+        kit::capture(dlg);
         EXPECT_EQ(PeriodicGraphProperty, PersysgrafId::ElectronegativityRadio);
         EXPECT_TRUE(kit::click(dlg, PersysgrafId::MainGroups));
         EXPECT_EQ(PeriodicGraphMainGroupsOnly, 1);
