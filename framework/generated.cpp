@@ -1,5 +1,7 @@
 #include "framework/generated.h"
 
+#include <cstring>
+
 namespace {
 const plat::Color kGrey = plat::rgb(192, 192, 192);
 const plat::Color kWhite = plat::rgb(255, 255, 255);
@@ -44,6 +46,8 @@ plat::FontSpec FixedPitchTable() {
 
 Look Label() { return GreyField().withFont(LabelFont()); }
 
+Look Superscript() { return GreyField().withFont(HelvFont(-8, 400)); }
+
 namespace {
 
 Look PictureLook(Look::Picture::Kind kind, const std::string& name, bool bitmap, int drawMode) {
@@ -69,6 +73,28 @@ Look ParentPicture(const std::string& name, bool bitmap, int drawMode) {
 void SetDialogTexts(plat::Dialog& dialog, const char* caption, const ControlText* texts, std::size_t count) {
     if (caption) dialog.setText(caption);
     for (std::size_t i = 0; i < count; ++i) dialog.setItemText(texts[i].id, texts[i].text);
+}
+
+void PlaceAgainstText(plat::Dialog& dialog, const TextAnchor* anchors, std::size_t count) {
+    for (std::size_t i = 0; i < count; ++i) {
+        const TextAnchor& a = anchors[i];
+        plat::Window* label = dialog.item(a.id);
+        plat::Window* base = dialog.item(a.baseId);
+        if (!label || !base) continue;
+        const std::string text = base->text();
+        std::size_t end = text.size();
+        if (a.mark) {
+            const std::size_t at = text.rfind(a.mark);
+            if (at == std::string::npos) continue;
+            end = a.before ? at : at + std::strlen(a.mark);
+        }
+        const int x = base->rect().left + base->textArea().left + base->textExtent(text.substr(0, end)).cx;
+        const int inset = label->textArea().left;
+        const int width = inset + label->textExtent(label->text()).cx + 1;
+        const int left = a.before ? x - width : x + a.gap - inset;
+        const plat::Rect r = label->rect();
+        label->move({left, r.top, left + width, r.bottom});
+    }
 }
 
 ControlRow Style(std::vector<int> ids, const Look& look) {

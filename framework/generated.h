@@ -66,6 +66,9 @@ plat::FontSpec HelvFont(int height, int weight);
 plat::FontSpec FixedPitchTable();
 // A grey field in the label font.
 Look Label();
+// A raised unit exponent or degree mark: a grey field in "Helv" of character height 8, so that
+// it fits the blanks a caption leaves for it.
+Look Superscript();
 // A picture button: the bitmap as its only (normal) state image, stretched.
 Look PictureButton(const std::string& bitmapName);
 // One image drawn by the button.
@@ -131,6 +134,26 @@ void SetDialogTexts(plat::Dialog& dialog, const char* caption, const ControlText
 template <std::size_t N>
 void SetDialogTexts(plat::Dialog& dialog, const char* caption, const ControlText (&texts)[N]) {
     SetDialogTexts(dialog, caption, texts, N);
+}
+
+// A label placed against the text of another control (a unit's exponent or degree mark, or the
+// unit text that follows one): from the measured width of that text in its control's font, so
+// that it stands beside it in either language's texts.
+struct TextAnchor {
+    int id;            // the label that is moved
+    int baseId;        // the control whose text it stands against
+    const char* mark;  // the last occurrence of this in the base's text; null: the whole text
+    bool before;       // true: the label's text ends a pixel before the mark begins (a degree
+                       // mark before "C"); false: it begins where the mark ends
+    int gap = 0;       // pixels left free after the mark
+};
+// Moves each label in turn (a later row may stand against a label moved before it), as wide as
+// its text and a pixel; its y and height stay. A row whose controls or mark are missing is passed
+// over.
+void PlaceAgainstText(plat::Dialog& dialog, const TextAnchor* anchors, std::size_t count);
+template <std::size_t N>
+void PlaceAgainstText(plat::Dialog& dialog, const TextAnchor (&anchors)[N]) {
+    PlaceAgainstText(dialog, anchors, N);
 }
 
 // The generated base over a framework window class (CSimModalDlg, CSimModelessDlg or

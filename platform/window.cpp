@@ -7,6 +7,12 @@
 #include "platform/widgets_p.h"
 
 #include <QAbstractButton>
+#include <QCheckBox>
+#include <QFontMetrics>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QStyleOptionFrame>
 #include <QComboBox>
 #include <QDialog>
 #include <QListWidget>
@@ -282,6 +288,42 @@ void Window::setFont(Font* font) {
         if (font) w->setFont(font->qfont());
         else if (w->parentWidget()) w->setFont(w->parentWidget()->font());
     }
+}
+
+Size Window::textExtent(std::string_view text) const {
+    QWidget* w = widget();
+    const QFontMetrics m = w ? w->fontMetrics() : QFontMetrics(QFont());
+    return Size{m.horizontalAdvance(toQt(text)), m.ascent() + m.descent()};
+}
+
+Rect Window::textArea() const {
+    QWidget* w = widget();
+    if (!w) return {};
+    const QFontMetrics m = w->fontMetrics();
+    const int line = m.ascent() + m.descent();
+    QRect r = w->rect();
+    if (auto* e = qobject_cast<QLineEdit*>(w)) {
+        // As the edit lays out its line: inside the frame and the text margins, two pixels in
+        // from each side, the line centred in the height.
+        QStyleOptionFrame panel;
+        panel.initFrom(e);
+        panel.lineWidth = e->hasFrame() ? e->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &panel, e) : 0;
+        r = e->style()->subElementRect(QStyle::SE_LineEditContents, &panel, e).marginsRemoved(e->textMargins());
+        r.adjust(2, 0, -2, 0);
+        r = QRect(r.left(), r.top() + (r.height() - line + 1) / 2, r.width(), line);
+    } else if (qobject_cast<QCheckBox*>(w) || qobject_cast<QRadioButton*>(w)) {
+        auto* b = static_cast<QAbstractButton*>(w);
+        QStyleOptionButton option;
+        option.initFrom(b);
+        option.text = b->text();
+        const bool radio = qobject_cast<QRadioButton*>(w) != nullptr;
+        r = b->style()->subElementRect(radio ? QStyle::SE_RadioButtonContents : QStyle::SE_CheckBoxContents,
+                                       &option, b);
+        r = QRect(r.left(), r.top() + (r.height() - line) / 2, r.width(), line);
+    } else if (auto* l = qobject_cast<QLabel*>(w)) {
+        r = l->contentsRect();
+    }
+    return Rect{r.left(), r.top(), r.left() + r.width(), r.top() + r.height()};
 }
 
 namespace {

@@ -91,6 +91,13 @@ public:
     // The font controls draw their text in; null: the dialog's.
     void setFont(Font* font);
     Font* font() const { return font_; }
+    // The size a one-line text takes in the font the window draws with: its advance, and the
+    // font's ascent plus descent (a superscript placed after a text measures that text).
+    Size textExtent(std::string_view text) const;
+    // Where the window draws its text, in its own client coordinates: beside the indicator of a
+    // check box or radio button, inside the frame and margins of a one-line edit, the whole of
+    // any other window. Empty without a window.
+    Rect textArea() const;
 
     // Destroys the window: the windows it owns go first, then onDestroy runs here, its
     // children go with it, then onPostDestroy (the object may delete itself there). Safe to

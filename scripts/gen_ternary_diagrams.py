@@ -25,7 +25,8 @@ The diagrams (sources in dats/README.md):
 
   Soil texture classes of the European Soil Database (after the FAO soil map): coarse,
   medium, medium fine, fine and very fine, their boundaries drawn as straight splines and the
-  class names placed in the classes.
+  class names placed in the classes (medium fine, too narrow for its name, shortened in two
+  lines).
 
 Run from anywhere; the files are committed and the build does not run this script:
     python3 scripts/gen_ternary_diagrams.py
@@ -122,13 +123,34 @@ SOIL_BOUNDARIES = [
     [(35, 0), (35, 65)],   # clay 35 across
     [(60, 0), (60, 40)],   # clay 60 across
 ]
-# Where each class name stands (clay, silt, tags): inside its class, the text running to the
-# right; the narrow medium fine class takes the small font.
-SOIL_LABELS = [(4, 8, ''), (22, 30, ''), (25, 64, '[sf]'), (44, 22, ''), (70, 5, '')]
+# Where each class name stands (clay, silt): inside its class, the text running to the right.
+# The medium fine class has its own lines (below).
+SOIL_LABELS = [(4, 8), (22, 30), None, (44, 22), (70, 5)]
+
+# The medium fine class is a band 37 pixels wide on the screen, its sides leaning half a pixel
+# per pixel of height, so a line 12 pixels high has about 31 pixels between them: narrower than
+# the class name in any label font. It takes a shortened name in two lines of the small font,
+# one over the other between the clay grid lines 20 and 30, each centred in the band at sand 7.5
+# by its width in pixels. A label starts 6.075 pixels right of its point; a per cent along the
+# base is 2.4786 pixels.
+MEDIUM_FINE_CLAY = [27.5, 22.5]
+
+
+def medium_fine_lines(words):
+    lines = []
+    for clay, (word, width) in zip(MEDIUM_FINE_CLAY, words):
+        silt = 92.5 - clay - (width / 2 + 6.075) / 2.4786
+        lines.append((clay, round(silt, 2), word + '[sf][-s]'))
+    return lines
 
 
 def soil(texts):
-    labels = [(c, s, name + tags + '[-s]') for (c, s, tags), name in zip(SOIL_LABELS, texts['classes'])]
+    labels = []
+    for place, name in zip(SOIL_LABELS, texts['classes']):
+        if place is None:
+            labels += medium_fine_lines(texts['medium_fine'])
+        else:
+            labels.append((place[0], place[1], name + '[-s]'))
     return {
         'name': texts['name'],
         'splines': [spline(b) for b in SOIL_BOUNDARIES],
@@ -153,6 +175,7 @@ NORWEGIAN = [
                   'Sand, masse-% (50-2000 µm)'],
         'corners': ['Leire', 'Silt', 'Sand'],
         'classes': ['Grov', 'Middels', 'Middels fin', 'Fin', 'Svært fin'],
+        'medium_fine': [('Midd.', 28), ('fin', 13)],
     }),
 ]
 
@@ -169,6 +192,7 @@ ENGLISH = [
                   'Sand, mass % (50-2000 µm)'],
         'corners': ['Clay', 'Silt', 'Sand'],
         'classes': ['Coarse', 'Medium', 'Medium fine', 'Fine', 'Very fine'],
+        'medium_fine': [('Med.', 24), ('fine', 18)],
     }),
 ]
 

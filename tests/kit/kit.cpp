@@ -16,13 +16,17 @@
 #include <QDir>
 #include <QEnterEvent>
 #include <QFocusEvent>
+#include <QGroupBox>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <deque>
 #include <filesystem>
 #include <memory>
@@ -454,6 +458,79 @@ void mouseRightDrag(plat::Window& window, int x0, int y0, int x1, int y1) {
     QApplication::sendEvent(w, &move);
     QTest::mouseRelease(w, Qt::RightButton, Qt::NoModifier, QPoint(x1, y1));
     processEvents();
+}
+
+namespace {
+
+// The controls whose texts the checks read: labels, one-line edits, check boxes, radio buttons.
+bool ShowsOneText(const plat::Window& control) {
+    QWidget* w = control.widget();
+    if (!w || !control.isVisible()) return false;
+    if (qobject_cast<QLabel*>(w) || qobject_cast<QLineEdit*>(w)) return true;
+    return qobject_cast<QCheckBox*>(w) || qobject_cast<QRadioButton*>(w);
+}
+
+plat::Rect Shifted(plat::Rect r, const plat::Rect& by) {
+    r.left += by.left;
+    r.right += by.left;
+    r.top += by.top;
+    r.bottom += by.top;
+    return r;
+}
+
+std::string Named(const plat::Window& control) {
+    return std::to_string(control.id()) + " \"" + control.text() + "\"";
+}
+
+}  // namespace
+
+std::vector<plat::Rect> wordBoxes(plat::Window& dialog, int id) {
+    std::vector<plat::Rect> boxes;
+    plat::Window* control = dialog.item(id);
+    if (!control || !control->widget()) return boxes;
+    const std::string text = control->text();
+    const plat::Rect area = Shifted(control->textArea(), control->rect());
+    const int line = control->textExtent("X").cy;
+    std::size_t i = 0;
+    while (i < text.size()) {
+        if (text[i] == ' ') {
+            ++i;
+            continue;
+        }
+        const std::size_t end = std::min(text.find(' ', i), text.size());
+        const int left = area.left + control->textExtent(text.substr(0, i)).cx;
+        const int right = area.left + control->textExtent(text.substr(0, end)).cx;
+        boxes.push_back({left, area.top, right, area.top + line});
+        i = end;
+    }
+    return boxes;
+}
+
+std::vector<std::string> hiddenTexts(plat::Window& dialog) {
+    std::vector<std::string> found;
+    const std::vector<plat::Window*> controls = dialog.children();
+    for (std::size_t k = 0; k < controls.size(); ++k) {
+        plat::Window& c = *controls[k];
+        if (!ShowsOneText(c) || c.text().find_first_not_of(' ') == std::string::npos) continue;
+        const plat::Rect area = c.textArea();
+        const plat::Size size = c.textExtent(c.text());
+        bool cut = size.cx > area.width() || size.cy > c.clientRect().height();
+        if (auto* label = qobject_cast<QLabel*>(c.widget())) {
+            const QRect wrapped = label->fontMetrics().boundingRect(
+                QRect(0, 0, area.width(), 10000), Qt::TextWordWrap, plat::toQt(c.text()));
+            cut = wrapped.width() > area.width() || wrapped.height() > area.height();
+        }
+        if (cut) found.push_back(Named(c) + " cut");
+        const std::vector<plat::Rect> words = wordBoxes(dialog, c.id());
+        for (std::size_t later = k + 1; later < controls.size(); ++later) {
+            plat::Window& over = *controls[later];
+            if (!over.isVisible() || qobject_cast<QGroupBox*>(over.widget())) continue;
+            const plat::Rect r = over.rect();
+            if (std::any_of(words.begin(), words.end(), [&](const plat::Rect& w) { return w.intersects(r); }))
+                found.push_back(Named(c) + " under " + Named(over));
+        }
+    }
+    return found;
 }
 
 QImage capture(plat::Window& window) {

@@ -104,6 +104,16 @@ void mouseRightDrag(plat::Window& window, int x0, int y0, int x1, int y1);
 // The window's drawing as an image (colour requests applied first).
 QImage capture(plat::Window& window);
 
+// The words of a control's text as drawn (each run of characters other than blanks), in the
+// dialog's client pixels: one line, left-aligned in the control's text area.
+std::vector<plat::Rect> wordBoxes(plat::Window& dialog, int id);
+// What keeps a text of the dialog from showing whole: for every visible label, edit, check box
+// and radio button with a text, "<id> \"text\" cut" when the text is wider or taller than its
+// text area (a label's wrapped lines counted), and "<id> \"text\" under <other>" for each control
+// created after it (so drawn over it) that lies on one of its words. Group boxes, whose inside
+// shows the dialog, and lists are passed over. Empty when every text shows whole.
+std::vector<std::string> hiddenTexts(plat::Window& dialog);
+
 // Checks every dialog template the program holds: no control id twice, every control inside its
 // dialog (a combo box's height counts its drop-down list, so only its width is checked).
 void expectTemplatesSound();

@@ -9,7 +9,10 @@
 #include "tools/periodic/element_properties.h"
 #include "tools/periodic/shared.h"
 
+#include <algorithm>
+#include <iterator>
 #include <string>
+#include <vector>
 
 Cwm_EgenskaperDlg* ElementPropertiesWindow = nullptr;
 
@@ -23,6 +26,30 @@ const ControlText EnglishButtonTexts[] = {
     {Id::Decay, "Decay"}, {Id::Help, "Help"}, {plat::IdCancel, "Close"}};
 
 Look TableFont() { return GreyField().withFont(FixedPitchTable()); }
+
+// The raised parts of the units: exponents and degree marks.
+const int RaisedUnitIds[] = {525, 527, 530, 533, 536, 538, 542, 544, 548, 550, 553, 555, 557};
+
+// Each unit's parts one after the other from the unit's first label, every part placed after the
+// measured text before it; a factor after an exponent a little apart, the metre a blank apart.
+const TextAnchor UnitPlaces[] = {
+    // left column: degrees, g/cm3, *10-10 m, cm3/mol, W cm-1 K-1
+    {526, 525, nullptr, false}, {536, 535, nullptr, false}, {533, 532, nullptr, false},
+    {534, 533, nullptr, false, 3}, {538, 537, nullptr, false}, {539, 538, nullptr, false},
+    {542, 541, nullptr, false}, {543, 542, nullptr, false, 2}, {544, 543, nullptr, false},
+    // right column: degrees, *10-10 m, J g-1 K-1, *106 Ohm-1 cm-1
+    {528, 527, nullptr, false}, {530, 529, nullptr, false}, {531, 530, nullptr, false, 3},
+    {548, 547, nullptr, false}, {549, 548, nullptr, false, 2}, {550, 549, nullptr, false},
+    {553, 552, nullptr, false}, {554, 553, nullptr, false, 2}, {555, 554, nullptr, false},
+    {556, 555, nullptr, false, 2}, {557, 556, nullptr, false}};
+
+std::vector<int> UnraisedLabelIds() {
+    std::vector<int> ids;
+    for (int id : IdRange(EgenskaperId::FirstLabel, EgenskaperId::LastLabel))
+        if (std::find(std::begin(RaisedUnitIds), std::end(RaisedUnitIds), id) == std::end(RaisedUnitIds))
+            ids.push_back(id);
+    return ids;
+}
 
 }  // namespace
 
@@ -41,7 +68,8 @@ std::vector<ControlRow> Cwm_EgenskaperBaseDlg::ControlTable() {
         Style({Id::FocusField}, GreyField()),
         Style({Id::Spare}, TableFont()),
         Style({Id::AcidBaseLabel}, GreyField()),
-        Style(IdRange(Id::FirstLabel, Id::LastLabel), GreyField()),
+        Style(UnraisedLabelIds(), GreyField()),
+        Style(RaisedUnitIds, Superscript()),
         Style({Id::LeftBracket, Id::RightBracket}, GreyField()),
     };
     for (int i = 0; i < 5; ++i) rows.push_back(Bind(m_ModeRadios[i], Id::FirstModeRadio + i, GreyField()));
@@ -60,7 +88,10 @@ Cwm_EgenskaperDlg::Cwm_EgenskaperDlg() {
     on(Id::Help, plat::Notify::Clicked, [this] { OnHelp(); });
 }
 
-int Cwm_EgenskaperDlg::InitDialogData() { return 1; }
+int Cwm_EgenskaperDlg::InitDialogData() {
+    PlaceAgainstText(*this, UnitPlaces);
+    return 1;
+}
 
 void Cwm_EgenskaperDlg::ShowElementProperties() {
     m_List.resetContent();

@@ -95,13 +95,13 @@ std::vector<ListHeading> ListHeadings(int mode, int languageCode) {
                     {562, "Spin"},       {563, "  (I)"},           {564, "Relative"},
                     {565, "receptivity"}, {569, "Resonance"},      {570, "freq.(MHz)"},
                     {571, "Magnetic"},   {572, "moment"},          {573, "Magnetogyric"},
-                    {574, "ratio (rad/T s)"}, {575, "Quadropole"}, {576, "moment"}};
+                    {574, "ratio (rad/T s)"}, {575, "Quadrupole"}, {576, "moment"}};
         return {{184, "Stabile"},      {185, "isotoper"},          {558, "Naturlig"},
                 {559, "forekomst(%)"}, {560, "Atommasse"},         {561, "    (u)"},
                 {562, "Spinn"},        {563, "   (I)"},            {564, "Relativ"},
                 {565, "reseptivitet"}, {569, "Resonans"},          {570, "frekv.(MHz)"},
                 {571, "Magnetisk"},    {572, "moment"},            {573, "Magnetogyrisk"},
-                {574, "forhold(rad/T s)"}, {575, "Kvadropol"},     {576, "moment"}};
+                {574, "forhold(rad/T s)"}, {575, "Kvadrupol"},     {576, "moment"}};
     case ListModeHistory:
         // The history heading follows the description file's language, so only the two
         // languages that have one get it.

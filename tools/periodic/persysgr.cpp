@@ -26,6 +26,14 @@ const ControlText Superscripts[13] = {
     {117, "o"}, {118, "o"}, {119, "3"}, {120, "-10"}, {121, "-10"}, {122, "3"}, {123, "-1"}, {124, "-1"},
     {125, "6"}, {126, "-1"}, {127, "-1"}, {128, "-1"}, {129, "-1"}};
 
+// Where each superscript stands in its radio's caption: after the unit it raises, a degree mark
+// before its "C". The captions leave blanks there, narrower in some texts than others.
+const TextAnchor SuperscriptPlaces[13] = {
+    {117, 102, "C", true},     {118, 103, "C", true},     {119, 104, "cm", false},  {120, 105, "*10", false},
+    {121, 106, "*10", false},  {122, 107, "cm", false},   {123, 109, "Jg", false},  {124, 109, "K", false},
+    {125, 110, "*10", false},  {126, 110, "Ohm", false},  {127, 110, "cm", false},  {129, 111, "Wcm", false},
+    {128, 111, "K", false}};
+
 // The graph area below the band that a new property or view repaints.
 const plat::Rect kGraphArea{0, 130, 635, 426};
 
@@ -43,7 +51,7 @@ plat::FontSpec SymbolFont() {
 std::vector<ControlRow> Cwm_PERSYSGRAFBaseDlg::ControlTable() {
     std::vector<ControlRow> rows;
     for (int i = 0; i < 16; ++i) rows.push_back(Bind(m_Radios[i], Id::FirstRadio + i, GreyField()));
-    rows.push_back(Style(IdRange(Id::FirstSuperscript, Id::LastSuperscript), GreyField()));
+    rows.push_back(Style(IdRange(Id::FirstSuperscript, Id::LastSuperscript), Superscript()));
     rows.push_back(Style({Id::Band}, GreyField()));
     rows.push_back(Bind(m_MainGroups, Id::MainGroups, GreyField()));
     return rows;
@@ -60,6 +68,7 @@ int Cwm_PERSYSGRAFDlg::InitDialogData() {
     m_hBackBrush = plat::stockBrush(plat::StockWhiteBrush);
     m_bOwnBackBrush = 0;
     if (EnglishTexts()) SetDialogTexts(*this, "VORNAT - PERIODIC TABLE - GRAPHICS", EnglishControlTexts);
+    PlaceAgainstText(*this, SuperscriptPlaces);
     if (PeriodicGraphProperty < GraphPropertyFirst || PeriodicGraphProperty > GraphPropertyLast)
         PeriodicGraphProperty = GraphPropertyFirst;
     Radio(PeriodicGraphProperty).setCheck(1);

@@ -80,3 +80,12 @@ void DrawTernaryDrawing(plat::DrawContext& dc, const std::vector<TernaryPrimitiv
         }
     }
 }
+
+plat::Rect TernaryTextBox(const TernaryPrimitive& text) {
+    const plat::Owned<plat::Font> font(TimesFont(text.fontHeight, text.escapement));
+    plat::DrawContext dc;
+    plat::DrawStateGuard state(dc);
+    dc.select(font.get());
+    const plat::Size size = dc.textExtent(text.text);
+    return {text.x1, text.y1, text.x1 + size.cx, text.y1 + size.cy};
+}

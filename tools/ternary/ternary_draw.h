@@ -5,6 +5,8 @@
 
 #include <vector>
 
+#include "platform/types.h"
+
 namespace plat {
 class DrawContext;
 }
@@ -14,3 +16,7 @@ class DrawContext;
 // heights and escapements; black, or blue where marked. The context's state is put back
 // afterwards.
 void DrawTernaryDrawing(plat::DrawContext& dc, const std::vector<TernaryPrimitive>& drawing);
+
+// The box an unrotated text of the list covers where it is drawn: from its top-left point, as
+// wide as the text and as high as its font's ascent and descent.
+plat::Rect TernaryTextBox(const TernaryPrimitive& text);

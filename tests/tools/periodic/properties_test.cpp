@@ -366,7 +366,7 @@ TEST_F(PropertiesWindow, HistoryShowsAtMost98Rows) {
     EXPECT_EQ(rows[97], std::string(75, char('a' + 97 % 26)));
 }
 
-TEST_F(PropertiesWindow, CapturedInEveryMode) {
+TEST_F(PropertiesWindow, EveryLabelHeadingAndUnitShowsWholeInEveryModeAndLanguage) {
     // Set VORNAT_CAPTURE_DIR to keep the pictures.
     const char* dir = std::getenv("VORNAT_CAPTURE_DIR");
     for (int language : {LanguageNorwegian, LanguageEnglish}) {
@@ -375,6 +375,7 @@ TEST_F(PropertiesWindow, CapturedInEveryMode) {
             ElementListMode = mode;
             Cwm_EgenskaperDlg* w = Click(mode == 0 ? 50 : 92);
             ASSERT_NE(w, nullptr);
+            EXPECT_EQ(kit::hiddenTexts(*w), std::vector<std::string>{}) << language << " mode " << mode;
             QImage image = kit::capture(*w);
             EXPECT_FALSE(image.isNull());
             if (dir)
@@ -385,6 +386,23 @@ TEST_F(PropertiesWindow, CapturedInEveryMode) {
         kit::processEvents();
     }
     EXPECT_TRUE(kit::messageBoxes().empty());
+}
+
+TEST_F(PropertiesWindow, EachUnitPartFollowsTheTextBeforeIt) {
+    // *10-10 m, the degree mark and C, W cm-1 K-1, *106 Ohm-1: each part right after the one
+    // before; a factor after an exponent two pixels apart, the metre a blank's width.
+    const int units[][4] = {{532, 533, 534, 0}, {525, 526, 0, 0}, {541, 542, 543, 544}, {552, 553, 554, 555}};
+    auto gapBefore = [](int id) { return id == 534 ? 3 : id == 543 || id == 554 ? 2 : 0; };
+    Cwm_EgenskaperDlg* w = Click(26);
+    ASSERT_NE(w, nullptr);
+    for (const auto& unit : units) {
+        for (int i = 0; i + 1 < 4 && unit[i + 1] != 0; ++i) {
+            const std::vector<plat::Rect> before = kit::wordBoxes(*w, unit[i]);
+            const std::vector<plat::Rect> after = kit::wordBoxes(*w, unit[i + 1]);
+            ASSERT_FALSE(before.empty() || after.empty()) << unit[i];
+            EXPECT_EQ(after.front().left - before.back().right, gapBefore(unit[i + 1])) << unit[i + 1];
+        }
+    }
 }
 
 }  // namespace

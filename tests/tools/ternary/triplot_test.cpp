@@ -12,12 +12,15 @@
 #include "settings/settings.h"
 #include "tools/run_functions.h"
 #include "tools/ternary/ternary_experiment.h"
+#include "tools/ternary/ternary_draw.h"
 #include "tools/ternary/ternary_geometry.h"
 
 #include "kit/kit.h"
 
 #include <QFile>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -87,6 +90,65 @@ protected:
     int savedLanguage_ = 0;
     TernaryPlotSettingsValues savedSettings_;
 };
+
+// True when a line of the pen's width, drawn from (x1, y1) to (x2, y2), reaches into the box.
+bool LineTouches(double x1, double y1, double x2, double y2, int pen, const plat::Rect& box) {
+    const double half = pen / 2.0;
+    const int steps = 4 * static_cast<int>(std::ceil(std::hypot(x2 - x1, y2 - y1))) + 1;
+    for (int i = 0; i <= steps; ++i) {
+        const double x = x1 + (x2 - x1) * i / steps, y = y1 + (y2 - y1) * i / steps;
+        if (x + half >= box.left && x - half < box.right && y + half >= box.top && y - half < box.bottom)
+            return true;
+    }
+    return false;
+}
+
+// What a label of the drawing meets: "<label> on <what>" for each axis number or other text its
+// box overlaps and each triangle side or spline curve that reaches into it (the grid, which
+// every label crosses, left out).
+std::vector<std::string> LabelCollisions(const TernaryDiagram& diagram, TernaryPlotSettingsValues settings,
+                                         int language) {
+    settings.gridDirection = 0;
+    settings.hideText = 0;
+    const std::vector<TernaryPrimitive> drawing = BuildTernaryDrawing(diagram, settings, ScreenTernaryDevice(), language);
+    settings.hideText = 1;
+    // The labels come last: the drawing without them is the same list up to them.
+    const std::size_t labels = BuildTernaryDrawing(diagram, settings, ScreenTernaryDevice(), language).size();
+    std::vector<std::string> found;
+    for (std::size_t i = labels; i < drawing.size(); ++i) {
+        const plat::Rect box = TernaryTextBox(drawing[i]);
+        for (std::size_t j = 0; j < drawing.size(); ++j) {
+            const TernaryPrimitive& p = drawing[j];
+            bool meets = false;
+            if (j == i || p.shape == TernaryShape::Rectangle || p.shape == TernaryShape::Ellipse) continue;
+            if (p.shape == TernaryShape::Text) meets = p.escapement == 0 && TernaryTextBox(p).intersects(box);
+            if (p.shape == TernaryShape::Line) meets = LineTouches(p.x1, p.y1, p.x2, p.y2, p.pen, box);
+            for (std::size_t k = 0; p.shape == TernaryShape::Polyline && k + 1 < p.points.size(); ++k)
+                meets = meets || LineTouches(p.points[k].x, p.points[k].y, p.points[k + 1].x, p.points[k + 1].y, p.pen, box);
+            if (meets) found.push_back(drawing[i].text + " on " + (p.shape == TernaryShape::Text ? p.text : "a line"));
+        }
+    }
+    return found;
+}
+
+TEST_F(TernaryPlot, ShippedLabelsStayClearOfTheAxisNumbersAndTheLines) {
+    copyShippedDiagrams();
+    for (int language : {LanguageNorwegian, LanguageEnglish}) {
+        std::vector<Record> records;
+        ASSERT_EQ(ReadRecordFile(ExperimentFilePath(language), records), FileOk);
+        ASSERT_EQ(records.size(), 2u);
+        for (const Record& record : records) {
+            ExperimentRecord diagram = ReadExperimentRecord(record);
+            ParseTernaryDataSets(diagram.diagram.sets, language);
+            SCOPED_TRACE(diagram.name);
+            // As saved, and with the numbers as fractions, which stand wider.
+            for (int percent : {1, 0}) {
+                diagram.settings.percent = percent;
+                EXPECT_EQ(LabelCollisions(diagram.diagram, diagram.settings, language), std::vector<std::string>{});
+            }
+        }
+    }
+}
 
 TEST_F(TernaryPlot, OpensEmptyWithTheSavedDiagramsTheTextsAndTheSettings) {
     copyShippedDiagrams();
