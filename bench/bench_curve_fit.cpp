@@ -46,11 +46,10 @@ BENCHMARK(BM_FitAllEightModels)->Arg(1000)->Unit(benchmark::kMillisecond);
 // scipy.optimize.curve_fit from A = 1, B = 0.1 (C = 0.01) takes about 381 us for the
 // exponential, 459 us for the power, 98 us for the linear, 596 us for the logarithmic, 177 us
 // for the reciprocal and 1900 us for the rational model; numpy.polyfit takes about 52 us for
-// degree 1, 77 us for degree 2 and 94 us for degree 3. Here (one run): linear 4 us,
-// logarithmic 13 us, reciprocal 5 us, rational 5 us, quadratic 8 us, cubic 8 us, but the
-// exponential 1.0 ms and the power 1.1 ms, two and a half times curve_fit: their direct search
-// (a grid of up to 51 x 51 points and 200 steps, each over every point) keeps its order of sums,
-// so that it shows the same digits, and the 200 steps are bound by those sums' chains of adds.
+// degree 1, 77 us for degree 2 and 94 us for degree 3. Here (one run, shared machine): linear
+// 8 us, logarithmic 19 us, reciprocal 7 us, rational 6 us, quadratic 11 us, cubic 14 us, the
+// exponential 67 us and the power 105 us: their refinement solves for A in closed form and
+// takes Newton's steps on B alone, a handful of passes with one exponential a point each.
 void BM_FitOneModel(benchmark::State& state) {
     const int n = 1000, model = static_cast<int>(state.range(0));
     std::vector<float> x, y, workX(n), workY(n);

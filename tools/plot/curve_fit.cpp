@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <utility>
 #include <vector>
 
@@ -12,9 +13,8 @@ namespace {
 constexpr double LargestResidual = 1e153;
 constexpr double LargestExponent = 705.0;
 constexpr double LargestLogIntercept = 100.0;
-constexpr int GridSteps = 50;
-constexpr int SearchIterations = 200;
-constexpr double StepShrinkPower = 9.16711 / 200.0 + 0.00520684;
+const double LogSmallestFloat = std::log(static_cast<double>(std::numeric_limits<float>::denorm_min()));
+const double LogLargestFloat = std::log(static_cast<double>(FLT_MAX));
 
 float SaturatedFloat(double v) {
     if (v > FLT_MAX) return FLT_MAX;
@@ -55,313 +55,140 @@ bool AddResidual(double y, double predicted, double& sum) {
     return true;
 }
 
-// Past this size of the exponents' change, a series takes the place of exp in the search.
-constexpr double SeriesLimit = 1.0 / 64.0;
-
-// e^z by its series to z^7, for |z| <= SeriesLimit: the next term is below 1e-19 of the value.
-inline double SeriesExp(double z) {
-    return 1.0 + z * (1.0 + z * (1.0 / 2 + z * (1.0 / 6 + z * (1.0 / 24 + z * (1.0 / 120 +
-           z * (1.0 / 720 + z * (1.0 / 5040)))))));
-}
-
-// Scratch arrays of the search, kept between calls so that a fit allocates nothing once they
-// have grown.
-struct SearchScratch {
-    std::vector<double> u, grid, current, ratio, inverse, trial;
+// The least squares of an exponential (u = X) or power (u = ln X) model Y = A*e^(B*u) as a
+// problem in B alone: for a given B the best A is sum(Y*f)/sum(f^2), f = e^(B*u), which leaves
+// SSE(B) = sum(Y^2) - sum(Y*f)^2/sum(f^2). Its minimum is the maximum of
+// L(B) = 2 ln sum(Y*f) - ln sum(f^2) (every Y is positive), which Newton's method finds from the
+// linearised B in a few passes over the points, each with one exponential a point.
+struct ProfilePoint {
+    double b = 0.0, a = 0.0;                           // B and its best A
+    double value = 0.0, slope = 0.0, curvature = 0.0;  // L and its derivatives
 };
 
-SearchScratch& Scratch() {
-    thread_local SearchScratch scratch;
-    return scratch;
-}
-
-double* Room(std::vector<double>& v, size_t size) {
-    if (v.size() < size) v.resize(size);
-    return v.data();
-}
-
-// The SSE of Y for an exponential (u = X) or power (u = ln X) model Y = A*e^(B*u) from the
-// factors e^(B*u) of one B: the search moves A and B in turn, so the factors of a B serve every
-// A tried with it. SSEs are doubles here; -1 marks a point where the model cannot be evaluated.
-class ExpPowerSse {
+class ExpPowerProfile {
 public:
-    ExpPowerSse(int model, int n, const float* x, const float* y, SearchScratch& scratch)
-        : model_(model), n_(n), y_(y), u_(Room(scratch.u, static_cast<size_t>(n))) {
+    ExpPowerProfile(int model, int n, const float* x, const float* y, std::vector<double>& room)
+        : model_(model), n_(n), y_(y) {
+        if (room.size() < static_cast<size_t>(n)) room.resize(static_cast<size_t>(n));
+        u_ = room.data();
         for (int i = 0; i < n; ++i) {
             u_[i] = model == FitPower ? std::log(static_cast<double>(x[i])) : x[i];
-            largestU_ = std::max(largestU_, std::fabs(u_[i]));
+            lowestU_ = std::min(lowestU_, u_[i]);
+            highestU_ = std::max(highestU_, u_[i]);
         }
+        largestU_ = std::max(std::fabs(lowestU_), std::fabs(highestU_));
     }
-    int size() const { return n_; }
 
-    // The factors of b into f; false when the model cannot be evaluated at some point.
-    bool Factors(double b, double* f) const {
-        for (int i = 0; i < n_; ++i)
-            if (!ExpPowerFactor(model_, b, u_[i], f[i])) return false;
-        return true;
+    // L and its first two derivatives at b, where the model can be evaluated (no exponent B*u
+    // of 705 or more) and the best A lies within the floats above 0; false elsewhere. The
+    // factors are taken as e^(B*(u - r)), with r the end of the u range that makes every
+    // exponent at most 0: a constant factor does not change L, and so none of them overflows.
+    bool Evaluate(double b, ProfilePoint& p) const {
+        if (!(std::fabs(b) * largestU_ < LargestExponent)) return false;
+        const double r = b >= 0.0 ? highestU_ : lowestU_;
+        double yf = 0.0, yfu = 0.0, yfuu = 0.0, ff = 0.0, ffu = 0.0, ffuu = 0.0;
+        for (int i = 0; i < n_; ++i) {
+            const double v = u_[i] - r;
+            const double f = std::exp(b * v);
+            const double yi = y_[i] * f, fi = f * f;
+            yf += yi;
+            yfu += yi * v;
+            yfuu += yi * v * v;
+            ff += fi;
+            ffu += fi * v;
+            ffuu += fi * v * v;
+        }
+        if (!(yf > 0.0) || !(ff > 0.0) || !std::isfinite(yf + yfu + yfuu + ff + ffu + ffuu)) return false;
+        const double logA = std::log(yf / ff) - b * r;
+        if (!(logA > LogSmallestFloat && logA < LogLargestFloat)) return false;
+        // The means and spreads of v weighted by Y*f and by f^2.
+        const double m1 = yfu / yf, m2 = ffu / ff;
+        p.b = b;
+        p.a = std::exp(logA);
+        p.value = 2.0 * std::log(yf) - std::log(ff);
+        p.slope = 2.0 * (m1 - m2);
+        p.curvature = 2.0 * (yfuu / yf - m1 * m1) - 4.0 * (ffuu / ff - m2 * m2);
+        return std::isfinite(p.value) && std::isfinite(p.slope) && std::isfinite(p.curvature);
     }
-    double Sse(double a, const double* f) const {
+
+    // The best A for b (0 or no number where it cannot be formed).
+    double BestA(double b) const {
+        const double r = b >= 0.0 ? highestU_ : lowestU_;
+        double yf = 0.0, ff = 0.0;
+        for (int i = 0; i < n_; ++i) {
+            const double f = std::exp(b * (u_[i] - r));
+            yf += y_[i] * f;
+            ff += f * f;
+        }
+        return yf / ff * std::exp(-b * r);
+    }
+
+    // The SSE of Y at (a, b), or -1 where the model cannot be evaluated at a point (see
+    // ExpPowerFactor) or the sum reaches 1e306 or is no number.
+    double Sse(double a, double b) const {
         double sum = 0.0;
         for (int i = 0; i < n_; ++i) {
-            const double r = y_[i] - a * f[i];
+            double f = 0.0;
+            if (!ExpPowerFactor(model_, b, u_[i], f)) return -1.0;
+            const double r = y_[i] - a * f;
             sum += r * r;
         }
-        return Checked(sum);
-    }
-    // The SSE at (a, b) from factors formed afresh into f.
-    double Sse(double a, double b, double* f) const { return Factors(b, f) ? Sse(a, f) : -1.0; }
-
-    // The SSEs at a1 and at a2 from the same factors, in one pass; the factors are first
-    // multiplied by by[i] where by is given (a move of B not yet applied to them).
-    void SsePair(double a1, double a2, double* f, const double* by, double& s1, double& s2) const {
-        double sum1 = 0.0, sum2 = 0.0;
-        for (int i = 0; i < n_; ++i) {
-            if (by != nullptr) f[i] *= by[i];
-            const double r1 = y_[i] - a1 * f[i];
-            const double r2 = y_[i] - a2 * f[i];
-            sum1 += r1 * r1;
-            sum2 += r2 * r2;
-        }
-        s1 = Checked(sum1);
-        s2 = Checked(sum2);
+        return sum < LargestResidual * LargestResidual ? sum : -1.0;
     }
 
-    // out := e^(d*u), by a short series once d*u is small.
-    void Ratios(double d, double* out) const {
-        const bool series = std::fabs(d) * largestU_ <= SeriesLimit;
-        for (int i = 0; i < n_; ++i) out[i] = series ? SeriesExp(d * u_[i]) : std::exp(d * u_[i]);
-    }
-    // out := f * e^(d*u): the factors of b + d from those of b.
-    void Shift(double d, const double* f, double* out) const {
-        Ratios(d, out);
-        for (int i = 0; i < n_; ++i) out[i] *= f[i];
-    }
-
-    // The SSEs at a with b + d and with b - d, from the factors f of b: e^((b +- d)*u) is
-    // f * e^(+-d*u), so one exponential a point serves both; once the step is small, the even and
-    // odd parts of a short series give e^(d*u) and e^(-d*u) together, to the last bit or so.
-    // ratio and inverse receive e^(d*u) and e^(-d*u).
-    void NeighbourSses(double a, double b, double d, const double* f, double* ratio,
-                       double* inverse, double& up, double& down) const {
-        double sumUp = 0.0, sumDown = 0.0;
-        if (std::fabs(d) * largestU_ <= SeriesLimit) {
-            // The ratios first, in a loop of their own that the sums' order does not hold back.
-            for (int i = 0; i < n_; ++i) {
-                const double z = d * u_[i], w = z * z;
-                const double even = 1.0 + w * (1.0 / 2 + w * (1.0 / 24 + w * (1.0 / 720)));
-                const double odd = z * (1.0 + w * (1.0 / 6 + w * (1.0 / 120 + w * (1.0 / 5040))));
-                ratio[i] = even + odd;
-                inverse[i] = even - odd;
-            }
-            for (int i = 0; i < n_; ++i) {
-                const double rUp = y_[i] - a * (f[i] * ratio[i]);
-                const double rDown = y_[i] - a * (f[i] * inverse[i]);
-                sumUp += rUp * rUp;
-                sumDown += rDown * rDown;
-            }
-        } else {
-            for (int i = 0; i < n_; ++i) {
-                ratio[i] = std::exp(d * u_[i]);
-                inverse[i] = 1.0 / ratio[i];
-                const double rUp = y_[i] - a * (f[i] * ratio[i]);
-                const double rDown = y_[i] - a * (f[i] * inverse[i]);
-                sumUp += rUp * rUp;
-                sumDown += rDown * rDown;
-            }
-        }
-        up = Valid(b + d, f, ratio) ? Checked(sumUp) : -1.0;
-        down = Valid(b - d, f, inverse) ? Checked(sumDown) : -1.0;
-    }
-
-    // Whether the model can be evaluated at b, whose factors are f (times by, when given): only
-    // a B whose exponents come near the double range can fail.
-    bool Valid(double b, const double* f, const double* by = nullptr) const {
-        if (std::fabs(b) * largestU_ < LargestExponent) return true;
-        for (int i = 0; i < n_; ++i) {
-            if (model_ == FitExponential && !(std::fabs(b * u_[i]) < LargestExponent)) return false;
-            const double factor = by != nullptr ? f[i] * by[i] : f[i];
-            if (model_ == FitPower && (factor == 0.0 || factor == HUGE_VAL)) return false;
-        }
-        return true;
-    }
-
-    // The Gauss-Newton step (da, db) of the least-squares problem at (a, b) from its factors;
-    // false when the step cannot be formed.
-    bool NewtonStep(double a, const double* f, double& da, double& db) const {
-        double jaa = 0.0, jab = 0.0, jbb = 0.0, ra = 0.0, rb = 0.0;
-        for (int i = 0; i < n_; ++i) {
-            const double ja = f[i];             // d(prediction)/dA
-            const double jb = a * u_[i] * f[i];  // d(prediction)/dB
-            const double r = y_[i] - a * f[i];
-            jaa += ja * ja;
-            jab += ja * jb;
-            jbb += jb * jb;
-            ra += ja * r;
-            rb += jb * r;
-        }
-        const double det = jaa * jbb - jab * jab;
-        if (!(det != 0.0) || !std::isfinite(det)) return false;
-        da = (ra * jbb - rb * jab) / det;
-        db = (rb * jaa - ra * jab) / det;
-        return std::isfinite(da) && std::isfinite(db);
-    }
+    // The span of u, which sets the scale of a step in B.
+    double Span() const { return highestU_ - lowestU_; }
 
 private:
-    // A sum of squared residuals, or -1 when a residual reached 1e153 or was no number: the sum
-    // then is at least 1e306 (or no number); a sum that large from smaller residuals fails too,
-    // an SSE far beyond what a float can hold.
-    static double Checked(double sum) { return sum < LargestResidual * LargestResidual ? sum : -1.0; }
-
     int model_;
     int n_;
     const float* y_;
-    double* u_;
-    double largestU_ = 0.0;
+    double* u_ = nullptr;
+    double lowestU_ = HUGE_VAL, highestU_ = -HUGE_VAL, largestU_ = 0.0;
 };
 
-struct SearchPoint {
-    double a, b, sse;
-};
-
-// The direct search, its grid: A from A0 down to 0 in 50 steps, and for each A, B from B0 down
-// towards 0 while the SSE does not grow. Returns the best point, starting from (A0, B0) with SSE
-// s0. The factors of B_k = B0*(1 - k/50) are those of B_(k-1) times e^(-B0*u/50); each |B_k| is
-// at most |B0|, so where the model can be evaluated at B0 it can at every B_k.
-SearchPoint SearchGrid(const ExpPowerSse& model, SearchScratch& scratch, double a0, double b0,
-                       double s0) {
-    const size_t n = static_cast<size_t>(model.size());
-    double* factors = Room(scratch.grid, n * (GridSteps + 2));  // row k: the factors of B_k
-    double* ratio = factors + n * (GridSteps + 1);
-    int formed = 0;  // rows 0 to formed - 1 hold their factors
-    // The SSE at the next A is taken in the same pass as the one at this A: two sums side by
-    // side cost little more than one. ahead[k] holds it for B_k where known[k] says so.
-    double ahead[GridSteps + 1] = {};
-    bool known[GridSteps + 1] = {};
-    SearchPoint best{a0, b0, s0};
-    for (int j = 0; j <= GridSteps; ++j) {
-        const double a = a0 * (1.0 - static_cast<double>(j) / GridSteps);
-        const double nextA = a0 * (1.0 - static_cast<double>(j + 1) / GridSteps);
-        double previous = 0.0;
-        bool knownNow[GridSteps + 1];
-        double sseNow[GridSteps + 1];
-        std::copy(known, known + GridSteps + 1, knownNow);
-        std::copy(ahead, ahead + GridSteps + 1, sseNow);
-        std::fill(known, known + GridSteps + 1, false);
-        for (int k = 0; k <= GridSteps; ++k) {
-            const double b = b0 * (1.0 - static_cast<double>(k) / GridSteps);
-            double* row = factors + n * k;
-            if (k == formed) {
-                if (k == 0) {
-                    if (!model.Factors(b, row)) return best;  // the grid stops where it fails
-                } else {
-                    if (k == 1) model.Ratios(-b0 / GridSteps, ratio);
-                    for (size_t i = 0; i < n; ++i) row[i] = row[i - n] * ratio[i];
-                }
-                ++formed;
-            }
-            double s = sseNow[k];
-            if (!knownNow[k]) {
-                model.SsePair(a, nextA, row, nullptr, s, ahead[k]);
-                known[k] = j < GridSteps;
-            }
-            if (s < 0.0) return best;
-            if (k >= 1 && s > previous) break;
-            if (s < best.sse) best = {a, b, s};
-            previous = s;
-        }
+// The least-squares minimum nearest b0, by Newton's steps on L'(B) = 0 that climb L. Until the
+// maximum is bracketed, a step goes at most `reach` (the scale of the data at first, doubled
+// with each such step taken), so that a long step cannot carry the search past the maximum into
+// another valley. A B where the best fit cannot be formed, or where L fell, bounds the search
+// on its side; within bounds on both sides, a Newton step that leaves them or a curvature of
+// the wrong sign gives way to bisection. The search ends at a point whose Newton step is below
+// 1e-13 of B (the step's own error is then far smaller still) or whose bounds lie that close.
+// False when no start is found where the best fit can be formed.
+bool ProfileMinimum(const ExpPowerProfile& profile, double b0, ProfilePoint& p) {
+    constexpr int MaxEvaluations = 200;
+    constexpr double Converged = 1e-13;
+    // A start where the best fit cannot be formed: halfway to B = 0 until it can.
+    double b = b0;
+    for (int k = 0; !profile.Evaluate(b, p); ++k) {
+        if (k == 60 || b == 0.0) return false;
+        b = k < 59 ? 0.5 * b : 0.0;
     }
-    return best;
-}
-
-// Takes the better of two neighbours when it lowers the SSE: + wins only when below the other
-// (a tie goes to -); a side that failed (-1) is never taken. Answers +1, -1 or 0.
-int Choose(double up, double down, double current) {
-    if (up >= 0.0 && (down < 0.0 || up < down) && up < current) return 1;
-    if (down >= 0.0 && down < current) return -1;
-    return 0;
-}
-
-// The direct search, its steps: 200 iterations moving A, then B, by a step that shrinks each
-// time, to whichever side lowers the SSE.
-SearchPoint SearchSteps(const ExpPowerSse& model, SearchScratch& scratch, SearchPoint p) {
-    const size_t n = static_cast<size_t>(model.size());
-    double* current = Room(scratch.current, n);
-    double* ratio = Room(scratch.ratio, n);
-    double* inverse = Room(scratch.inverse, n);
-    if (!model.Factors(p.b, current)) return p;
-    double stepA = 8.0 * p.a / GridSteps;
-    double stepB = 8.0 * p.b / GridSteps;
-    const double* pending = nullptr;  // the ratios of the last move of B, when not yet applied
-    bool failed = false;
-    for (int t = 1; t <= SearchIterations && p.sse != 0.0 && !failed; ++t) {
-        const double divisor =
-            2.0 - std::pow(static_cast<double>(t) / SearchIterations, StepShrinkPower);
-        double up = 0.0, down = 0.0;
-
-        stepA /= divisor;
-        if (stepA != 0.0) {
-            model.SsePair(p.a + stepA, p.a - stepA, current, pending, up, down);
-            pending = nullptr;
-            failed = up < 0.0 || down < 0.0;
-            const int side = Choose(up, down, p.sse);
-            if (side != 0) {
-                p.a += side * stepA;
-                p.sse = side > 0 ? up : down;
-            }
+    if (!(profile.Span() > 0.0)) return true;
+    double low = -HUGE_VAL, high = HUGE_VAL;  // the maximum lies between them
+    double reach = 1.0 / profile.Span();
+    for (int k = 0; k < MaxEvaluations && p.slope != 0.0; ++k) {
+        if (p.slope > 0.0) low = p.b;
+        else high = p.b;
+        const bool bounded = low > -HUGE_VAL && high < HUGE_VAL;
+        if (bounded && high - low <= Converged * std::max(std::fabs(low), std::fabs(high))) break;
+        double step = p.curvature < 0.0 ? -p.slope / p.curvature : p.slope > 0.0 ? reach : -reach;
+        const bool clamped = !bounded && std::fabs(step) > reach;
+        if (clamped) step = step > 0.0 ? reach : -reach;
+        double next = p.b + step;
+        if (!(next > low && next < high)) next = low + 0.5 * (high - low);
+        else if (std::fabs(step) <= Converged * std::fabs(p.b)) break;
+        if (!(next > low && next < high) || next == p.b) break;  // as close as doubles get
+        ProfilePoint q;
+        if (!profile.Evaluate(next, q) || q.value < p.value - 1e-9 * (1.0 + std::fabs(p.value))) {
+            if (next > p.b) high = next;
+            else low = next;
+            continue;
         }
-
-        if (failed) break;  // a failed evaluation ends the search after this coefficient
-        stepB /= divisor;
-        if (stepB != 0.0) {
-            if (pending != nullptr)
-                for (size_t i = 0; i < n; ++i) current[i] *= pending[i];
-            pending = nullptr;
-            model.NeighbourSses(p.a, p.b, stepB, current, ratio, inverse, up, down);
-            failed = up < 0.0 || down < 0.0;
-            const int side = Choose(up, down, p.sse);
-            if (side != 0) {
-                p.b += side * stepB;
-                p.sse = side > 0 ? up : down;
-                pending = side > 0 ? ratio : inverse;  // applied in the next pass
-            }
-        }
+        if (clamped) reach *= 2.0;
+        p = q;
     }
-    return p;
-}
-
-// The direct search, its finish: the steps leave the coefficients near the least-squares
-// minimum but, moving one coefficient at a time, they stall in the narrow valley that A and B
-// form; damped Gauss-Newton steps, each taken only when it lowers the SSE, finish the way.
-SearchPoint Polish(const ExpPowerSse& model, SearchScratch& scratch, SearchPoint p) {
-    constexpr int MaxSteps = 30;
-    constexpr int MaxHalvings = 8;
-    constexpr double Negligible = 1e-12;
-    const size_t n = static_cast<size_t>(model.size());
-    double* factors = Room(scratch.current, n);
-    double* trial = Room(scratch.trial, n);
-    // The SSE afresh: the search formed its factors by products.
-    p.sse = model.Sse(p.a, p.b, factors);
-    if (p.sse < 0.0) return p;
-    for (int step = 0; step < MaxSteps && p.sse > 0.0; ++step) {
-        double da = 0.0, db = 0.0;
-        if (!model.NewtonStep(p.a, factors, da, db)) return p;
-        bool moved = false;
-        for (int h = 0; h < MaxHalvings && !moved; ++h, da *= 0.5, db *= 0.5) {
-            if (std::fabs(da) <= Negligible * std::fabs(p.a) &&
-                std::fabs(db) <= Negligible * std::fabs(p.b))
-                return p;  // at the minimum as far as doubles can tell
-            const double a = p.a + da, b = p.b + db;
-            model.Shift(db, factors, trial);
-            const double s = model.Valid(b, trial) ? model.Sse(a, trial) : -1.0;
-            if (s >= 0.0 && s < p.sse) {
-                p = {a, b, s};
-                std::swap(factors, trial);
-                moved = true;
-            }
-        }
-        if (!moved) return p;
-    }
-    return p;
+    return true;
 }
 
 // Solves the d+1 normal equations by Gauss-Jordan elimination with full pivoting; the solution
@@ -465,21 +292,30 @@ void RefineExpPowerFit(int n, int model, FitResult& result, const float* x, cons
                 result.sse = -1.0f;
                 return;
             }
-    SearchScratch& scratch = Scratch();
-    const ExpPowerSse sse(model, n, x, y, scratch);
+    thread_local std::vector<double> room;  // kept so that a fit allocates nothing once grown
+    const ExpPowerProfile profile(model, n, x, y, room);
     const float a0 = coefficients.a, b0 = coefficients.b;
-    double* factors = Room(scratch.trial, static_cast<size_t>(n));
-    const double s0 = sse.Sse(a0, b0, factors);
+    const double s0 = profile.Sse(a0, b0);
     if (s0 < 0.0) {
         result.sse = -1.0f;
         return;
     }
 
-    const SearchPoint found =
-        Polish(sse, scratch, SearchSteps(sse, scratch, SearchGrid(sse, scratch, a0, b0, s0)));
-    const float a = SaturatedFloat(found.a), b = SaturatedFloat(found.b);
-    factors = Room(scratch.trial, static_cast<size_t>(n));
-    const double s = sse.Sse(a, b, factors);
+    ProfilePoint best;
+    float a = a0, b = b0;
+    double s = -1.0;
+    if (ProfileMinimum(profile, b0, best)) {
+        a = SaturatedFloat(best.a);
+        b = SaturatedFloat(best.b);
+        s = profile.Sse(a, b);
+        if (s < 0.0 && std::fabs(b) > std::fabs(best.b)) {
+            // A minimum at the edge of what the model can take, whose nearest float B lies
+            // beyond it: the float B on this side, with its best A.
+            b = std::nextafter(b, 0.0f);
+            a = SaturatedFloat(profile.BestA(b));
+            s = profile.Sse(a, b);
+        }
+    }
     if (s >= 0.0 && s < s0) {
         coefficients.a = a;
         coefficients.b = b;
@@ -648,10 +484,10 @@ int FitCurve(const float* x, const float* y, float* workX, float* workY, FitResu
     coefficients = FitCoefficients{};
     coefficients.a = SaturatedFloat(a);
     coefficients.b = SaturatedFloat(b);
-    result.sse = EvaluateFitModel(model, n, x, y, coefficients);
     result.rSquared = SaturatedFloat(r2);
-    if (result.sse != -1.0f && (model == FitExponential || model == FitPower))
-        RefineExpPowerFit(n, model, result, x, y, coefficients);
+    // The refinement's own SSE at the start fails wherever EvaluateFitModel's would.
+    if (model == FitExponential || model == FitPower) RefineExpPowerFit(n, model, result, x, y, coefficients);
+    else result.sse = EvaluateFitModel(model, n, x, y, coefficients);
     return result.sse == -1.0f ? 1 : 0;
 }
 

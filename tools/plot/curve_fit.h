@@ -1,7 +1,7 @@
-// The regression models of the curve fit: least squares on the linearised models, a direct
-// search that refines the exponential and power fits on Y itself, the rational and polynomial
-// fits, the choice of the best model and the texts of a fit. Data are floats; sums are formed
-// in doubles. The functions take plain arrays, so they serve any number of points.
+// The regression models of the curve fit: least squares on the linearised models, a refinement
+// of the exponential and power fits to the least squares of Y itself, the rational and
+// polynomial fits, the choice of the best model and the texts of a fit. Data are floats; sums
+// are formed in doubles. The functions take plain arrays, so they serve any number of points.
 #pragma once
 #include <string>
 
@@ -25,11 +25,12 @@ int FitCurve(const XYSeriesBuffer& source, XYSeriesBuffer& work, FitResult& resu
 float EvaluateFitModel(int model, int n, const float* x, const float* y,
                        const FitCoefficients& coefficients);
 
-// Refines the coefficients of an exponential (5) or power (6) fit of the untransformed points by
-// a direct search on the SSE of Y: a grid below the start coefficients, then 200 steps of
-// shrinking size. The start coefficients stay unless the search found a lower SSE. result
-// receives the SSE (-1 when the model cannot be evaluated at the start coefficients) and R
-// squared of Y (left as it was when all Y are equal).
+// Refines the coefficients of an exponential (5) or power (6) fit of the untransformed points
+// (every Y positive) to the least-squares minimum of Y nearest the start coefficients: Newton's
+// method on B, with A for each B in closed form, kept where the model can be evaluated and A is
+// a float; A and B are then the floats nearest the minimum. The start coefficients stay unless
+// that gives a lower SSE. result receives the SSE (-1 when the model cannot be evaluated at the
+// start coefficients) and R squared of Y (left as it was when all Y are equal).
 void RefineExpPowerFit(int n, int model, FitResult& result, const float* x, const float* y,
                        FitCoefficients& coefficients);
 

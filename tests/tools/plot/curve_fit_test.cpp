@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "core/text/number_text.h"
+
 #include <cmath>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -153,6 +156,78 @@ std::vector<Real> IndependentFit(int model, const Data& d) {
     default: return LeastSquares({one, x, x2, x3}, y);
     }
 }
+
+// ---- A seeded sweep of data sets for the exponential and power fits --------------------------
+
+class SweepRandom {
+public:
+    explicit SweepRandom(uint64_t seed) : state_(seed) {}
+    double Next() {  // uniform in [0, 1)
+        state_ = state_ * 6364136223846793005ull + 1442695040888963407ull;
+        return static_cast<double>(state_ >> 11) * 0x1p-53;
+    }
+    int Below(int n) { return static_cast<int>(Next() * n); }
+
+private:
+    uint64_t state_;
+};
+
+// Data set k of the sweep: 2 to 1000 points, X from 0, positive, negative or about 0, evenly
+// or unevenly spaced over spans from 1e-3 to 2e3, Y of magnitudes from 1e-4 to 1e5 shaped as a
+// rising or falling exponential, a power of X, a line, a parabola, a tent or a level, with no
+// to 60 % scatter, an outlier now and then and rarely a negative Y. Formed with + - * / only,
+// so that every platform makes the same floats.
+Data SweepSet(int k) {
+    SweepRandom r(0x5eed0000ull + static_cast<uint64_t>(k));
+    static const int sizes[] = {2, 3, 4, 6, 10, 20, 50, 100, 403, 1000};
+    static const double decades[] = {1e-4, 1e-3, 1e-2, 0.1, 1, 10, 100, 1e3, 1e4};
+    static const double scatters[] = {0, 1e-6, 1e-3, 0.01, 0.05, 0.2, 0.6};
+    const int n = sizes[r.Below(10)];
+    const double span = decades[1 + r.Below(7)] * (1 + r.Next());
+    const int start = r.Below(4);
+    const double x0 = start == 0   ? 0.0
+                      : start == 1 ? span * (0.01 + 3 * r.Next())
+                      : start == 2 ? -span * (1 + 2 * r.Next())
+                                   : -0.5 * span;
+    const bool unevenX = r.Below(3) == 0;
+    const int shape = r.Below(6);
+    const double a = decades[r.Below(9)] * (1 + 9 * r.Next());
+    const double rate = 12 * r.Next() - 6;  // e-folds over the span
+    const int power = r.Below(7) - 3;
+    const double scatter = scatters[r.Below(7)];
+    Data d;
+    for (int i = 0; i < n; ++i) {
+        const double t = unevenX ? r.Next() : static_cast<double>(i) / n;
+        const double x = x0 + span * t;
+        double y = a;
+        switch (shape) {
+        case 0: {  // e^(rate*t) as (1 + rate*t/64)^64
+            double e = 1 + rate * t / 64;
+            for (int s = 0; s < 6; ++s) e *= e;
+            y = a * e;
+            break;
+        }
+        case 1: {
+            const double base = x > 0 ? x : x < 0 ? -x : 1e-3 * span;
+            double p = 1;
+            for (int s = 0; s < (power < 0 ? -power : power); ++s) p *= base;
+            y = power < 0 ? a / p : a * p;
+            break;
+        }
+        case 2: y = a * (1 + 3 * t); break;
+        case 3: y = a * (1 - 2 * t + 4 * t * t); break;
+        case 4: y = a * (t < 0.5 ? 1 + t : 2.25 - 1.5 * t); break;
+        default: y = a * (1 + 0.01 * r.Next()); break;
+        }
+        y *= 1 + scatter * (2 * r.Next() - 1);
+        if (r.Below(40) == 0) y *= 4;
+        if (r.Below(300) == 0) y = -y;
+        d.x.push_back(static_cast<float>(x));
+        d.y.push_back(static_cast<float>(y));
+    }
+    return d;
+}
+// ---- end of the sweep
 
 int ParameterCount(int model) { return model == FitCubic ? 4 : model >= FitRational ? 3 : 2; }
 
@@ -420,9 +495,64 @@ TEST(CurveFit, ExponentialAndPowerFitsShowTheirDigits) {
               "few points: 1.00163 * exp(0.999608*X) | 1 | 0.000521586\n"
               "few points: 0.617658 * X^3.22857 | 0.994648 | 8.8282\n"
               "an outlier: 0.0117566 * exp(1.47029*X) | 0.992943 | 33.0814\n"
-              "an outlier: 0.00345943 * X^5.41899 | 0.878182 | 571.022\n"
+              "an outlier: 3.65659E-05 * X^8.14567 | 0.989596 | 48.7677\n"
               "far from the model: 9.89651 * exp(0.000556918*X) | 0.00103113 | 312.776\n"
               "far from the model: 9.85864 * X^0.00607923 | 0.000453719 | 312.957\n");
+}
+
+// The former direct search's answers on the sweep: the fit's code, A and B of the exponential
+// and the power model for each SweepSet(k), in order.
+struct FormerFit {
+    int code;
+    float a, b;
+};
+const FormerFit FormerFits[][2] = {
+#include "tests/tools/plot/former_exp_power_fits.inc"
+};
+
+// What the dialog shows of a fit with these coefficients: the equation, R squared and the SSE.
+std::string ShownFit(int model, const FitCoefficients& k, const Data& d) {
+    FitResult result;
+    result.sse = EvaluateFitModel(model, d.n(), d.x.data(), d.y.data(), k);
+    result.rSquared = static_cast<float>(std::max(RSquared(result.sse, d), Real(-1e30)));
+    std::string equation, r2, sse;
+    FormatFitResultTexts(model, true, k, result, equation, r2, sse);
+    return equation + " | " + r2 + " | " + sse;
+}
+
+// On the sweep the exponential and power fits succeed and fail where the former direct search
+// did, and their SSE is never above its SSE by more than 1e-12 of it, unless only the rounding
+// of A and B to floats tells them apart: the shown texts are then the same. Most sets give the
+// same coefficients; where the search had stopped short of the minimum, the SSE is lower now.
+TEST(CurveFit, ExponentialAndPowerFitsAreNoWorseThanTheFormerSearch) {
+    const int count = static_cast<int>(sizeof FormerFits / sizeof FormerFits[0]);
+    int same = 0, lower = 0, roundingOnly = 0;
+    for (int k = 0; k < count; ++k) {
+        const Data d = SweepSet(k);
+        for (int m = 0; m < 2; ++m) {
+            const int model = m == 0 ? FitExponential : FitPower;
+            const FormerFit& former = FormerFits[k][m];
+            SCOPED_TRACE(testing::Message() << "set " << k << ", model " << model);
+            const Fit f = RunFit(d, model);
+            ASSERT_EQ(f.code, former.code);
+            if (f.code != 0) continue;
+            const FitCoefficients before{former.a, former.b};
+            if (f.k.a == before.a && f.k.b == before.b) {
+                ++same;
+                continue;
+            }
+            const Real now = Sse(model, AsVector(f.k, 2), d);
+            const Real then = Sse(model, AsVector(before, 2), d);
+            if (now < then) ++lower;
+            if (now <= then * (1 + 1e-12L)) continue;
+            ++roundingOnly;
+            EXPECT_EQ(ShownFit(model, f.k, d), ShownFit(model, before, d));
+        }
+    }
+    EXPECT_GT(same, lower);
+    RecordProperty("same", same);
+    RecordProperty("lower", lower);
+    RecordProperty("roundingOnly", roundingOnly);
 }
 
 }  // namespace

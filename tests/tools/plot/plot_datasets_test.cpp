@@ -395,6 +395,37 @@ TEST(ShippedPlotDataSets, EveryDataSetReadsFitsAndLiesInItsRange) {
     PlotRangeState = 0;
 }
 
+// What the dialog shows for an exponential and a power fit of each shipped data set, whatever
+// model the set itself names (the digits the former direct search gave; an empty line where
+// the model cannot take the data).
+TEST(ShippedPlotDataSets, ExponentialAndPowerFitsShowTheirDigits) {
+    std::string shown;
+    for (const Record& fields : ShippedRecords("enplot.dat")) {
+        PlotDataSet set;
+        ReadPlotDataSet(fields, set);
+        const Points p = PreparedPoints(set);
+        for (int model : {FitExponential, FitPower}) {
+            const Fitted f = Fit(p, model);
+            std::string equation, r2, sse;
+            FormatFitResultTexts(model, f.status == 0, f.k, f.result, equation, r2, sse);
+            shown += equation + " | " + r2 + " | " + sse + "\n";
+        }
+    }
+    EXPECT_EQ(shown,
+              " |  | \n"
+              " |  | \n"
+              "15041.5 * exp(-0.0866822*X) | 0.999666 | 86067.5\n"
+              " |  | \n"
+              " |  | \n"
+              " |  | \n"
+              "4.13525 * exp(0.0267486*X) | 0.700719 | 101.642\n"
+              " |  | \n"
+              "420.958 * exp(-0.0298606*X) | 0.974892 | 597.302\n"
+              "4991.48 * X^-1.00657 | 0.999799 | 4.78974\n"
+              "100.798 * exp(0.0031018*X) | 0.997767 | 3.319\n"
+              " |  | \n");
+}
+
 // The constants each data set was made from come back out of its fit (constants and sources in
 // dats/README.md).
 TEST(ShippedPlotDataSets, FitsGiveBackThePhysicalConstants) {
