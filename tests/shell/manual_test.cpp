@@ -90,8 +90,6 @@ const Tool kTools[] = {
 const std::set<std::string> kPagesToWrite = {
     "indicators.html",
     "solubility-chart.html",
-    "spectroscopy.html",
-    "spectroscopy-lists.html",
 };
 
 const Tool* toolOf(const std::string& templateName) {
