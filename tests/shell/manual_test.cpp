@@ -10,7 +10,11 @@
 //   data-click="id"   that button clicked,
 //   data-select="id"  the list item with the element's text selected (data-double: double click),
 //   data-field="id"   the text the field shows afterwards (line ends and trailing blanks aside),
-//   data-key          the key the element names pressed ("Enter").
+//   data-key          the key the element names pressed ("Enter"),
+//   data-press="id"   the window clicked at the point data-at="x,y" of that control's place (a
+//                     picture the window paints and answers clicks on itself),
+//   data-colour="id"  the colour the element names at the point data-at="x,y" of that control
+//                     (one of the sixteen colours of the program's pictures, named as kColours).
 // With VORNAT_HELP_PICTURES set to the manual's folder, an example with data-picture="img/x.png"
 // saves its window there after its steps (scripts/help_pictures.sh).
 #include "kit/kit.h"
@@ -85,13 +89,6 @@ const Tool kTools[] = {
     {"MOLCLC2", RunNameFormulaListDialog},  // opened from the Molecular calculator
 };
 
-// Pages the manual does not hold yet. F1 there tells where it looked; once a page is written it
-// leaves this list (the test says so).
-const std::set<std::string> kPagesToWrite = {
-    "indicators.html",
-    "solubility-chart.html",
-};
-
 const Tool* toolOf(const std::string& templateName) {
     for (const Tool& t : kTools)
         if (templateName == t.templateName) return &t;
@@ -106,11 +103,44 @@ std::vector<fs::path> pagesOf(const char* language) {
     return pages;
 }
 
+// The sixteen colours the program's pictures are drawn in, as the pages name them.
+const struct {
+    QRgb rgb;
+    const char *nb, *en;
+} kColours[] = {
+    {qRgb(0, 0, 0), "svart", "black"},
+    {qRgb(128, 0, 0), "mørkerød", "dark red"},
+    {qRgb(0, 128, 0), "grønn", "green"},
+    {qRgb(128, 128, 0), "olivengrønn", "olive"},
+    {qRgb(0, 0, 128), "mørkeblå", "dark blue"},
+    {qRgb(128, 0, 128), "lilla", "purple"},
+    {qRgb(0, 128, 128), "blågrønn", "teal"},
+    {qRgb(192, 192, 192), "lysegrå", "light grey"},
+    {qRgb(128, 128, 128), "grå", "grey"},
+    {qRgb(255, 0, 0), "rød", "red"},
+    {qRgb(0, 255, 0), "lysegrønn", "light green"},
+    {qRgb(255, 255, 0), "gul", "yellow"},
+    {qRgb(0, 0, 255), "blå", "blue"},
+    {qRgb(255, 0, 255), "magenta", "magenta"},
+    {qRgb(0, 255, 255), "cyan", "cyan"},
+    {qRgb(255, 255, 255), "hvit", "white"},
+};
+
+// A pixel's colour as a page in the language names it (1252), or its numbers when it is none of them.
+std::string colourName(QRgb pixel, const std::string& language) {
+    for (const auto& c : kColours)
+        if (qRed(c.rgb) == qRed(pixel) && qGreen(c.rgb) == qGreen(pixel) && qBlue(c.rgb) == qBlue(pixel))
+            return language == "nb" ? c.nb : c.en;  // literals are 1252
+    return "rgb(" + std::to_string(qRed(pixel)) + "," + std::to_string(qGreen(pixel)) + "," +
+           std::to_string(qBlue(pixel)) + ")";
+}
+
 // What a page holds that the tests check.
 struct Step {
-    std::string kind;  // set, click, select, double, field
+    std::string kind;  // set, click, select, double, field, key, press, colour
     int id = 0;
     std::string text;  // 1252
+    int x = 0, y = 0;  // data-at, of press and colour
 };
 struct Example {
     std::string templateName, picture;
@@ -152,11 +182,13 @@ Page readPage(const fs::path& file) {
             continue;
         }
         if (exampleDepth < 0) continue;
-        for (const char* kind : {"set", "click", "select", "double", "field", "key"}) {
+        for (const char* kind : {"set", "click", "select", "double", "field", "key", "press", "colour"}) {
             const QString attr = QString("data-") + kind;
             if (!a.hasAttribute(attr)) continue;
             Step step{kind, a.value(attr).toInt(), {}};
-            const bool hasText = step.kind != "click";
+            const QStringList at = a.value("data-at").toString().split(',');
+            if (at.size() == 2) step.x = at[0].toInt(), step.y = at[1].toInt();
+            const bool hasText = step.kind != "click" && step.kind != "press";
             if (hasText) {
                 step.text = Utf8ToCp1252(xml.readElementText(QXmlStreamReader::IncludeChildElements).toStdString());
                 --depth;  // readElementText consumed the end of the element
@@ -250,17 +282,8 @@ TEST_F(Manual, F1InEachToolOpensItsOwnPage) {
                 seen = plat::helpPage().empty() ? std::string() : shown();
             });
             t.run(nullptr);
-            if (kPagesToWrite.count(page)) {
-                // Not written yet: F1 says where it looked, once.
-                const std::string where = std::string(language) + "/" + page;
-                std::size_t told = 0;
-                for (std::size_t i = boxes; i < kit::messageBoxes().size(); ++i)
-                    if (kit::messageBoxes()[i].text.find(where) != std::string::npos) ++told;
-                EXPECT_EQ(told, 1u) << t.templateName;
-            } else {
-                EXPECT_EQ(seen, std::string(language) + "/" + page) << t.templateName;
-                EXPECT_EQ(kit::messageBoxes().size(), boxes) << t.templateName;
-            }
+            EXPECT_EQ(seen, std::string(language) + "/" + page) << t.templateName;
+            EXPECT_EQ(kit::messageBoxes().size(), boxes) << t.templateName;
             plat::closeHelp();
         }
     }
@@ -324,13 +347,10 @@ TEST_F(Manual, EveryToolAndListEditorHasItsPageInBothLanguages) {
     for (const std::string& t : templates) {
         const std::string page = HelpPageOf(t);
         for (const char* language : kLanguages) {
-            const bool there = fs::is_regular_file(kManual / language / page);
-            if (kPagesToWrite.count(page)) EXPECT_FALSE(there) << page << " is written: take it off the list";
-            else EXPECT_TRUE(there) << t << ": " << language << "/" << page;
+            EXPECT_TRUE(fs::is_regular_file(kManual / language / page)) << t << ": " << language << "/" << page;
         }
     }
     for (const auto& [name, page] : HelpPageTable()) {
-        if (kPagesToWrite.count(page)) continue;
         for (const char* language : kLanguages)
             EXPECT_TRUE(fs::is_regular_file(kManual / language / page)) << name << ": " << language << "/" << page;
     }
@@ -369,6 +389,15 @@ TEST_F(Manual, EveryWorkedExampleShowsTheNumbersItsToolGives) {
                             const int index = int(it - items.begin());
                             if (s.kind == "select") EXPECT_TRUE(kit::selectItem(d, s.id, index)) << at;
                             else EXPECT_TRUE(kit::doubleClickItem(d, s.id, index)) << at;
+                        } else if (s.kind == "press" || s.kind == "colour") {
+                            plat::Window* control = d.item(s.id);
+                            ASSERT_NE(control, nullptr) << at;
+                            const plat::Rect r = control->rect();
+                            if (s.kind == "press") kit::mouseClick(d, r.left + s.x, r.top + s.y);
+                            else
+                                EXPECT_EQ(colourName(kit::capture(d).pixel(r.left + s.x, r.top + s.y), language),
+                                          s.text)
+                                    << at;
                         } else {
                             EXPECT_EQ(comparable(kit::field(d, s.id)), comparable(s.text)) << at;
                         }
