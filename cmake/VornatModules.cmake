@@ -24,6 +24,9 @@ function(vornat_test name)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/tests)
   target_link_libraries(${name} PRIVATE ${T_DEPS} GTest::gtest GTest::gtest_main GTest::gmock)
   target_compile_definitions(${name} PRIVATE VORNAT_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+  # Test code is built unoptimised (the code under test keeps its own flags): a test file is
+  # mostly GoogleTest's macros, which take several times longer to optimise than to compile.
+  target_compile_options(${name} PRIVATE -O0)
   set(labels engine)
   set(environment "")
   if(T_GUI)

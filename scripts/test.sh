@@ -10,15 +10,17 @@ bash scripts/deps.sh
 jobs=${jobs:-$(nproc)}
 phase() { echo "== $1 (${SECONDS} s so far, $jobs jobs)"; }
 
+# Both builds keep line tables only (-g1): the sanitizers' reports and a debugger's stack still
+# name every line, and full debug information took half the time of the build.
 phase "plain build"
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" >/dev/null
 cmake --build build -j "$jobs"
 QT_QPA_PLATFORM=offscreen ctest --test-dir build --output-on-failure -j "$jobs"
 # The Debian package of that build, unpacked and started.
 bash scripts/check_package.sh build
 
 phase "sanitizer build"
-cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DVORNAT_SANITIZE=ON >/dev/null
+cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-g1" -DVORNAT_SANITIZE=ON >/dev/null
 cmake --build build-asan -j "$jobs"
 QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
   LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp" UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
