@@ -329,8 +329,9 @@ TEST_F(Manual, EveryPageIsWellFormedAndEveryLinkAndPictureResolves) {
                 const std::string anchor = link.find('#') == std::string::npos ? "" : link.substr(link.find('#') + 1);
                 const std::string target = file.empty() ? name : file;
                 EXPECT_TRUE(fs::is_regular_file(kManual / language / file)) << where << ": " << link;
-                if (!anchor.empty() && read.count(target))
+                if (!anchor.empty() && read.count(target)) {
                     EXPECT_TRUE(read[target].anchors.count(anchor)) << where << ": " << link;
+                }
             }
         }
     }

@@ -257,11 +257,13 @@ TEST_F(ShippedSpectra, WorkedExperimentsGiveTheirAssignments) {
                     }
                 // A band in the fingerprint region explains only a part of the broad single
                 // ranges of the halides: they are no full match.
-                if (threshold == 100)
-                    for (const char* broad : {"Fluoroalkane, C-F", "Chloroalkane, C-Cl"})
+                if (threshold == 100) {
+                    for (const char* broad : {"Fluoroalkane, C-F", "Chloroalkane, C-Cl"}) {
                         EXPECT_EQ(iterated.find(InLanguage(IrReferenceList, broad, language, 1)), std::string::npos)
                             << broad << "\n"
                             << iterated;
+                    }
+                }
             }
         }
     }
