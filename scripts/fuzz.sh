@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets of tests/fuzz with clang (AddressSanitizer and
 # UndefinedBehaviorSanitizer) into build-fuzz and runs each for FUZZ_SECONDS seconds (default
-# 4) from seed corpora made of the shipped dats/ files. Fails on a crash, a sanitizer report or
-# a wrong answer (the targets abort on those); the input and the log are kept in
-# build-fuzz/findings/. Each run works in a folder of its own, so runs may go at once.
+# 4) from seed corpora made of the shipped dats/ files, $jobs targets at a time (default: one
+# per core). Fails on a crash, a sanitizer report, a wrong answer (the targets abort on those)
+# or an input that takes minutes; the input and the log are kept in build-fuzz/findings/. Each
+# run works in a folder of its own, so runs may go at once.
 # Longer runs: FUZZ_SECONDS=600 bash scripts/fuzz.sh, or one target by name:
 #   FUZZ_SECONDS=3600 bash scripts/fuzz.sh fuzz_balance
 set -euo pipefail
@@ -170,9 +171,11 @@ seed fuzz_nmr_commands files '' $'re dats\\ftnmr\\fid.001\nren dats\\ftnmr\\etan
 # The targets write their files in a scratch folder under TMPDIR: in memory where there is one,
 # so that the saves' fsync costs nothing.
 [ -z "${TMPDIR:-}" ] && [ -d /dev/shm ] && [ -w /dev/shm ] && export TMPDIR=/dev/shm
-failed=0
-passed=0
-for target in "${targets[@]}"; do
+# Each target in a process of its own, $jobs at a time (each fuzzer uses one core). A target's
+# log and answer stay in the run's folder until all have ended; the summary then lists them in the
+# order asked, whichever ended first.
+fuzz_one() {  # fuzz_one TARGET: runs it; writes TARGET.log and TARGET.status (0: no finding)
+  local target=$1 max_len
   # Inputs as large as the seeds; small ones, for many runs a second.
   case $target in
     fuzz_database | fuzz_datasheet_export) max_len=8192 ;;
@@ -180,17 +183,36 @@ for target in "${targets[@]}"; do
     fuzz_nmr_commands) max_len=512 ;;
     *) max_len=4096 ;;
   esac
-  log="$run/$target.log"
+  # -timeout is wall-clock time for one input. The slowest inputs take well under a second, but
+  # with both sanitizers on a machine shared with builds and other fuzzers one can be held up
+  # for tens of seconds; only an input that takes minutes is a real finding (a loop that does
+  # not end, or work out of all proportion), not one that waited for a core.
   if UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 ASAN_OPTIONS=detect_leaks=1 \
-     "$out/tests/fuzz/$target" -max_total_time="$seconds" -timeout=20 -rss_limit_mb=2048 \
+     "$out/tests/fuzz/$target" -max_total_time="$seconds" -timeout=180 -rss_limit_mb=2048 \
        -max_len=$max_len -print_final_stats=1 -artifact_prefix="$out/findings/$target-" \
-       "$corpus/$target" "$seeds/$target" >"$log" 2>&1; then
+       "$corpus/$target" "$seeds/$target" >"$run/$target.log" 2>&1; then
+    echo 0 >"$run/$target.status"
+  else
+    echo 1 >"$run/$target.status"
+  fi
+}
+for target in "${targets[@]}"; do
+  while [ "$(jobs -rp | wc -l)" -ge "$jobs" ]; do wait -n || true; done
+  fuzz_one "$target" &
+done
+wait
+
+failed=0
+passed=0
+for target in "${targets[@]}"; do
+  log="$run/$target.log"
+  if [ "$(cat "$run/$target.status" 2>/dev/null)" = 0 ]; then
     echo "$target: $(grep -o 'stat::number_of_executed_units: *[0-9]*' "$log" | grep -o '[0-9]*$') runs, no finding"
     passed=$((passed + 1))
   else
     echo "$target: FINDING (input and log kept in $out/findings/)"
-    cp "$log" "$out/findings/$target-${run##*/}.log"
-    tail -n 40 "$log"
+    cp "$log" "$out/findings/$target-${run##*/}.log" 2>/dev/null || true
+    tail -n 40 "$log" 2>/dev/null || true
     failed=$((failed + 1))
   fi
 done

@@ -141,6 +141,6 @@ extern int FtNmrOperation;  // line 120: the FT-NMR dialog's selected operation
 FileStatus ReadSettingsFile();
 
 // Writes all 150 lines of dats\vornpar.dat from the values as they are now. Returns 0 when the
-// file was written, else non-zero: the old file is unchanged (show FileErrorText of
+// file was written, else non-zero: the old file is unchanged (show FileWriteErrorText of
 // core/records/record_texts.h).
 int WriteSettingsFile();

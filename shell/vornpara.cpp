@@ -49,7 +49,7 @@ void Cwm_VORNPARADlg::OnSaveSettings() {
     for (CUserButton* radio : {&m_Thermo, &m_SolProduct, &m_AcidBase, &m_Dictionary})
         if (radio->getCheck() != 0) chosen = radio->id();
     StartupTool = chosen - 100;
-    if (WriteSettingsFile() != 0) ShowMessage(this, FileErrorText(LanguageCode));
+    if (WriteSettingsFile() != 0) ShowMessage(this, FileWriteErrorText(LanguageCode, SettingsFilePath));
 }
 
 int RunSetupDialog(plat::Window* parent) { return RunModalDialog<Cwm_VORNPARADlg>("VORNPARA", parent); }

@@ -93,7 +93,8 @@ void RemoveLeftTemporaries(const std::string& folder, const std::string& name,
     }
 }
 
-// Replaces the file with these bytes through a temporary file in the same folder.
+// Replaces the file with this 1252 text (its bytes as Cp1252FileBytes makes them) through a
+// temporary file in the same folder.
 FileStatus WriteFileContent(const std::string& programPath, const std::string& content) {
     std::string path = ResolvePath(programPath);
     if (path.empty()) return FileWriteError;
@@ -111,7 +112,7 @@ FileStatus WriteFileContent(const std::string& programPath, const std::string& c
     int fd = ::mkstemp(&temp[0]);
     if (fd < 0) return FileWriteError;
     RemoveLeftTemporaries(folder, name, temp);
-    bool ok = WriteAll(fd, content) && ::fchmod(fd, mode) == 0 && ::fsync(fd) == 0;
+    bool ok = WriteAll(fd, Cp1252FileBytes(content)) && ::fchmod(fd, mode) == 0 && ::fsync(fd) == 0;
     ok = (::close(fd) == 0) && ok;
     ok = ok && ::rename(temp.c_str(), path.c_str()) == 0;
     if (!ok) {

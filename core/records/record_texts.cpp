@@ -38,15 +38,14 @@ const char* ListChangedText(int languageCode) {
            "ingenting er endret.";
 }
 
-const char* FileErrorText(int languageCode) {
-    if (languageCode == LanguageEnglish) return "FILE ERROR\n\nThe file could not be written. Nothing was changed.";
-    return "FILFEIL\n\nFilen kunne ikke skrives. Ingenting er endret.";
-}
-
 std::string FileWriteErrorText(int languageCode, const std::string& path) {
     if (languageCode == LanguageEnglish)
         return "FILE ERROR\n\nThe file " + path + " could not be written. Nothing was changed.";
     return "FILFEIL\n\nFilen " + path + " kunne ikke skrives. Ingenting er endret.";
+}
+
+const char* NothingChangedText(int languageCode) {
+    return languageCode == LanguageEnglish ? " Nothing was changed." : " Ingenting er endret.";
 }
 
 std::string RecordChangedText(int languageCode, const std::string& path) {

@@ -30,11 +30,11 @@ std::string KeyTooLongText(int languageCode, const ListNoun& noun, std::size_t l
 // The file no longer holds the entries the list shows (another window or program changed it):
 // nothing was written and the list was read again.
 const char* ListChangedText(int languageCode);
-// A file could not be written (a list editor's rewrite, Setup's settings file): English for
-// LanguageEnglish, Norwegian otherwise.
-const char* FileErrorText(int languageCode);
-// The same, naming the file by its program path.
+// A file could not be written (a list editor's rewrite, Setup's settings file, a store), named by
+// its program path: English for LanguageEnglish, Norwegian otherwise.
 std::string FileWriteErrorText(int languageCode, const std::string& path);
+// Said after a message of a rewrite that stopped (FileReadErrorText): begins with a blank.
+const char* NothingChangedText(int languageCode);
 // A record file no longer holds the record shown where it stood (another window or program
 // changed the file): nothing was written and the record was read again. Names the file.
 std::string RecordChangedText(int languageCode, const std::string& path);

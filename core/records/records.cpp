@@ -10,11 +10,6 @@ namespace {
 
 const char* const BackslashLine = "\\";
 
-// Said after a message of a rewrite that stopped.
-const char* NothingChangedText(int languageCode) {
-    return languageCode == LanguageEnglish ? " Nothing was changed." : " Ingenting er endret.";
-}
-
 bool HasBackslashLine(const std::vector<std::string>& lines) {
     for (const std::string& line : lines) {
         if (!line.empty() && line[0] == '\\') return true;
@@ -296,7 +291,7 @@ ListEditStatus EditListFile(const ListFileFormat& file, ListOperation op, const 
         }
     }
     if (WriteTextLines(file.path, JoinPieces(pieces)) != FileOk) {
-        message = FileErrorText(LanguageCode);
+        message = FileWriteErrorText(LanguageCode, file.path);
         return ListEditFileError;
     }
     list = updated;

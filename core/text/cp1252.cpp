@@ -113,6 +113,11 @@ bool FileBytesAreUtf8(std::string_view bytes) {
     return false;
 }
 
+std::string Cp1252FileBytes(std::string text) {
+    if (text.compare(0, 3, "\xEF\xBB\xBF") != 0) return text;
+    return "\xEF\xBB\xBF" + Cp1252ToUtf8(text);
+}
+
 char ToUpper1252(char c) {
     auto b = static_cast<unsigned char>(c);
     if (b >= 'a' && b <= 'z') return static_cast<char>(b - 32);

@@ -20,12 +20,19 @@ std::string Utf8ToCp1252(std::string_view text);
 bool LooksLikeUtf8(std::string_view text);
 // True when the bytes of a file are to be read as UTF-8: they look like UTF-8 (above) and
 // cannot be a file the program wrote in 1252. The program ends every line, the last included,
-// with CR LF, never writes a byte order mark, and never writes a byte 1252 leaves undefined
-// (0x81, 0x8D, 0x8F, 0x90, 0x9D: a text typed into the program cannot hold one). So a file
+// with CR LF, writes a byte order mark only before UTF-8 (Cp1252FileBytes), and never writes a
+// byte 1252 leaves undefined (0x81, 0x8D, 0x8F, 0x90, 0x9D: a text typed into the program
+// cannot hold one). So a file
 // that begins with a byte order mark, has a line end other than CR LF (a bare LF or CR, a
 // last line without one) or holds an undefined byte was made elsewhere and is UTF-8; any
 // other file is the program's 1252 text, whatever its bytes happen to form.
 bool FileBytesAreUtf8(std::string_view bytes);
+// The bytes on disk of a file of 1252 text, its lines ended by CR LF: the text itself, except
+// for a text that begins with the bytes of a UTF-8 byte order mark ("ï»¿", EF BB BF), which
+// FileBytesAreUtf8 would take for UTF-8 and read without them. That one text is written as UTF-8
+// behind a byte order mark, which reads back as the same 1252 text (bytes 1252 leaves undefined,
+// which no typed text holds, read back as '?').
+std::string Cp1252FileBytes(std::string text);
 
 // Upper and lower case of one 1252 character: ASCII letters and the accented Latin-1 letters
 // (æ ø å <-> Æ Ø Å and the others); every other byte is returned unchanged.

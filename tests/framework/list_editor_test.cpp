@@ -215,7 +215,7 @@ TEST_F(ListEditorTest, FileTroublesLeaveFileAndListAgreeing) {
         EXPECT_EQ(kit::listSelection(dlg, List), 0);
         std::filesystem::permissions(Disk, std::filesystem::perms::owner_write, std::filesystem::perm_options::add);
     });
-    EXPECT_EQ(Boxes(), (Lines{ListChangedText(LanguageEnglish), FileErrorText(LanguageEnglish)}));
+    EXPECT_EQ(Boxes(), (Lines{ListChangedText(LanguageEnglish), FileWriteErrorText(LanguageEnglish, Path)}));
     EXPECT_EQ(ReadRaw(Disk), Crlf({"\\", "b", "", "", "", "1", "\\"}));
 }
 

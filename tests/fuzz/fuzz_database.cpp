@@ -121,7 +121,8 @@ void Store(bool overwrite, const std::vector<std::string>& lines, const std::str
     const DatabaseCommandResult stored = ExecuteDatabaseStore();
     fuzz::Check(stored.stored && stored.status == DatabaseOk, "a store not written", input);
     const auto fields = ChemicalRecord.fields;  // as the store wrote them
-    if (!fuzz::Ascii(input)) return;            // see fuzz::Ascii
+    // The typed fields and data sheet (the first line is not stored); see fuzz::Typed.
+    if (!fuzz::Typed(std::vector<std::string>(lines.begin() + (lines.empty() ? 0 : 1), lines.end()))) return;
     ExecuteDatabaseSearch("s", "");
     fuzz::Check(DatabaseBrowseState.recordInFile == (overwrite ? 1 : 2), "the stored record not shown", input);
     // A field of one blank is the file's empty field: it reads back empty.

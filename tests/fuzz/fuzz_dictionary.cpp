@@ -67,12 +67,14 @@ void ReadWordFile(int pick, const std::string& input) {
     entry[ExplanationLine - 1] = explanation;
     std::string message;
     const std::string before = fuzz::ReadBytes(ResolvePath(format.path));
+    std::vector<std::string> lines;  // the file's lines, which the edit writes again
+    ReadTextLines(format.path, lines);
     const ListEditStatus edit = EditListFile(format, ListReplace, entry, list, message);
     if (edit != ListEditDone) {
         fuzz::Check(fuzz::ReadBytes(ResolvePath(format.path)) == before, "a failed edit changed the word file", input);
         return;
     }
-    if (!fuzz::Ascii(input)) return;  // see fuzz::Ascii
+    if (!fuzz::Typed(lines) || !fuzz::Typed({word, explanation})) return;  // see fuzz::Typed
     std::vector<std::string> keys;
     ReadListKeys(format, keys);
     fuzz::Check(keys == list.items, "the word list and the file differ", input);
@@ -111,7 +113,7 @@ void ReadPhraseFile(int category, int pick, bool before, const std::string& inpu
     fuzz::Check(WriteTextLines(path, edited) == FileOk, "a phrase file not saved", input);
     std::vector<std::string> back;
     ReadLineList(path, back);
-    if (fuzz::Ascii(input)) fuzz::Check(back == edited, "a saved phrase list reads back differently", input);
+    if (fuzz::Typed(edited)) fuzz::Check(back == edited, "a saved phrase list reads back differently", input);
 }
 
 }  // namespace

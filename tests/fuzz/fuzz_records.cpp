@@ -23,7 +23,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const ListOperation op = static_cast<ListOperation>(data[0] % 4);
     const int selected = static_cast<int>(data[1] % 8) - 1;
     const std::string file = fuzz::Text(data + 2, size - 2);
-    const bool ascii = fuzz::Ascii(file);  // see fuzz::Ascii
     const std::string input = std::to_string(op) + " " + std::to_string(selected) + " " + file;
     LanguageCode = data[0] & 0x10 ? LanguageEnglish : LanguageNorwegian;
 
@@ -38,7 +37,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         std::vector<std::string> back;
         ReadLineList(ListPath, back);
         if (status == ListEditDone) {
-            if (ascii) fuzz::Check(back == list.items, "the line list and the file differ", input);
+            if (fuzz::Typed(list.items)) fuzz::Check(back == list.items, "the line list and the file differ", input);
         } else {
             fuzz::Check(fuzz::ReadBytes(ListDisk) == file, "a failed edit changed the line list", input);
         }
@@ -65,12 +64,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                             backslashes == static_cast<int>(records.size()) + 1;
     if (!wellFormed) return 0;
     std::string message;
+    const bool typed = fuzz::Typed(lines);  // the file's lines, which the edit writes again
     const ListEditStatus status = InsertListEntry(RecordPath, RecordFileLayout, op, "New entry",
                                                   {"New entry", "value"}, list, message);
     std::vector<Record> after;
     ReadRecordFile(RecordPath, after);
     if (status == ListEditDone) {
-        if (ascii) fuzz::Check(RecordKeys(after, 1) == list.items, "the record list and the file differ", input);
+        if (typed) fuzz::Check(RecordKeys(after, 1) == list.items, "the record list and the file differ", input);
         ReadTextLines(RecordPath, lines);
         backslashes = 0;
         for (const std::string& l : lines) backslashes += IsBackslashLine(l) ? 1 : 0;

@@ -355,7 +355,7 @@ TEST_F(Shell, SetupTellsTheUserWhenTheFileCannotBeWritten) {
         EXPECT_EQ(kit::field(d, plat::IdCancel), "Lukk");
         EXPECT_TRUE(kit::click(d, VornparaId::Save));
         ASSERT_EQ(kit::messageBoxes().size(), 1u);
-        EXPECT_EQ(kit::messageBoxes()[0].text, FileErrorText(LanguageNorwegian));
+        EXPECT_EQ(kit::messageBoxes()[0].text, FileWriteErrorText(LanguageNorwegian, SettingsFilePath));
         EXPECT_EQ(kit::messageBoxes()[0].caption, "VORNAT");
         EXPECT_EQ(kit::messageBoxes()[0].owner, &d);
     });

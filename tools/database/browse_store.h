@@ -128,7 +128,7 @@ void PrepareDatabaseStep(DatabaseStep step);
 // The store part of a dialog command, after the dialog has filled ChemicalRecord (fields and
 // hazard codes) and DataSheetText: StoreOperation 1-3 runs the store with its letter;
 // StoreOperation becomes 0. Other operations store nothing (status DatabaseOk, stored false).
-// After a failed store the position is unchanged: the dialog tells the user (FileErrorText)
+// After a failed store the position is unchanged: the dialog tells the user (FileWriteErrorText)
 // and keeps the shown fields.
 DatabaseCommandResult ExecuteDatabaseStore();
 

@@ -4,6 +4,7 @@
 #include "tools/database/plakat_ids.h"
 #include "tools/database/sheet_windows.h"
 
+#include "core/records/record_texts.h"
 #include "core/records/records.h"
 #include "framework/service.h"
 #include "platform/services.h"
@@ -67,14 +68,20 @@ std::vector<std::string> Cwm_PLAKATDlg::ListedPhrases() {
 }
 
 void Cwm_PLAKATDlg::LoadCategory() {
+    const FileStatus status = ListCategory();
+    TellFileNotRead(PhraseCategoryFile(CheckedCategory()), status);
+}
+
+FileStatus Cwm_PLAKATDlg::ListCategory() {
     QuickEditTransfer.text.clear();
     m_Joined.setText("");
     const int category = CheckedCategory();
     QuickEditTransfer.targetSectionIndex = category;
     m_Phrases.resetContent();
     std::vector<std::string> phrases;
-    ReadLineList(PhraseCategoryFile(category), phrases);  // a missing file is an empty list
+    const FileStatus status = ReadLineList(PhraseCategoryFile(category), phrases);  // missing: an empty list
     for (const std::string& phrase : phrases) m_Phrases.addString(phrase);
+    return status;
 }
 
 void Cwm_PLAKATDlg::OnSelectionChange() {
@@ -123,10 +130,20 @@ void Cwm_PLAKATDlg::OnRemove() {
 }
 
 void Cwm_PLAKATDlg::WriteCategoryFile() {
-    if (WriteTextLines(PhraseCategoryFile(CheckedCategory()), ListedPhrases()) == FileOk) return;
+    const std::string path = PhraseCategoryFile(CheckedCategory());
+    // A file that is there but could not be read holds phrases the list never showed: it is not
+    // written over.
+    std::vector<std::string> onDisk;
+    const FileStatus read = ReadLineList(path, onDisk);
+    if (read != FileOk && read != FileMissing) {
+        ListCategory();
+        ShowMessage(this, FileReadErrorText(LanguageNorwegian, path, read) + NothingChangedText(LanguageNorwegian));
+        return;
+    }
+    if (WriteTextLines(path, ListedPhrases()) == FileOk) return;
     // The file is as it was: so is the list.
-    LoadCategory();
-    ShowMessage(this, FileErrorText(LanguageNorwegian));
+    ListCategory();
+    ShowMessage(this, FileWriteErrorText(LanguageNorwegian, path));
 }
 
 Cwm_PLAKATDlg* OpenQuickEditDialog(plat::Window* parent) {

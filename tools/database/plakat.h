@@ -3,6 +3,7 @@
 // and transfers them into the data sheet section of the category; its phrase lists are edited
 // and rewritten at once. The category is settings line 37. Norwegian texts in both languages.
 #pragma once
+#include "core/files/files.h"
 #include "framework/generated.h"
 #include "tools/database/sheet_windows.h"
 
@@ -24,7 +25,7 @@ public:
     int InitDialogData() override;
 
     // The checked category's phrases from its file; the transfer text and the joined field
-    // emptied.
+    // emptied. A file there but not read is told (an empty list).
     void LoadCategory();
 
 private:
@@ -32,8 +33,10 @@ private:
     void OnTransfer();
     void OnInsert(bool before);
     void OnRemove();
-    // Rewrites the category file from the list; when that fails the list is read back from the
-    // file and the user is told.
+    // LoadCategory without telling; answers the file's status.
+    FileStatus ListCategory();
+    // Rewrites the category file from the list; when that fails, or the file is there but cannot
+    // be read, the list is read back from the file and the user is told, the file named.
     void WriteCategoryFile();
     int CheckedCategory();
     std::vector<std::string> ListedPhrases();

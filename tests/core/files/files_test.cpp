@@ -179,6 +179,32 @@ TEST_F(FilesTest, WholeTextsReadWithLineFeedsAndWriteWithCrLf) {
     EXPECT_EQ(ReadRaw("t.dat"), "");
 }
 
+// A text that begins with the bytes of a byte order mark ("ï»¿") is the one 1252 text a reader
+// would take for UTF-8: it is written so that it still reads back as written, with every other
+// byte a typed text can hold; the same bytes further on stay plain 1252.
+TEST_F(FilesTest, TextBeginningLikeAByteOrderMarkReadsBackAsWritten) {
+    std::string typed;  // every byte from 0x20 up that 1252 defines, tab and BEL
+    for (int b = 0x20; b < 256; ++b)
+        if (b != 0x81 && b != 0x8D && b != 0x8F && b != 0x90 && b != 0x9D) typed += static_cast<char>(b);
+    typed += "\t\a";
+    const std::string mark = "\xEF\xBB\xBF";
+    for (const Lines& lines : {Lines{mark}, Lines{mark + "\\", "x"}, Lines{mark + typed, "\xC3\xA6" + typed, ""},
+                               Lines{mark + mark, "\xC3\x83"}}) {
+        ASSERT_EQ(WriteTextLines("b.dat", lines), FileOk);
+        Lines back;
+        ASSERT_EQ(ReadTextLines("b.dat", back), FileOk);
+        EXPECT_EQ(back, lines);
+        std::string text;
+        for (const std::string& line : lines) text += line + "\n";
+        ASSERT_EQ(WriteTextFile("b.dat", text), FileOk);
+        std::string textBack;
+        ASSERT_EQ(ReadTextFile("b.dat", textBack), FileOk);
+        EXPECT_EQ(textBack, text);
+    }
+    ASSERT_EQ(WriteTextLines("b.dat", {"a", mark}), FileOk);
+    EXPECT_EQ(ReadRaw("b.dat"), "a\r\n" + mark + "\r\n");
+}
+
 TEST_F(FilesTest, FilesBeyondTheirSizeLimitAreRefused) {
     WriteRaw("dats/big.dat", std::string(1000, 'x') + "\n");
     Lines lines{"stale"};

@@ -253,7 +253,7 @@ TEST_F(RecordsTest, ReadOnlyFileIsShownButNeverChanged) {
             LanguageCode = op == ListDelete ? LanguageEnglish : LanguageNorwegian;
             EXPECT_EQ(InsertListEntry(path, layout, op, "N", entry, list, message),
                       ListEditFileError);
-            EXPECT_EQ(message, FileErrorText(LanguageCode));
+            EXPECT_EQ(message, FileWriteErrorText(LanguageCode, path));
             EXPECT_EQ(list.items, (Lines{"a", "b"}));  // the list is restored
             EXPECT_EQ(list.selected, 0);
             EXPECT_EQ(ReadRaw(disk), bytes);
@@ -677,8 +677,10 @@ TEST(MultiLineText, PacksLineFeedsAsBellAndBack) {
     EXPECT_EQ(PackMultiLineText("Sølv"), "Sølv");
 }
 
-TEST(FileErrorText, EnglishOnlyForEnglish) {
-    EXPECT_STREQ(FileErrorText(LanguageEnglish), "FILE ERROR\n\nThe file could not be written. Nothing was changed.");
-    EXPECT_STREQ(FileErrorText(LanguageNorwegian), "FILFEIL\n\nFilen kunne ikke skrives. Ingenting er endret.");
-    EXPECT_STREQ(FileErrorText(0), FileErrorText(LanguageNorwegian));
+TEST(FileWriteErrorText, NamesTheFileEnglishOnlyForEnglish) {
+    EXPECT_EQ(FileWriteErrorText(LanguageEnglish, "dats\\a.dat"),
+              "FILE ERROR\n\nThe file dats\\a.dat could not be written. Nothing was changed.");
+    EXPECT_EQ(FileWriteErrorText(LanguageNorwegian, "dats\\a.dat"),
+              "FILFEIL\n\nFilen dats\\a.dat kunne ikke skrives. Ingenting er endret.");
+    EXPECT_EQ(FileWriteErrorText(0, "x"), FileWriteErrorText(LanguageNorwegian, "x"));
 }

@@ -449,7 +449,8 @@ TEST_F(MolcalcTest, EditorRefusesAReadOnlyFileAndKeepsItsList) {
         EXPECT_EQ(kit::listSelection(dlg, Names), 1);
     });
     EXPECT_EQ(FileLines(NoFile), before);
-    EXPECT_EQ(boxTexts(), (std::vector<std::string>{FileErrorText(LanguageNorwegian), FileErrorText(LanguageNorwegian)}));
+    const std::string named = FileWriteErrorText(LanguageNorwegian, NamedFormulaFile(LanguageNorwegian));
+    EXPECT_EQ(boxTexts(), (std::vector<std::string>{named, named}));
 }
 
 TEST_F(MolcalcTest, EditorInEnglishWorksOnTheEnglishList) {

@@ -9,6 +9,9 @@
 
 #include <sys/stat.h>
 
+#include <filesystem>
+#include <fstream>
+
 namespace {
 
 namespace Did = DatabladId;
@@ -253,9 +256,25 @@ TEST_F(DataSheetWindows, PhraseListsAreEditedAndRewrittenAtOnce) {
         kit::setField(phrases, Pid::NewPhrase, "ny");
         kit::selectItem(phrases, Pid::Phrases, 0);
         kit::click(phrases, Pid::After);
-        EXPECT_EQ(Boxes().back(), FileErrorText(LanguageNorwegian));
+        const std::string path = PhraseCategoryFile(SectionHealthHazard);
+        EXPECT_EQ(Boxes().back(), FileWriteErrorText(LanguageNorwegian, path));
         EXPECT_EQ(kit::listItems(phrases, Pid::Phrases), Strings{"HUD> Vask. "});
         EXPECT_EQ(Read(HealthFile), Strings{"HUD> Vask. "});
         ::chmod(HealthFile, 0644);
+
+        // A file of more lines than a list is read with: told when the category is opened, and
+        // never written over by the phrases the list shows.
+        const std::string tooLong(FileLineLimit + 1, '\n');
+        { std::ofstream(HealthFile, std::ios::binary) << tooLong; }
+        kit::click(phrases, Pid::Categories[SectionHealthHazard]);
+        kit::processEvents();
+        const std::string notRead = FileReadErrorText(LanguageNorwegian, path, FileTooLarge);
+        EXPECT_EQ(Boxes().back(), notRead);
+        EXPECT_TRUE(kit::listItems(phrases, Pid::Phrases).empty());
+        kit::setField(phrases, Pid::NewPhrase, "ny");
+        kit::click(phrases, Pid::After);
+        EXPECT_EQ(Boxes().back(), notRead + NothingChangedText(LanguageNorwegian));
+        EXPECT_TRUE(kit::listItems(phrases, Pid::Phrases).empty());
+        EXPECT_EQ(std::filesystem::file_size(HealthFile), tooLong.size());
     });
 }
