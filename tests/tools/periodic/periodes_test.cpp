@@ -195,9 +195,9 @@ TEST_F(PeriodicTable, NorwegianWindowAsCaptured) {
 
 TEST_F(PeriodicTable, ExponentsStandAfterTheirUnitsWithoutCoveringACaptionInBothLanguages) {
     const std::vector<raised_units::Place> places = {
-        {690, 606, "C"},  {626, 608, "C"},  {627, 609, "g/cm"}, {628, 610, "*10"}, {630, 611, "*10"},
-        {641, 696, "cm"}, {632, 614, "Jg"}, {634, 614, "K"},    {635, 617, "*10"}, {637, 617, "Ohm"},
-        {639, 617, "cm"}, {640, 618, "Wcm"}, {642, 618, "K"},   {691, 625, "C"}};
+        {690, 606, "C"},  {626, 608, "C"},   {627, 609, "g/cm"}, {628, 610, "*10"}, {630, 611, "*10"},
+        {641, 696, "cm"}, {632, 614, "Jg"},  {634, 614, "K"},    {635, 617, "*10"}, {637, 617, "Ohm"},
+        {639, 617, "cm"}, {640, 618, "Wcm"}, {642, 618, "K"},    {691, 625, "C"}};
     for (int language : {LanguageNorwegian, LanguageEnglish}) {
         LanguageCode = language;
         PeriodicTableProperty = Id::AtomicNumberRadio;  // cells short enough to show whole

@@ -173,8 +173,8 @@ TEST_F(PropertyGraphs, AViewSettingOfTwoOpensAllElementsAndTheFirstClickSetsOne)
 
 TEST_F(PropertyGraphs, ExponentsStandAfterTheirUnitsWithoutCoveringACaptionInBothLanguages) {
     const std::vector<raised_units::Place> places = {
-        {117, 102, "C"},  {118, 103, "C"},  {119, 104, "g/cm"}, {120, 105, "*10"}, {121, 106, "*10"},
-        {122, 107, "cm"}, {123, 109, "Jg"}, {124, 109, "K"},    {125, 110, "*10"}, {126, 110, "Ohm"},
+        {117, 102, "C"},  {118, 103, "C"},   {119, 104, "g/cm"}, {120, 105, "*10"}, {121, 106, "*10"},
+        {122, 107, "cm"}, {123, 109, "Jg"},  {124, 109, "K"},    {125, 110, "*10"}, {126, 110, "Ohm"},
         {127, 110, "cm"}, {129, 111, "Wcm"}, {128, 111, "K"}};
     for (int language : {LanguageNorwegian, LanguageEnglish}) {
         LanguageCode = language;
