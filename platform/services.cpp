@@ -4,6 +4,7 @@
 #include "platform/gdi.h"
 #include "platform/hooks.h"
 #include "platform/qtext.h"
+#include "platform/widgets_p.h"
 #include "platform/window.h"
 
 #include <QApplication>
@@ -18,6 +19,7 @@
 #include <QPointer>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QShowEvent>
 #include <QUrl>
 
 namespace plat {
@@ -51,6 +53,21 @@ const ClipboardHook& clipboardHook() { return gClipboard; }
 
 namespace {
 
+// One of Qt's own dialogs, centred over the window of the owner it was made with as it shows,
+// once it has laid itself out (a message box takes its size only then), or in the middle of the
+// screen when that is not shown.
+template <class Base>
+class OverOwner : public Base {
+public:
+    using Base::Base;
+
+protected:
+    void showEvent(QShowEvent* e) override {
+        Base::showEvent(e);
+        if (!e->spontaneous()) centreOverOwner(this, this->parentWidget());
+    }
+};
+
 struct ButtonSpec {
     QMessageBox::StandardButton button;
     int result;
@@ -74,7 +91,7 @@ int showBox(Window* owner, const std::string& text, const std::string& caption, 
     const int closed = buttons.size() == 1 ? ResultOk : ResultCancel;  // closed without a click
     // On the heap and guarded: should the owner go while the box is open, it takes the box
     // with it, and the answer is that of a closed box.
-    QPointer<QMessageBox> box = new QMessageBox(parent);
+    QPointer<QMessageBox> box = new OverOwner<QMessageBox>(parent);
     box->setWindowTitle(toQt(caption));
     box->setText(toQt(text));
     box->setTextFormat(Qt::PlainText);
@@ -168,7 +185,7 @@ bool chooseFile(Window* owner, FileChooser& chooser) {
         filters << toQt(description) + QStringLiteral(" (") + p + QStringLiteral(")");
     }
     // On the heap and guarded, as the message box is: an owner that goes takes it along.
-    QPointer<QFileDialog> dialog = new QFileDialog(parent, toQt(chooser.title));
+    QPointer<QFileDialog> dialog = new OverOwner<QFileDialog>(parent, toQt(chooser.title));
     dialog->setAcceptMode(chooser.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog->setFileMode(chooser.save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     dialog->setNameFilters(filters);
@@ -235,7 +252,7 @@ QPrinter* Printer::qprinter() { return &d_->printer; }
 bool printDialog(Window* owner, Printer& printer) {
     if (const auto& hook = hooks::printDialogHook()) return hook(owner, printer);
     QWidget* parent = owner && owner->widget() ? owner->widget()->window() : QApplication::activeWindow();
-    QPointer<QPrintDialog> dialog = new QPrintDialog(printer.qprinter(), parent);
+    QPointer<QPrintDialog> dialog = new OverOwner<QPrintDialog>(printer.qprinter(), parent);
     const bool accepted = dialog->exec() == QDialog::Accepted;
     if (!dialog) return false;  // its owner went and took it
     delete dialog.data();

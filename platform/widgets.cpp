@@ -13,6 +13,8 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPointer>
+#include <QScreen>
+#include <QShowEvent>
 #include <QTextOption>
 #include <QTimer>
 #include <QValidator>
@@ -200,9 +202,36 @@ void DialogWidget::mouseDoubleClickEvent(QMouseEvent* e) {
 }
 void DialogWidget::mouseMoveEvent(QMouseEvent* e) { sendMouse(this, e, MouseAction::Move); }
 
+// ---- placement ----
+
+void centreOverOwner(QWidget* window, QWidget* owner) {
+    QWidget* over = owner ? owner->window() : nullptr;
+    if (over == window || (over && !over->isVisible())) over = nullptr;
+    QScreen* screen = over ? over->screen() : window->screen();
+    if (!screen) screen = QGuiApplication::primaryScreen();
+    if (!screen) return;
+    const QRect free = screen->availableGeometry();
+    QRect r(QPoint(0, 0), window->frameGeometry().size());
+    r.moveCenter(over ? over->frameGeometry().center() : free.center());
+    // On the screen; a window larger than it keeps its top-left corner there.
+    if (r.right() > free.right()) r.moveRight(free.right());
+    if (r.bottom() > free.bottom()) r.moveBottom(free.bottom());
+    if (r.left() < free.left()) r.moveLeft(free.left());
+    if (r.top() < free.top()) r.moveTop(free.top());
+    window->move(r.topLeft());
+}
+
 // ---- frame widget ----
 
 FrameWidget::FrameWidget() = default;
+
+void FrameWidget::showEvent(QShowEvent* e) {
+    // A frame the program has not placed opens in the middle of the screen rather than where
+    // the desktop would put it later: the messages and dialogs it owns while it opens are then
+    // placed over it.
+    if (!e->spontaneous() && !testAttribute(Qt::WA_Moved)) centreOverOwner(this, nullptr);
+    QMainWindow::showEvent(e);
+}
 
 void FrameWidget::closeEvent(QCloseEvent* e) {
     e->ignore();

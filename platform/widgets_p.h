@@ -53,11 +53,17 @@ private:
     QPointer<QWidget> lastFocus_;
 };
 
+// Moves a top-level window whose size is final so that it is centred over the window of `owner`
+// when that is shown, else over the free area of the screen (the owner's, or the window's own),
+// and kept on that screen. Called as the window shows, before the desktop maps it.
+void centreOverOwner(QWidget* window, QWidget* owner);
+
 class FrameWidget : public QMainWindow {
 public:
     FrameWidget();
 protected:
     void closeEvent(QCloseEvent* e) override;
+    void showEvent(QShowEvent* e) override;
     bool event(QEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
 };

@@ -25,6 +25,7 @@
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <algorithm>
 #include <deque>
@@ -531,6 +532,20 @@ std::vector<std::string> hiddenTexts(plat::Window& dialog) {
         }
     }
     return found;
+}
+
+void lookAtQtDialog(const std::function<void()>& open, const std::function<void(QWidget& dialog)>& look) {
+    QTimer poll;  // until the dialog is up (a file chooser handles events before it shows)
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal || !modal->isVisible()) return;
+        poll.stop();
+        look(*modal);
+        modal->close();
+    });
+    poll.start(10);
+    open();
+    processEvents();
 }
 
 QImage capture(plat::Window& window) {

@@ -55,6 +55,11 @@ QImage clipboardImage();
 // The next copy to the clipboard fails (as when another program holds the clipboard).
 void refuseClipboardNext();
 
+// Runs `open`, which shows one of Qt's own modal dialogs for real (a message box, file chooser or
+// print dialog: the test has set the kit's hook for it aside); `look` sees the dialog once it
+// shows, then it is closed without a choice.
+void lookAtQtDialog(const std::function<void()>& open, const std::function<void(QWidget& dialog)>& look);
+
 // Modal dialogs: the scripts run in order, one for each modal dialog that opens; a dialog still
 // open after its script (or without one) is cancelled.
 void onNextModal(std::function<void(plat::Dialog&)> script);

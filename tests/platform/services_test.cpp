@@ -11,6 +11,7 @@
 #include <QLocale>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QStringList>
 #include <QTimer>
 
@@ -83,18 +84,10 @@ TEST_F(Services, AnOwnerThatGoesWhileItsBoxIsOpenTakesTheBoxAlong) {
 // without a choice.
 QStringList modalButtonTexts(const std::function<void()>& open) {
     QStringList texts;
-    QTimer poll;  // until the dialog is up (a file chooser handles events before it shows)
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (!modal || !modal->isVisible()) return;
-        poll.stop();
-        for (QPushButton* b : modal->findChildren<QPushButton*>())
+    kit::lookAtQtDialog(open, [&texts](QWidget& modal) {
+        for (QPushButton* b : modal.findChildren<QPushButton*>())
             if (b->isVisible()) texts << b->text();
-        modal->close();
     });
-    poll.start(10);
-    open();
-    kit::processEvents();
     return texts;
 }
 
@@ -139,6 +132,63 @@ TEST_F(Services, QtsOwnDialogsSpeakTheProgramsLanguage) {
     EXPECT_EQ(useQtTexts(false), "");
     EXPECT_TRUE(modalButtonTexts(chooser(false)).contains(QStringLiteral("Open")));
     EXPECT_TRUE(modalButtonTexts(print).contains(QStringLiteral("&Print")));
+}
+
+TEST_F(Services, QtsOwnDialogsOpenCentredOverTheWindowThatAsked) {
+    // Real dialogs, not the kit's records.
+    hooks::setMessageBox(nullptr);
+    hooks::setFileChooser(nullptr);
+    hooks::setPrintDialog(nullptr);
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    // One owner away from the screen's middle (near enough for the file chooser to fit centred
+    // over it); a second, owned by it, asks from one of its controls; a third is not shown.
+    Dialog owner, inner, hidden;
+    ASSERT_TRUE(owner.create("PPANE", nullptr));
+    owner.widget()->move(screen.center() - QPoint(60, 40));
+    owner.show(true);
+    ASSERT_TRUE(inner.create("PPANE", &owner));
+    inner.widget()->move(screen.center() - QPoint(130, 110));
+    inner.show(true);
+    ASSERT_TRUE(hidden.create("PPANE", nullptr));
+    const struct {
+        const char* what;
+        std::function<void(Window*)> open;
+    } kinds[] = {
+        {"message box", [](Window* o) { messageBox(o, "Lagre?", "VORNAT", MbYesNoCancel | MbIconQuestion); }},
+        {"file chooser",
+         [](Window* o) {
+             FileChooser c;
+             c.title = "VORNAT";
+             chooseFile(o, c);
+         }},
+        {"print dialog",
+         [](Window* o) {
+             Printer printer;
+             printDialog(o, printer);
+         }},
+    };
+    const struct {
+        Window* asking;
+        QRect over;  // what the dialog is centred over
+    } owners[] = {
+        {&owner, owner.widget()->frameGeometry()},
+        {inner.item(301), inner.widget()->frameGeometry()},
+        {&hidden, screen},  // the middle of the screen, not its corner
+        {nullptr, screen},  // no window active: the same
+    };
+    for (const auto& kind : kinds) {
+        for (const auto& o : owners) {
+            SCOPED_TRACE(std::string(kind.what) + ", owner " + std::to_string(&o - owners));
+            if (o.asking == nullptr) QApplication::setActiveWindow(nullptr);
+            QRect shown;
+            kit::lookAtQtDialog([&] { kind.open(o.asking); }, [&shown](QWidget& d) { shown = d.frameGeometry(); });
+            ASSERT_FALSE(shown.isEmpty());
+            // Every one fits on the screen where it is centred.
+            EXPECT_TRUE(screen.contains(shown)) << shown.width() << "x" << shown.height();
+            const QPoint off = shown.center() - o.over.center();
+            EXPECT_LE(off.manhattanLength(), 1) << off.x() << "," << off.y();
+        }
+    }
 }
 
 TEST_F(Services, MessageBoxAskedInsidePaintFollowsThePaint) {

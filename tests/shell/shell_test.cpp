@@ -14,12 +14,15 @@
 #include "core/files/files.h"
 #include "core/records/record_texts.h"
 #include "platform/controls.h"
+#include "platform/hooks.h"
 #include "platform/paint_p.h"
 #include "platform/resources_p.h"
 #include "platform/services.h"
 #include "platform/units.h"
 #include "settings/settings.h"
 
+#include <QGuiApplication>
+#include <QScreen>
 #include <QTimer>
 #include <QWidget>
 
@@ -457,6 +460,15 @@ TEST_F(Shell, StartedOutsideItsDataFolderTheProgramSaysWhereItLooked) {
         EXPECT_EQ(box.style, unsigned(plat::MbOk | plat::MbIconExclamation));
         EXPECT_EQ(box.owner, &frame);
     }
+    // Shown for real: the main window opens in the middle of the screen, and the box over it
+    // rather than in a corner of the screen.
+    plat::hooks::setMessageBox(nullptr);
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    const QRect main = frame.widget()->frameGeometry();
+    EXPECT_LE((main.center() - screen.center()).manhattanLength(), 1);
+    QRect shown;
+    kit::lookAtQtDialog([&frame] { CheckDataFolder(&frame); }, [&shown](QWidget& box) { shown = box.frameGeometry(); });
+    EXPECT_LE((shown.center() - main.center()).manhattanLength(), 1);
     // Found in either spelling, with or without a saved settings file: nothing to say.
     std::size_t boxes = kit::messageBoxes().size();
     std::filesystem::create_directories("DATS/DatFiles");

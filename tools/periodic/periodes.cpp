@@ -33,6 +33,14 @@ const ControlText Superscripts[10] = {
     {628, "-10"}, {630, "-10"}, {626, "o"}, {690, "o"}, {691, "o"}, {632, "-1"}, {640, "-1"}, {637, "-1"},
     {635, "6"}, {641, "3"}};
 
+// Where each superscript stands in its radio's caption: after the unit it raises, a degree mark
+// before its "C". The captions leave blanks there, narrower in some texts than others.
+const TextAnchor SuperscriptPlaces[] = {
+    {690, 606, "C", true},     {626, 608, "C", true},     {627, 609, "cm", false},  {628, 610, "*10", false},
+    {630, 611, "*10", false},  {641, 696, "cm", false},   {632, 614, "Jg", false},  {634, 614, "K", false},
+    {635, 617, "*10", false},  {637, 617, "Ohm", false},  {639, 617, "cm", false},  {640, 618, "Wcm", false},
+    {642, 618, "K", false},    {691, 625, "C", true}};
+
 } // namespace
 
 Cwm_PeriodesystemetBaseDlg::Cwm_PeriodesystemetBaseDlg(const char* name, plat::Window* parent)
@@ -48,7 +56,8 @@ std::vector<ControlRow> Cwm_PeriodesystemetBaseDlg::ControlTable() {
     for (int i = 0; i < ElementCount; ++i) rows.push_back(Bind(m_Cells[i], Id::FirstCell + i, cell));
     for (int i = 0; i < PropertyRadioCount; ++i) rows.push_back(Bind(m_Radios[i], RadioTexts[i].id, GreyField()));
     rows.push_back(Style(Id::Headings, Label()));
-    rows.push_back(Style(Id::OtherLabels, GreyField()));
+    rows.push_back(Style({Id::LanthanidesLabel, Id::ActinidesLabel}, GreyField()));
+    rows.push_back(Style(Id::Superscripts, Superscript()));
     return rows;
 }
 
@@ -69,6 +78,7 @@ int Cwm_PeriodesystemetDlg::InitDialogData() {
         SetDialogTexts(*this, "VORNAT - PERIODIC TABLE", RadioTexts);
         SetDialogTexts(*this, nullptr, EnglishControlTexts);
     }
+    PlaceAgainstText(*this, SuperscriptPlaces);
     if (!IsPeriodicTablePropertyId(PeriodicTableProperty)) PeriodicTableProperty = Id::AtomicNumberRadio;
     if (CUserButton* radio = Radio(PeriodicTableProperty)) radio->setCheck(1);
     for (int z = 1; z <= ElementCount; ++z) setItemText(Id::FirstElementButton - 1 + z, ElementTable[z - 1].symbol);

@@ -17,8 +17,7 @@ constexpr int ElectricalConductivityRadio = 617, ThermalConductivityRadio = 618,
 constexpr int CrystalStructureRadio = 620, ElectronConfigurationRadio = 621, OxidationStatesRadio = 622;
 constexpr int StableIsotopesRadio = 623, PhaseRadio = 625;
 constexpr int GroupLabel = 633, LanthanidesLabel = 643, ActinidesLabel = 644, Group18Label = 695;
-// The group headings (in the label font), then the series labels and the superscripts.
+// The group headings (in the label font), then the superscripts of the radios' units.
 inline constexpr int Headings[6] = {GroupLabel, 629, 692, 631, 693, Group18Label};
-inline constexpr int OtherLabels[16] = {LanthanidesLabel, ActinidesLabel, 690, 626, 627, 628, 630, 641,
-                                        632, 634, 635, 637, 639, 640, 642, 691};
+inline constexpr int Superscripts[14] = {690, 626, 627, 628, 630, 641, 632, 634, 635, 637, 639, 640, 642, 691};
 }  // namespace PeriodesystemetId

@@ -12,6 +12,7 @@
 #include "settings/settings.h"
 
 #include "kit/kit.h"
+#include "raised_units.h"
 
 #include <cstdlib>
 #include <string>
@@ -190,6 +191,24 @@ TEST_F(PeriodicTable, NorwegianWindowAsCaptured) {
         EXPECT_EQ(image.pixel(r.right - 3, r.top + 3) & 0xFFFFFF, 0xFFFFFFu);
         EXPECT_EQ(image.pixel(1, image.height() - 2) & 0xFFFFFF, 0xC0C0C0u);
     });
+}
+
+TEST_F(PeriodicTable, ExponentsStandAfterTheirUnitsWithoutCoveringACaptionInBothLanguages) {
+    const std::vector<raised_units::Place> places = {
+        {690, 606, "C"},  {626, 608, "C"},   {627, 609, "g/cm"}, {628, 610, "*10"}, {630, 611, "*10"},
+        {641, 696, "cm"}, {632, 614, "Jg"},  {634, 614, "K"},    {635, 617, "*10"}, {637, 617, "Ohm"},
+        {639, 617, "cm"}, {640, 618, "Wcm"}, {642, 618, "K"},    {691, 625, "C"}};
+    for (int language : {LanguageNorwegian, LanguageEnglish}) {
+        LanguageCode = language;
+        PeriodicTableProperty = Id::AtomicNumberRadio;  // cells short enough to show whole
+        run([&](plat::Dialog& dlg) {
+            EXPECT_EQ(kit::hiddenTexts(dlg), std::vector<std::string>{}) << language;
+            raised_units::expectBesideTheirWords(dlg, places);
+            // A fill puts the superscripts' texts back: they stay where they were placed.
+            EXPECT_TRUE(kit::click(dlg, Id::PhaseRadio));
+            raised_units::expectBesideTheirWords(dlg, places);
+        });
+    }
 }
 
 TEST_F(PeriodicTable, OxidationStatesStopAtFiveAndAtTheFirstZero) {

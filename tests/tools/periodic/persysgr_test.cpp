@@ -9,6 +9,7 @@
 #include "settings/settings.h"
 
 #include "kit/kit.h"
+#include "raised_units.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -171,36 +172,16 @@ TEST_F(PropertyGraphs, AViewSettingOfTwoOpensAllElementsAndTheFirstClickSetsOne)
 }
 
 TEST_F(PropertyGraphs, ExponentsStandAfterTheirUnitsWithoutCoveringACaptionInBothLanguages) {
-    // superscript, radio, the caption's word it follows ("C": the word it stands before)
-    const struct {
-        int id, radio;
-        const char* word;
-    } places[] = {{117, 102, "C"},   {118, 103, "C"},  {119, 104, "g/cm"}, {120, 105, "*10"}, {121, 106, "*10"},
-                  {122, 107, "cm"},  {123, 109, "Jg"}, {124, 109, "K"},    {125, 110, "*10"}, {126, 110, "Ohm"},
-                  {127, 110, "cm"},  {129, 111, "Wcm"}, {128, 111, "K"}};
+    const std::vector<raised_units::Place> places = {
+        {117, 102, "C"},  {118, 103, "C"},   {119, 104, "g/cm"}, {120, 105, "*10"}, {121, 106, "*10"},
+        {122, 107, "cm"}, {123, 109, "Jg"},  {124, 109, "K"},    {125, 110, "*10"}, {126, 110, "Ohm"},
+        {127, 110, "cm"}, {129, 111, "Wcm"}, {128, 111, "K"}};
     for (int language : {LanguageNorwegian, LanguageEnglish}) {
         LanguageCode = language;
         run([&](plat::Dialog& dlg) {
             EXPECT_EQ(kit::hiddenTexts(dlg), std::vector<std::string>{}) << language;
             keepCapture(kit::capture(dlg), language == LanguageEnglish ? "persysgr_en.png" : "persysgr_no.png");
-            for (const auto& p : places) {
-                SCOPED_TRACE(p.id);
-                const std::vector<plat::Rect> raised = kit::wordBoxes(dlg, p.id);
-                ASSERT_EQ(raised.size(), 1u);
-                // The caption's word, found by its position among the caption's words.
-                const std::string caption = kit::field(dlg, p.radio);
-                const std::vector<plat::Rect> words = kit::wordBoxes(dlg, p.radio);
-                int index = -1, n = 0;
-                for (std::size_t i = 0; i < caption.size(); ++i) {
-                    if (caption[i] == ' ' || (i > 0 && caption[i - 1] != ' ')) continue;
-                    const std::size_t end = std::min(caption.find(' ', i), caption.size());
-                    if (caption.substr(i, end - i) == p.word) index = n;
-                    ++n;
-                }
-                ASSERT_GE(index, 0) << caption;
-                if (std::string(p.word) == "C") EXPECT_EQ(words[index].left - raised[0].right, 1);
-                else EXPECT_EQ(raised[0].left, words[index].right);
-            }
+            raised_units::expectBesideTheirWords(dlg, places);
         });
     }
 }
