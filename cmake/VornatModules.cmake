@@ -26,7 +26,11 @@ function(vornat_test name)
   target_compile_definitions(${name} PRIVATE VORNAT_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
   # Test code is built unoptimised (the code under test keeps its own flags): a test file is
   # mostly GoogleTest's macros, which take several times longer to optimise than to compile.
-  target_compile_options(${name} PRIVATE -O0)
+  # A program's files are compiled as one (a unity build), so GoogleTest's headers are read once
+  # a program: the files of one program must not use one name twice, even in an unnamed
+  # namespace. (A fixture in an unnamed namespace is fine: the warning about it assumes headers.)
+  target_compile_options(${name} PRIVATE -O0 -Wno-subobject-linkage)
+  set_target_properties(${name} PROPERTIES UNITY_BUILD ON)
   set(labels engine)
   set(environment "")
   if(T_GUI)

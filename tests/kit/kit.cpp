@@ -548,6 +548,10 @@ void lookAtQtDialog(const std::function<void()>& open, const std::function<void(
     processEvents();
 }
 
+void keepCapture(const QImage& image, const char* name) {
+    if (const char* dir = std::getenv("VORNAT_CAPTURE_DIR")) image.save(QString(dir) + "/" + name);
+}
+
 QImage capture(plat::Window& window) {
     if (auto* d = dynamic_cast<plat::Dialog*>(&window)) plat::Internals::applyColors(*d);
     processEvents();

@@ -108,6 +108,9 @@ void processEvents();
 void mouseRightDrag(plat::Window& window, int x0, int y0, int x1, int y1);
 // The window's drawing as an image (colour requests applied first).
 QImage capture(plat::Window& window);
+// Saves a capture as NAME in the folder VORNAT_CAPTURE_DIR names, when it names one (to look at
+// what a test drew).
+void keepCapture(const QImage& image, const char* name);
 
 // The words of a control's text as drawn (each run of characters other than blanks), in the
 // dialog's client pixels: one line, left-aligned in the control's text area.

@@ -19,13 +19,13 @@ namespace {
 const char* const Symbols[] = {"H", "C", "N", "O", "Na", "Mg", "S", "Cl", "Ca", "Fe", "Zn", "Ag"};
 constexpr int SymbolCount = sizeof Symbols / sizeof Symbols[0];
 
-struct Outcome {
+struct Attempt {
     int status = -1;
     std::string equation;
 };
 
-Outcome Balance(const std::string& equation, int mn, int md, int mx) {
-    Outcome o;
+Attempt TryBalance(const std::string& equation, int mn, int md, int mx) {
+    Attempt o;
     o.equation = equation;
     std::string table;
     uint8_t hMissing = 0;
@@ -232,13 +232,13 @@ protected:
 TEST_F(RandomEquationsTest, SolvableEquationsBalanceExactly) {
     // The examples the grouped search used to miss: its sign test carried the odometer past
     // the solution.
-    EXPECT_EQ(Balance("C+Ca+Ag2C3+Ni3S3Cl3+Fe3Cl3B2+Cl>CaS+Cl3B+Ni3CaFe6S2Cl7B3Ag4C7", 1, 10, 20)
+    EXPECT_EQ(TryBalance("C+Ca+Ag2C3+Ni3S3Cl3+Fe3Cl3B2+Cl>CaS+Cl3B+Ni3CaFe6S2Cl7B3Ag4C7", 1, 10, 20)
                   .equation,
               "C + 2Ca + 2Ag2C3 + Ni3S3Cl3 + 2Fe3Cl3B2 + Cl = CaS + Cl3B + Ni3CaFe6S2Cl7B3Ag4C7");
-    EXPECT_EQ(Balance("Na4Cr3K2+Na3Li4+Li3+LiZn+Zn4>Na7Li13Cr3Zn11K2", 1, 10, 20).equation,
+    EXPECT_EQ(TryBalance("Na4Cr3K2+Na3Li4+Li3+LiZn+Zn4>Na7Li13Cr3Zn11K2", 1, 10, 20).equation,
               "Na4Cr3K2 + Na3Li4 + 2Li3 + 3LiZn + 2Zn4 = Na7Li13Cr3Zn11K2");
     // Decimal counts are whole numbers once scaled: 80 Fe0.95O hold 76 iron.
-    EXPECT_EQ(Balance("Fe0.95O+O2>Fe2O3", 1, 100, 100).equation,
+    EXPECT_EQ(TryBalance("Fe0.95O+O2>Fe2O3", 1, 100, 100).equation,
               "80Fe0.95O + 17O2 = 38Fe2O3");
 
     std::mt19937 rng(18);
@@ -246,7 +246,7 @@ TEST_F(RandomEquationsTest, SolvableEquationsBalanceExactly) {
     for (int k = 0; k < 2000; ++k) {
         const std::string equation = SolvableEquation(rng);
         if (equation.empty()) continue;
-        const Outcome o = Balance(equation, 1, 10, 20);
+        const Attempt o = TryBalance(equation, 1, 10, 20);
         ++tried;
         if (o.status == BalanceTooManyGroups) continue;
         ASSERT_EQ(o.status, 0) << equation;
@@ -262,7 +262,7 @@ TEST_F(RandomEquationsTest, AgreesWithTheReference) {
     int solvable = 0;
     for (int k = 0; k < 2000; ++k) {
         const std::string equation = RandomEquation(rng);
-        const Outcome o = Balance(equation, 1, 3, 20);
+        const Attempt o = TryBalance(equation, 1, 3, 20);
         if (o.status == 0) {
             ASSERT_TRUE(HoldsExactly(o.equation)) << equation << " -> " << o.equation;
         }
@@ -282,7 +282,7 @@ TEST_F(RandomEquationsTest, StayFarWithinTheBudgetOfWork) {
     long long most = 0;
     for (int k = 0; k < 600; ++k) {
         const std::string equation = RandomEquation(rng, k % 2 == 0);
-        const Outcome o = Balance(equation, 1, k % 3 == 0 ? 50 : 25, 50);
+        const Attempt o = TryBalance(equation, 1, k % 3 == 0 ? 50 : 25, 50);
         ASSERT_NE(o.status, BalanceWorkLimit) << equation;
         if (o.status == 0 && k % 2 == 1) {  // the checker reads whole counts only
             ASSERT_TRUE(HoldsExactly(o.equation)) << equation << " -> " << o.equation;
@@ -302,9 +302,9 @@ TEST_F(RandomEquationsTest, ReasoningAgreesWithTrials) {
         const std::string equation = RandomEquation(rng, true);
         const auto& l = limits[k % 5];
         balance::UseExactSearch = true;
-        const Outcome fast = Balance(equation, l[0], l[1], l[2]);
+        const Attempt fast = TryBalance(equation, l[0], l[1], l[2]);
         balance::UseExactSearch = false;
-        const Outcome slow = Balance(equation, l[0], l[1], l[2]);
+        const Attempt slow = TryBalance(equation, l[0], l[1], l[2]);
         balance::UseExactSearch = true;
         ASSERT_EQ(fast.status, slow.status) << equation << " " << l[1];
         ASSERT_EQ(fast.equation, slow.equation) << equation << " " << l[1];

@@ -35,10 +35,6 @@ namespace Sol = SolchartId;
 namespace Ind = IndikatorerId;
 namespace Uorg = Uorg1Id;
 
-void keepCapture(const QImage& image, const char* name) {
-    if (const char* dir = std::getenv("VORNAT_CAPTURE_DIR")) image.save(QString(dir) + "/" + name);
-}
-
 void ClearChartTables() {
     std::memset(SolubilityChartGrid, 0, sizeof SolubilityChartGrid);
     std::memset(SolubilityChartTexts, 0, sizeof SolubilityChartTexts);
@@ -186,13 +182,13 @@ TEST_F(ChartDialogs, ThePicturesAreDrawnOneToOne) {
     CopyChartFile();
     Run(RunSolubilityChartDialog, [](plat::Dialog& dlg) {
         const QImage image = kit::capture(dlg);
-        keepCapture(image, "solchart_no.png");
+        kit::keepCapture(image, "solchart_no.png");
         ExpectDrawnOneToOne(image, *dlg.item(Sol::Chart), "ANALYSE");
         ExpectDrawnOneToOne(image, *dlg.item(Sol::Flame), "FLAME");
     });
     Run(RunIndicatorsDialog, [](plat::Dialog& dlg) {
         const QImage image = kit::capture(dlg);
-        keepCapture(image, "indikatorer_no.png");
+        kit::keepCapture(image, "indikatorer_no.png");
         ExpectDrawnOneToOne(image, *dlg.item(Ind::Chart), "INDIKAT1");
     });
 }
@@ -247,7 +243,7 @@ TEST_F(ChartDialogs, EnglishTextsOnlyForEnglish) {
                 for (std::size_t i = 0; i < d.count; ++i)
                     EXPECT_EQ(kit::field(dlg, d.texts[i].id), english ? d.texts[i].english : d.texts[i].norwegian);
                 if (english)
-                    keepCapture(kit::capture(dlg),
+                    kit::keepCapture(kit::capture(dlg),
                                 d.run == RunIndicatorsDialog ? "indikatorer_en.png" : "solchart_en.png");
             });
         }
@@ -278,7 +274,7 @@ TEST_F(AnalysisDialogs, TheTableButtonShowsOneWindowAndANewOneAfterItClosed) {
         EXPECT_TRUE(table->isVisible());
         EXPECT_EQ(table->text(), "KVALITATIV UORGANISK ANALYSE - OPPLØSELIGHET");
         const QImage image = kit::capture(*table);
-        keepCapture(image, "uorg2.png");
+        kit::keepCapture(image, "uorg2.png");
         ExpectDrawnOneToOne(image, *table->item(Sol::Chart), "ANALYSE");
         ExpectDrawnOneToOne(image, *table->item(Sol::Flame), "FLAME");
 
@@ -305,7 +301,7 @@ TEST_F(AnalysisDialogs, TheTableButtonShowsOneWindowAndANewOneAfterItClosed) {
 
 TEST_F(AnalysisDialogs, ChoicesAndSaveChangeNothingButTheirCheckMarks) {
     RunAnalysis([this](plat::Dialog& dlg) {
-        keepCapture(kit::capture(dlg), "uorg1.png");
+        kit::keepCapture(kit::capture(dlg), "uorg1.png");
         ASSERT_TRUE(kit::setField(dlg, Uorg::Notes, "Forprøve: gult bunnfall"));
         auto checked = [&dlg] {
             std::vector<int> ids;

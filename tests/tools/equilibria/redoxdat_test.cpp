@@ -19,7 +19,8 @@
 #include <string>
 #include <vector>
 
-namespace {
+// Named: its helpers share names with the tool test built beside it.
+namespace redox_list_editor {
 
 namespace Id = RedoxdatId;
 using Lines = std::vector<std::string>;
@@ -206,4 +207,4 @@ TEST_F(RedoxDataEditor, Texts) {
     }
 }
 
-}  // namespace
+}  // namespace redox_list_editor

@@ -22,7 +22,8 @@
 #include <string>
 #include <vector>
 
-namespace {
+// Named: its helpers share names with the tool test built beside it.
+namespace thermo_list_editor {
 
 namespace Id = TermodataId;
 using Lines = std::vector<std::string>;
@@ -259,4 +260,4 @@ TEST_F(ThermoDataEditor, TemplateHoldsItsControls) {
     }
 }
 
-}  // namespace
+}  // namespace thermo_list_editor

@@ -21,11 +21,6 @@ namespace {
 
 namespace Id = PeriodesystemetId;
 
-// Saves a capture where VORNAT_CAPTURE_DIR asks for it (to look at the window).
-void keepCapture(const QImage& image, const char* name) {
-    if (const char* dir = std::getenv("VORNAT_CAPTURE_DIR")) image.save(QString(dir) + "/" + name);
-}
-
 class PeriodicTable : public kit::GuiTest {
 protected:
     void SetUp() override {
@@ -174,7 +169,7 @@ TEST_F(PeriodicTable, EnglishTexts) {
         EXPECT_TRUE(kit::click(dlg, Id::CrystalStructureRadio));
         EXPECT_EQ(kit::field(dlg, Id::ElementCell(29)), "Cubic, face centered");
         EXPECT_EQ(kit::field(dlg, Id::ElementCell(16)), "Orthorhombic");
-        keepCapture(kit::capture(dlg), "periodes_en.png");
+        kit::keepCapture(kit::capture(dlg), "periodes_en.png");
     });
 }
 
@@ -183,7 +178,7 @@ TEST_F(PeriodicTable, NorwegianWindowAsCaptured) {
     run([](plat::Dialog& dlg) {
         EXPECT_EQ(dlg.text(), "PERIODESYSTEMET");
         const QImage image = kit::capture(dlg);
-        keepCapture(image, "periodes_no.png");
+        kit::keepCapture(image, "periodes_no.png");
         // Cells are white, the dialog light grey.
         plat::Window* cell = dlg.item(Id::ElementCell(26));
         ASSERT_NE(cell, nullptr);

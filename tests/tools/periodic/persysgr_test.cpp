@@ -19,10 +19,6 @@
 
 namespace {
 
-void keepCapture(const QImage& image, const char* name) {
-    if (const char* dir = std::getenv("VORNAT_CAPTURE_DIR")) image.save(QString(dir) + "/" + name);
-}
-
 class PropertyGraphs : public kit::GuiTest {
 protected:
     void SetUp() override {
@@ -72,7 +68,7 @@ int bluePixelsAt(const QImage& image, int x, int y, int width) {
 TEST_F(PropertyGraphs, AtomicMassAsDrawn) {
     run([](plat::Dialog& dlg) {
         const QImage image = kit::capture(dlg);
-        keepCapture(image, "persysgr_mass.png");
+        kit::keepCapture(image, "persysgr_mass.png");
         // The horizontal axis from x 16 to 609 at y 399, the vertical one up to y 149 with its tick.
         for (int x : {16, 300, 609}) EXPECT_TRUE(isBlack(image.pixel(x, 399))) << x;
         EXPECT_FALSE(isBlack(image.pixel(612, 399)));
@@ -109,7 +105,7 @@ TEST_F(PropertyGraphs, MainGroupViewHeadingsAndSeparators) {
     run([](plat::Dialog& dlg) {
         EXPECT_EQ(kit::buttonState(dlg, PersysgrafId::MainGroups) & plat::ButtonChecked, plat::ButtonChecked);
         const QImage image = kit::capture(dlg);
-        keepCapture(image, "persysgr_main_melting.png");
+        kit::keepCapture(image, "persysgr_main_melting.png");
         const GraphLayout g = LayoutPropertyGraph(PersysgrafId::MeltingPointRadio, true);
         for (int x : MainGroupSeparators) EXPECT_TRUE(isBlack(image.pixel(x, 390))) << x;
         int red = 0;
@@ -180,7 +176,7 @@ TEST_F(PropertyGraphs, ExponentsStandAfterTheirUnitsWithoutCoveringACaptionInBot
         LanguageCode = language;
         run([&](plat::Dialog& dlg) {
             EXPECT_EQ(kit::hiddenTexts(dlg), std::vector<std::string>{}) << language;
-            keepCapture(kit::capture(dlg), language == LanguageEnglish ? "persysgr_en.png" : "persysgr_no.png");
+            kit::keepCapture(kit::capture(dlg), language == LanguageEnglish ? "persysgr_en.png" : "persysgr_no.png");
             raised_units::expectBesideTheirWords(dlg, places);
         });
     }
@@ -196,7 +192,7 @@ TEST_F(PropertyGraphs, EnglishTexts) {
         EXPECT_EQ(kit::field(dlg, PersysgrafId::StableIsotopesRadio), "Number of stable isotopes");
         EXPECT_EQ(kit::field(dlg, plat::IdCancel), "Close");
         EXPECT_EQ(kit::field(dlg, PersysgrafId::CovalentRadiusExponent), "-10");
-        keepCapture(kit::capture(dlg), "persysgr_en.png");
+        kit::keepCapture(kit::capture(dlg), "persysgr_en.png");
     });
 }
 

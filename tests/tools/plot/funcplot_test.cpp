@@ -36,10 +36,6 @@ namespace {
 
 namespace Id = FuncplotId;
 
-void keepCapture(const QImage& image, const char* name) {
-    if (const char* dir = std::getenv("VORNAT_CAPTURE_DIR")) image.save(QString(dir) + "/" + name);
-}
-
 bool isWhite(QRgb p) { return (p & 0xFFFFFF) == 0xFFFFFF; }
 bool isBlack(QRgb p) { return (p & 0xFFFFFF) == 0; }
 bool isDarkRed(QRgb p) { return (p & 0xFFFFFF) == (qRgb(128, 0, 0) & 0xFFFFFF); }
@@ -214,7 +210,7 @@ TEST_F(FunctionPlot, DrawsTheFrameTicksAndAFunctionWhereItsValuesLie) {
         EXPECT_EQ(kit::field(dlg, Id::UpperLimit), "10");
         EXPECT_EQ(kit::field(dlg, Id::LowerLimit), "0");
         const QImage image = kit::capture(dlg);
-        keepCapture(image, "funcplot_function.png");
+        kit::keepCapture(image, "funcplot_function.png");
         // The frame: two pixels wide on each side.
         for (int y : {200, 300, 380}) {
             EXPECT_TRUE(isBlack(image.pixel(80, y))) << y;
@@ -249,7 +245,7 @@ TEST_F(FunctionPlot, DrawsTheFrameTicksAndAFunctionWhereItsValuesLie) {
         EXPECT_EQ(kit::field(dlg, Id::IntegralLabel), "    f(x)dx  ~");
         EXPECT_EQ(kit::field(dlg, Id::IntegralValue), "100");
         const QImage derivative = kit::capture(dlg);
-        keepCapture(derivative, "funcplot_derivative.png");
+        kit::keepCapture(derivative, "funcplot_derivative.png");
         for (int column : {100, 250, 400}) {
             const double x = (column - 80) * 10.0 / 339;
             EXPECT_NEAR(meanRow(derivative, column, isDarkRed), 390 - (2 * x - ymin) * 200 / (ymax - ymin), 2)
@@ -287,7 +283,7 @@ TEST_F(FunctionPlot, EveryShippedDataSetLoadsAndIsFitted) {
                 }
                 EXPECT_EQ(kit::field(dlg, Id::DataError), "");
                 const QImage image = kit::capture(dlg);
-                if (i == 1) keepCapture(image, "funcplot_dataset.png");
+                if (i == 1) kit::keepCapture(image, "funcplot_dataset.png");
                 // Points and the fitted or interpolated curve inside the frame, the title above.
                 EXPECT_GT(inked(image, 82, 192, 418, 388), 200);
                 EXPECT_GT(inked(image, 0, 145, 510, 179), 100);
@@ -528,7 +524,7 @@ TEST_F(FunctionPlot, WhatCannotBeDrawnIsToldAndNoEarlierResultStays) {
             typeRange(dlg, "0", "0", "0", "0");  // automatic: f(x) alone from -10 to 10
             ASSERT_TRUE(kit::click(dlg, c.derivative));
             EXPECT_EQ(kit::field(dlg, c.label), c.text);
-            keepCapture(kit::capture(dlg), c.label == Id::DataError ? "funcplot_equal_x.png" : "funcplot_beyond.png");
+            kit::keepCapture(kit::capture(dlg), c.label == Id::DataError ? "funcplot_equal_x.png" : "funcplot_beyond.png");
             for (int id : {Id::Equation, Id::RSquared, Id::Sse, Id::UpperLimit, Id::LowerLimit})
                 EXPECT_EQ(kit::field(dlg, id), "") << id;
             for (const std::string& limit : range(dlg)) EXPECT_EQ(limit.find("INF"), std::string::npos) << limit;
@@ -549,7 +545,7 @@ TEST_F(FunctionPlot, TypingATitleRedrawsTheTitleAndComputesNothing) {
         ASSERT_TRUE(kit::setField(dlg, Id::Title, "  Parabola"));
         ASSERT_TRUE(kit::setField(dlg, Id::XAxisText, "x"));
         const QImage after = kit::capture(dlg);
-        keepCapture(after, "funcplot_title.png");
+        kit::keepCapture(after, "funcplot_title.png");
         EXPECT_GT(inked(after, 21, 145, 200, 179), 50);
         EXPECT_EQ(inked(after, 0, 145, 20, 179), 0);  // two blanks: 20 pixels further right
         EXPECT_EQ(after.copy(0, 190, 510, 200), before.copy(0, 190, 510, 200));
@@ -572,7 +568,7 @@ TEST_F(FunctionPlot, TheZoomDragsANewRangeAndAClickBringsTheOldOneBack) {
         kit::mouseMoveHeld(dlg, 250, 210);
         EXPECT_EQ(plat::windowCursor(&dlg), plat::CursorShape::Cross);
         const QImage band = kit::capture(dlg);
-        keepCapture(band, "funcplot_band.png");
+        kit::keepCapture(band, "funcplot_band.png");
         EXPECT_GE(inked(band, 180, 210, 240, 211), 20);  // the band's top edge, dotted
         kit::mouseRelease(dlg, 250, 210);
         EXPECT_EQ(range(dlg), (std::vector<std::string>{"2.5", "5", "50", "90"}));
@@ -613,7 +609,7 @@ TEST_F(FunctionPlot, TheClipboardTakesThePlotAsAnImageAtItsSize) {
             ASSERT_TRUE(kit::click(dlg, Id::Calculate));
             ASSERT_TRUE(kit::click(dlg, Id::CopyToClipboard));
             copy = kit::clipboardImage();
-            keepCapture(copy, "funcplot_clipboard.png");
+            kit::keepCapture(copy, "funcplot_clipboard.png");
             int frame = 0;
             for (int x = 260; x < 285; ++x) frame += isBlack(copy.pixel(x, 530)) ? 1 : 0;
             EXPECT_EQ(frame, 6);

@@ -27,10 +27,6 @@ const char* const CaffeineStatistics[] = {
     "H = 10  (Hydrogen)\r\nC = 8  (Karbon)\r\nN = 4  (Nitrogen)\r\nO = 2  (Oksygen)\r\nTOTAL = 24",
     "H = 10  (Hydrogen)\r\nC = 8  (Carbon)\r\nN = 4  (Nitrogen)\r\nO = 2  (Oxygen)\r\nTOTAL = 24"};
 
-void keepCapture(const QImage& image, const char* name) {
-    if (const char* dir = std::getenv("VORNAT_CAPTURE_DIR")) image.save(QString(dir) + "/" + name);
-}
-
 bool isWhite(QRgb p) { return (p & 0xFFFFFF) == 0xFFFFFF; }
 bool isBlack(QRgb p) { return (p & 0xFFFFFF) == 0; }
 
@@ -172,7 +168,7 @@ TEST_F(MoleculeViewer, DrawsEveryAtomAsADiscOfItsColourInFrontOfThoseBehind) {
     copyShippedData();
     run([](plat::Dialog& dlg) {
         QImage image = kit::capture(dlg);
-        keepCapture(image, "molview_caffeine.png");
+        kit::keepCapture(image, "molview_caffeine.png");
         EXPECT_GE(expectVisibleDiscColours(image), 12);
         // The frame of the drawing area, the grey panel right of it.
         for (int x : {0, 215, 429}) EXPECT_TRUE(isBlack(image.pixel(x, MoleculeAreaBottom))) << x;
@@ -185,7 +181,7 @@ TEST_F(MoleculeViewer, DrawsEveryAtomAsADiscOfItsColourInFrontOfThoseBehind) {
         EXPECT_EQ(dlg.text(), "3-D MOLEKYLFRAMVISER - c60.pdb");
         EXPECT_EQ(kit::field(dlg, Id::Description), "C = 60  (Karbon)\r\nTOTAL = 60");
         image = kit::capture(dlg);
-        keepCapture(image, "molview_c60.png");
+        kit::keepCapture(image, "molview_c60.png");
         EXPECT_GE(expectVisibleDiscColours(image), 25);
     });
     EXPECT_TRUE(kit::messageBoxes().empty());

@@ -10,7 +10,7 @@
 namespace {
 
 // Frame 80..420 x 190..390 with the range 0..10 in X and Y unless a test says otherwise.
-CurveFrame Frame(float xMin = 0, float spanX = 10, float yMin = 0, float spanY = 10) {
+CurveFrame CurvesIn(float xMin = 0, float spanX = 10, float yMin = 0, float spanY = 10) {
     return CurveFrame{80, 390, 340, 200, spanX, spanY, xMin, yMin};
 }
 
@@ -41,7 +41,7 @@ XYSeriesBuffer Series(const std::vector<float>& x, const std::vector<float>& y) 
 
 TEST(CurvePlotPoint, StoresClampsIntegratesAndKeepsOnlySamplesRightOfTheFrameEdge) {
     Curve c;
-    const CurveFrame f = Frame();
+    const CurveFrame f = CurvesIn();
     int k = 0;
     double s = 7, a = 7;
     AddCurvePlotPoint(k, 0, 0, -1, 3, -2, 0, s, a, f, c.buffer);  // on the left edge: overwritten
@@ -80,7 +80,7 @@ TEST(CurveClipping, ARunAlongAnEdgeBecomesPenUpsBetweenItsExitAndEntry) {
         c.buffer.rows[1][i + 2] = ys[i];
     }
     c.buffer.rows[0][1] = static_cast<float>(ys.size() - 1);
-    ClipCurvePlotPoints(c.buffer, Frame());
+    ClipCurvePlotPoints(c.buffer, CurvesIn());
     std::vector<bool> penUp;
     for (size_t i = 0; i < ys.size(); ++i) penUp.push_back(c.x(static_cast<int>(i) + 2) == PlotPenUp);
     EXPECT_EQ(penUp, (std::vector<bool>{false, false, true, true, false, false, false, true, false, false}));
@@ -90,7 +90,7 @@ TEST(CurveClipping, ARunAlongAnEdgeBecomesPenUpsBetweenItsExitAndEntry) {
 
 TEST(FittedCurve, OneSamplePerPixelColumnFromTheFrameEdgeWithItsIntegral) {
     Curve c;
-    SweepFittedCurve(FitLinear, {0, 1}, Frame(), c.buffer, c.signedIntegral, c.absIntegral);
+    SweepFittedCurve(FitLinear, {0, 1}, CurvesIn(), c.buffer, c.signedIntegral, c.absIntegral);
     EXPECT_EQ(c.buffer.rows[0][1], 340.0f);
     EXPECT_EQ(c.x(2), 81.0f);   // the first kept sample is at X-min, one pixel right of the edge
     EXPECT_EQ(c.y(2), 390.0f);
@@ -103,7 +103,7 @@ TEST(FittedCurve, OneSamplePerPixelColumnFromTheFrameEdgeWithItsIntegral) {
 TEST(FittedCurve, ALineLeavingThroughTheTopAndComingBackIsNotDrawnAlongTheEdge) {
     Curve c;
     // Y = 4 - X^2 on -2..2 with the Y range 0..2: above the frame for |X| < 1.41.
-    SweepFittedCurve(FitQuadratic, {4, 0, -1}, Frame(-2, 4, 0, 2), c.buffer, c.signedIntegral,
+    SweepFittedCurve(FitQuadratic, {4, 0, -1}, CurvesIn(-2, 4, 0, 2), c.buffer, c.signedIntegral,
                      c.absIntegral);
     int onTop = 0;
     for (int k = 2; k <= c.last(); ++k)
@@ -130,26 +130,26 @@ void ExpectBrokenAt(const Curve& c, float column, float leftY, float rightY) {
 
 TEST(FittedCurve, PolesBreakTheCurveAndItsBranchesRunOffOppositeEdges) {
     Curve reciprocal;  // Y = 1/X on -1..1: down on the left, up on the right
-    SweepFittedCurve(FitReciprocal, {0, 1}, Frame(-1, 2, -10, 20), reciprocal.buffer,
+    SweepFittedCurve(FitReciprocal, {0, 1}, CurvesIn(-1, 2, -10, 20), reciprocal.buffer,
                      reciprocal.signedIntegral, reciprocal.absIntegral);
     ExpectBrokenAt(reciprocal, 250.5f, 390, 190);
 
     // Y = 1/(1 - X) on 0..2: rising to the pole, the sample at it (pixel 251) is pushed past the
     // top; the curve comes back from below.
     Curve rational;
-    SweepFittedCurve(FitRational, {1, 0, -1}, Frame(0, 2, -10, 20), rational.buffer,
+    SweepFittedCurve(FitRational, {1, 0, -1}, CurvesIn(0, 2, -10, 20), rational.buffer,
                      rational.signedIntegral, rational.absIntegral);
     ExpectBrokenAt(rational, 251.5f, 190, 390);
 }
 
 TEST(FittedCurve, APowerIsDrawnAndIntegratedOnlyRightOfZero) {
     Curve c;
-    SweepFittedCurve(FitPower, {1, 1}, Frame(-1, 2, 0, 1), c.buffer, c.signedIntegral, c.absIntegral);
+    SweepFittedCurve(FitPower, {1, 1}, CurvesIn(-1, 2, 0, 1), c.buffer, c.signedIntegral, c.absIntegral);
     for (int k = 2; k <= c.last(); ++k) EXPECT_GT(c.x(k), 250.0f) << k;
     EXPECT_NEAR(c.signedIntegral, 0.5, 0.01);
 
     Curve logarithm;  // ln X left of 0 lies off the plot below (B > 0): nothing is drawn there
-    SweepFittedCurve(FitLogarithmic, {0, 1}, Frame(-1, 2, -1, 2), logarithm.buffer,
+    SweepFittedCurve(FitLogarithmic, {0, 1}, CurvesIn(-1, 2, -1, 2), logarithm.buffer,
                      logarithm.signedIntegral, logarithm.absIntegral);
     for (int k : logarithm.drawn()) EXPECT_GT(logarithm.x(k + 1), 250.0f) << k;
     EXPECT_EQ(logarithm.x(2), PlotPenUp);
@@ -189,7 +189,7 @@ TEST(InterpolationSpline, TheNaturalSplineThroughKnownPoints) {
 TEST(InterpolatingCurve, PassesThePointsAndGivesTheExactIntegral) {
     const XYSeriesBuffer s = Series({0, 1, 2}, {0, 1, 0});
     const PlotLimits settled = {-1, 3, -1, 2};
-    const CurveFrame f = Frame(-1, 4, -1, 3);
+    const CurveFrame f = CurvesIn(-1, 4, -1, 3);
     Curve polyline, spline;
     EXPECT_FLOAT_EQ(SweepInterpolatingCurve(FitPolyline, s, 3, settled, f, polyline.buffer,
                                             polyline.signedIntegral, polyline.absIntegral),
@@ -219,7 +219,7 @@ TEST(InterpolatingCurve, EqualXDrawAStepForThePolylineAndNothingForTheSpline) {
     const XYSeriesBuffer s = Series({0, 1, 1, 2}, {0, 0, 1, 1});
     const PlotLimits settled = {0, 2, -1, 2};
     Curve polyline, spline;
-    EXPECT_FLOAT_EQ(SweepInterpolatingCurve(FitPolyline, s, 4, settled, Frame(0, 2, -1, 3),
+    EXPECT_FLOAT_EQ(SweepInterpolatingCurve(FitPolyline, s, 4, settled, CurvesIn(0, 2, -1, 3),
                                             polyline.buffer, polyline.signedIntegral,
                                             polyline.absIntegral),
                     1.0f);
@@ -229,7 +229,7 @@ TEST(InterpolatingCurve, EqualXDrawAStepForThePolylineAndNothingForTheSpline) {
             step = true;
     EXPECT_TRUE(step);
 
-    EXPECT_EQ(SweepInterpolatingCurve(FitCubicSpline, s, 4, settled, Frame(0, 2, -1, 3),
+    EXPECT_EQ(SweepInterpolatingCurve(FitCubicSpline, s, 4, settled, CurvesIn(0, 2, -1, 3),
                                       spline.buffer, spline.signedIntegral, spline.absIntegral),
               0.0f);
     EXPECT_EQ(spline.buffer.rows[0][1], 0.0f);
@@ -239,7 +239,7 @@ TEST(InterpolatingCurve, EqualXDrawAStepForThePolylineAndNothingForTheSpline) {
 TEST(InterpolatingCurve, DataOutsideTheRangeGiveNoSampleAndNoIntegral) {
     const XYSeriesBuffer s = Series({20, 25, 30}, {1, 2, 1});
     Curve c;
-    EXPECT_EQ(SweepInterpolatingCurve(FitPolyline, s, 3, {0, 10, 0, 3}, Frame(0, 10, 0, 3),
+    EXPECT_EQ(SweepInterpolatingCurve(FitPolyline, s, 3, {0, 10, 0, 3}, CurvesIn(0, 10, 0, 3),
                                       c.buffer, c.signedIntegral, c.absIntegral),
               0.0f);
     EXPECT_EQ(c.buffer.rows[0][1], 0.0f);

@@ -4,12 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "settings/settings.h"
 #include "tools/ternary/ternary_data.h"
 
 namespace {
 
-constexpr int English = 44;
-constexpr int Norwegian = 47;
 
 struct Expected {
     float a, b;
@@ -20,7 +19,7 @@ struct ParseCase {
     const char* name;
     std::string text;
     std::vector<Expected> points;
-    int language = English;
+    int language = LanguageEnglish;
 };
 
 std::string AllPrintable() {
@@ -65,7 +64,7 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{"OutOfRangeWithoutLabelKept", "10 20\r\n-5 30", {{10, 20, ""}, {-5, 30, ""}}},
         ParseCase{"NineteenCharsTooLong", "10 20 abcdefghijklmnopqrs", {{10, 20, "Max.18 chars!"}}},
         ParseCase{"NoticeInNorwegian", "10 20 abcdefghijklmnopqrs", {{10, 20, "Max.18 tegn!"}},
-                  Norwegian},
+                  LanguageNorwegian},
         ParseCase{"EighteenCharsFit", "10 20 abcdefghijklmnopqr", {{10, 20, "abcdefghijklmnopqr"}}},
         ParseCase{"BigFontLimit", "10 20 abcdefghijklmno[bf]", {{10, 20, "Max.14 chars!"}}},
         ParseCase{"SmallFontLimit", "10 20 abcdefghijklmnopq[sf]",
@@ -91,7 +90,7 @@ TEST(ParseTernaryDataText, StopsAt202Points) {
     std::string text;
     for (int i = 0; i < 203; ++i) text += "1 2\r\n";
     std::vector<TernaryPoint> points;
-    ParseTernaryDataText(text, English, points);
+    ParseTernaryDataText(text, LanguageEnglish, points);
     EXPECT_EQ(points.size(), 202u);
 }
 
@@ -99,7 +98,7 @@ TEST(ParseTernaryDataText, ReadsOnlyTheFirst2556Characters) {
     std::string text(2552, ' ');
     text += "10 20 30 40";  // the second pair lies beyond position 2555
     std::vector<TernaryPoint> points;
-    ParseTernaryDataText(text, English, points);
+    ParseTernaryDataText(text, LanguageEnglish, points);
     ASSERT_EQ(points.size(), 1u);
     EXPECT_FLOAT_EQ(points[0].b, 2.0f);  // "20" cut to "2" at the end of the read part
 }
@@ -109,7 +108,7 @@ TEST(ParseTernaryDataSets, ParsesEverySet) {
     sets[0].text = "10 20";
     sets[5].text = "30 40 50 10";
     sets[3].points = {{1, 1, "stale"}};
-    ParseTernaryDataSets(sets, English);
+    ParseTernaryDataSets(sets, LanguageEnglish);
     EXPECT_EQ(sets[0].points.size(), 1u);
     EXPECT_TRUE(sets[3].points.empty());
     EXPECT_EQ(sets[5].points.size(), 2u);
@@ -168,10 +167,10 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<NormaliseCase>& info) { return std::string(info.param.name); });
 
 TEST(NormaliseTexts, ByLanguage) {
-    EXPECT_STREQ(NormaliseErrorText(TernaryNormaliseStatus::IllegalValue, English), "Illegal Value.");
-    EXPECT_STREQ(NormaliseErrorText(TernaryNormaliseStatus::IllegalValue, Norwegian), "Ulovlig verdi.");
-    EXPECT_STREQ(NormaliseErrorText(TernaryNormaliseStatus::Done, English), "");
-    EXPECT_NE(std::string(NormaliseQuestionText(Norwegian)).find("Utf\xF8re normalisering?"),
+    EXPECT_STREQ(NormaliseErrorText(TernaryNormaliseStatus::IllegalValue, LanguageEnglish), "Illegal Value.");
+    EXPECT_STREQ(NormaliseErrorText(TernaryNormaliseStatus::IllegalValue, LanguageNorwegian), "Ulovlig verdi.");
+    EXPECT_STREQ(NormaliseErrorText(TernaryNormaliseStatus::Done, LanguageEnglish), "");
+    EXPECT_NE(std::string(NormaliseQuestionText(LanguageNorwegian)).find("Utf\xF8re normalisering?"),
               std::string::npos);
 }
 

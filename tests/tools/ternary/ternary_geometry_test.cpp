@@ -6,12 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "settings/settings.h"
 #include "tools/ternary/ternary_geometry.h"
 
 namespace {
 
-constexpr int English = 44;
-constexpr int Norwegian = 47;
 
 std::vector<TernaryPrimitive> Of(const std::vector<TernaryPrimitive>& all, TernaryShape shape) {
     std::vector<TernaryPrimitive> out;
@@ -36,7 +35,7 @@ class TernaryCornersTest : public ::testing::TestWithParam<CornerCase> {};
 
 TEST_P(TernaryCornersTest, TriangleOnTheDevice) {
     const CornerCase& c = GetParam();
-    const auto lines = Of(BuildTernaryDrawing({}, {}, c.device, English), TernaryShape::Line);
+    const auto lines = Of(BuildTernaryDrawing({}, {}, c.device, LanguageEnglish), TernaryShape::Line);
     ASSERT_EQ(lines.size(), 3u);  // an empty diagram is the triangle alone
     EXPECT_EQ(lines[0].x1, c.apexX);
     EXPECT_EQ(lines[0].y1, c.apexY);
@@ -94,7 +93,7 @@ TEST(TernaryDrawing, GridAndDirectionStates) {
     const int expected[] = {0, 27, 54, 27};
     for (int state = 0; state <= 3; ++state) {
         o.gridDirection = state;
-        const auto lines = Of(BuildTernaryDrawing({}, o, ScreenTernaryDevice(), English), TernaryShape::Line);
+        const auto lines = Of(BuildTernaryDrawing({}, o, ScreenTernaryDevice(), LanguageEnglish), TernaryShape::Line);
         EXPECT_EQ(static_cast<int>(lines.size()) - 3, expected[state]) << state;
     }
     EXPECT_EQ(ToggleTernaryGrid(0), 1);
@@ -106,7 +105,7 @@ TEST(TernaryDrawing, GridAndDirectionStates) {
 TEST(TernaryDrawing, AxisNumbersAsFractionsOrPercent) {
     TernaryPlotSettingsValues o;
     o.numbers = 1;
-    auto all = BuildTernaryDrawing({}, o, ScreenTernaryDevice(), English);
+    auto all = BuildTernaryDrawing({}, o, ScreenTernaryDevice(), LanguageEnglish);
     EXPECT_EQ(Of(all, TernaryShape::Text).size(), 27u);
     const TernaryPrimitive* first = TextOf(all, "0.9");  // A scale, i = 1, beside the right side
     ASSERT_NE(first, nullptr);
@@ -116,11 +115,11 @@ TEST(TernaryDrawing, AxisNumbersAsFractionsOrPercent) {
     EXPECT_FALSE(first->opaque);
     EXPECT_NE(TextOf(all, "0.1"), nullptr);
     o.percent = 1;
-    all = BuildTernaryDrawing({}, o, ScreenTernaryDevice(), English);
+    all = BuildTernaryDrawing({}, o, ScreenTernaryDevice(), LanguageEnglish);
     EXPECT_NE(TextOf(all, "90"), nullptr);
     EXPECT_EQ(TextOf(all, "0.9"), nullptr);
     o.numbers = 0;
-    EXPECT_TRUE(Of(BuildTernaryDrawing({}, o, ScreenTernaryDevice(), English), TernaryShape::Text).empty());
+    EXPECT_TRUE(Of(BuildTernaryDrawing({}, o, ScreenTernaryDevice(), LanguageEnglish), TernaryShape::Text).empty());
 }
 
 TEST(TernaryDrawing, CornerAndSideTextsPlacedAndCut) {
@@ -130,7 +129,7 @@ TEST(TernaryDrawing, CornerAndSideTextsPlacedAndCut) {
     d.sideTexts[0] = "Right side";
     d.sideTexts[1] = std::string(60, 'u');
     d.sideTexts[2] = "Left side";
-    const auto all = BuildTernaryDrawing(d, {}, ScreenTernaryDevice(), English);
+    const auto all = BuildTernaryDrawing(d, {}, ScreenTernaryDevice(), LanguageEnglish);
     const TernaryPrimitive* apex = TextOf(all, "Apex");
     ASSERT_NE(apex, nullptr);
     EXPECT_EQ(apex->x1, 165);  // 11700 k - 2.4 F, 4900 k - 1.95 F
@@ -140,7 +139,7 @@ TEST(TernaryDrawing, CornerAndSideTextsPlacedAndCut) {
     EXPECT_NE(TextOf(all, std::string(54, 'u')), nullptr);
     EXPECT_EQ(TextOf(all, "Left side")->escapement, 630);
     EXPECT_EQ(TextOf(all, "Right side")->escapement, -630);
-    const auto printed = BuildTernaryDrawing(d, {}, PrinterTernaryDevice(4800, 600, 600), English);
+    const auto printed = BuildTernaryDrawing(d, {}, PrinterTernaryDevice(4800, 600, 600), LanguageEnglish);
     EXPECT_EQ(TextOf(printed, "Left side")->escapement, 600);
     EXPECT_EQ(TextOf(printed, "Apex")->fontHeight, 200);
 }
@@ -157,7 +156,7 @@ TEST(TernaryDrawing, LegendRowsFrameAndTitle) {
     d.sets[4].legend = "  ";  // blanks only: no row
     d.sets[5].legend = "Ether layer";
     TernaryPlotSettingsValues o;
-    const auto all = BuildTernaryDrawing(d, o, ScreenTernaryDevice(), English);
+    const auto all = BuildTernaryDrawing(d, o, ScreenTernaryDevice(), LanguageEnglish);
     const TernaryPrimitive* first = TextOf(all, "Water layer");
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(first->x1, 16);  // 900 k, 3900 k
@@ -165,20 +164,20 @@ TEST(TernaryDrawing, LegendRowsFrameAndTitle) {
     EXPECT_EQ(TextOf(all, "Ether layer")->y1, 85);  // 4700 k
     ASSERT_NE(TextOf(all, "Legend"), nullptr);
     EXPECT_EQ(TextOf(all, "Legend")->y1, 56);  // 3100 k
-    EXPECT_NE(TextOf(BuildTernaryDrawing(d, o, ScreenTernaryDevice(), Norwegian), "Symbolforklaring"),
+    EXPECT_NE(TextOf(BuildTernaryDrawing(d, o, ScreenTernaryDevice(), LanguageNorwegian), "Symbolforklaring"),
               nullptr);
     // Hidden symbols hide the legend too, whatever the legend's own option says.
     o.hideSymbols = 1;
-    EXPECT_EQ(TextOf(BuildTernaryDrawing(d, o, ScreenTernaryDevice(), English), "Legend"), nullptr);
+    EXPECT_EQ(TextOf(BuildTernaryDrawing(d, o, ScreenTernaryDevice(), LanguageEnglish), "Legend"), nullptr);
     o.hideSymbols = 0;
     o.legendHidden = 1;
-    EXPECT_EQ(TextOf(BuildTernaryDrawing(d, o, ScreenTernaryDevice(), English), "Water layer"), nullptr);
+    EXPECT_EQ(TextOf(BuildTernaryDrawing(d, o, ScreenTernaryDevice(), LanguageEnglish), "Water layer"), nullptr);
 }
 
 TEST(TernaryDrawing, ClipboardLegendFrameTop) {
     TernaryDiagram d;
     d.sets[0].legend = "Data";
-    const auto lines = Of(BuildTernaryDrawing(d, {}, ClipboardTernaryDevice(), English), TernaryShape::Line);
+    const auto lines = Of(BuildTernaryDrawing(d, {}, ClipboardTernaryDevice(), LanguageEnglish), TernaryShape::Line);
     const bool top = std::any_of(lines.begin(), lines.end(), [](const TernaryPrimitive& p) {
         return p.y1 == 45 && p.y2 == 45 && p.pen == 2;
     });
@@ -187,7 +186,7 @@ TEST(TernaryDrawing, ClipboardLegendFrameTop) {
 
 // How many primitives a diagram draws beyond the triangle, with the given options.
 std::size_t Extra(const TernaryDiagram& d, const TernaryPlotSettingsValues& o) {
-    return BuildTernaryDrawing(d, o, ScreenTernaryDevice(), English).size() - 3;
+    return BuildTernaryDrawing(d, o, ScreenTernaryDevice(), LanguageEnglish).size() - 3;
 }
 
 TEST(TernaryDrawing, SymbolsFollowTagsAndHideOption) {
@@ -205,11 +204,11 @@ TEST(TernaryDrawing, SymbolsFollowTagsAndHideOption) {
     }
     d.sets[2].points = {{30, 30, "a"}, {40, 10, "b[ih]"}};
     o.hideSymbols = 1;
-    const auto all = BuildTernaryDrawing(d, o, ScreenTernaryDevice(), English);
+    const auto all = BuildTernaryDrawing(d, o, ScreenTernaryDevice(), LanguageEnglish);
     // Only the [ih] point keeps its symbol (and its text); the other is drawn not at all.
     EXPECT_NE(TextOf(all, "b"), nullptr);
     d.sets[2].points = {{40, 10, "b[ih]"}};
-    EXPECT_EQ(BuildTernaryDrawing(d, o, ScreenTernaryDevice(), English).size(), all.size());
+    EXPECT_EQ(BuildTernaryDrawing(d, o, ScreenTernaryDevice(), LanguageEnglish).size(), all.size());
 }
 
 TEST(TernaryDrawing, LabelPassesFontsAndCuts) {
@@ -217,7 +216,7 @@ TEST(TernaryDrawing, LabelPassesFontsAndCuts) {
     d.sets[0].points = {{10, 10, "Plain"},      {20, 10, "Big[bf]"},  {30, 10, "Small[sf][-s]"},
                         {40, 10, "Both[bf][sf]"}, {50, 10, "None[-t]"}, {60, 10, "[-s]Front"},
                         {10, 95, "Far out"}};
-    const auto all = BuildTernaryDrawing(d, {}, ScreenTernaryDevice(), English);
+    const auto all = BuildTernaryDrawing(d, {}, ScreenTernaryDevice(), LanguageEnglish);
     const auto texts = Of(all, TernaryShape::Text);
     ASSERT_EQ(texts.size(), 4u);
     EXPECT_EQ(texts[0].text, "Plain");
@@ -237,7 +236,7 @@ TEST(TernaryDrawing, SplineAidsOnlyOnTheScreenAndCurvesCutAtTheSides) {
     TernaryDiagram d;
     d.splines[3].points = {{11700, 12000}, {30000, 12000}};  // runs out through the right side
     d.splines[4].points = {{8000, 15000}};                   // one point: box and number only
-    const auto screen = BuildTernaryDrawing(d, {}, ScreenTernaryDevice(), English);
+    const auto screen = BuildTernaryDrawing(d, {}, ScreenTernaryDevice(), LanguageEnglish);
     const auto boxes = Of(screen, TernaryShape::Rectangle);
     ASSERT_EQ(boxes.size(), 3u);
     EXPECT_TRUE(boxes[0].blue);
@@ -251,7 +250,7 @@ TEST(TernaryDrawing, SplineAidsOnlyOnTheScreenAndCurvesCutAtTheSides) {
     for (const TernaryPixel& q : curves[0].points)
         EXPECT_LE(q.x, c.rightX - (c.rightY - q.y) * 0.5 + 2);
     EXPECT_GE(curves[0].points.back().x, 270);  // reaches the side, at about x 282
-    const auto clip = BuildTernaryDrawing(d, {}, ClipboardTernaryDevice(), English);
+    const auto clip = BuildTernaryDrawing(d, {}, ClipboardTernaryDevice(), LanguageEnglish);
     EXPECT_TRUE(Of(clip, TernaryShape::Rectangle).empty());
     EXPECT_EQ(TextOf(clip, "4"), nullptr);
     EXPECT_EQ(Of(clip, TernaryShape::Polyline).at(0).pen, 3);

@@ -36,10 +36,6 @@ const QRgb Blue = qRgb(0, 0, 255);
 
 QRgb at(const QImage& image, int x, int y) { return image.pixel(x, y) | 0xFF000000u; }
 
-void keepCapture(const QImage& image, const char* name) {
-    if (const char* dir = std::getenv("VORNAT_CAPTURE_DIR")) image.save(QString(dir) + "/" + name);
-}
-
 // Black at the pixel or one of its eight neighbours.
 bool blackNear(const QImage& image, int x, int y) {
     for (int dx = -1; dx <= 1; ++dx)
@@ -220,7 +216,7 @@ TEST_F(TernaryPlot, TypedDataIsDrawnAtTheNextRedrawWithItsOptions) {
         EXPECT_EQ(plot(dlg), empty);
         ASSERT_TRUE(kit::click(dlg, Id::Calculate));
         QImage image = kit::capture(dlg);
-        keepCapture(image, "triplot_point.png");
+        kit::keepCapture(image, "triplot_point.png");
         EXPECT_EQ(at(image, x, y), Black);  // the filled circle of set 0
         // The label right of the symbol.
         int ink = 0;
@@ -328,7 +324,7 @@ TEST_F(TernaryPlot, SplinesAreEditedWithTheMouse) {
         EXPECT_EQ(p[0].y, LogicalFromScreen(150, 300).y);
         // The point's blue box, and the curve between the two points.
         QImage image = kit::capture(dlg);
-        keepCapture(image, "triplot_spline.png");
+        kit::keepCapture(image, "triplot_spline.png");
         EXPECT_EQ(at(image, 145, 300), Blue);
         EXPECT_TRUE(blackNear(image, 200, 250));
 
@@ -424,7 +420,7 @@ TEST_F(TernaryPlot, ADiagramStoredUnderItsNameLoadsBack) {
         ASSERT_TRUE(kit::doubleClickItem(dlg, Id::Experiments, 0));
         EXPECT_EQ(kit::field(dlg, Id::Name), "Acetic acid, ether");
         const QImage image = kit::capture(dlg);
-        keepCapture(image, "triplot_shipped.png");
+        kit::keepCapture(image, "triplot_shipped.png");
         EXPECT_FALSE(plot.CurrentExperimentRecord().diagram.splines[0].points.empty());
     });
     // A name the file no longer holds loads nothing and shows the settings again.
@@ -521,7 +517,7 @@ TEST_F(TernaryPlot, CopiesTheLastDrawingToTheClipboard) {
         EXPECT_EQ(kit::messageBoxes().back().text, "Copy to Clipboard?");
         EXPECT_EQ(kit::messageBoxes().back().caption, "Clipboard");
         const QImage image = kit::clipboardImage();
-        keepCapture(image, "triplot_clipboard.png");
+        kit::keepCapture(image, "triplot_clipboard.png");
         ASSERT_EQ(image.size(), QSize(1700, 1300));
         // The triangle's corners (357, 1102), (1348, 1102), (852, 110), the legend's top at 45.
         EXPECT_EQ(at(image, 358, 1101), Black);
