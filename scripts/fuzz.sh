@@ -11,6 +11,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs=${jobs:-$(nproc)}
 seconds=${FUZZ_SECONDS:-4}
+source scripts/build_env.sh
 out="$PWD/build-fuzz"  # absolute: the targets work in a scratch folder of their own
 
 all=(fuzz_formula fuzz_number_field fuzz_balance fuzz_equation_text fuzz_evaluator fuzz_records

@@ -5,6 +5,7 @@
 set -euo pipefail
 src="$(cd "$(dirname "$0")/.." && pwd)"
 cd "$src"
+source scripts/build_env.sh
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build -j "$(nproc)" --target test_manual
 mkdir -p dats/help/nb/img dats/help/en/img

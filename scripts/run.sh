@@ -6,6 +6,7 @@ set -euo pipefail
 src="$(cd "$(dirname "$0")/.." && pwd)"
 cd "$src"
 bash scripts/deps.sh
+source scripts/build_env.sh
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 # The program only: the tests and benchmarks are built by scripts/test.sh.
 cmake --build build -j "$(nproc)" --target vornat

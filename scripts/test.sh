@@ -8,6 +8,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh
 jobs=${jobs:-$(nproc)}
+source scripts/build_env.sh
 phase() { echo "== $1 (${SECONDS} s so far, $jobs jobs)"; }
 
 # Both builds keep line tables only (-g1): the sanitizers' reports and a debugger's stack still
