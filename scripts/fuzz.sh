@@ -25,7 +25,6 @@ cmake -S . -B "$out" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Release \
   -DCMAKE_CXX_FLAGS_RELEASE="-O1 -gline-tables-only" -DVORNAT_FUZZ=ON -DVORNAT_WITH_GUI=OFF \
   -DVORNAT_BENCH=OFF >/dev/null
 cmake --build "$out" -j "$jobs" --target "${targets[@]}" >/dev/null
-[ -n "${FUZZ_BUILD_ONLY:-}" ] && exit 0  # the build alone (scripts/test.sh makes it early)
 
 # Seeds: a file per input, made afresh from dats/ each run (the working corpus grows from them),
 # in a folder of this run's own, so that runs at the same time keep their corpora apart; it goes

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Builds everything and runs all tests; then builds everything again with AddressSanitizer and
 # UndefinedBehaviorSanitizer and runs all tests there, while beside it the Debian package is made
-# and the program started unpacked from it (scripts/check_package.sh) and the fuzz targets are
-# built; then, when clang is present, runs each fuzz target for a few seconds (scripts/fuzz.sh).
+# and the program started unpacked from it (scripts/check_package.sh); then, when clang is
+# present, builds the fuzz targets and runs each for a few seconds (scripts/fuzz.sh).
 # Fails on any failed test, sanitizer report or fuzz finding (leaks inside system libraries are
 # listed in tests/lsan.supp).
 set -euo pipefail
@@ -20,17 +20,11 @@ cmake --build build -j "$jobs"
 QT_QPA_PLATFORM=offscreen ctest --test-dir build --output-on-failure -j "$jobs"
 
 phase "sanitizer build"
-# Beside it, on the cores its build leaves idle at times, go two jobs that need no sanitizer: the
-# Debian package of the plain build, unpacked and started, and the build of the fuzz targets.
+# Beside it goes the Debian package of the plain build, unpacked and started: one core's work,
+# mostly waiting. (The fuzz targets' build beside it too was slower than one after the other.)
 trap 'kill $(jobs -p) 2>/dev/null || true' EXIT
 bash scripts/check_package.sh build >build/check_package.log 2>&1 &
 package=$!
-fuzzing=false
-if command -v clang++ >/dev/null; then
-  fuzzing=true
-  FUZZ_BUILD_ONLY=1 jobs=$jobs bash scripts/fuzz.sh >build/fuzz_build.log 2>&1 &
-  fuzz_build=$!
-fi
 cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-g1" -DVORNAT_SANITIZE=ON >/dev/null
 cmake --build build-asan -j "$jobs"
 QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
@@ -39,9 +33,8 @@ QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
 wait "$package" || { cat build/check_package.log; echo "check_package: FAILED"; exit 1; }
 tail -n 2 build/check_package.log
 
-if $fuzzing; then
+if command -v clang++ >/dev/null; then
   phase "fuzz targets"
-  wait "$fuzz_build" || { cat build/fuzz_build.log; echo "fuzz build: FAILED"; exit 1; }
   FUZZ_SECONDS=${FUZZ_SECONDS:-4} jobs=$jobs bash scripts/fuzz.sh
 fi
 phase "done"
