@@ -26,11 +26,12 @@ function(vornat_test name)
   target_compile_definitions(${name} PRIVATE VORNAT_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
   # Test code is built unoptimised (the code under test keeps its own flags): a test file is
   # mostly GoogleTest's macros, which take several times longer to optimise than to compile.
-  # A program's files are compiled as one (a unity build), so GoogleTest's headers are read once
-  # a program: the files of one program must not use one name twice, even in an unnamed
-  # namespace. (A fixture in an unnamed namespace is fine: the warning about it assumes headers.)
+  # A program's files are compiled up to three as one (a unity build), so GoogleTest's headers
+  # are read once a unit: the files of one program must not use one name twice, even in an
+  # unnamed namespace. (A fixture in an unnamed namespace is fine: the warning assumes headers.)
   target_compile_options(${name} PRIVATE -O0 -Wno-subobject-linkage)
-  set_target_properties(${name} PROPERTIES UNITY_BUILD ON)
+  # (Three at most: a long program's one unit would be the build's last to finish.)
+  set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 3)
   set(labels engine)
   set(environment "")
   if(T_GUI)
