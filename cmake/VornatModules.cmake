@@ -1,9 +1,18 @@
+# vornat_unity(TARGET): the target's files are compiled up to four at a time as one unit (a unity
+# build), so the standard and Qt headers they share are read once a unit. The files of one such
+# library must not use one name twice, even in an unnamed namespace. The dialog libraries are not
+# built so: every dialog file calls its own ids `Id` and its texts `EnglishControlTexts`.
+function(vornat_unity name)
+  set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 4)
+endfunction()
+
 # vornat_module(NAME SOURCES a.cpp b.cpp DEPS other_lib ...)
 # One static library per module folder; a module's folder is its include root's subfolder,
 # so sources include "core/formula/dcalk.h" style paths from the project root.
 function(vornat_module name)
   cmake_parse_arguments(M "" "" "SOURCES;DEPS" ${ARGN})
   add_library(${name} STATIC ${M_SOURCES})
+  vornat_unity(${name})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
   if(M_DEPS)
     target_link_libraries(${name} PUBLIC ${M_DEPS})

@@ -11,8 +11,6 @@
 
 namespace {
 
-char At(const std::string& t, std::size_t i) { return i < t.size() ? t[i] : '\0'; }
-
 bool IsSideSeparator(char c) { return c == '=' || c == '>'; }
 
 bool HasLetter(const std::string& t) {
@@ -177,7 +175,7 @@ int RemoveElectronTerms(std::string& text) {
         while (IsAsciiDigit(text[k - 1]) || text[k - 1] == '.') --k;
         if (text[k - 1] == '+') {
             text[k - 1] = ' ';
-        } else if (At(text, i + 2) == '+') {
+        } else if (CharAt(text, i + 2) == '+') {
             text[i + 2] = ' ';
         }
         for (std::size_t j = k; j <= i + 1; ++j) text[j] = ' ';

@@ -6,6 +6,7 @@
 #include "core/balance/balance_internal.h"
 #include "core/elements/elements.h"
 #include "core/text/cp1252.h"
+#include "core/text/stringutil.h"
 
 namespace {
 
@@ -32,15 +33,13 @@ const SymbolSet& Symbols() {
     return set;
 }
 
-char At(const std::string& t, std::size_t i) { return i < t.size() ? t[i] : '\0'; }
-
 // True when the upper-case letter at i, alone or with the lower-case letter after it, is an
 // element symbol.
 bool BeginsElementSymbol(const std::string& t, std::size_t i) {
-    char c = At(t, i);
+    char c = CharAt(t, i);
     if (!IsAsciiUpper(c)) return false;
     const SymbolSet& s = Symbols();
-    char next = At(t, i + 1);
+    char next = CharAt(t, i + 1);
     if (IsAsciiLower(next) && s.two[c - 'A'][next - 'a']) return true;
     return s.one[c - 'A'];
 }
@@ -67,7 +66,7 @@ int SplitEquationText(std::string& equation, std::vector<std::string>& phases,
 
     const std::size_t len = t.size();
     for (std::size_t s = 0; s < len; ++s) {
-        if (t[s] == '+' && At(t, s + 1) != 'e') {
+        if (t[s] == '+' && CharAt(t, s + 1) != 'e') {
             // Charge signs run on to the next '+'; an element symbol ends the look-ahead.
             for (std::size_t k = s + 1; k < len; ++k) {
                 if (t[k] == '+') {
@@ -77,8 +76,8 @@ int SplitEquationText(std::string& equation, std::vector<std::string>& phases,
                 if (BeginsElementSymbol(t, k)) break;
             }
         }
-        bool separator = t[s] == '+' && At(t, s + 1) != '+' &&
-                         !(At(t, s + 1) == '(' && IsAsciiLower(At(t, s + 2)));
+        bool separator = t[s] == '+' && CharAt(t, s + 1) != '+' &&
+                         !(CharAt(t, s + 1) == '(' && IsAsciiLower(CharAt(t, s + 2)));
         if (separator) {
             while (s < len && !IsAsciiAlpha(t[s])) ++s;
             std::size_t p = s < len ? s : len - 1;
@@ -98,7 +97,7 @@ int SplitEquationText(std::string& equation, std::vector<std::string>& phases,
         for (const char* mark : {"(g)", "(l)", "(s)"}) {
             if (StartsWith(t, i, mark)) {
                 phases[j] = mark;
-                char after = At(t, i + 3);
+                char after = CharAt(t, i + 3);
                 if (after != ' ' && after != '>' && after != '\0') badAfterMark = true;
                 t.erase(i, 3);
                 break;
@@ -106,7 +105,7 @@ int SplitEquationText(std::string& equation, std::vector<std::string>& phases,
         }
         if (StartsWith(t, i, "(aq)")) {
             phases[j] = "(aq)";
-            char after = At(t, i + 4);
+            char after = CharAt(t, i + 4);
             if (after != ' ' && after != '>' && after != '\0') badAfterMark = true;
             t.erase(i, 4);
         }

@@ -1,7 +1,11 @@
 // Small operations on texts that several tools share: blank removal, row ends for an edit field,
 // case conversion, substring replacement, phase marks and character counts. Texts are code page 1252; letters are tested as ASCII plus æ ø å Æ Ø Å.
 #pragma once
+#include <cstddef>
 #include <string>
+
+// The character at i, or '\0' past the end: what a scanner that looks ahead reads.
+inline char CharAt(const std::string& text, std::size_t i) { return i < text.size() ? text[i] : '\0'; }
 
 // Removes every blank (code 32) and returns how many it removed; other white space stays.
 int RemoveBlanks(std::string& text);

@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr double IonProduct = 1E-14;  // Kw
+constexpr double WaterIonProduct = 1E-14;  // Kw
 constexpr double PKw = 14;            // pH + pOH
 // A sum text gets its second value only while both fit in this many characters.
 constexpr std::size_t SumTextLimit = 36;
@@ -62,7 +62,7 @@ private:
     float SinglePH() const { return static_cast<float>(Get(f_.pHText)); }
 
     void PutPH(double ion) {
-        Put(f_.pHText, base_ ? -std::log10(IonProduct / ion) : -std::log10(ion));
+        Put(f_.pHText, base_ ? -std::log10(WaterIonProduct / ion) : -std::log10(ion));
     }
     double IonFromPH(double pH) const {
         return base_ ? std::pow(10.0, -(PKw - pH)) : std::pow(10.0, -pH);
@@ -98,13 +98,13 @@ private:
     // concave, so Newton's steps from a point below the root climb to it without passing it.
     static double IonWithWater(double cA, double cB, double k, double before) {
         const double total = before + cB;
-        auto g = [&](double h) { return h + cB - cA - total / (1 + h / k) - IonProduct / h; };
+        auto g = [&](double h) { return h + cB - cA - total / (1 + h / k) - WaterIonProduct / h; };
         auto slope = [&](double h) {
             const double f = 1 + h / k;
-            return 1 + total / k / (f * f) + IonProduct / (h * h);
+            return 1 + total / k / (f * f) + WaterIonProduct / (h * h);
         };
         // Here g is at most 0: h + cB − Kw/h = 0.
-        double h = 2 * IonProduct / (cB + std::sqrt(cB * cB + 4 * IonProduct));
+        double h = 2 * WaterIonProduct / (cB + std::sqrt(cB * cB + 4 * WaterIonProduct));
         for (int i = 0; i < 500; ++i) {
             const double value = g(h);
             if (!(value < 0)) break;
@@ -121,7 +121,7 @@ private:
         Equilibrium e{};
         e.dissociated = DissociatedWithoutWater(cA + cB, k, before);
         e.ion = cA + e.dissociated;
-        e.withWater = !(IonProduct / e.ion < WaterShare * e.dissociated);
+        e.withWater = !(WaterIonProduct / e.ion < WaterShare * e.dissociated);
         if (!e.withWater) {
             e.conjugate = cB + e.dissociated;
             // K = X·A / (C − x): the acid left without a difference of near-equal numbers.

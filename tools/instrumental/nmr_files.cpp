@@ -54,7 +54,7 @@ std::string Describe(const std::string& path, const char* format, long long a, l
     return Quoted(path) + " " + text;
 }
 
-int Refuse(std::string* why, const std::string& reason) {
+int BadFile(std::string* why, const std::string& reason) {
     if (why) *why = reason;
     return NmrBadFile;
 }
@@ -198,8 +198,8 @@ namespace {
 // header's counts mean nothing in it.
 int RefuseFidFile(std::string* why, const std::string& path, const std::string& reason) {
     if (IsNmrDataFile(path) || HasNmrDataByteOrder(path))
-        return Refuse(why, Quoted(path) + " is a 32-bit FID file, not a 24-bit one (ren reads it)");
-    return Refuse(why, reason);
+        return BadFile(why, Quoted(path) + " is a 32-bit FID file, not a 24-bit one (ren reads it)");
+    return BadFile(why, reason);
 }
 
 }  // namespace
@@ -253,12 +253,12 @@ int LoadNmrDataFile(const std::string& path, std::string* why) {
     DataFileLayout layout;
     std::string problem = ParseDataFile(file, path, slot.resi, layout);
     if (problem.empty()) problem = CheckKeptPoints(path, layout.keptPoints);
-    if (!problem.empty()) return Refuse(why, problem);
+    if (!problem.empty()) return BadFile(why, problem);
 
     std::vector<unsigned char> data;
     const int64_t kept = layout.keptPoints;
     if (!file.read(layout.keptOffset, static_cast<size_t>(kept) * 8, data))
-        return Refuse(why, CannotOpen(path));
+        return BadFile(why, CannotOpen(path));
     if (layout.hasSw) slot.sw = layout.sw;
     if (layout.hasFrequency) slot.frequency = layout.frequency;
     if (layout.hasOffset) slot.offset = layout.offset;

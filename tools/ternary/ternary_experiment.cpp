@@ -73,9 +73,7 @@ std::string DataText(const std::string& field) {
     return text;
 }
 
-std::string Cut(const std::string& s, std::size_t n = ExperimentTextLimit) {
-    return s.substr(0, std::min(s.size(), n));
-}
+std::string CutField(const std::string& s) { return s.substr(0, ExperimentTextLimit); }
 
 char Flag(int value) { return value == 1 ? '1' : '0'; }
 char Digit(int value) { return value >= 0 && value <= 9 ? static_cast<char>('0' + value) : '0'; }
@@ -137,16 +135,16 @@ std::vector<std::string> BuildExperimentRecord(const ExperimentRecord& record) {
 
 ExperimentRecord ReadExperimentRecord(const Record& fields) {
     ExperimentRecord r;
-    r.name = Cut(RecordField(fields, 1));
+    r.name = CutField(RecordField(fields, 1));
     for (int i = 0; i < PlotSplineCount; ++i) r.diagram.splines[i] = ReadSpline(RecordField(fields, 2 + i));
     r.settings = ReadExperimentOptions(RecordField(fields, 12));
     for (int i = 0; i < 3; ++i) {
-        r.diagram.sideTexts[i] = Cut(RecordField(fields, 13 + i));
-        r.diagram.cornerTexts[i] = Cut(RecordField(fields, 16 + i));
+        r.diagram.sideTexts[i] = CutField(RecordField(fields, 13 + i));
+        r.diagram.cornerTexts[i] = CutField(RecordField(fields, 16 + i));
     }
     for (int i = 0; i < TernaryDataSetCount; ++i) {
         r.diagram.sets[i].text = DataText(RecordField(fields, 19 + i));
-        r.diagram.sets[i].legend = Cut(RecordField(fields, 29 + i));
+        r.diagram.sets[i].legend = CutField(RecordField(fields, 29 + i));
     }
     return r;
 }
