@@ -134,9 +134,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         break;
     }
     case 15: {  // the spectroscopy experiments
-        fuzz::WriteFile(Disk(SpectralExperimentsPath), content);
+        fuzz::WriteFile(Disk(SpectraExperimentsPath), content);
         std::vector<Record> records;
-        Refused(ReadRecordFile(SpectralExperimentsPath, records), SpectralExperimentsPath, input);
+        Refused(ReadRecordFile(SpectraExperimentsPath, records), SpectraExperimentsPath, input);
         for (const Record& r : records) {
             SpectralExperiment experiment;
             LoadExperimentRecord(r, experiment);
