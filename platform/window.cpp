@@ -8,22 +8,22 @@
 
 #include <QAbstractButton>
 #include <QCheckBox>
-#include <QFontMetrics>
-#include <QRadioButton>
-#include <QStyle>
-#include <QStyleOptionButton>
-#include <QStyleOptionFrame>
 #include <QComboBox>
 #include <QDialog>
-#include <QListWidget>
-#include <QMainWindow>
-#include <QScrollBar>
+#include <QFontMetrics>
+#include <QGroupBox>
 #include <QHash>
 #include <QLabel>
 #include <QLineEdit>
-#include <QGroupBox>
+#include <QListWidget>
+#include <QMainWindow>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QStyleOptionFrame>
 #include <QWidget>
 
 #include <algorithm>
