@@ -64,7 +64,8 @@ TEST_F(FilesTest, ReadsLinesWholeWithAnyLineEnd) {
         {"UTF-8 with BOM", "\xEF\xBB\xBFS\xC3\xB8lv\r\n", {"Sølv"}},
         // The program's own files (CR LF throughout) are 1252, whatever their bytes form.
         {"1252 text that forms UTF-8 stays", "\xC3\xA6\xC3\xB8\r\n\xC3\x85\xC2\xB0\r\n", {"Ã¦Ã¸", "Ã…Â°"}},
-        {"UTF-8 with CR LF and a byte 1252 leaves undefined", "\xC3\x81S\r\n", {"ÁS"}},
+        // Bytes 1252 leaves undefined do not make it UTF-8: the program rewrites such a file as read.
+        {"1252 text with bytes 1252 leaves undefined stays", "\xC3\x81S\r\n\xCC\x81\r\n", {"\xC3\x81S", "\xCC\x81"}},
         {"UTF-8 with a last line without its line end", "S\xC3\xB8lv\r\nS\xC3\xB8lv", {"Sølv", "Sølv"}},
         {"UTF-8 with LF and CR LF", "S\xC3\xB8lv\r\n\xC3\x86RE\n", {"Sølv", "ÆRE"}},
     };
@@ -183,9 +184,8 @@ TEST_F(FilesTest, WholeTextsReadWithLineFeedsAndWriteWithCrLf) {
 // would take for UTF-8: it is written so that it still reads back as written, with every other
 // byte a typed text can hold; the same bytes further on stay plain 1252.
 TEST_F(FilesTest, TextBeginningLikeAByteOrderMarkReadsBackAsWritten) {
-    std::string typed;  // every byte from 0x20 up that 1252 defines, tab and BEL
-    for (int b = 0x20; b < 256; ++b)
-        if (b != 0x81 && b != 0x8D && b != 0x8F && b != 0x90 && b != 0x9D) typed += static_cast<char>(b);
+    std::string typed;  // every byte from 0x20 up, those 1252 leaves undefined too, tab and BEL
+    for (int b = 0x20; b < 256; ++b) typed += static_cast<char>(b);
     typed += "\t\a";
     const std::string mark = "\xEF\xBB\xBF";
     for (const Lines& lines : {Lines{mark}, Lines{mark + "\\", "x"}, Lines{mark + typed, "\xC3\xA6" + typed, ""},
