@@ -121,7 +121,8 @@ void StoreIntoDatabase(const std::string& path, DatabaseFileImage& image, char l
     }
     if (closingMissing) text += "\\\n";  // a file edited by hand gets its closing line
 
-    if (WriteTextFile(path, text) != FileOk) {
+    result.fileStatus = WriteTextFile(path, text);
+    if (result.fileStatus != FileOk) {
         result.status = DatabaseStoreFailed;
         return;
     }
@@ -242,6 +243,13 @@ DatabaseCommandResult RunDatabaseCommand(const std::string& commandWord,
         CurrentDatabaseTitle = DatabaseFileTitle(path);
         result.path = path;
         DatabaseFileImage image;
+        // A store reads, checks and rewrites the file while no other program's save may land.
+        const FileRewriteLock hold(store ? path : std::string());
+        if (hold.Status() != FileOk) {
+            result.status = DatabaseStoreFailed;
+            result.fileStatus = hold.Status();
+            return result;
+        }
         result.fileStatus = IsDatabasePathAllowed(path) ? ReadDatabaseFile(path, image) : FileReadError;
         if (result.fileStatus != FileOk) {
             result.status = DatabaseFileUnreadable;

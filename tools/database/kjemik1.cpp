@@ -266,7 +266,7 @@ Cwm_KjemikaliedatabaseDlg::StoreOutcome Cwm_KjemikaliedatabaseDlg::StoreFields()
     case DatabaseFileUnreadable:
         ShowMessage(this, FileReadErrorText(LanguageNorwegian, result.path, NotReadStatus(result), SizeLimitOf(result)));
         break;
-    default: ShowMessage(this, FileWriteErrorText(LanguageNorwegian, result.path)); break;
+    default: ShowMessage(this, FileWriteErrorText(LanguageNorwegian, result.path, result.fileStatus)); break;
     }
     return StoreOutcome::Refused;  // the fields keep what was typed
 }
