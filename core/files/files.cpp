@@ -441,10 +441,6 @@ FileStatus WriteTextFile(const std::string& programPath, const std::string& text
     return WriteFileContent(programPath, content);
 }
 
-FileStatus CopyWholeFile(const std::string& fromProgramPath, const std::string& toProgramPath,
-                         std::uint64_t sizeLimit) {
-    std::string bytes;
-    const FileStatus status = ReadFileBytes(fromProgramPath, bytes, sizeLimit);
-    if (status != FileOk) return status;
-    return WriteFileBytes(toProgramPath, bytes, true);
+FileStatus WriteWholeFile(const std::string& programPath, const std::string& bytes) {
+    return WriteFileBytes(programPath, bytes, true);
 }

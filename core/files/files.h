@@ -97,8 +97,6 @@ FileStatus WriteTextLines(const std::string& programPath, const std::vector<std:
 // gets one), written with CR LF, in the way of WriteTextLines.
 FileStatus WriteTextFile(const std::string& programPath, const std::string& text);
 
-// Copies a file byte for byte in the way of WriteTextLines: the destination is whole, old or
-// new, whenever the program stops. FileMissing or FileReadError when the source cannot be read,
-// FileTooLarge beyond sizeLimit bytes. The new file can be written by its owner.
-FileStatus CopyWholeFile(const std::string& fromProgramPath, const std::string& toProgramPath,
-                         std::uint64_t sizeLimit = DatabaseFileSizeLimit);
+// Replaces the file with these bytes as they are, in the way of WriteTextLines: the file is
+// whole, old or new, whenever the program stops. The new file can be written by its owner.
+FileStatus WriteWholeFile(const std::string& programPath, const std::string& bytes);

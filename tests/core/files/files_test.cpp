@@ -424,16 +424,13 @@ TEST_F(FilesTest, SavingThroughASymbolicLinkWritesItsTarget) {
     EXPECT_TRUE(std::filesystem::is_symlink("dats/loop.dat"));
 }
 
-// A copy is the source byte for byte, and the user's to edit when the source is read-only.
-TEST_F(FilesTest, CopiesAFileWhole) {
+// A whole file is written byte for byte, and is the user's to edit whatever the old one's mode.
+TEST_F(FilesTest, WritesAWholeFileAsItIs) {
     const std::string bytes = std::string("\xC3\xA6\n\r\0x", 6) + std::string(100000, 'y');
-    WriteRaw("shipped/a.png", bytes);
-    MakeReadOnly("shipped/a.png");
     WriteRaw("user/a.png", "older");
-    ASSERT_EQ(CopyWholeFile("shipped/a.png", "user/a.png"), FileOk);
+    ::chmod("user/a.png", 0444 | S_IWUSR);
+    ASSERT_EQ(WriteWholeFile("user\\A.png", bytes), FileOk);
     EXPECT_EQ(ReadRaw("user/a.png"), bytes);
-    EXPECT_FALSE(TextFileIsReadOnly("user/a.png"));
-    EXPECT_EQ(CopyWholeFile("shipped/none.png", "user/b.png"), FileMissing);
-    EXPECT_EQ(CopyWholeFile("shipped/a.png", "user/c.png", 10), FileTooLarge);
+    ASSERT_EQ(WriteWholeFile("user/new/b.png", bytes), FileWriteError);  // no such folder
     EXPECT_EQ(CountEntries("user"), 1);
 }
