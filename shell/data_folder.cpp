@@ -124,7 +124,8 @@ DataFolderFill FillDataFolder(const std::string& shipped, const std::string& tar
         if (fs::exists(relative, step) && (!follows || (readBytes(relative, old) && old == bytes))) return;
         if (relative.has_parent_path()) fs::create_directories(relative.parent_path(), step);
         errno = 0;
-        if (WriteWholeFile(relative.generic_string(), bytes) != FileOk) {
+        // The settings file, written last, waits for the disk: the others all at once before it.
+        if (WriteWholeFile(relative.generic_string(), bytes, relative == settings) != FileOk) {
             fail(to / relative, errno);
             return;
         }
@@ -145,6 +146,7 @@ DataFolderFill FillDataFolder(const std::string& shipped, const std::string& tar
     if (readBytes(from / "README.md", bytes)) put(bytes, "README.md", true);
     // The settings file last, with the language: its presence marks the fill as done, so a fill
     // cut short or failed is taken up again at the next start.
+    if (fill.filesCopied > 0) FlushFiles();
     if (fill.created && fill.failedPath.empty() && readBytes(from / settings, bytes)) {
         const std::string withLanguage = SettingsWithLanguage(bytes, languageOnFirstStart);
         put(withLanguage.empty() ? bytes : withLanguage, settings, false);

@@ -245,8 +245,10 @@ namespace {
 
 // Replaces the file with these bytes through a temporary file in the same folder (of the
 // symbolic link's target when the path is a link), while the file is held (FileRewriteLock).
-// ownerWrites: the new file can be written by its owner whatever the old one's mode.
-FileStatus WriteFileBytes(const std::string& programPath, const std::string& bytes, bool ownerWrites = false) {
+// ownerWrites: the new file can be written by its owner whatever the old one's mode; flushed:
+// its bytes are on the disk before the rename.
+FileStatus WriteFileBytes(const std::string& programPath, const std::string& bytes, bool ownerWrites = false,
+                          bool flushed = true) {
     const std::string path = SaveTarget(programPath);
     if (path.empty()) return FileWriteError;
     const FileRewriteLock hold(path);
@@ -268,7 +270,7 @@ FileStatus WriteFileBytes(const std::string& programPath, const std::string& byt
     // Held while it is written, so that another program's save leaves it alone.
     ::flock(fd, LOCK_EX | LOCK_NB);
     RemoveLeftTemporaries(folder, name, temp);
-    bool ok = WriteAll(fd, bytes) && ::fchmod(fd, mode) == 0 && ::fsync(fd) == 0;
+    bool ok = WriteAll(fd, bytes) && ::fchmod(fd, mode) == 0 && (!flushed || ::fsync(fd) == 0);
     ok = ok && ::rename(temp.c_str(), path.c_str()) == 0;
     if (!ok) {
         ::unlink(temp.c_str());
@@ -441,6 +443,13 @@ FileStatus WriteTextFile(const std::string& programPath, const std::string& text
     return WriteFileContent(programPath, content);
 }
 
-FileStatus WriteWholeFile(const std::string& programPath, const std::string& bytes) {
-    return WriteFileBytes(programPath, bytes, true);
+FileStatus WriteWholeFile(const std::string& programPath, const std::string& bytes, bool flushed) {
+    return WriteFileBytes(programPath, bytes, true, flushed);
+}
+
+void FlushFiles() {
+    const int fd = ::open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    ::syncfs(fd);
+    ::close(fd);
 }

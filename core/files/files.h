@@ -99,4 +99,9 @@ FileStatus WriteTextFile(const std::string& programPath, const std::string& text
 
 // Replaces the file with these bytes as they are, in the way of WriteTextLines: the file is
 // whole, old or new, whenever the program stops. The new file can be written by its owner.
-FileStatus WriteWholeFile(const std::string& programPath, const std::string& bytes);
+// flushed false leaves out the wait for the disk (each save waits until its bytes are on the
+// disk before the rename): for many files at once, after which the caller calls FlushFiles.
+FileStatus WriteWholeFile(const std::string& programPath, const std::string& bytes, bool flushed = true);
+
+// Waits until everything written to the file system of the working folder is on the disk.
+void FlushFiles();
