@@ -41,6 +41,7 @@
 
 #include <QFile>
 #include <QImage>
+#include <QRegularExpression>
 #include <QWidget>
 #include <QXmlStreamReader>
 
@@ -161,6 +162,7 @@ struct Page {
     int declared = -1;                  // <meta name="examples" content="N"/>, -1 when missing
     std::vector<std::string> links;     // href and src values
     std::set<std::string> anchors;      // id values
+    std::vector<std::string> sections;  // the id of each h2 and h3, in order ("" when it has none)
     std::vector<Example> examples;
 };
 
@@ -225,6 +227,8 @@ Page readPage(const fs::path& file) {
         for (const char* name : {"href", "src"})
             if (a.hasAttribute(name)) page.links.push_back(a.value(name).toString().toStdString());
         if (a.hasAttribute("id")) page.anchors.insert(a.value("id").toString().toStdString());
+        if (xml.name() == QLatin1String("h2") || xml.name() == QLatin1String("h3"))
+            page.sections.push_back(a.value("id").toString().toStdString());
         for (const QXmlStreamAttribute& attr : a) {
             const QString name = attr.qualifiedName().toString();
             if (!name.startsWith("data-")) continue;
@@ -435,28 +439,35 @@ TEST_F(Manual, EveryPageIsWellFormedAndEveryLinkAndPictureResolves) {
                 const std::string file = link.substr(0, link.find('#'));
                 const std::string anchor = link.find('#') == std::string::npos ? "" : link.substr(link.find('#') + 1);
                 const std::string target = file.empty() ? name : file;
-                EXPECT_TRUE(fs::is_regular_file(kManual / language / file)) << where << ": " << link;
+                EXPECT_TRUE(fs::is_regular_file(kManual / language / target)) << where << ": " << link;
                 if (!anchor.empty() && read.count(target)) {
                     EXPECT_TRUE(read[target].anchors.count(anchor)) << where << ": " << link;
                 }
             }
         }
     }
-    // The same pages in both languages, with the same examples in the same order.
+    // The same pages in both languages, with the same examples and the same section anchors
+    // (F1 in a window may land on its section) in the same order.
     std::vector<std::string> names[2];
     for (int i = 0; i < 2; ++i)
         for (const fs::path& p : pagesOf(kLanguages[i])) names[i].push_back(p.filename().string());
     EXPECT_EQ(names[0], names[1]);
     for (const std::string& name : names[0]) {
-        std::vector<std::string> examples[2];
+        std::vector<std::string> examples[2], sections[2];
         int declared[2];
         for (int i = 0; i < 2; ++i) {
             const Page page = readPage(kManual / kLanguages[i] / name);
             declared[i] = page.declared;
             for (const Example& ex : page.examples) examples[i].push_back(ex.templateName + " " + ex.picture);
+            sections[i] = page.sections;
         }
         EXPECT_EQ(declared[0], declared[1]) << name;
         EXPECT_EQ(examples[0], examples[1]) << name;
+        EXPECT_EQ(sections[0], sections[1]) << name;
+        for (const std::string& id : sections[0]) {
+            EXPECT_TRUE(QRegularExpression("^[a-z0-9-]+$").match(QString::fromStdString(id)).hasMatch())
+                << name << ": a section without a short lowercase anchor: \"" << id << "\"";
+        }
     }
 }
 
