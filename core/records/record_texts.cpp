@@ -60,10 +60,10 @@ std::string RecordChangedTypingKeptText(int languageCode, const std::string& pat
     if (languageCode == LanguageEnglish)
         return "RECORD CHANGED\n\nThe file " + path +
                " was changed by another window or program.\nNothing was stored; the record has been read again "
-               "under what you typed, which the fields still show.\nOverwrite again to store it.";
+               "under what you typed, which the fields still show.\nSave or overwrite again to store it.";
     return "POSTEN ER ENDRET\n\nFilen " + path +
            " er endret av et annet vindu eller program.\nIngenting er lagret; posten er lest inn på nytt under det "
-           "du skrev, som feltene fortsatt viser.\nOverskriv igjen for å lagre det.";
+           "du skrev, som feltene fortsatt viser.\nLagre eller overskriv igjen for å lagre det.";
 }
 
 std::string FileReadErrorText(int languageCode, const std::string& path, FileStatus status,

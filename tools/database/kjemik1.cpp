@@ -207,10 +207,11 @@ bool Cwm_KjemikaliedatabaseDlg::ExecuteDatabaseCommand() {
     TypedRecord typed;
     if (StoreOperation > StoreNone) {
         const bool copyOnly = StoreOperation == StoreCopyFields;
-        const bool overwrite = StoreOperation == StoreOverwrite;
-        if (overwrite) typed = Typed();
+        // A save or an overwrite refused for a file changed behind the dialog keeps the typing.
+        const bool keepsTyping = StoreOperation == StoreSave || StoreOperation == StoreOverwrite;
+        if (keepsTyping) typed = Typed();
         const StoreOutcome outcome = StoreFields();
-        keepTyped = overwrite && outcome == StoreOutcome::ReadAgain;
+        keepTyped = keepsTyping && outcome == StoreOutcome::ReadAgain;
         if (copyOnly) return true;
         if (outcome == StoreOutcome::Refused) {
             DatabaseBrowseState.restartPending = 0;
@@ -223,7 +224,7 @@ bool Cwm_KjemikaliedatabaseDlg::ExecuteDatabaseCommand() {
         }
     }
     if (!SearchAndShow()) return false;
-    // The record read again after a refused overwrite lies under what was typed.
+    // The record read again lies under what was typed.
     if (keepTyped) ShowTyped(typed);
 
     // The windows beside the database follow the record shown.
@@ -275,10 +276,10 @@ Cwm_KjemikaliedatabaseDlg::StoreOutcome Cwm_KjemikaliedatabaseDlg::StoreFields()
     switch (result.status) {
     case DatabaseStoreRecordChanged:
     case DatabaseStoreNoRecord:
-        // An overwrite keeps what was typed over the record read again, so that the next
-        // overwrite stores it; a delete shows the record it would now delete.
-        ShowMessage(this, operation == StoreOverwrite ? RecordChangedTypingKeptText(LanguageNorwegian, result.path)
-                                                      : RecordChangedText(LanguageNorwegian, result.path));
+        // A save or an overwrite keeps what was typed over the record read again, so that the
+        // next one stores it; a delete shows the record it would now delete.
+        ShowMessage(this, operation == StoreDelete ? RecordChangedText(LanguageNorwegian, result.path)
+                                                   : RecordChangedTypingKeptText(LanguageNorwegian, result.path));
         return StoreOutcome::ReadAgain;
     case DatabaseListMissing:
     case DatabaseFileUnreadable:
@@ -297,6 +298,7 @@ Cwm_KjemikaliedatabaseDlg::TypedRecord Cwm_KjemikaliedatabaseDlg::Typed() {
     for (size_t i = 0; i < m_Fields.size(); ++i) typed.fields[i] = m_Fields[i].text();
     typed.dataSheet = DataSheetText;
     typed.codes = HazardSymbolCodes;
+    typed.newRecord = m_newRecord;
     return typed;
 }
 
@@ -304,6 +306,7 @@ void Cwm_KjemikaliedatabaseDlg::ShowTyped(const TypedRecord& typed) {
     for (size_t i = 0; i < m_Fields.size(); ++i) m_Fields[i].setText(typed.fields[i]);
     DataSheetText = typed.dataSheet;
     HazardSymbolCodes = typed.codes;
+    m_newRecord = typed.newRecord;
     m_HasDataSheet.setCheck(DataSheetHasText(DataSheetText) ? 1 : 0);
 }
 

@@ -71,11 +71,13 @@ private:
     // The store part: the fields into ChemicalRecord with their checks, then the store; every
     // failure is told, naming the file.
     StoreOutcome StoreFields();
-    // What the user typed: the fields, the data sheet and the hazard codes.
+    // What the user typed: the fields, the data sheet and the hazard codes, and whether it is a
+    // new record.
     struct TypedRecord {
         std::array<std::string, 40> fields;
         std::string dataSheet;
         HazardSymbolCodeValues codes;
+        bool newRecord = false;
     };
     TypedRecord Typed();
     // Puts the typing back over the record shown.

@@ -473,6 +473,19 @@ TEST_F(ChemicalDatabase, ASaveAfterAnotherProgramReorderedTheListGoesIntoTheShow
         EXPECT_EQ(Shown(dlg), "VANN 4/1");
         kit::click(dlg, Kid::Previous);
         EXPECT_EQ(Shown(dlg), "SALPETERSYRE 3/3");
+
+        // The list no longer names the shown record's database: nothing is saved, the typing
+        // stays over the first record, and the next save stores it there.
+        Write("dats/opendats.dat", {"dats\\database\\first.dat", "dats\\database\\avslutt.dat", "*"});
+        kit::answerNextMessageBox(plat::ResultNo);
+        kit::click(dlg, Kid::NewRecord);
+        kit::setField(dlg, Kid::Name, "NY2");
+        kit::click(dlg, Kid::Save);
+        EXPECT_EQ(LastBox(), RecordChangedTypingKeptText(LanguageNorwegian, "dats\\opendats.dat"));
+        EXPECT_EQ(NamesIn(Second), (Strings{"NATRIUMKLORID", "NY", "SALPETERSYRE"}));
+        EXPECT_EQ(Shown(dlg), "NY2 1/1");
+        ASSERT_TRUE(kit::click(dlg, Kid::Save));
+        EXPECT_EQ(NamesIn(First), (Strings{"VANN", "NY2", "TUNGTVANN", "ETANOL"}));
     });
 }
 
