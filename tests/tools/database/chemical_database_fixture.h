@@ -169,5 +169,9 @@ protected:
         for (const kit::MessageBoxRecord& box : kit::messageBoxes()) texts.push_back(box.text);
         return texts;
     }
+    // The text of the last message box, empty when none was shown.
+    static std::string LastBox() {
+        return kit::messageBoxes().empty() ? std::string() : kit::messageBoxes().back().text;
+    }
     static bool Begins(const std::string& text, const std::string& head) { return text.rfind(head, 0) == 0; }
 };
