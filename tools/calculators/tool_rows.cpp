@@ -1,8 +1,12 @@
 // The calculators' windows: their templates, manual pages, run functions, menu commands and
 // panel buttons (tools/tool_table.h).
+#include "tools/calculators/balanser.h"
+#include "tools/calculators/calculat.h"
+#include "tools/calculators/convert.h"
+#include "tools/calculators/gaseq1.h"
 #include "tools/calculators/molclc2.h"
+#include "tools/calculators/molekylk.h"
 #include "tools/client_panel_ids.h"
-#include "tools/run_functions.h"
 #include "tools/tool_table.h"
 
 namespace {

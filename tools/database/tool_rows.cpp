@@ -1,7 +1,8 @@
 // The chemical database's and the dictionary's windows: their templates, manual pages, run
 // functions, menu commands and panel buttons (tools/tool_table.h).
 #include "tools/client_panel_ids.h"
-#include "tools/run_functions.h"
+#include "tools/database/kjemik1.h"
+#include "tools/database/ordliste.h"
 #include "tools/tool_table.h"
 
 namespace {

@@ -1,8 +1,17 @@
 // The equilibrium, electrochemistry and thermochemistry windows: their templates, manual pages,
 // run functions, menu commands and panel buttons (tools/tool_table.h).
 #include "tools/client_panel_ids.h"
+#include "tools/equilibria/indikato.h"
+#include "tools/equilibria/redoks.h"
+#include "tools/equilibria/redoxdat.h"
+#include "tools/equilibria/solchart.h"
+#include "tools/equilibria/soludata.h"
+#include "tools/equilibria/soluprod.h"
+#include "tools/equilibria/syrebase.h"
+#include "tools/equilibria/syrekons.h"
+#include "tools/equilibria/termodat.h"
+#include "tools/equilibria/termodyn.h"
 #include "tools/equilibria/uorg1.h"
-#include "tools/run_functions.h"
 #include "tools/tool_table.h"
 
 namespace {

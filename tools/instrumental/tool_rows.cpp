@@ -1,7 +1,11 @@
 // The spectroscopy and NMR windows: their templates, manual pages, run functions, menu commands
 // and panel buttons (tools/tool_table.h).
 #include "tools/client_panel_ids.h"
-#include "tools/run_functions.h"
+#include "tools/instrumental/ftnmrdlg.h"
+#include "tools/instrumental/massirdat.h"
+#include "tools/instrumental/massmsdat.h"
+#include "tools/instrumental/massnmr.h"
+#include "tools/instrumental/masssp.h"
 #include "tools/tool_table.h"
 
 namespace {

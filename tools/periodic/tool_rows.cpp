@@ -1,8 +1,8 @@
 // The periodic table's windows: their templates, manual pages, run functions, menu commands and
 // panel buttons (tools/tool_table.h).
 #include "tools/client_panel_ids.h"
+#include "tools/periodic/periodes.h"
 #include "tools/periodic/persysgr.h"
-#include "tools/run_functions.h"
 #include "tools/tool_table.h"
 
 namespace {

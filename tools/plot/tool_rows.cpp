@@ -1,8 +1,9 @@
 // The function plot's, curve fit's and molecule viewer's windows: their templates, manual pages,
 // run functions, menu commands and panel buttons (tools/tool_table.h).
 #include "tools/client_panel_ids.h"
+#include "tools/plot/funcplot.h"
+#include "tools/plot/molview.h"
 #include "tools/plot/printopt.h"
-#include "tools/run_functions.h"
 #include "tools/tool_table.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // The ternary plot's window: its template, manual page, run function, menu commands and panel
 // button (tools/tool_table.h).
 #include "tools/client_panel_ids.h"
-#include "tools/run_functions.h"
+#include "tools/ternary/triplot.h"
 #include "tools/tool_table.h"
 
 namespace {
