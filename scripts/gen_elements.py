@@ -240,18 +240,12 @@ FILLED = {
     # neptunium: the npm table's value disagrees with its mass and density; pymatgen's value
     'atvol': {'Np': '11.59'},
     # CRC Handbook, enthalpy of fusion (kJ/mol): potassium's two heats are swapped in the npm
-    # table, phosphorus's is per mole of P4 there, its heats of fusion of the refractory
-    # metals are outdated by a third and more, and most of its others differ from the
-    # handbook's in the last digits (beryllium's 12.21 by half)
+    # table, phosphorus's is per mole of P4 there, and its heats of fusion of the refractory
+    # metals are outdated by a third and more (see also FUSION_FROM_HANDBOOK)
     'fus': {'K': '2.33', 'He': '0.0138', 'N': '0.36', 'Ne': '0.335', 'Ar': '1.18',
             'As': '24.44', 'Kr': '1.64', 'Xe': '2.27', 'Pm': '7.13', 'Eu': '9.21',
-            'Gd': '10.05', 'Tb': '10.15', 'Dy': '11.06', 'Ho': '11.76', 'Er': '19.9',
-            'Tm': '16.84', 'Lu': '18.65', 'Hf': '27.2', 'Be': '7.895', 'Ba': '7.12',
-            'Li': '3.0', 'Mg': '8.48', 'Al': '10.71', 'Si': '50.21', 'Ca': '8.54',
-            'Mn': '12.91', 'Co': '16.06', 'Ni': '17.48', 'Cu': '13.26', 'Zn': '7.32',
-            'Ge': '36.94', 'Pd': '16.74', 'Ag': '11.28', 'Cd': '6.21', 'In': '3.28',
-            'Sn': '7.17', 'Sb': '19.79', 'Te': '17.49', 'Pt': '22.17', 'Au': '12.55',
-            'Tl': '4.14', 'Bi': '11.3', 'B': '50.2', 'P': '0.66', 'S': '1.72', 'Sc': '14.1',
+            'Gd': '10.05', 'Tb': '10.15', 'Dy': '11.06', 'Er': '19.9',
+            'Tm': '16.84', 'B': '50.2', 'P': '0.66', 'S': '1.72', 'Sc': '14.1',
             'Ti': '14.15', 'V': '21.5', 'Se': '6.69', 'Sr': '7.43', 'Nb': '30',
             'Mo': '37.48', 'Tc': '33.29', 'Ru': '38.59', 'Rh': '26.59', 'La': '6.2',
             'Pr': '6.89', 'Yb': '7.66', 'Ta': '36.57', 'W': '52.31', 'Re': '60.43',
@@ -268,6 +262,12 @@ FILLED = {
     'tcond': {'Br': '0.0012', 'Te': '0.03', 'Fr': '0.15', 'Cf': '0.1', 'Es': '0.1',
               'Fm': '0.1', 'Md': '0.1', 'No': '0.1', 'Lr': '0.1', 'K': '1.02', 'Yb': '0.385'},
 }
+
+# Elements whose heat of fusion is the CRC Handbook's value in HANDBOOK_CHECK: the npm table's
+# differ from it beyond the handbook's last digit (beryllium's 12.21 instead of 7.895, holmium
+# and lutetium in another compilation's values).
+FUSION_FROM_HANDBOOK = set('Li Be Mg Al Si Ca Mn Co Ni Cu Zn Ge Pd Ag Cd In Sn Sb Te Ba Ho Lu Hf '
+                           'Pt Au Tl Bi'.split())
 
 # Oxidation states in display order: the common states first. A 0 never appears (it ends the
 # list); at most eight.
@@ -592,6 +592,8 @@ def properties(sources):
                 row[field] = marker
             elif sym in FILLED.get(field, {}):
                 row[field] = FILLED[field][sym]
+            elif field == 'fus' and sym in FUSION_FROM_HANDBOOK:
+                row[field] = HANDBOOK_CHECK['fus'][sym]
             else:
                 v = sources.value(field, z, sym)
                 if v is None:
@@ -784,7 +786,8 @@ KNOWN_DIFFERENCES = {
 # (kJ/mol), electrical conductivities (10^6 / (Ohm cm)) of the metals at room temperature.
 HANDBOOK_CHECK = {
     'fus': {'H': '0.0585', 'N': '0.36', 'O': '0.222', 'F': '0.255', 'Ne': '0.335',
-            'Li': '3.0', 'Be': '7.895', 'Ba': '7.12', 'Ho': '11.76', 'Lu': '18.65', 'Hf': '27.2', 'Na': '2.6', 'Mg': '8.48', 'Al': '10.71', 'Si': '50.21', 'P': '0.66',
+            'Li': '3.0', 'Be': '7.895', 'Ba': '7.12', 'Ho': '11.76', 'Lu': '18.65',
+            'Hf': '27.2', 'Na': '2.6', 'Mg': '8.48', 'Al': '10.71', 'Si': '50.21', 'P': '0.66',
             'S': '1.72', 'Cl': '3.2', 'Ar': '1.18', 'K': '2.33', 'Ca': '8.54', 'Sc': '14.1',
             'Ti': '14.15', 'V': '21.5', 'Cr': '21', 'Mn': '12.91', 'Fe': '13.81',
             'Co': '16.06', 'Ni': '17.48', 'Cu': '13.26', 'Zn': '7.32', 'Ga': '5.59',

@@ -3,15 +3,13 @@
 // unstable-isotope and decay lists against NUBASE2020 (Kondev et al., Chinese Physics C 45,
 // 030001, 2021). A regenerated element table or list that drifts from them fails here.
 
-#include "tools/periodic/egenskap.h"
 #include "tools/periodic/egenskap_ids.h"
 
 #include "kit/kit.h"
 
-#include "platform/dialog.h"
 #include "settings/settings.h"
-#include "tools/periodic/element_properties.h"
-#include "tools/periodic/shared.h"
+
+#include "properties_window.h"
 
 #include <algorithm>
 #include <string>
@@ -22,38 +20,20 @@ namespace {
 
 namespace Id = EgenskaperId;
 
-class ReferenceValues : public kit::GuiTest {
+// The window in English; its list for element z under a mode radio.
+class ReferenceValues : public properties_window::PropertiesWindow {
 protected:
     void SetUp() override {
-        kit::GuiTest::SetUp();
-        copyFixture("dats/datfiles/atomdef", "dats/datfiles/atomdef");
+        PropertiesWindow::SetUp();
         LanguageCode = LanguageEnglish;
-        ElementListMode = 0;
-        SelectedElementZ = 0;
-        ASSERT_TRUE(table.create("PERIODESYSTEMET", "NONAME"));
     }
-    void TearDown() override {
-        if (table.exists()) table.destroy();
-        kit::processEvents();
-        LanguageCode = LanguageNorwegian;
-        ElementListMode = 0;
-        SelectedElementZ = 0;
-        kit::GuiTest::TearDown();
-    }
-    // The window for element z, as an element button of the table opens it.
-    Cwm_EgenskaperDlg* Show(int z) {
-        SelectedElementZ = z;
-        return ShowElementPropertiesDialog(&table);
-    }
-    // The rows the window lists for element z under the given mode radio.
     std::vector<std::string> Rows(int z, int radio) {
-        Cwm_EgenskaperDlg* w = Show(z);
+        Cwm_EgenskaperDlg* w = Click(z);
         EXPECT_NE(w, nullptr);
         if (w == nullptr) return {};
         EXPECT_TRUE(kit::click(*w, radio));
         return kit::listItems(*w, Id::List);
     }
-    plat::FrameWindow table;
 };
 
 std::string Trimmed(const std::string& s) {
@@ -109,7 +89,7 @@ TEST_F(ReferenceValues, ElementFieldsShowTheHandbookValues) {
         {72, Id::HeatOfFusionField, "27.2000"},  // Hf
     };
     for (const auto& c : cases) {
-        Cwm_EgenskaperDlg* w = Show(c.z);
+        Cwm_EgenskaperDlg* w = Click(c.z);
         ASSERT_NE(w, nullptr);
         EXPECT_EQ(kit::field(*w, c.field), c.text) << "Z " << c.z << " field " << c.field;
     }
