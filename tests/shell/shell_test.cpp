@@ -3,7 +3,6 @@
 #include "kit/kit.h"
 
 #include "shell/client_panel.h"
-#include "shell/client_panel_ids.h"
 #include "shell/data_folder.h"
 #include "shell/menu_switch.h"
 #include "shell/omvorn1.h"
@@ -21,6 +20,7 @@
 #include "platform/services.h"
 #include "platform/units.h"
 #include "settings/settings.h"
+#include "tools/client_panel_ids.h"
 
 #include <QGuiApplication>
 #include <QScreen>
