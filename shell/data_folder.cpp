@@ -160,35 +160,24 @@ DataFolderTroubleText DescribeDataFolderTrouble(const std::string& folder, const
     // Disk paths are UTF-8 (where they are not, their bytes are shown as they are).
     const auto program = [](const std::string& path) { return LooksLikeUtf8(path) ? Utf8ToCp1252(path) : path; };
     DataFolderTroubleText text{program(folder), std::string(), std::string()};
-    switch (error) {
-    case EACCES:
-    case EPERM:
-        text.norwegian = "ingen tilgang til å skrive der";
-        text.english = "no permission to write there";
-        break;
-    case ENOTDIR:
-    case EEXIST:
-        text.norwegian = "en del av stien er en fil, ikke en mappe";
-        text.english = "a part of the path is a file, not a folder";
-        break;
-    case ENOENT:
-        text.norwegian = "en mappe i stien finnes ikke";
-        text.english = "a folder of the path does not exist";
-        break;
-    case EROFS:
-        text.norwegian = "filsystemet er skrivebeskyttet";
-        text.english = "the file system is read-only";
-        break;
-    case ENOSPC:
-    case EDQUOT:
-        text.norwegian = "det er ikke mer plass på disken";
-        text.english = "no space is left on the disk";
-        break;
-    case 0:
-        text.norwegian = "kunne ikke skrives";
-        text.english = "could not be written";
-        break;
-    default: text.norwegian = text.english = std::strerror(error); break;
+    // The reasons the system gives most often, in the user's words; any other in its own.
+    static const struct {
+        int errors[2];
+        const char* norwegian;
+        const char* english;
+    } reasons[] = {
+        {{EACCES, EPERM}, "ingen tilgang til å skrive der", "no permission to write there"},
+        {{ENOTDIR, EEXIST}, "en del av stien er en fil, ikke en mappe", "a part of the path is a file, not a folder"},
+        {{ENOENT, ENOENT}, "en mappe i stien finnes ikke", "a folder of the path does not exist"},
+        {{EROFS, EROFS}, "filsystemet er skrivebeskyttet", "the file system is read-only"},
+        {{ENOSPC, EDQUOT}, "det er ikke mer plass på disken", "no space is left on the disk"},
+        {{0, 0}, "kunne ikke skrives", "could not be written"},
+    };
+    text.norwegian = text.english = std::strerror(error);
+    for (const auto& reason : reasons) {
+        if (error != reason.errors[0] && error != reason.errors[1]) continue;
+        text.norwegian = reason.norwegian;
+        text.english = reason.english;
     }
     if (failedPath != folder) {
         text.norwegian = program(failedPath) + ": " + text.norwegian;
