@@ -38,7 +38,8 @@ begin=$(date +%s%N)
 pid=$(start "$home")
 until [ -e "$home/data/vornat/dats/vornpar.dat" ]; do sleep 0.01; done
 fill_ms=$(( ($(date +%s%N) - begin) / 1000000 ))
-kill -9 "$pid"; wait "$pid" 2>/dev/null || true
+kill -9 "$pid" 2>/dev/null || true
+wait "$pid" 2>/dev/null || true
 window_ms=$(( fill_ms * 5 / 4 + 50 ))
 echo "a first fill takes ${fill_ms} ms here; kills land within ${window_ms} ms of the start"
 
@@ -51,22 +52,30 @@ for round in $(seq 1 "$rounds"); do
   pid=$(start "$home")
   ms=$(( (RANDOM * 32768 + RANDOM) % window_ms ))
   sleep "$(awk -v ms="$ms" 'BEGIN { printf "%.3f", ms / 1000 }')"
-  kill -9 "$pid"; wait "$pid" 2>/dev/null || true
+  kill -9 "$pid" 2>/dev/null || true
+  wait "$pid" 2>/dev/null || true
   if [ ! -e "$folder/dats/vornpar.dat" ]; then
     cut_short=$((cut_short + 1))
     if [ -n "$(find "$folder" -name '.*.??????' 2>/dev/null)" ]; then temporaries_left=$((temporaries_left + 1)); fi
   fi
 
-  # The next start, to its end: the settings file is written last.
+  # The next start, to its end: the settings file is written last. The program keeps running
+  # until it is killed; one that ends by itself is a failure of the round.
+  problems=()
   pid=$(start "$home")
   for _ in $(seq 1 3000); do
     [ -e "$folder/dats/vornpar.dat" ] && break
     sleep 0.01
   done
   sleep 0.2
-  kill -9 "$pid"; wait "$pid" 2>/dev/null || true
+  if kill -9 "$pid" 2>/dev/null; then
+    wait "$pid" 2>/dev/null || true
+  else
+    status=0
+    wait "$pid" || status=$?
+    problems+=("the next start ended by itself with status $status")
+  fi
 
-  problems=()
   while IFS= read -r -d '' file; do
     relative=${file#"$src"/}
     [ "$relative" = dats/vornpar.dat ] && continue
