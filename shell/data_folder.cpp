@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <system_error>
 
 namespace fs = std::filesystem;
@@ -40,9 +41,11 @@ std::string ShippedDataFolder(const std::string& programPath) {
         const fs::path installed = program.parent_path().parent_path() / "share" / "vornat";
         if (holdsData(installed)) return installed.string();
     }
-#ifdef VORNAT_SOURCE_DIR
-    if (holdsData(VORNAT_SOURCE_DIR)) return VORNAT_SOURCE_DIR;
-#endif
+    // The build tree writes the source folder's path beside the program it builds; an installed
+    // program has no such file, and its binary names no folder of the machine it was built on.
+    std::ifstream note(program.parent_path() / BuildTreeDataNote);
+    std::string source;
+    if (!ec && note && std::getline(note, source) && !source.empty() && holdsData(source)) return source;
     return "";
 }
 
