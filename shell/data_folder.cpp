@@ -95,7 +95,10 @@ DataFolderFill FillDataFolder(const std::string& shipped, const std::string& tar
         copy(it->path(), to / "dats" / relative, manual);
     }
     // The program's notes (About's home page link opens them) follow the shipped ones.
-    if (fs::is_regular_file(from / "README.md", ec)) copy(from / "README.md", to / "README.md", true);
+    // (A source tree keeps them as desktop/user-readme.md; its README.md is the build notes.)
+    fs::path readme = from / "desktop" / "user-readme.md";
+    if (!fs::is_regular_file(readme, ec)) readme = from / "README.md";
+    if (fs::is_regular_file(readme, ec)) copy(readme, to / "README.md", true);
     if (fill.created && fs::exists(settings, ec)) SetSettingsFileLanguage(settings.string(), languageOnFirstStart);
     fill.ok = holdsData(to);
     return fill;

@@ -32,7 +32,8 @@ struct DataFolderFill {
 
 // Copies every file of `shipped`/dats that `target`/dats lacks into it, creating folders as
 // needed; a file already there is never replaced (the user may have edited it). README.md, the
-// program's own notes, is copied beside dats/ and follows the shipped one. On a first start (no
+// program's own notes for users (desktop/user-readme.md in a source tree), is copied beside
+// dats/ and follows the shipped one. On a first start (no
 // dats/vornpar.dat in the target before) the settings file's language line is set to
 // `languageOnFirstStart`.
 DataFolderFill FillDataFolder(const std::string& shipped, const std::string& target, int languageOnFirstStart);

@@ -185,6 +185,13 @@ TEST_F(DataFolder, TheShippedDataIsBesideAnInstalledProgramOrNamedBesideABuiltOn
     EXPECT_EQ(ShippedDataFolder(built.string()), "");
 }
 
+TEST_F(DataFolder, FromASourceTreeTheNotesForUsersAreCopiedNotTheBuildNotes) {
+    writeAll(shipped_ / "desktop" / "user-readme.md", "for users\n");
+    const fs::path user = root_ / "user";
+    ASSERT_TRUE(FillDataFolder(shipped_.string(), user.string(), 47).ok);
+    EXPECT_EQ(readAll(user / "README.md"), "for users\n");
+}
+
 TEST_F(DataFolder, SettingsFileLanguageLine) {
     const fs::path file = root_ / "vornpar.dat";
     writeAll(file, "XXXXXXXXXX\niLANGVORNAT=\n\n0\n");  // an empty line 3, LF line ends
