@@ -25,6 +25,7 @@ echo "Depends: $depends"
 for needed in libqt6widgets6 libqt6printsupport6 libqt6gui6 libqt6core6 libstdc++6 fonts-liberation2; do
   grep -q "\b$needed\b" <<<"$depends" || fail "the package does not depend on $needed"
 done
+if dpkg-deb -I "$deb" | grep -q 'example\.org'; then fail "a placeholder address in the package's control"; fi
 contents=$(dpkg-deb -c "$deb")
 for file in ./usr/bin/vornat ./usr/share/applications/vornat.desktop ./usr/share/doc/vornat/copyright \
             ./usr/share/doc/vornat/changelog.gz ./usr/share/man/man1/vornat.1.gz ./usr/share/vornat/dats/vornpar.dat; do
