@@ -1,5 +1,6 @@
 #include "tools/database/search_language.h"
 
+#include <algorithm>
 #include <cstdint>
 
 #include "core/numbers/numbers.h"
@@ -169,6 +170,37 @@ bool NumbersWithinTolerance(const std::string& line, const std::string& value, f
     const float difference =
         static_cast<float>(ReadDecimal(line)) - static_cast<float>(ReadDecimal(value));
     return difference > -tolerance && difference < tolerance;
+}
+
+std::string QueryRequiredText(const DatabaseQuery& query) {
+    if (!query.tagged) return query.plainValue;
+    std::string required;
+    size_t t = 0;
+    while (t < query.terms.size()) {
+        const SearchTerm& term = query.terms[t];
+        const size_t members = term.groupSize > 0 ? static_cast<size_t>(term.groupSize) : 1;
+        // A group's members share their value; each must compare text for the value to be
+        // required. A '?' term compares numbers on the numeric lines unless its value is none.
+        bool text = true;
+        for (size_t m = t; m < t + members; ++m) {
+            const int line = query.terms[m].line;
+            if (line == AnyRecordLine ? CheckNumberInRange(term.value, 0.0f, 0.0f) <= 1 : IsNumericFieldLine(line))
+                text = false;
+        }
+        if (text && term.value.size() > required.size()) required = term.value;
+        t += members;
+    }
+    return required;
+}
+
+int QueryLastLine(const DatabaseQuery& query, int plainLine) {
+    if (!query.tagged) return plainLine;
+    int last = 0;
+    for (const SearchTerm& term : query.terms) {
+        if (term.line == AnyRecordLine) return RecordLineLimitNone;
+        last = std::max(last, term.line);
+    }
+    return last;
 }
 
 bool RecordMatchesQuery(const DatabaseRecordLines& record, const DatabaseQuery& query,

@@ -62,6 +62,13 @@ int ParseDatabaseQuery(const std::string& commandWord, const std::string& argume
 // and line minus value lies strictly between -tolerance and +tolerance, in single precision.
 bool NumbersWithinTolerance(const std::string& line, const std::string& value, float tolerance);
 
+// A text that every record the query matches holds within one of its lines (the longest such
+// value), so that a search can pass over the records without it; empty when there is none (the
+// empty query, or only numbers to compare).
+std::string QueryRequiredText(const DatabaseQuery& query);
+// The last line of a record the query tests (RecordLineLimitNone for a '?' term).
+int QueryLastLine(const DatabaseQuery& query, int plainLine);
+
 // True when the record satisfies the query: every term (a group when one of its members
 // matches), or for a plain argument its test on line plainLine.
 bool RecordMatchesQuery(const DatabaseRecordLines& record, const DatabaseQuery& query,
