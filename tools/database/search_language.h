@@ -44,6 +44,9 @@ struct SearchTerm {
     bool wholeLine = false;  // the line must equal the value (else contain it)
     int groupSize = 0;       // 0 outside a group
     int groupIndex = 0;      // place in the group, from 0
+    // The value as a number, read once for the numeric lines (NumbersWithinTolerance).
+    bool isNumber = false;
+    float number = 0.0f;
 };
 
 struct DatabaseQuery {
