@@ -112,35 +112,26 @@ void BM_DatabaseSearchWholeFile(benchmark::State& state) {
 }
 BENCHMARK(BM_DatabaseSearchWholeFile)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
-// A search of every line ('?') that finds nothing: every line of every record is tested, and the
-// command then shows the first record again.
-void BM_DatabaseSearchEveryLine(benchmark::State& state) {
+// A search that finds nothing, after which the command shows the first record again: of every
+// line ('?'), which the file's text is searched for at once; or the dialog's number search alone
+// (a boiling point no record has), with no text to look for, so that every record's lines up to
+// the boiling point are tested.
+void BM_DatabaseSearchNothing(benchmark::State& state, const char* argument) {
     const int records = static_cast<int>(state.range(0));
     bench::GeneratedDatabase database(records, SheetLength);
     OpenDatabase();
     for (auto _ : state) {
         PrepareDatabaseStep(DatabaseStepSearch);
-        DatabaseCommandResult result = ExecuteDatabaseSearch("s", "?\\NOWHERE");
+        DatabaseCommandResult result = ExecuteDatabaseSearch("s", argument);
         benchmark::DoNotOptimize(result);
     }
     state.SetItemsProcessed(state.iterations() * records);
 }
-BENCHMARK(BM_DatabaseSearchEveryLine)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
-
-// The dialog's number search alone (a boiling point no record has): no text to look for, so
-// every record's lines up to the boiling point are tested.
-void BM_DatabaseSearchNumber(benchmark::State& state) {
-    const int records = static_cast<int>(state.range(0));
-    bench::GeneratedDatabase database(records, SheetLength);
-    OpenDatabase();
-    for (auto _ : state) {
-        PrepareDatabaseStep(DatabaseStepSearch);
-        DatabaseCommandResult result = ExecuteDatabaseSearch("s", "bp\\5000");
-        benchmark::DoNotOptimize(result);
-    }
-    state.SetItemsProcessed(state.iterations() * records);
-}
-BENCHMARK(BM_DatabaseSearchNumber)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_DatabaseSearchNothing, EveryLine, "?\\NOWHERE")
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_DatabaseSearchNothing, Number, "bp\\5000")->Arg(100000)->Unit(benchmark::kMillisecond);
 
 // "Lagre" (after the shown record), "Overskrive" and "Slette" on the middle record, each with
 // the search part that shows the stored record (or the one after the deleted one).
