@@ -96,7 +96,9 @@ TEST(PropertyGraphLayout, AllValuesZeroOrMissingDrawsTheAxesWithoutAScale) {
     EXPECT_TRUE(LayoutPropertyGraph(ElementProperty::AtomicMass, false, values, missing).symbols.empty());
 }
 
-TEST(PropertyGraphLayout, PropertiesThatAreNoNumberHaveNoGraph) {
+// The graph plots the fifteen quantities and counts of its radios; words and the atomic number
+// (the horizontal axis) get no layout.
+TEST(PropertyGraphLayout, PropertiesTheGraphDoesNotPlotHaveNoLayout) {
     for (ElementProperty p : {ElementProperty::Name, ElementProperty::AtomicNumber, ElementProperty::Phase}) {
         const GraphLayout g = LayoutPropertyGraph(p, false);
         EXPECT_FALSE(g.hasScale);
