@@ -364,10 +364,11 @@ TEST_F(Manual, EveryToolAndListEditorHasItsPageInBothLanguages) {
                 << templateName << ": " << language << "/" << page;
             // A window with a section of its own lands on it: the page has that anchor.
             const std::string link = page;
-            if (link.find('#') != std::string::npos)
-                EXPECT_TRUE(
-                    readPage(kManual / language / pageFile(page)).anchors.count(link.substr(link.find('#') + 1)))
-                    << templateName << ": " << language << "/" << page;
+            const std::size_t hash = link.find('#');
+            if (hash != std::string::npos) {
+                EXPECT_TRUE(readPage(kManual / language / pageFile(link)).anchors.count(link.substr(hash + 1)))
+                    << templateName << ": " << language << "/" << link;
+            }
         }
     // A window given a row gets its page written here too.
     for (const ToolRow& row : ToolTable()) {
