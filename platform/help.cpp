@@ -332,7 +332,6 @@ QWidget* HelpWidget::makeOtherPages() {
     otherLabel_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     otherPages_ = new QListWidget(otherBox_);
     otherPages_->setObjectName(QStringLiteral("otherPages"));
-    otherPages_->setMaximumHeight(fontMetrics().lineSpacing() * 5);
     row->addWidget(otherLabel_);
     row->addWidget(otherPages_, 1);
     otherBox_->hide();
@@ -486,7 +485,10 @@ void HelpWidget::listOtherPages() {
         auto* item = new QListWidgetItem(p.title, otherPages_);
         item->setData(Qt::UserRole, p.file);
     }
-    otherBox_->setVisible(otherPages_->count() > 0);
+    // As tall as its entries, up to four; more scroll.
+    const int rows = std::min(otherPages_->count(), 4);
+    if (rows > 0) otherPages_->setFixedHeight(rows * otherPages_->sizeHintForRow(0) + 2 * otherPages_->frameWidth());
+    otherBox_->setVisible(rows > 0);
 }
 
 void HelpWidget::openOtherPage(QListWidgetItem* item) {
