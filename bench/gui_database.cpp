@@ -9,6 +9,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/generated_database.h"
+#include "bench/kit_session.h"
 #include "kit/list_files.h"
 #include "settings/settings.h"
 #include "tools/database/kjemik1_ids.h"
@@ -16,16 +17,8 @@
 
 namespace {
 
-// The kit's working directory and hooks around one benchmark.
-class KitSession : public kit::GuiTest {
-public:
-    KitSession() { SetUp(); }
-    ~KitSession() override { TearDown(); }
-    void TestBody() override {}
-};
-
 void BM_OpenDatabaseDialog(benchmark::State& state) {
-    KitSession session;
+    bench::KitSession session;
     // Records of some 1 KB: 100,000 of them stay below the reader's limit of 128 MB.
     bench::GeneratedDatabase database(static_cast<int>(state.range(0)), 300);
     LanguageCode = LanguageNorwegian;
