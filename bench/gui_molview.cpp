@@ -14,7 +14,7 @@
 #include "bench/kit_session.h"
 #include "kit/list_files.h"
 #include "settings/settings.h"
-#include "tools/run_functions.h"
+#include "tools/plot/molview.h"
 
 namespace {
 

@@ -10,7 +10,6 @@
 #include "tools/database/datasheet_export.h"
 #include "tools/database/kjemik1_ids.h"
 #include "tools/database/shared.h"
-#include "tools/run_functions.h"
 
 #include "core/formula/formula.h"
 #include "core/records/record_texts.h"

@@ -2,7 +2,7 @@
 // language, the walk record by record and database by database, every field of the current
 // record, and the commands that store, overwrite and delete it, export it as web pages and open
 // its data sheet and the formula information window. Norwegian texts in both languages. Opened
-// by RunChemicalDatabaseDialog (tools/run_functions.h).
+// by RunChemicalDatabaseDialog below.
 #pragma once
 #include "framework/generated.h"
 
@@ -100,3 +100,7 @@ private:
     // The form holds a new record ("Klargjøre ny post") that no file holds yet.
     bool m_newRecord = false;
 };
+
+// Opens the tool modally over the parent; answers the modal result, or -1 after "Cannot create
+// dialog box" when the dialog cannot be created.
+int RunChemicalDatabaseDialog(plat::Window* parent);

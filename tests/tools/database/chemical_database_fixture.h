@@ -5,14 +5,14 @@
 #include "kit/kit.h"
 #include "kit/list_files.h"
 
-#include "tools/database/database_fixture.h"
 #include "tools/calculators/shared.h"
+#include "tools/database/database_fixture.h"
 #include "tools/database/datablad.h"
 #include "tools/database/datasheet.h"
+#include "tools/database/kjemik1.h"
 #include "tools/database/kjemik1_ids.h"
 #include "tools/database/plakat.h"
 #include "tools/database/shared.h"
-#include "tools/run_functions.h"
 
 #include "platform/controls.h"
 
