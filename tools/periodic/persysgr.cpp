@@ -12,7 +12,7 @@ namespace {
 
 namespace Id = PersysgrafId;
 
-// The radios in member order: the property each plots and its English caption.
+// The radios in id order (their member order): the property each plots and its English caption.
 struct PropertyRadio {
     int id;
     ElementProperty property;
