@@ -205,7 +205,7 @@ TEST_F(PropertiesWindow, EachListModeShowsItsRowsWholeUnderItsHeadings) {
     const std::vector<std::string> decay = kit::listItems(*w, Id::List);
     EXPECT_FALSE(decay.empty());
     EXPECT_EQ(decay, ListScrambledBlock(DecayFile, 92));
-    for (int id : ListHeadingIds) EXPECT_EQ(kit::field(*w, id), "") << id;
+    for (int id : Id::ListHeadings) EXPECT_EQ(kit::field(*w, id), "") << id;
 
     EXPECT_TRUE(kit::click(*w, Id::StableIsotopes));
     EXPECT_EQ(ElementListMode, 0);
@@ -277,12 +277,21 @@ TEST_F(PropertiesWindow, ModeOutsideTheFiveShowsNoListUntilARadioIsChosen) {
     ASSERT_NE(w, nullptr);
     EXPECT_TRUE(CheckedRadios(*w).empty());
     EXPECT_TRUE(kit::listItems(*w, Id::List).empty());
-    for (int id : ListHeadingIds) EXPECT_EQ(kit::field(*w, id), "") << id;
+    for (int id : Id::ListHeadings) EXPECT_EQ(kit::field(*w, id), "") << id;
     EXPECT_EQ(kit::field(*w, Id::FirstField), "Jern");
     EXPECT_TRUE(kit::click(*w, Id::Susceptibility));
     EXPECT_EQ(ElementListMode, 2);
     EXPECT_EQ(CheckedRadios(*w), std::vector<int>{Id::Susceptibility});
     EXPECT_EQ(kit::listItems(*w, Id::List).size(), 6u);
+}
+
+// The history heading follows the description file's language: a language without one gets none.
+TEST_F(PropertiesWindow, HistoryHeadingOnlyInTheLanguagesWithADescription) {
+    LanguageCode = 1;
+    ElementListMode = 1;
+    Cwm_EgenskaperDlg* w = Click(26);
+    ASSERT_NE(w, nullptr);
+    for (int id : Id::ListHeadings) EXPECT_EQ(kit::field(*w, id), "") << id;
 }
 
 TEST_F(PropertiesWindow, NoElementYetLeavesTheWindowEmpty) {
