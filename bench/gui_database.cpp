@@ -11,8 +11,8 @@
 #include "bench/generated_database.h"
 #include "kit/list_files.h"
 #include "settings/settings.h"
+#include "tools/database/kjemik1.h"
 #include "tools/database/kjemik1_ids.h"
-#include "tools/run_functions.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 
 #include "kit/list_files.h"
 #include "settings/settings.h"
-#include "tools/run_functions.h"
+#include "tools/plot/molview.h"
 
 namespace {
 

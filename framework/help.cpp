@@ -19,48 +19,11 @@ std::string& helpPath() {
     return path;
 }
 
-// Where the pages of a tool and its own windows are explained; a template missing here shows
-// the contents. List editors have pages of their own.
-const std::vector<std::pair<std::string, std::string>> kPages = {
-    {"CLIENT", "index.html"},
-    {"OMVORNAT", "index.html"},
-    {"VORNPARA", "getting-started.html"},
-    {"BALANSERE", "balance.html"},
-    {"MOLEKYLKALKULATOR", "molecular-calculator.html"},
-    {"MOLCLC2", "named-formulas.html"},
-    {"CALCULATOR", "calculator.html"},
-    {"CONVERT", "conversions.html"},
-    {"GASEQ1", "gas-equations.html"},
-    {"PERIODESYSTEMET", "periodic-table.html"},
-    {"EGENSKAPER", "periodic-table.html"},
-    {"PERSYSGRAF", "periodic-table.html"},
-    {"TERMODYNAMIKK", "thermochemistry.html"},
-    {"TERMODATA", "thermo-data.html"},
-    {"REDOKS", "electrochemistry.html"},
-    {"REDOXDAT", "redox-data.html"},
-    {"SOLUPROD", "solubility-product.html"},
-    {"SOLUDATA", "solubility-data.html"},
-    {"SYREBASE", "weak-acid-base.html"},
-    {"SYREKONST", "acid-constants.html"},
-    {"INDIKATORER", "indicators.html"},
-    {"SOLCHART", "solubility-chart.html"},
-    {"UORG1", "solubility-chart.html"},
-    {"UORG2", "solubility-chart.html"},
-    {"KJEMIKALIEDATABASE", "chemical-database.html"},
-    {"DATABLAD", "chemical-database.html"},
-    {"PLAKAT", "chemical-database.html"},
-    {"FORMELINFO", "chemical-database.html"},
-    {"ORDLISTE", "dictionary.html"},
-    {"MASSSP", "spectra.html"},
-    {"FTNMRDLG", "spectra.html"},
-    {"MASSIRDAT", "spectra-lists.html"},
-    {"MASSMSDAT", "spectra-lists.html"},
-    {"MASSNMR", "spectra-lists.html"},
-    {"FUNCPLOT", "curve-fit.html"},
-    {"PRINTOPT", "curve-fit.html"},
-    {"MOLVIEW", "molecule-viewer.html"},
-    {"TRIPLOT", "ternary-plot.html"},
-};
+// Where a template's page is; none until the application registers it.
+HelpPageLookup& pageLookup() {
+    static HelpPageLookup lookup = nullptr;
+    return lookup;
+}
 
 std::string absoluteText(const std::string& path) {
     std::error_code ec;
@@ -74,13 +37,12 @@ void SetHelpPath(const std::string& path) { helpPath() = path; }
 const std::string& HelpPath() { return helpPath(); }
 std::string HelpFolder() { return HelpPath() + (NorwegianTexts() ? "\\nb" : "\\en"); }
 
-std::string HelpPageOf(const std::string& templateName) {
-    for (const auto& [name, page] : kPages)
-        if (EqualsNoCase1252(name, templateName)) return page;
-    return HelpContentsPage;
-}
+void SetHelpPageLookup(HelpPageLookup lookup) { pageLookup() = lookup; }
 
-const std::vector<std::pair<std::string, std::string>>& HelpPageTable() { return kPages; }
+std::string HelpPageOf(const std::string& templateName) {
+    const char* page = pageLookup() ? pageLookup()(templateName) : nullptr;
+    return page && *page ? page : HelpContentsPage;
+}
 
 bool ShowHelpPage(plat::Window* owner, const std::string& page) {
     const std::string folder = HelpFolder();

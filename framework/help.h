@@ -1,11 +1,9 @@
 // The manual: HTML pages under the help folder, one folder per language ("nb" Norwegian
 // bokmål, "en" English), the same file names in both. F1 in a framework window shows the page
-// its template names here, else the contents page; the application registers the folder at
-// start.
+// of its template, else the contents page; the application registers the folder and where each
+// template's page is at start.
 #pragma once
 #include <string>
-#include <utility>
-#include <vector>
 
 namespace plat {
 class Window;
@@ -23,11 +21,14 @@ std::string HelpFolder();
 // The file that keeps the help window's size between runs.
 extern const char* const HelpSizeFile;
 
-// The page of a dialog template ("BALANSERE" -> "balance.html", case ignored); the contents
-// page for a template the manual gives no page of its own.
+// Answers the page of a dialog template ("BALANSERE" -> "balance.html"), or null when the
+// manual gives it no page of its own.
+using HelpPageLookup = const char* (*)(const std::string& templateName);
+// Registers where the pages are (null: nowhere); the application does so at start.
+void SetHelpPageLookup(HelpPageLookup lookup);
+// The page of a dialog template as the registered lookup answers it; the contents page for a
+// template it gives no page (or before one is registered).
 std::string HelpPageOf(const std::string& templateName);
-// Every template with a page of its own, with the page (tests).
-const std::vector<std::pair<std::string, std::string>>& HelpPageTable();
 
 // Shows a page of the manual (a file name in the language folder; empty: the contents) in the
 // help window. A page that is not there gives a message box, owned by `owner`, naming the file

@@ -1356,7 +1356,7 @@ ORGANIC = [
       storage=('brannskap', 'kjølig', 'peroksid'), waste=('løsemiddel', 'absorber'),
       other='Ble tidligere brukt som narkosemiddel.'),
     C('DIKLORMETAN', 'CH2Cl2', '75-09-2', alt='METYLENKLORID', english='DICHLOROMETHANE',
-      mp='-97.2', bp='39.6', density='1.33', eps='8.93', eps_t='25', colour='fargeløs',
+      mp='-95.0', bp='39.6', density='1.33', eps='8.93', eps_t='25', colour='fargeløs',
       look='tung, lettflytende væske', smell='søtlig', water='lite løselig',
       symbols=('Xn', '', ''), R='40', S='2-23-24/25-36/37', fill={'S23': 'damp'},
       general='Mistenkt kreftfremkallende. Dampen virker bedøvende, og stoffet omdannes til '

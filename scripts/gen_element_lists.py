@@ -2,20 +2,28 @@
 """Writes the element data lists of the element properties window:
 dats/datfiles/atomdef/isotope.dat, suscept.dat, uisotope.dat and decay.dat.
 
-Run from anywhere when the data changes; the generated files are committed and the build does
-not run this script:
-    python3 scripts/gen_element_lists.py
+Run from anywhere when the data changes, with the NUBASE2020 table (below); the generated
+files are committed and the build does not run this script:
+    python3 scripts/gen_element_lists.py --nubase DIR/nubase_4.mas20.txt
 
 Sources of the facts (standard reference data, read from local files or listed below):
 - core/elements/element_data.cpp: the stable isotope slots (symbol, mass, abundance) whose keys
   isotope.dat must carry.
+- NUBASE2020 (F.G. Kondev, M. Wang, W.J. Huang, S. Naimi and G. Audi, Chinese Physics C 45,
+  030001, 2021), the current evaluation of nuclear ground-state properties: the file
+  nubase_4.mas20.txt that the IAEA's Atomic Mass Data Centre publishes
+  (https://www-nds.iaea.org/amdc/ame2020/nubase_4.mas20.txt). Download it once and pass its
+  path; the script checks its SHA-256 (NUBASE_SHA256) and does not run on another file.
+  uisotope.dat and decay.dat take from it the nuclides listed, their half-lives (in the
+  evaluation's digits), decay modes and branchings, spins and atomic masses (its mass
+  excesses), and the decay energies (Q values from the same mass excesses). KEPT_BRANCHINGS
+  below gives the few branchings it does not give whole.
 - kalzium-data (Debian; /usr/share/libkdeedu/data/isotopes.xml), the Blue Obelisk isotope data:
-  nuclear spins, magnetic moments, half-lives, decay modes, decay energies and branchings.
-  A few of its entries are corrected below (YEARS_IN_SOURCE, HALF_LIFE_CORRECTIONS,
-  DECAY_CORRECTIONS, NOT_RADIOACTIVE, MAGNETIC_MOMENT_CORRECTIONS, SPIN_CORRECTIONS).
-- python3-periodictable (Debian; /usr/lib/python3/dist-packages): isotope masses, and the
-  half-lives of its neutron activation table (activation.dat), the second reference the
-  half-lives are checked against.
+  the nuclear spins and magnetic moments of the stable isotopes and the magnetic moments of the
+  unstable ones. A few of its entries are corrected below (MAGNETIC_MOMENT_CORRECTIONS,
+  SPIN_CORRECTIONS).
+- python3-periodictable (Debian; /usr/lib/python3/dist-packages): the half-lives of its neutron
+  activation table (activation.dat), the second reference the half-lives are checked against.
 - QUADRUPOLE_MOMENTS, MAGNETIC_MOMENTS_ADDED and SUSCEPTIBILITIES below: standard table values
   (nuclear quadrupole moments as compiled by Pyykko, 2008; nuclear magnetic moments of the
   standard NMR tables; molar susceptibilities of the CRC Handbook of Chemistry and Physics).
@@ -27,7 +35,8 @@ Magnetogyric ratios, resonance frequencies and receptivities are computed from t
 magnetic moment: gamma = mu * muN / (I * hbar); frequency = 100 MHz * gamma / gamma(1H);
 receptivity relative to 1H = (gamma/gamma(1H))^3 * I(I+1) / (3/4) * abundance / abundance(1H).
 """
-import math
+import argparse
+import hashlib
 import os
 import re
 import struct
@@ -187,163 +196,220 @@ SUSCEPTIBILITIES = {
     94: [('Pu', 293, '525')],
 }
 
-# Half-lives the source stores in years although it marks them as seconds.
-YEARS_IN_SOURCE = {
-    'K40', 'V50', 'Al26', 'Ni59', 'Rb87', 'Zr93', 'Mo93', 'Tc97', 'Tc99', 'Pd107', 'I129', 'Cs135',
-    'La138', 'Nd144', 'Sm146', 'Sm147', 'Gd152', 'Hf174', 'Re187', 'Os186', 'Pt190', 'Th232',
-    'Th230', 'U233', 'U234', 'U235', 'U236', 'U238', 'Np237', 'Pu242',
-}
 
-# Half-lives (seconds) the source stores in another unit although it marks them as seconds
-# (sodium-24 in hours), or gives from an outdated measurement (aluminium-26).
-HALF_LIFE_CORRECTIONS = {'Na24': 14.96 * 3600, 'Al26': 7.17e5 * YEAR}
+# The NUBASE2020 evaluation's ASCII table as the Atomic Mass Data Centre publishes it; its
+# SHA-256, so that the lists are written only from that file.
+NUBASE_FILE = 'nubase_4.mas20.txt'
+NUBASE_SHA256 = '1585a5eea86c5e17e90307c7e6e786d060049c4039e392a261ff6db977df9859'
+KEV_PER_U = Decimal('931494.10242')  # the evaluation's own conversion (CODATA 2018)
+
+# Half-life units of the evaluation: seconds per unit (only to rank and compare the nuclides;
+# the lists show the evaluation's own number) and the power of ten that turns the unit into the
+# lists' units, the second below a millisecond and the year from the kiloyear up.
+SECONDS = {'ms': 1e-3, 's': 1.0, 'm': 60.0, 'h': 3600.0, 'd': 86400.0, 'y': YEAR}
+SUB_MILLISECOND = {'us': -6, 'ns': -9, 'ps': -12, 'fs': -15, 'as': -18, 'zs': -21, 'ys': -24}
+YEAR_MULTIPLES = {'ky': 3, 'My': 6, 'Gy': 9, 'Ty': 12, 'Py': 15, 'Ey': 18, 'Zy': 21, 'Yy': 24}
 
 # Half-lives more than 10% off the activation table's, kept: the table's values are older
 # (thulium-171 63.6 h, holmium-163 10 y, rubidium-88 15.2 m are misprints there).
-HALF_LIFE_DIFFERENCES = {'Si32', 'Ca41', 'Se79', 'Rb88', 'Cd113', 'Cs135', 'Tb157', 'Ho163',
-                         'Tm171', 'Lu176', 'Pt197'}
+HALF_LIFE_DIFFERENCES = {'Be10', 'Si32', 'Ca41', 'Se79', 'Rb88', 'Mo93', 'Tc97', 'Cd113',
+                         'Sn126', 'Te121', 'Cs135', 'Tb157', 'Ho163', 'Tm171', 'Lu176', 'Pt197',
+                         'Pb205'}
 
-# Entries whose half-life in the source is only a lower limit: shown as not radioactive.
-NOT_RADIOACTIVE = {'Xe124', 'Ce142', 'W184', 'Os184', 'Sm148', 'Sm149'}
-
-# Decay data the source lacks or gives wrongly: isotope -> [(mode, energy MeV, percent)].
-DECAY_CORRECTIONS = {
-    'U238': [('alpha', '4.270', '100')],
-    'Ra226': [('alpha', '4.871', '100')],
-    'Ge76': [('2betaminus', '2.039', '100')],
-    'Se82': [('2betaminus', '2.998', '100')],
-    'Mo100': [('2betaminus', '3.034', '100')],
-    'Te128': [('2betaminus', '0.867', '100')],
-    'Nd150': [('2betaminus', '3.371', '100')],
-    'Y88': [('ec', '', '100')],
-    'Nb92': [('ec', '', '100')],
-    'Ag105': [('ec', '', '100')],
-    'Eu150': [('ec', '', '100')],
-    'Lu174': [('ec', '', '100')],
-    'Au194': [('ec', '', '100')],
-    'Tl202': [('ec', '', '100')],
-    'Bi208': [('ec', '', '100')],
-    'Po208': [('alpha', '5.215', '100')],
-    'Pb210': [('betaminus', '0.0635', '100')],
-    'Fr223': [('betaminus', '', '99.99')],
-    'Ra224': [('alpha', '5.789', '100')],
-    'Ac227': [('betaminus', '', '98.62'), ('alpha', '', '1.38')],
-    'Ac225': [('alpha', '5.935', '100')],
-    'Pa234': [('betaminus', '', '100')],
-    'Pu244': [('alpha', '', '99.88'), ('fission', '', '0.12')],
-    'Cm248': [('alpha', '', '91.61'), ('fission', '', '8.39')],
-    'Bk247': [('alpha', '', '100')],
-    'Cf249': [('alpha', '', '100')],
-    'Cf252': [('alpha', '', '96.91'), ('fission', '', '3.09')],
-    'Es253': [('alpha', '', '100')],
-    'Fm254': [('alpha', '', '99.94'), ('fission', '', '0.06')],
-    'Fm255': [('alpha', '', '100')],
-    'Fm257': [('alpha', '', '99.79'), ('fission', '', '0.21')],
-    'Md258': [('alpha', '', '100')],
-    'Bi210': [('betaminus', '1.162', '100')],
-    'Ra223': [('alpha', '5.979', '100')],
-    'Fr221': [('alpha', '', '100')],
-    'Cm245': [('alpha', '5.623', '100')],
-    'Cf250': [('alpha', '', '99.92'), ('fission', '', '0.08')],
-    'Bk249': [('betaminus', '', '100')],
-    'Bi204': [('ec', '', '100')],
-    'Cm246': [('alpha', '', '99.97'), ('fission', '', '0.03')],
-    # Standard nuclear data (NUBASE2020, ENSDF) where the source lacks the main mode or gives
-    # branches that cannot add up: capture and positron shares of the same decay both at 100%
-    # (sodium-22 is b+ 90.3%, EC 9.7%), a positron share above the capture decay it belongs to,
-    # or a nuclide between two stable isobars that the source lists without its main branch.
-    'He8': [('betaminus', '10.65', '84'), ('betaminusneutron', '', '16')],
-    'B12': [('betaminus', '13.37', '98.42'), ('betaminusalpha', '', '1.58')],
-    'Na22': [('betaplus', '2.843', '90.3'), ('ec', '', '9.7')],
-    'Co56': [('ec', '', '80.4'), ('betaplus', '4.566', '19.6')],
-    'Co58': [('ec', '', '85.1'), ('betaplus', '2.307', '14.9')],
-    'Zn65': [('ec', '', '98.58'), ('betaplus', '1.352', '1.42')],
-    'Ce137': [('ec', '', '100')],
-    'Ir192': [('betaminus', '1.46', '95.24'), ('ec', '', '4.76')],
-    'Sb122': [('betaminus', '1.98', '97.59'), ('ec', '', '2.41')],
-    'Rb84': [('ec', '', '96.2'), ('betaminus', '', '3.8')],
-    'Tc96': [('ec', '', '100')],
-    'Rh102': [('ec', '', '80'), ('betaminus', '', '20')],
-    'Ag106': [('ec', '', '100')],
-    'In112': [('ec', '', '56'), ('betaminus', '', '44')],
-    'I124': [('ec', '', '100')],
-    'I126': [('ec', '', '56.3'), ('betaminus', '', '43.7')],
-    'Cs132': [('ec', '', '98.13'), ('betaminus', '', '1.87')],
-    'Cs134': [('betaminus', '2.059', '99.9997'), ('ec', '', '0.0003')],
-    'Pm144': [('ec', '', '100')],
-    'Eu154': [('betaminus', '1.969', '99.98'), ('ec', '', '0.02')],
-    'Tb156': [('ec', '', '100')],
-    'Tb158': [('ec', '', '83.4'), ('betaminus', '', '16.6')],
-    'Tm168': [('ec', '', '99.99'), ('betaminus', '', '0.01')],
-    'Re184': [('ec', '', '100')],
-    'Ir190': [('ec', '', '100')],
-    'Au196': [('ec', '', '92.8'), ('betaminus', '', '7.2')],
-    'Rn210': [('alpha', '6.159', '96'), ('ec', '', '4')],
-    'Fr210': [('alpha', '', '60'), ('ec', '', '40')],
-    'Fr211': [('alpha', '', '80'), ('ec', '', '20')],
-    'Fr212': [('ec', '', '57'), ('alpha', '', '43')],
-    'Ac224': [('ec', '', '90.9'), ('alpha', '', '9.1')],
-    'Ac226': [('betaminus', '', '83'), ('ec', '', '17'), ('alpha', '', '0.006')],
-    'Pa228': [('ec', '', '98'), ('alpha', '', '2')],
-    'Pa229': [('ec', '', '99.52'), ('alpha', '', '0.48')],
-    'Pa230': [('ec', '', '91.6'), ('betaminus', '', '8.4'), ('alpha', '', '0.0032')],
-    'U230': [('alpha', '5.993', '100')],
-    'Am239': [('ec', '', '99.99'), ('alpha', '', '0.01')],
-    'Cm242': [('alpha', '6.216', '100')],
-    'Cm243': [('alpha', '6.169', '99.71'), ('ec', '', '0.29')],
-    'Cm244': [('alpha', '5.902', '100')],
-    'Cm250': [('fission', '', '74'), ('alpha', '', '18'), ('betaminus', '', '8')],
-    'Bk243': [('ec', '', '99.85'), ('alpha', '', '0.15')],
-    'Bk244': [('ec', '', '99.994'), ('alpha', '', '0.006')],
-    'Bk245': [('ec', '', '99.88'), ('alpha', '', '0.12')],
-    'Bk248': [('alpha', '', '100')],
-    'Cf246': [('alpha', '', '100')],
-    'Cf248': [('alpha', '', '100')],
-    'Cf254': [('fission', '', '99.69'), ('alpha', '', '0.31')],
-    'Es249': [('ec', '', '99.43'), ('alpha', '', '0.57')],
-    'Es250': [('ec', '', '100')],
-    'Es251': [('ec', '', '99.51'), ('alpha', '', '0.49')],
-    'Es254': [('alpha', '', '100')],
-    'Es257': [('betaminus', '', '100')],
-    'Fm250': [('alpha', '', '90'), ('ec', '', '10')],
-    'Fm252': [('alpha', '', '100')],
-    'Fm256': [('fission', '', '91.9'), ('alpha', '', '8.1')],
-    'Md253': [('ec', '', '100')],
-    'Md254': [('ec', '', '100')],
-    'Md259': [('fission', '', '100')],
-    'Md260': [('fission', '', '100')],
-    'No251': [('alpha', '', '100')],
-    'No252': [('alpha', '', '73.1'), ('fission', '', '26.9')],
-    'No253': [('alpha', '', '80'), ('ec', '', '20')],
-    'No254': [('alpha', '', '90'), ('ec', '', '10')],
-    'No256': [('alpha', '', '99.47'), ('fission', '', '0.53')],
-    'No257': [('alpha', '', '100')],
-    'No259': [('alpha', '', '75'), ('ec', '', '25')],
-    'Lr255': [('alpha', '', '85'), ('ec', '', '15')],
-    'Lr256': [('alpha', '', '85'), ('ec', '', '15')],
-    'Lr258': [('alpha', '', '100')],
-    'Lr259': [('alpha', '', '77'), ('fission', '', '23')],
-    'Lr261': [('fission', '', '100')],
-    'Lr262': [('ec', '', '100')],
+# The evaluation's decay modes the lists show: shown name, change of Z by the beta decay, and
+# the particles emitted (n, p, d, t, a) that take the rest of the daughter's Z and A. A mode
+# written "B-n" is part of the "B-" decay, whose share is the total of them all. "B+" is the
+# whole of electron capture and positron emission; where the evaluation splits it, "EC" is
+# capture alone and "e+" positron emission alone. Modes not listed (isomeric transitions,
+# cluster emission of 1e-9 % and less) are not shown.
+MODES = {
+    'B-': ('b-', 1, ''), 'B-n': ('b-n', 1, 'n'), 'B-2n': ('b-2n', 1, 'nn'),
+    'B-3n': ('b-3n', 1, 'nnn'), 'B-4n': ('b-4n', 1, 'nnnn'), 'B-p': ('b-p', 1, 'p'),
+    'B-d': ('b-d', 1, 'd'), 'B-t': ('b-t', 1, 't'), 'B-A': ('b-a', 1, 'a'),
+    'B-SF': ('b-SF', None, None),
+    'B+': ('EC/b+', -1, ''), 'EC+B+': ('EC/b+', -1, ''), 'EC': ('EC', -1, ''),
+    'e+': ('b+', -1, ''), 'B+p': ('b+p', -1, 'p'), 'B+2p': ('b+2p', -1, 'pp'),
+    'B+3p': ('b+3p', -1, 'ppp'), 'B+A': ('b+a', -1, 'a'), 'B+pA': ('b+pa', -1, 'pa'),
+    'B+SF': ('b+SF', None, None),
+    'A': ('a', 0, 'a'), 'p': ('p', 0, 'p'), '2p': ('2p', 0, 'pp'), '3p': ('3p', 0, 'ppp'),
+    'n': ('n', 0, 'n'), '2n': ('2n', 0, 'nn'), '3n': ('3n', 0, 'nnn'),
+    '2B-': ('2b-', 2, ''), '2B+': ('2b+', -2, ''),
+    'SF': ('SF', None, None),
 }
+PARTICLES = {'n': (0, 1), 'p': (1, 1), 'd': (1, 2), 't': (1, 3), 'a': (2, 4)}
 
-# Source decay keys: shown name, change of Z, change of A. Keys not listed are not shown.
-DECAY_MODES = {
-    'alpha': ('a', -2, -4), 'betaminus': ('b-', 1, 0), 'betaplus': ('b+', -1, 0),
-    'ec': ('EC', -1, 0), 'neutron': ('n', 0, -1), 'proton': ('p', -1, -1),
-    '2neutron': ('2n', 0, -2), '2proton': ('2p', -2, -2), '2betaminus': ('2b-', 2, 0),
-    'betaminusneutron': ('b-n', 1, -1), 'betaminus2neutron': ('b-2n', 1, -2),
-    'betaminus3neutron': ('b-3n', 1, -3), 'betaminusalpha': ('b-a', -1, -4),
-    'betaplusproton': ('b+p', -2, -1), 'betaplus2proton': ('b+2p', -3, -2),
-    'betaplusalpha': ('b+a', -3, -4), 'ecproton': ('ECp', -2, -1),
-    'ec2proton': ('EC2p', -3, -2), 'ecalpha': ('ECa', -3, -4),
-    'fission': ('SF', None, None),  # spontaneous fission: no single daughter
+# Branchings the evaluation does not give whole for a listed nuclide: isotope -> [(mode as the
+# evaluation writes it, percent)].
+KEPT_BRANCHINGS = {
+    # The evaluation gives the alpha share and names the capture decay only as expected
+    # ("B+ ?"): the capture decay takes the rest.
+    'Rn210': [('A', '96'), ('B+', '4')],
+    'Fr210': [('A', '71'), ('B+', '29')],
+    'No251': [('A', '83'), ('B+', '17')],
+    'No253': [('A', '55'), ('B+', '45')],
+    'Bk244': [('B+', '99.994'), ('A', '0.006')],
+    # "B+~100;A~0.7": the capture decay is the rest of 100%.
+    'Md253': [('B+', '99.3'), ('A', '0.7')],
+    # The evaluation writes "B+" for holmium-164's beta-minus branch to erbium-164 (its
+    # positron decay would lead to dysprosium-164, as its capture decay does).
+    'Ho164': [('EC', '61'), ('B-', '39')],
+    # The evaluation gives only the fission share; alpha and beta-minus shares of ENSDF, as the
+    # lists had them.
+    'Cm250': [('SF', '74'), ('A', '18'), ('B-', '8')],
 }
 
 UNSTABLE_PER_ELEMENT = 8   # isotopes listed per element in uisotope.dat, longest-lived first
 CHAINS_PER_ELEMENT = 2     # decay chains per element in decay.dat
 MAX_CHAIN_STEPS = 20
 MIN_HALF_LIFE = 1e-3       # seconds
+
+
+class Nuclide:
+    """A ground state of the evaluation's table."""
+
+    def __init__(self, line):
+        self.a = int(line[0:3])
+        self.z = int(line[4:7])
+        self.id = re.sub(r'^\d+', '', line[11:16].strip()) + str(self.a)
+        mass = line[18:31].strip()
+        self.estimated_mass = mass.endswith('#')
+        self.mass_excess = Decimal(mass.rstrip('#'))  # keV
+        value, unit = line[69:78].strip(), line[78:80].strip()
+        self.stable = value == 'stbl'
+        self.half_life = None  # (sign, number, '#' or '', unit)
+        self.seconds = None
+        m = re.fullmatch(r'([<>~]?)([0-9.]+)(#?)', value)
+        if m:
+            self.half_life = (m.group(1), m.group(2), m.group(3), unit)
+            power = SUB_MILLISECOND.get(unit, 0) or YEAR_MULTIPLES.get(unit, 0)
+            per_unit = YEAR if unit in YEAR_MULTIPLES else SECONDS.get(unit, 1.0)
+            self.seconds = float(m.group(2)) * 10.0 ** power * per_unit
+        spin = re.sub(r'\s*T=.*', '', line[88:102]).replace('*', '').strip()
+        self.spin = '' if '#' in spin else spin  # spins from systematics are not shown
+        self.decay = line[119:].strip()
+
+    def mass(self):
+        return self.a + self.mass_excess / KEV_PER_U
+
+
+def read_nubase(path):
+    """{(Z, A): Nuclide} of the ground states of the evaluation's table."""
+    data = open(path, 'rb').read()
+    if hashlib.sha256(data).hexdigest() != NUBASE_SHA256:
+        sys.exit('%s is not the NUBASE2020 table this script reads (%s)' % (path, NUBASE_FILE))
+    table = {}
+    for line in data.decode('ascii').splitlines():
+        if line.startswith('#') or line[7] != '0':
+            continue
+        n = Nuclide(line)
+        table[n.z, n.a] = n
+    return table
+
+
+def half_life_text(n):
+    """The evaluation's half-life in the lists' units, with its own digits: 1.600 ky is 1600 y,
+    1.387 My is 1.387E6 y, 81.9 as is 8.19E-17 s."""
+    sign, number, estimate, unit = n.half_life
+    if unit in SUB_MILLISECOND:
+        number, unit = format(Decimal(number).scaleb(SUB_MILLISECOND[unit]), 'E'), 's'
+    elif unit in YEAR_MULTIPLES:
+        years = Decimal(number).scaleb(YEAR_MULTIPLES[unit])
+        number, unit = format(years, 'f' if years < 10000 else 'E'), 'y'
+    return sign + compact_exponent(number) + estimate + ' ' + unit
+
+
+def percent_text(percent):
+    """A branching with the evaluation's digits: 91.7, 99.877, 9.3E-5."""
+    if percent < Decimal('0.001'):
+        return compact_exponent(format(percent, 'E'))
+    return format(percent, 'f')
+
+
+def decay_energy(nubase, n, mode):
+    """Q of a mode in MeV from the evaluation's mass excesses (atomic masses: the b+ decay's is
+    the capture's Q, of which 1.022 MeV goes to the two electrons); '' where a mass is only
+    estimated or the mode has no single daughter."""
+    _, dz, particles = MODES[mode]
+    if dz is None:
+        return ''
+    z, a = n.z + dz, n.a
+    q = n.mass_excess
+    for p in particles:
+        pz, pa = PARTICLES[p]
+        z, a = z - pz, a - pa
+        q -= nubase[pz, pa].mass_excess
+    daughter = nubase.get((z, a))
+    if daughter is None or daughter.estimated_mass or n.estimated_mass:
+        return ''
+    q = (q - daughter.mass_excess) / 1000
+    if q <= 0:
+        return ''
+    return '%.3f' % q if q >= Decimal('0.1') else '%.4g' % q
+
+
+def daughter_of(n, mode):
+    _, dz, particles = MODES[mode]
+    if dz is None:
+        return None
+    z, a = n.z + dz, n.a
+    for p in particles:
+        z, a = z - PARTICLES[p][0], a - PARTICLES[p][1]
+    return z, a
+
+
+def evaluation_modes(n):
+    """[(mode, percent Decimal or None)] of the evaluation's decay text ('B-=91.7 2;B+=8.3 2'):
+    the modes observed, with the share it gives (None: observed, share not measured). Modes
+    only expected ('B- ?') and shares given only as an upper limit are left out."""
+    out = []
+    for part in n.decay.split(';'):
+        m = re.match(r'\s*([^=~<>?\s]+)\s*([=~<>]?)\s*(\?)?\s*([0-9.]*(?:e[+-]?[0-9]+)?)', part)
+        if not m or m.group(1) == 'IS' or m.group(1) not in MODES:
+            continue
+        op, unknown, value = m.group(2), m.group(3), m.group(4)
+        if op == '<' or (unknown and op != '='):
+            continue
+        out.append((m.group(1), None if unknown or not value else Decimal(value)))
+    return out
+
+
+def decay_modes(n):
+    """[(mode, percent)] of a nuclide, largest first, the branches of a decay that emits a
+    delayed particle taken out of its total ('B-=100;B-n=50.5' is b- 49.5%, b-n 50.5%)."""
+    modes = [(m, None if p is None else Decimal(p)) for m, p in KEPT_BRANCHINGS.get(n.id, [])] \
+        or evaluation_modes(n)
+    names = [m for m, _ in modes]
+    # The evaluation's split of the "B+" decay into capture and positron emission replaces it.
+    if 'B+' in names and ('EC' in names or 'e+' in names):
+        modes = [(m, p) for m, p in modes if m != 'B+']
+    shares = dict(modes)
+    for total in ('B-', 'B+'):
+        parts = [p for m, p in modes if m.startswith(total) and m != total and p is not None]
+        if shares.get(total) is None or not parts:
+            continue
+        # to the decimals of the coarsest branch taken out (100 - 86.3 - 0.0130 is 13.7)
+        decimals = min(-p.as_tuple().exponent for p in parts)
+        shares[total] = (shares[total] - sum(parts)).quantize(Decimal(1).scaleb(-decimals))
+    modes = [(m, shares[m]) for m, _ in modes]
+    # Modes observed without a measured share take what the others leave of 100%.
+    unknown = [m for m, p in modes if p is None]
+    if unknown:
+        rest = 100 - sum((p for _, p in modes if p is not None), Decimal(0))
+        modes = [(m, rest / len(unknown) if p is None else p) for m, p in modes]
+    modes = [(m, p) for m, p in modes if p > 0]
+    modes.sort(key=lambda mp: -mp[1])
+    return modes
+
+
+def check_decay_modes(listed):
+    """Every listed isotope shows its main mode, and its branches add up to 100%."""
+    wrong = []
+    for n in listed:
+        modes = decay_modes(n)
+        total = sum(p for _, p in modes)
+        if not modes or abs(total - 100) > Decimal('0.5') or modes[0][1] < 20:
+            wrong.append('%s %s (%s)' % (n.id, [(m, str(p)) for m, p in modes], n.decay))
+    return wrong
 
 
 def read_element_table():
@@ -405,154 +471,6 @@ def compact_exponent(s):
     return m.group(1) + 'E' + ('-' if m.group(2) == '-' else '') + m.group(3)
 
 
-def half_life_seconds(iso_id, d):
-    text = d.get('halfLife', '')
-    if not text or iso_id in NOT_RADIOACTIVE:
-        return None
-    try:
-        value = float(text)
-    except ValueError:
-        return None
-    if iso_id in HALF_LIFE_CORRECTIONS:
-        return HALF_LIFE_CORRECTIONS[iso_id]
-    return value * YEAR if iso_id in YEARS_IN_SOURCE else value
-
-
-def half_life_text(seconds):
-    if seconds < 1e-3:
-        return compact_exponent('%.2E' % seconds) + ' s'
-    for limit, unit, size in ((1.0, 'ms', 1e-3), (300.0, 's', 1.0), (3 * 3600.0, 'm', 60.0),
-                              (3 * 86400.0, 'h', 3600.0), (YEAR, 'd', 86400.0)):
-        if seconds < limit:
-            return compact_exponent('%.4G' % (seconds / size)) + ' ' + unit
-    return compact_exponent('%.4G' % (seconds / YEAR)) + ' y'
-
-
-def percent_text(percent):
-    """A branching with the digits it needs: 99.9997 stays 99.9997 beside a 0.0003 branch."""
-    return compact_exponent('%.6G' % percent)
-
-
-def leading_number(text):
-    """The number a source cell begins with ('13.437 (beta-)' -> '13.437'); '' when none."""
-    m = re.match(r'\s*([0-9]+(?:\.[0-9]+)?)', text or '')
-    return m.group(1) if m else ''
-
-
-def source_percent(text):
-    """A branching in percent: '100.0', '3.14[1]', '5.5x10-5' (any sign between); None when the
-    cell holds no number."""
-    m = re.match(r'\s*[<>~]?\s*([0-9]+(?:\.[0-9]+)?(?:[eE]-?[0-9]+)?)(?:\D{1,2}10\D(\d+))?',
-                 text or '')
-    if not m:
-        return None
-    value = float(m.group(1))
-    return value * 10.0 ** -int(m.group(2)) if m.group(2) else value
-
-
-def source_modes(iso_id, d):
-    """[(shown name, dZ, dA, energy text, percent or None)] as the source (or the corrections)
-    give them."""
-    if iso_id in DECAY_CORRECTIONS:
-        pairs = [(k, e, p) for k, e, p in DECAY_CORRECTIONS[iso_id]]
-    else:
-        # The source files its alpha branchings under "2betaplus" for many nuclides (bismuth-211
-        # 99.724%, astatine-217 99.988%, tellurium-108 49%); where it has both keys, its
-        # "alpha" entry is not the alpha branch.
-        keys = {k[:-5]: k for k in d if k.endswith('Decay')}
-        if '2betaplus' in keys:
-            keys['alpha'] = keys.pop('2betaplus')
-        pairs = []
-        for mode, key in keys.items():
-            if mode in DECAY_MODES:
-                pairs.append((mode, d[key], d.get(key + 'Likeliness', '')))
-    modes = []
-    for key, energy, percent in pairs:
-        name, dz, da = DECAY_MODES[key]
-        modes.append((name, dz, da, leading_number(energy), source_percent(percent)))
-    return modes
-
-
-def replace_percent(mode, percent):
-    return mode[:4] + (percent,)
-
-
-def toward_stable_isobar(z, a):
-    """'EC' when the nearest stable nuclide of the same mass number has a lower atomic number,
-    'b-' when it has a higher one; None when there is none or one on either side as near."""
-    for distance in range(1, 8):
-        below = (z - distance, a) in STABLE
-        above = (z + distance, a) in STABLE
-        if below != above:
-            return 'EC' if below else 'b-'
-        if below:
-            return None
-    return None
-
-
-def decay_modes(iso_id, d):
-    """[(shown name, dZ, dA, energy text, percent)], largest branch first, the branches adding
-    up to 100% where the source's entries allow it (check_decay_modes tells)."""
-    modes = source_modes(iso_id, d)
-    if iso_id not in DECAY_CORRECTIONS:
-        names = [m[0] for m in modes]
-        # The source's electron-capture share is the whole of the capture decay, positron
-        # emission included, where it gives a positron share beside it (aluminium-26: EC 100%,
-        # b+ 82%, so capture alone is 18%).
-        if 'EC' in names and 'b+' in names:
-            ec = names.index('EC')
-            bplus = modes[names.index('b+')][4]
-            if modes[ec][4] is not None and bplus is not None and modes[ec][4] >= bplus:
-                modes[ec] = replace_percent(modes[ec], modes[ec][4] - bplus)
-        # A share of 100% beside others is the total they belong to (boron-14: b- 100%, b-n
-        # 6.04%): the delayed-particle branches are part of it.
-        known = [i for i, m in enumerate(modes) if m[4] is not None]
-        shares = [modes[i][4] for i in known]
-        if len(shares) > 1 and shares.count(100.0) == 1 and sum(shares) > 100.5:
-            whole = known[shares.index(100.0)]
-            modes[whole] = replace_percent(modes[whole], 200.0 - sum(shares))
-    # Modes the source gives without a branching share what the others leave of 100%.
-    unknown = [m for m in modes if m[4] is None]
-    if unknown:
-        rest = max(0.0, 100.0 - sum(m[4] for m in modes if m[4] is not None)) / len(unknown)
-        modes = [m if m[4] is not None else replace_percent(m, rest) for m in modes]
-    # The main mode the source leaves out (it lists many nuclides without one, or only with a
-    # minor branch: caesium-134 "EC 0.0003%"): the rest of 100% goes to the decay toward the
-    # nearest stable isobar.
-    missing = 100.0 - sum(m[4] for m in modes)
-    if missing > 0.5 and iso_id not in DECAY_CORRECTIONS:
-        main = toward_stable_isobar(d['Z'], d['A'])
-        if main is not None and main not in [m[0] for m in modes]:
-            key = {'EC': 'ec', 'b-': 'betaminus'}[main]
-            name, dz, da = DECAY_MODES[key]
-            modes.append((name, dz, da, '', missing))
-    modes.sort(key=lambda m: -m[4])
-    return modes
-
-
-def check_decay_modes(listed):
-    """Every listed isotope shows its main mode, and its branches add up to 100% (a delayed
-    particle counts within its decay, so b- 100% with b-n 6% is not listed as such)."""
-    wrong = []
-    for iso_id, d in listed:
-        modes = decay_modes(iso_id, d)
-        total = sum(m[4] for m in modes)
-        if not modes or abs(total - 100.0) > 0.5 or modes[0][4] < 20:
-            wrong.append('%s %s' % (iso_id, [(m[0], m[4]) for m in modes]))
-    return wrong
-
-
-# Stable nuclides (atomic number, mass number): the element table's isotope slots.
-STABLE = set()
-
-
-def isotope_mass(z, a, d):
-    try:
-        return periodictable.elements[z][a].mass
-    except (KeyError, AttributeError, TypeError):
-        return float(d['exactMass'])
-
-
 def write_lines(name, lines):
     with open(os.path.join(OUT, name), 'wb') as f:
         for line in lines:
@@ -589,12 +507,12 @@ def activation_half_lives():
 def check_half_lives(listed):
     reference = activation_half_lives()
     wrong = []
-    for iso_id, _, t in listed:
-        if iso_id in reference:
-            off = not 0.9 < t / reference[iso_id] < 1.1
-            if off != (iso_id in HALF_LIFE_DIFFERENCES):
-                wrong.append('half-life %s: %s, activation table %s' % (
-                    iso_id, half_life_text(t), half_life_text(reference[iso_id])))
+    for n in listed:
+        if n.id in reference:
+            off = not 0.9 < n.seconds / reference[n.id] < 1.1
+            if off != (n.id in HALF_LIFE_DIFFERENCES):
+                wrong.append('half-life %s: %s, activation table %.4G s' % (
+                    n.id, half_life_text(n), reference[n.id]))
     return wrong
 
 
@@ -643,18 +561,14 @@ def suscept_file(symbols):
     write_lines('suscept.dat', lines)
 
 
-def radioactive_isotopes(z, kalzium):
-    """[(id, data, half-life s)] of element z, longest-lived first."""
-    found = []
-    for iso_id, d in kalzium.items():
-        if d['Z'] != z:
-            continue
-        t = half_life_seconds(iso_id, d)
-        if t is not None:
-            found.append((iso_id, d, t))
-    found.sort(key=lambda x: -x[2])
+def radioactive_isotopes(z, nubase):
+    """The radioactive ground states of element z whose decay has been observed, longest-lived
+    first."""
+    found = [n for (nz, _), n in nubase.items() if nz == z and n.seconds is not None
+             and (n.id in KEPT_BRANCHINGS or evaluation_modes(n))]
+    found.sort(key=lambda n: (-n.seconds, n.a))
     # Nuclei that last less than a millisecond are resonances rather than isotopes to list.
-    return [f for f in found if f[2] >= MIN_HALF_LIFE] or found[:1]
+    return [n for n in found if n.seconds >= MIN_HALF_LIFE] or found[:1]
 
 
 class Writer:
@@ -684,26 +598,24 @@ def column_line(cells):
     return out.rstrip()
 
 
-def uisotope_file(symbols, kalzium):
+def uisotope_file(symbols, nubase, kalzium):
     wrong = []
     w = Writer('Unstable isotopes: isotope, atomic mass (u), half-life, decay modes, decay '
                'energy (MeV), particle energy (MeV), branching (%), spin, magnetic moment')
     for z, sym in enumerate(symbols, start=1):
         w.record(' %d %s' % (z, sym))
-        chosen = radioactive_isotopes(z, kalzium)[:UNSTABLE_PER_ELEMENT]
-        chosen.sort(key=lambda x: x[1]['A'])
+        chosen = radioactive_isotopes(z, nubase)[:UNSTABLE_PER_ELEMENT]
+        chosen.sort(key=lambda n: n.a)
         wrong += check_half_lives(chosen)
-        wrong += check_decay_modes([(iso_id, d) for iso_id, d, _ in chosen])
-        for iso_id, d, t in chosen:
-            modes = decay_modes(iso_id, d) or [('', 0, 0, '', None)]
-            for i, (name, _, _, energy, percent) in enumerate(modes):
-                branch = '' if percent is None else percent_text(percent) + '%'
+        wrong += check_decay_modes(chosen)
+        for n in chosen:
+            for i, (mode, percent) in enumerate(decay_modes(n)):
+                cells = ['', '', '', MODES[mode][0], decay_energy(nubase, n, mode), '',
+                         percent_text(percent) + '%']
                 if i == 0:
-                    cells = ['%s-%d' % (sym, d['A']), '%.4f' % isotope_mass(z, d['A'], d),
-                             half_life_text(t), name, energy, '', branch,
-                             d.get('spin', ''), d.get('magneticMoment', '')]
-                else:
-                    cells = ['', '', '', name, energy, '', branch]
+                    moment = kalzium.get(n.id, {}).get('magneticMoment', '')
+                    cells[:3] = ['%s-%d' % (sym, n.a), '%.4f' % n.mass(), half_life_text(n)]
+                    cells += [n.spin, moment]
                 w.add(column_line(cells))
     if wrong:
         sys.exit('listed isotopes whose half-life differs from its second reference, or whose '
@@ -712,55 +624,55 @@ def uisotope_file(symbols, kalzium):
     write_lines('uisotope.dat', w.lines)
 
 
-def decay_file(symbols, kalzium):
-    by_za = {(d['Z'], d['A']): (i, d) for i, d in kalzium.items()}
+def decay_file(symbols, nubase):
     w = Writer('Decay chains: each nuclide, its half-life, and below it the main decay mode '
                'with its energy (MeV), down to a stable nuclide')
     for z, sym in enumerate(symbols, start=1):
         w.record(' %d %s' % (z, sym))
-        for iso_id, d, t in radioactive_isotopes(z, kalzium)[:CHAINS_PER_ELEMENT]:
-            cz, ca = z, d['A']
+        for n in radioactive_isotopes(z, nubase)[:CHAINS_PER_ELEMENT]:
             for _ in range(MAX_CHAIN_STEPS):
-                cid, cd = by_za.get((cz, ca), (None, None))
-                name = '%s-%d' % (symbols[cz - 1] if 1 <= cz <= 103 else '?', ca)
-                ct = half_life_seconds(cid, cd) if cd else None
-                if ct is None:
-                    known = cd is not None and ('relativeAbundance' in cd or cid in NOT_RADIOACTIVE)
-                    w.add('%-10s%s' % (name, 'stable' if known else '?'))
+                name = '%s-%d' % (symbols[n.z - 1], n.a)
+                if n.stable or n.seconds is None:
+                    w.add('%-10s%s' % (name, 'stable' if n.stable else '?'))
                     break
-                w.add('%-10s%s' % (name, half_life_text(ct)))
-                modes = decay_modes(cid, cd)
+                w.add('%-10s%s' % (name, half_life_text(n)))
+                modes = decay_modes(n)
                 if not modes:
                     w.add('  |  ?')
                     break
-                mode, dz, da, energy, percent = modes[0]
-                if dz is None:
-                    w.add('  |  ' + mode)
+                mode, percent = modes[0]
+                daughter = daughter_of(n, mode)
+                if daughter is None:
+                    w.add('  |  ' + MODES[mode][0])
                     break
-                parts = ['  |  %-4s' % mode]
+                parts = ['  |  %-4s' % MODES[mode][0]]
+                energy = decay_energy(nubase, n, mode)
                 if energy:
                     parts.append(energy + ' MeV')
-                if percent is not None and percent < 100:
+                if percent < 100:
                     parts.append('(%s%%)' % percent_text(percent))
                 w.add(' '.join(parts))
-                cz, ca = cz + dz, ca + da
-                if not 1 <= cz <= 103:
-                    w.add('%s-%d' % ('?', ca))
+                if daughter not in nubase or not 1 <= daughter[0] <= 103:
+                    w.add('%s-%d' % ('?', daughter[1]))
                     break
+                n = nubase[daughter]
             w.add('')
     write_lines('decay.dat', w.lines)
 
 
 def main():
+    parser = argparse.ArgumentParser(description=__doc__.split('\n')[0])
+    parser.add_argument('--nubase', required=True, metavar='FILE',
+                        help='the NUBASE2020 table ' + NUBASE_FILE)
+    args = parser.parse_args()
     symbols, slots = read_element_table()
-    for z, element_slots in enumerate(slots, start=1):
-        STABLE.update((z, int(mass + 0.5)) for _, mass in element_slots)
     kalzium = read_kalzium()
+    nubase = read_nubase(args.nubase)
     os.makedirs(OUT, exist_ok=True)
     isotope_file(symbols, slots, kalzium)
     suscept_file(symbols)
-    uisotope_file(symbols, kalzium)
-    decay_file(symbols, kalzium)
+    uisotope_file(symbols, nubase, kalzium)
+    decay_file(symbols, nubase)
 
 
 if __name__ == '__main__':

@@ -219,13 +219,16 @@ NO_VALUE = {
 FILLED = {
     # mercury melts at -38.87 degrees Celsius in the program's texts; CRC Handbook, melting
     # points the Blue Obelisk data give from older measurements
-    'melt': {'Hg': '-38.87', 'V': '1910', 'Cr': '1907', 'Tc': '2157'},
+    'melt': {'Hg': '-38.87', 'V': '1910', 'Cr': '1907', 'Tc': '2157', 'Sr': '777'},
     # CRC Handbook, boiling points the Blue Obelisk data give from older measurements (silicon
-    # 2357 instead of 3265, radium 1140 instead of 1737, americium 2607 instead of 2011)
+    # 2357 instead of 3265, radium 1140 instead of 1737, americium 2607 instead of 2011, nickel
+    # 2732 instead of 2913)
     'boil': {'Be': '2469', 'B': '4000', 'Al': '2519', 'Si': '3265', 'Mn': '2061',
-             'Co': '2927', 'Ba': '1845', 'Au': '2836', 'Ra': '1737', 'Am': '2011'},
-    # CRC Handbook
-    'density': {'Sr': '2.64', 'Ra': '5.5'},
+             'Co': '2927', 'Ni': '2913', 'Ba': '1845', 'Au': '2836', 'Ra': '1737',
+             'Am': '2011'},
+    # CRC Handbook; krypton and xenon as the liquid at the boiling point, like every other gas
+    # of the table (the source gives the solid's density for them)
+    'density': {'Sr': '2.64', 'Ra': '5.5', 'Kr': '2.41', 'Xe': '2.94', 'Ba': '3.62'},
     # NIST atomic spectra database, first ionisation energies (eV)
     'ion': {'Tc': '7.119', 'Ac': '5.380', 'Es': '6.368'},
     # CRC Handbook, heat capacities at 25 degrees Celsius (J/(g K)) where the npm table is off:
@@ -238,11 +241,11 @@ FILLED = {
     'atvol': {'Np': '11.59'},
     # CRC Handbook, enthalpy of fusion (kJ/mol): potassium's two heats are swapped in the npm
     # table, phosphorus's is per mole of P4 there, and its heats of fusion of the refractory
-    # metals are outdated by a third and more
+    # metals are outdated by a third and more (see also FUSION_FROM_HANDBOOK)
     'fus': {'K': '2.33', 'He': '0.0138', 'N': '0.36', 'Ne': '0.335', 'Ar': '1.18',
             'As': '24.44', 'Kr': '1.64', 'Xe': '2.27', 'Pm': '7.13', 'Eu': '9.21',
-            'Gd': '10.05', 'Tb': '10.15', 'Dy': '11.06', 'Ho': '17', 'Er': '19.9',
-            'Tm': '16.84', 'Lu': '22', 'B': '50.2', 'P': '0.66', 'S': '1.72', 'Sc': '14.1',
+            'Gd': '10.05', 'Tb': '10.15', 'Dy': '11.06', 'Er': '19.9',
+            'Tm': '16.84', 'B': '50.2', 'P': '0.66', 'S': '1.72', 'Sc': '14.1',
             'Ti': '14.15', 'V': '21.5', 'Se': '6.69', 'Sr': '7.43', 'Nb': '30',
             'Mo': '37.48', 'Tc': '33.29', 'Ru': '38.59', 'Rh': '26.59', 'La': '6.2',
             'Pr': '6.89', 'Yb': '7.66', 'Ta': '36.57', 'W': '52.31', 'Re': '60.43',
@@ -259,6 +262,12 @@ FILLED = {
     'tcond': {'Br': '0.0012', 'Te': '0.03', 'Fr': '0.15', 'Cf': '0.1', 'Es': '0.1',
               'Fm': '0.1', 'Md': '0.1', 'No': '0.1', 'Lr': '0.1', 'K': '1.02', 'Yb': '0.385'},
 }
+
+# Elements whose heat of fusion is the CRC Handbook's value in HANDBOOK_CHECK: the npm table's
+# differ from it beyond the handbook's last digit (beryllium's 12.21 instead of 7.895, holmium
+# and lutetium in another compilation's values).
+FUSION_FROM_HANDBOOK = set('Li Be Mg Al Si Ca Mn Co Ni Cu Zn Ge Pd Ag Cd In Sn Sb Te Ba Ho Lu Hf '
+                           'Pt Au Tl Bi'.split())
 
 # Oxidation states in display order: the common states first. A 0 never appears (it ends the
 # list); at most eight.
@@ -583,6 +592,8 @@ def properties(sources):
                 row[field] = marker
             elif sym in FILLED.get(field, {}):
                 row[field] = FILLED[field][sym]
+            elif field == 'fus' and sym in FUSION_FROM_HANDBOOK:
+                row[field] = HANDBOOK_CHECK['fus'][sym]
             else:
                 v = sources.value(field, z, sym)
                 if v is None:
@@ -677,6 +688,11 @@ def reference_value(field, z, sym, sources, wikipedia):
     return None
 
 
+def handbook_precision(text):
+    """Half a unit of a handbook value's last digit: 8.48 holds to 0.005, 30 to 0.5."""
+    return 0.5 * 10.0 ** Decimal(text).as_tuple().exponent
+
+
 def check_references(rows, sources, wikipedia, configs):
     """Every value against its second reference: [(field, symbol, ours, reference, reference's
     name, reason kept)] for the differences KNOWN_DIFFERENCES explains; exits on any other."""
@@ -690,6 +706,9 @@ def check_references(rows, sources, wikipedia, configs):
             if ref is None:
                 continue
             absolute, relative = TOLERANCE[field]
+            if field == 'fus' and ref[1] == 'CRC Handbook':
+                # a handbook value holds to its last digit
+                absolute, relative = handbook_precision(HANDBOOK_CHECK[field][sym]), 0
             if abs(float(ours) - ref[0]) <= max(absolute, relative * abs(ref[0])):
                 if (field, sym) in KNOWN_DIFFERENCES:
                     unexplained.append('%s %s agrees now: drop it from KNOWN_DIFFERENCES'
@@ -725,10 +744,12 @@ KNOWN_DIFFERENCES = {
     ('atrad', 'C'): FIXED_ROW, ('atvol', 'C'): FIXED_ROW, ('atvol', 'O'): FIXED_ROW,
     ('boil', 'Fe'): FIXED_ROW, ('atrad', 'Fe'): FIXED_ROW, ('ion', 'Fe'): FIXED_ROW,
     ('boil', 'U'): FIXED_ROW, ('ion', 'U'): FIXED_ROW, ('cov', 'U'): FIXED_ROW,
-    ('vap', 'U'): FIXED_ROW,
+    ('vap', 'U'): FIXED_ROW, ('fus', 'H'): FIXED_ROW, ('fus', 'O'): FIXED_ROW,
+    ('fus', 'Fe'): FIXED_ROW, ('fus', 'U'): FIXED_ROW,
     # boiling points: the CRC Handbook's values, which the Wikipedia compilation replaces by
     # newer estimates (Zhang, Evans and Yang 2011) or gives in kelvin where it means Celsius
     ('boil', 'B'): 'CRC Handbook 4000', ('boil', 'Al'): 'CRC Handbook 2519',
+    ('boil', 'Ni'): 'CRC Handbook 2913',
     ('boil', 'Y'): BLUE_OBELISK, ('boil', 'Sb'): BLUE_OBELISK, ('boil', 'Pr'): BLUE_OBELISK,
     ('boil', 'Sm'): BLUE_OBELISK, ('boil', 'Gd'): BLUE_OBELISK, ('boil', 'Tb'): BLUE_OBELISK,
     ('boil', 'Ho'): BLUE_OBELISK, ('boil', 'W'): BLUE_OBELISK, ('boil', 'Ir'): BLUE_OBELISK,
@@ -739,6 +760,7 @@ KNOWN_DIFFERENCES = {
     # densities
     ('density', 'B'): 'crystalline boron (CRC Handbook)',
     ('density', 'Tc'): 'CRC Handbook 11.5 (from the lattice)',
+    ('density', 'Ba'): 'CRC Handbook 3.62',
     ('density', 'Am'): 'X-ray density of alpha-americium',
     # Pauling electronegativities: Pauling's own values where later scales differ
     ('en', 'Pb'): 'Pauling value of lead(IV)', ('en', 'Fr'): "Pauling's estimate",
@@ -764,7 +786,8 @@ KNOWN_DIFFERENCES = {
 # (kJ/mol), electrical conductivities (10^6 / (Ohm cm)) of the metals at room temperature.
 HANDBOOK_CHECK = {
     'fus': {'H': '0.0585', 'N': '0.36', 'O': '0.222', 'F': '0.255', 'Ne': '0.335',
-            'Li': '3.0', 'Na': '2.6', 'Mg': '8.48', 'Al': '10.71', 'Si': '50.21', 'P': '0.66',
+            'Li': '3.0', 'Be': '7.895', 'Ba': '7.12', 'Ho': '11.76', 'Lu': '18.65',
+            'Hf': '27.2', 'Na': '2.6', 'Mg': '8.48', 'Al': '10.71', 'Si': '50.21', 'P': '0.66',
             'S': '1.72', 'Cl': '3.2', 'Ar': '1.18', 'K': '2.33', 'Ca': '8.54', 'Sc': '14.1',
             'Ti': '14.15', 'V': '21.5', 'Cr': '21', 'Mn': '12.91', 'Fe': '13.81',
             'Co': '16.06', 'Ni': '17.48', 'Cu': '13.26', 'Zn': '7.32', 'Ga': '5.59',

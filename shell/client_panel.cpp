@@ -1,11 +1,13 @@
 #include "shell/client_panel.h"
 
-#include "shell/client_panel_ids.h"
 #include "shell/menu_switch.h"
 
 #include "framework/service.h"
 #include "settings/settings.h"
-#include "tools/run_functions.h"
+#include "tools/client_panel_ids.h"
+#include "tools/tool_table.h"
+
+#include <vector>
 
 unsigned char AutoStartPending = 1;
 int MenuSwitchPending = 0;
@@ -14,35 +16,13 @@ namespace {
 
 namespace Id = ClientId;
 
-// What the panel's picture buttons show and open, with the start-up tool value of the ones that
-// can open at start.
-struct ToolButton {
-    int id;
-    const char* bitmap;
-    int (*run)(plat::Window* parent);
-    int startupTool;  // 0: none
-};
-
-const ToolButton kToolButtons[] = {
-    {Id::Periodic, "PSYS", RunPeriodicTableDialog, 1},
-    {Id::Database, "DBSYMB", RunChemicalDatabaseDialog, 2},
-    {Id::Balance, "BALSYMB", RunBalanceDialog, 3},
-    {Id::Molecular, "KALKSYMB", RunMolecularCalculatorDialog, 4},
-    {Id::Thermo, "TERMSYMB", RunThermochemistryDialog, 10},
-    {Id::SolProduct, "SOLPROD", RunSolubilityProductDialog, 11},
-    {Id::AcidBase, "PHSYMB", RunWeakAcidBaseDialog, 12},
-    {Id::Dictionary, "ORDLISTE", RunDictionaryDialog, 13},
-    {Id::Electro, "REOXSYMB", RunElectrochemistryDialog, 0},
-    {Id::Spectro, "MSSYMB", RunSpectroscopyDialog, 0},
-    {Id::Plot, "PLOTSYMB", RunCurveFitPlotDialog, 0},
-    {Id::MolView, "MOLVIEW", RunMoleculeViewerDialog, 0},
-    {Id::Convert, "CONVSYMB", RunConvertDialog, 0},
-    {Id::GasEq, "GASEQ1", RunGasEquationsDialog, 0},
-    {Id::Ternary, "TRISYMB", RunTernaryPlotDialog, 0},
-    {Id::Calculator, "CALCU", RunCalculatorDialog, 0},
-    {Id::SolChart, "SOLUCHAR", RunSolubilityChartDialog, 0},
-    {Id::FtNmr, "FTNMR", RunFtNmrDialog, 0},
-};
+// The tools with a picture button on the panel, in the tool table's order.
+std::vector<const ToolRow*> toolButtons() {
+    std::vector<const ToolRow*> rows;
+    for (const ToolRow& row : ToolTable())
+        if (row.button.id) rows.push_back(&row);
+    return rows;
+}
 
 // The English labels, in the order they are set. The title, the database label and the FT-NMR
 // label keep their texts.
@@ -61,25 +41,27 @@ const ControlText EnglishLabels[] = {
 
 int StartupToolButton(int startupTool) {
     if (startupTool == 0) return 0;
-    for (const ToolButton& b : kToolButtons)
-        if (b.startupTool == startupTool) return b.id;
+    for (const ToolRow* row : toolButtons())
+        if (row->button.startupTool == startupTool) return row->button.id;
     return 0;
 }
 
 Cwm_NONAMEClientBaseDlg::Cwm_NONAMEClientBaseDlg(const char* templateName) : GeneratedDlg(templateName) {
     // Each tool button opens its tool over the panel; the result is not needed.
-    for (const ToolButton& b : kToolButtons) {
-        auto run = b.run;
-        on(b.id, plat::Notify::Clicked, [this, run] { run(this); });
+    for (const ToolRow* row : toolButtons()) {
+        auto run = row->run;
+        on(row->button.id, plat::Notify::Clicked, [this, run] { run(this); });
     }
 }
 
 std::vector<ControlRow> Cwm_NONAMEClientBaseDlg::ControlTable() {
     std::vector<ControlRow> rows = {Style({Id::Logo}, ButtonImage("VRNTLOGO", true, DrawStretched)),
                                     Style({Id::Title}, GreyField().withFont(HelvFont(-32, 700)))};
-    for (const ToolButton& b : kToolButtons)
-        rows.push_back(b.id == Id::Database ? Bind(m_Database, b.id, PictureButton(b.bitmap))
-                                            : Style({b.id}, PictureButton(b.bitmap)));
+    for (const ToolRow* row : toolButtons()) {
+        const ToolPanelButton& b = row->button;
+        rows.push_back(b.id == Id::Database ? Bind(m_Database, b.id, PictureButton(b.picture))
+                                            : Style({b.id}, PictureButton(b.picture)));
+    }
     rows.push_back(Style({Id::PeriodicLabel, Id::DatabaseLabel, Id::MolecularLabel, Id::BalanceLabel, Id::ThermoLabel,
                           Id::SolProductLabel, Id::AcidBaseLabel, Id::DictionaryLabel, Id::ElectroLabel,
                           Id::SpectroLabel, Id::PlotLabel, Id::MolViewLabel, Id::ConvertLabel, Id::GasEqLabel,

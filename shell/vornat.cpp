@@ -11,7 +11,7 @@
 #include "platform/app.h"
 #include "platform/services.h"
 #include "settings/settings.h"
-#include "tools/run_functions.h"
+#include "tools/tool_table.h"
 
 #include <filesystem>
 #include <system_error>
@@ -23,35 +23,18 @@ constexpr int kStringCannotCreateWindow = 4005;
 // True while RunMessageLoop runs: only then does the main frame's end stop the loop.
 bool loopRunning = false;
 
-// One tool's commands in the three menus (0: not in that menu) and its run function.
-struct Command {
-    int menu2, menu3, menu4;
-    int (*run)(plat::Window* parent);
+// The shell's own windows and commands; the tools' are in the tool table.
+const ToolRow kShellRows[] = {
+    {"VORNPARA", "getting-started.html", RunSetupDialog, {4000, 4021, 4041}},
+    {nullptr, nullptr, ExitApplication, {4001, 4022, 4042}},
+    {"OMVORNAT", "index.html", RunAboutDialog, {4020, 4040, 4060}},
+    {"CLIENT", "index.html"},
 };
 
-const Command kCommands[] = {
-    {4000, 4021, 4041, RunSetupDialog},
-    {4001, 4022, 4042, ExitApplication},
-    {4002, 4023, 4043, RunCalculatorDialog},
-    {4003, 4024, 4044, RunMolecularCalculatorDialog},
-    {4004, 4025, 4045, RunBalanceDialog},
-    {4005, 4026, 4046, RunThermochemistryDialog},
-    {4006, 4027, 4047, RunElectrochemistryDialog},
-    {4007, 4028, 4048, RunSolubilityProductDialog},
-    {4008, 4029, 4049, RunWeakAcidBaseDialog},
-    {4009, 4030, 4050, RunSpectroscopyDialog},
-    {4010, 4031, 4051, RunCurveFitPlotDialog},
-    {4011, 4032, 4052, RunMoleculeViewerDialog},
-    {4012, 4033, 4053, RunTernaryPlotDialog},
-    {4013, 0, 0, RunChemicalDatabaseDialog},
-    {4014, 4034, 4054, RunDictionaryDialog},
-    {4015, 4035, 4055, RunPeriodicTableDialog},
-    {4016, 4036, 4056, RunIndicatorsDialog},
-    {4017, 4037, 4057, RunConvertDialog},
-    {4018, 4038, 4058, RunSolubilityChartDialog},
-    {4019, 4039, 4059, RunGasEquationsDialog},
-    {4020, 4040, 4060, RunAboutDialog},
-};
+const char* ProgramHelpPage(const std::string& templateName) {
+    const ToolRow* row = FindProgramWindow(templateName);
+    return row ? row->helpPage : nullptr;
+}
 
 } // namespace
 
@@ -124,12 +107,22 @@ plat::Window* CommandParent() {
 }
 
 void RegisterCommandTable(plat::Application& app) {
-    for (const Command& c : kCommands) {
-        auto run = c.run;
-        for (int id : {c.menu2, c.menu3, c.menu4})
+    auto add = [&app](const ToolRow& row) {
+        auto run = row.run;
+        for (int id : {row.menus.menu2, row.menus.menu3, row.menus.menu4})
             if (id) app.on(id, [run] { run(CommandParent()); });
-    }
+    };
+    for (const ToolRow& row : kShellRows) add(row);
+    for (const ToolRow& row : ToolTable()) add(row);
 }
+
+const ToolRow* FindProgramWindow(const std::string& templateName) {
+    for (const ToolRow& row : kShellRows)
+        if (row.templateName && EqualsNoCase1252(row.templateName, templateName)) return &row;
+    return FindToolRow(templateName);
+}
+
+void RegisterHelpPages() { SetHelpPageLookup(ProgramHelpPage); }
 
 // ---- the data folder ----
 
@@ -153,6 +146,7 @@ Cwm_BaseApplication::Cwm_BaseApplication(int& argc, char** argv) : plat::Applica
 
 bool Cwm_BaseApplication::InitInstance() {
     RegisterCommandTable(*this);
+    RegisterHelpPages();
     Cwm_MainWnd* frame = CreateMainFrame(nullptr);
     // The settings file was read while the frame was made: Qt's own dialogs follow its language.
     plat::useQtTexts(!EnglishTexts());

@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <string>
 
+struct ToolRow;
+
 // The main frame: menu bar and the client panel as its only child. Created on the heap; it
 // deletes itself once its window is gone, and ends the message loop when it goes.
 class Cwm_MainBaseWnd : public plat::FrameWindow {
@@ -49,8 +51,14 @@ int ExitApplication(plat::Window* window);
 // whether the folder was found.
 bool CheckDataFolder(plat::Window* owner);
 
-// Puts the 61 menu commands into the application's command table.
+// Puts the 61 menu commands into the application's command table: the shell's own (Setup,
+// Exit, About) and the tools' (tools/tool_table.h).
 void RegisterCommandTable(plat::Application& app);
+// The row of one of the program's windows by its template, case ignored: the shell's own or a
+// tool's; null when none has that template.
+const ToolRow* FindProgramWindow(const std::string& templateName);
+// Tells the framework the manual's page of each of those windows (F1).
+void RegisterHelpPages();
 // The window a menu command opens its tool over: the active window, else the main frame.
 plat::Window* CommandParent();
 

@@ -56,6 +56,16 @@ std::string RecordChangedText(int languageCode, const std::string& path) {
            " er endret av et annet vindu eller program.\nPosten er lest inn på nytt; ingenting er endret.";
 }
 
+std::string RecordChangedTypingKeptText(int languageCode, const std::string& path) {
+    if (languageCode == LanguageEnglish)
+        return "RECORD CHANGED\n\nThe file " + path +
+               " was changed by another window or program.\nNothing was stored; the record has been read again "
+               "under what you typed, which the fields still show.\nSave or overwrite again to store it.";
+    return "POSTEN ER ENDRET\n\nFilen " + path +
+           " er endret av et annet vindu eller program.\nIngenting er lagret; posten er lest inn på nytt under det "
+           "du skrev, som feltene fortsatt viser.\nLagre eller overskriv igjen for å lagre det.";
+}
+
 std::string FileReadErrorText(int languageCode, const std::string& path, FileStatus status,
                               std::uint64_t sizeLimit) {
     const bool english = languageCode == LanguageEnglish;

@@ -38,6 +38,9 @@ const char* NothingChangedText(int languageCode);
 // A record file no longer holds the record shown where it stood (another window or program
 // changed the file): nothing was written and the record was read again. Names the file.
 std::string RecordChangedText(int languageCode, const std::string& path);
+// As RecordChangedText, for a save or an overwrite: the record was read again under what was
+// typed, which stays in the fields, so that saving or overwriting again stores it.
+std::string RecordChangedTypingKeptText(int languageCode, const std::string& path);
 
 // A file that exists but was not read: it cannot be read (FileReadError), is larger than its
 // readers take (FileTooLarge, sizeLimit its limit) or is a record file without its separator

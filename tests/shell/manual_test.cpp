@@ -28,8 +28,7 @@
 #include "framework/help.h"
 #include "platform/help.h"
 #include "settings/settings.h"
-#include "tools/calculators/molclc2.h"
-#include "tools/run_functions.h"
+#include "tools/tool_table.h"
 
 #include <QFile>
 #include <QImage>
@@ -50,50 +49,56 @@ namespace fs = std::filesystem;
 const fs::path kManual = fs::path(VORNAT_SOURCE_DIR) / "dats" / "help";
 const char* const kLanguages[] = {"nb", "en"};
 
-// Every window the panel and the menus open, the list editors the tools open, and how to run each.
-struct Tool {
+// The page F1 must show in each window, written here rather than read from the program's
+// tables (which fall back to the contents), so that a window losing its row or its page fails.
+// A window with a run function is opened and F1 pressed in it; the others (the panel, the
+// modeless windows the tools open) are asked for their page, as F1 in them does.
+const struct {
     const char* templateName;
-    int (*run)(plat::Window*);
+    const char* page;
+} kExpectedPages[] = {
+    {"CLIENT", "index.html"},
+    {"VORNPARA", "getting-started.html"},
+    {"OMVORNAT", "index.html"},
+    {"CALCULATOR", "calculator.html"},
+    {"MOLEKYLKALKULATOR", "molecular-calculator.html"},
+    {"MOLCLC2", "named-formulas.html"},
+    {"BALANSERE", "balance.html"},
+    {"FORMELINFO", "chemical-database.html"},
+    {"CONVERT", "conversions.html"},
+    {"GASEQ1", "gas-equations.html"},
+    {"PERIODESYSTEMET", "periodic-table.html"},
+    {"EGENSKAPER", "periodic-table.html"},
+    {"PERSYSGRAF", "periodic-table.html"},
+    {"TERMODYNAMIKK", "thermochemistry.html"},
+    {"TERMODATA", "thermo-data.html"},
+    {"REDOKS", "electrochemistry.html"},
+    {"REDOXDAT", "redox-data.html"},
+    {"SOLUPROD", "solubility-product.html"},
+    {"SOLUDATA", "solubility-data.html"},
+    {"SYREBASE", "weak-acid-base.html"},
+    {"SYREKONST", "acid-constants.html"},
+    {"INDIKATORER", "indicators.html"},
+    {"SOLCHART", "solubility-chart.html"},
+    {"UORG1", "solubility-chart.html"},
+    {"UORG2", "solubility-chart.html"},
+    {"KJEMIKALIEDATABASE", "chemical-database.html"},
+    {"DATABLAD", "chemical-database.html"},
+    {"PLAKAT", "chemical-database.html"},
+    {"ORDLISTE", "dictionary.html"},
+    {"MASSSP", "spectra.html"},
+    {"MASSIRDAT", "spectra-lists.html"},
+    {"MASSMSDAT", "spectra-lists.html"},
+    {"MASSNMR", "spectra-lists.html"},
+    {"FTNMRDLG", "spectra.html"},
+    {"FUNCPLOT", "curve-fit.html"},
+    {"PRINTOPT", "curve-fit.html"},
+    {"MOLVIEW", "molecule-viewer.html"},
+    {"TRIPLOT", "ternary-plot.html"},
 };
 
-const Tool kTools[] = {
-    {"VORNPARA", RunSetupDialog},
-    {"OMVORNAT", RunAboutDialog},
-    {"CALCULATOR", RunCalculatorDialog},
-    {"MOLEKYLKALKULATOR", RunMolecularCalculatorDialog},
-    {"BALANSERE", RunBalanceDialog},
-    {"TERMODYNAMIKK", RunThermochemistryDialog},
-    {"REDOKS", RunElectrochemistryDialog},
-    {"SOLUPROD", RunSolubilityProductDialog},
-    {"SYREBASE", RunWeakAcidBaseDialog},
-    {"MASSSP", RunSpectroscopyDialog},
-    {"FUNCPLOT", RunCurveFitPlotDialog},
-    {"MOLVIEW", RunMoleculeViewerDialog},
-    {"TRIPLOT", RunTernaryPlotDialog},
-    {"KJEMIKALIEDATABASE", RunChemicalDatabaseDialog},
-    {"ORDLISTE", RunDictionaryDialog},
-    {"PERIODESYSTEMET", RunPeriodicTableDialog},
-    {"INDIKATORER", RunIndicatorsDialog},
-    {"CONVERT", RunConvertDialog},
-    {"SOLCHART", RunSolubilityChartDialog},
-    {"GASEQ1", RunGasEquationsDialog},
-    {"FTNMRDLG", RunFtNmrDialog},
-    // The list editors.
-    {"SYREKONST", RunAcidConstantsDialog},
-    {"TERMODATA", RunThermoDataDialog},
-    {"SOLUDATA", RunSolubilityDataDialog},
-    {"REDOXDAT", RunRedoxDataDialog},
-    {"MASSIRDAT", RunIrDataDialog},
-    {"MASSMSDAT", RunMsDataDialog},
-    {"MASSNMR", RunNmrDataDialog},
-    {"MOLCLC2", RunNameFormulaListDialog},  // opened from the Molecular calculator
-};
-
-const Tool* toolOf(const std::string& templateName) {
-    for (const Tool& t : kTools)
-        if (templateName == t.templateName) return &t;
-    return nullptr;
-}
+// A page's file, without a section it names.
+std::string pageFile(const std::string& page) { return page.substr(0, page.find('#')); }
 
 std::vector<fs::path> pagesOf(const char* language) {
     std::vector<fs::path> pages;
@@ -230,6 +235,7 @@ protected:
         AutoStartPending = 1;
         MenuSwitchPending = 0;
         SetHelpPath("dats\\help");
+        RegisterHelpPages();
         RegisterCommandTable(kit::app());
     }
     void TearDown() override {
@@ -273,17 +279,25 @@ TEST_F(Manual, F1InEachToolOpensItsOwnPage) {
     copyFixture("dats", "dats");
     for (const char* language : kLanguages) {
         setLanguage(language);
-        for (const Tool& t : kTools) {
-            const std::string page = HelpPageOf(t.templateName);
+        for (const auto& [templateName, page] : kExpectedPages) {
+            const ToolRow* row = FindProgramWindow(templateName);
+            if (!row) {
+                ADD_FAILURE() << templateName << ": no row";
+                continue;
+            }
+            if (!row->run) {
+                EXPECT_EQ(HelpPageOf(templateName), page) << templateName;
+                continue;
+            }
             std::string seen;
             std::size_t boxes = kit::messageBoxes().size();
             kit::onNextModal([&](plat::Dialog& d) {
                 kit::pressKey(d, Qt::Key_F1);
                 seen = plat::helpPage().empty() ? std::string() : shown();
             });
-            t.run(nullptr);
-            EXPECT_EQ(seen, std::string(language) + "/" + page) << t.templateName;
-            EXPECT_EQ(kit::messageBoxes().size(), boxes) << t.templateName;
+            row->run(nullptr);
+            EXPECT_EQ(seen, std::string(language) + "/" + pageFile(page)) << templateName;
+            EXPECT_EQ(kit::messageBoxes().size(), boxes) << templateName;
             plat::closeHelp();
         }
     }
@@ -343,17 +357,16 @@ TEST_F(Manual, EveryPageIsWellFormedAndEveryLinkAndPictureResolves) {
 }
 
 TEST_F(Manual, EveryToolAndListEditorHasItsPageInBothLanguages) {
-    std::vector<std::string> templates;
-    for (const Tool& t : kTools) templates.push_back(t.templateName);
-    for (const std::string& t : templates) {
-        const std::string page = HelpPageOf(t);
-        for (const char* language : kLanguages) {
-            EXPECT_TRUE(fs::is_regular_file(kManual / language / page)) << t << ": " << language << "/" << page;
-        }
-    }
-    for (const auto& [name, page] : HelpPageTable()) {
+    for (const auto& [templateName, page] : kExpectedPages)
         for (const char* language : kLanguages)
-            EXPECT_TRUE(fs::is_regular_file(kManual / language / page)) << name << ": " << language << "/" << page;
+            EXPECT_TRUE(fs::is_regular_file(kManual / language / pageFile(page)))
+                << templateName << ": " << language << "/" << page;
+    // A window given a row gets its page written here too.
+    for (const ToolRow& row : ToolTable()) {
+        bool listed = false;
+        for (const auto& expected : kExpectedPages)
+            listed = listed || row.templateName == std::string(expected.templateName);
+        EXPECT_TRUE(listed) << row.templateName << " has no expected page";
     }
 }
 
@@ -369,8 +382,8 @@ TEST_F(Manual, EveryWorkedExampleShowsTheNumbersItsToolGives) {
                 ++examples;
                 const std::string where =
                     std::string(language) + "/" + file.filename().string() + " " + ex.templateName;
-                const Tool* tool = toolOf(ex.templateName);
-                ASSERT_NE(tool, nullptr) << where << ": no such tool";
+                const ToolRow* tool = FindProgramWindow(ex.templateName);
+                ASSERT_TRUE(tool && tool->run) << where << ": no such tool";
                 bool ran = false;
                 kit::onNextModal([&](plat::Dialog& d) {
                     ran = true;

@@ -3,7 +3,6 @@
 #include "kit/kit.h"
 
 #include "shell/client_panel.h"
-#include "shell/client_panel_ids.h"
 #include "shell/menu_switch.h"
 #include "shell/omvorn1.h"
 #include "shell/omvorn1_ids.h"
@@ -20,6 +19,7 @@
 #include "platform/services.h"
 #include "platform/units.h"
 #include "settings/settings.h"
+#include "tools/client_panel_ids.h"
 
 #include <QGuiApplication>
 #include <QScreen>

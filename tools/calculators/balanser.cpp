@@ -3,7 +3,6 @@
 #include "tools/calculators/balance_calc.h"
 #include "tools/calculators/balanser_ids.h"
 #include "tools/calculators/shared.h"
-#include "tools/run_functions.h"
 
 #include "platform/services.h"
 #include "framework/service.h"

@@ -1,5 +1,5 @@
 // The Balance tool: balances a typed or saved equation and keeps the list of saved equations
-// in dats\datfiles\atomdata\balequ.dat. Opened by RunBalanceDialog (tools/run_functions.h).
+// in dats\datfiles\atomdata\balequ.dat. Opened by RunBalanceDialog below.
 #pragma once
 #include "framework/generated.h"
 #include "framework/list_editor.h"
@@ -37,3 +37,7 @@ private:
     // Replace, Delete); every rewrite sets DataListChangedFlag.
     ListEditor m_Equations;
 };
+
+// Opens the tool modally over the parent; answers the modal result, or -1 after "Cannot create
+// dialog box" when the dialog cannot be created.
+int RunBalanceDialog(plat::Window* parent);

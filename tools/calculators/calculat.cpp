@@ -10,7 +10,6 @@
 #include "tools/calculators/calculat_engine.h"
 #include "tools/calculators/calculat_ids.h"
 #include "tools/calculators/shared.h"
-#include "tools/run_functions.h"
 
 namespace {
 

@@ -41,3 +41,7 @@ private:
     void EmptyResults();
     void ShowSecondLabel();
 };
+
+// Opens the tool modally over the parent; answers the modal result, or -1 after "Cannot create
+// dialog box" when the dialog cannot be created.
+int RunCalculatorDialog(plat::Window* parent);

@@ -5,7 +5,6 @@
 #include "settings/settings.h"
 #include "tools/calculators/convert_ids.h"
 #include "tools/calculators/convert_units.h"
-#include "tools/run_functions.h"
 
 #include <algorithm>
 #include <string>

@@ -67,3 +67,7 @@ private:
     void OnFocusOunce() { OnFocusField(210); }
     void OnFocusPound() { OnFocusField(211); }
 };
+
+// Opens the tool modally over the parent; answers the modal result, or -1 after "Cannot create
+// dialog box" when the dialog cannot be created.
+int RunConvertDialog(plat::Window* parent);

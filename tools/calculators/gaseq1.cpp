@@ -7,7 +7,6 @@
 #include "settings/settings.h"
 #include "tools/calculators/gaseq1_ids.h"
 #include "tools/calculators/gaseq1_solve.h"
-#include "tools/run_functions.h"
 
 #include <cstdio>
 #include <string>

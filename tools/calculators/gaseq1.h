@@ -42,3 +42,7 @@ private:
     void OnFocusKineticMass() { GasActiveEquation = 4; }
     void OnFocusKineticVelocity() { GasActiveEquation = 4; }
 };
+
+// Opens the tool modally over the parent; answers the modal result, or -1 after "Cannot create
+// dialog box" when the dialog cannot be created.
+int RunGasEquationsDialog(plat::Window* parent);

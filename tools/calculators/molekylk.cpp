@@ -4,7 +4,6 @@
 #include "tools/calculators/molclc2.h"
 #include "tools/calculators/molekylk_ids.h"
 #include "tools/calculators/shared.h"
-#include "tools/run_functions.h"
 
 #include "framework/service.h"
 #include "settings/settings.h"

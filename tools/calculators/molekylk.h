@@ -34,3 +34,7 @@ private:
     void OnNameSelChange();
     void OnNameDblClk();
 };
+
+// Opens the tool modally over the parent; answers the modal result, or -1 after "Cannot create
+// dialog box" when the dialog cannot be created.
+int RunMolecularCalculatorDialog(plat::Window* parent);

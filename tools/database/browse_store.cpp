@@ -177,6 +177,46 @@ void PassEndOfList(int recordsOfLastDatabase) {
     }
     state.fileCursor = 0;
     state.recordsBefore = 0;
+    state.filePath.clear();
+}
+
+// The records of the databases the list names before entry `end`.
+int RecordsBeforeEntry(const std::vector<DatabaseListEntry>& entries, size_t end) {
+    int records = 0;
+    for (size_t k = 0; k < end; ++k) {
+        DatabaseFileImage image;
+        if (entries[k].isDatabase && IsDatabasePathAllowed(entries[k].path) &&
+            ReadDatabaseFile(entries[k].path, image) == FileOk)
+            records += static_cast<int>(image.RecordCount());
+    }
+    return records;
+}
+
+// The entry of the current database: the one at its place among the list's databases when it
+// still names the current path there, else the first that names it (another program reordered
+// the list: the place and the records before it follow). Before the walk has reached a
+// database, the one at fileCursor. entries.size() when the list no longer names it.
+size_t CurrentDatabaseEntry(const std::vector<DatabaseListEntry>& entries) {
+    DatabaseBrowseValues& state = DatabaseBrowseState;
+    size_t i = 0;
+    for (int ordinal = 0; i < entries.size(); ++i)
+        if (entries[i].isDatabase && ++ordinal == state.fileCursor) break;
+    if (state.filePath.empty() || (i < entries.size() && entries[i].path == state.filePath)) return i;
+    int ordinal = 0;
+    for (i = 0; i < entries.size(); ++i) {
+        if (!entries[i].isDatabase) continue;
+        ++ordinal;
+        if (entries[i].path != state.filePath) continue;
+        state.fileCursor = ordinal;
+        state.recordsBefore = RecordsBeforeEntry(entries, i);
+        break;
+    }
+    return i;
+}
+
+// True when the list names a database.
+bool NamesDatabase(const std::vector<DatabaseListEntry>& entries) {
+    return std::any_of(entries.begin(), entries.end(), [](const DatabaseListEntry& e) { return e.isDatabase; });
 }
 
 }  // namespace
@@ -188,6 +228,7 @@ void ResetDatabaseBrowse() {
     state.storeTarget = 0;
     state.lastStoreOp = 0;
     state.recordsBefore = 0;
+    state.filePath.clear();
 }
 
 DatabaseCommandResult RunDatabaseCommand(const std::string& commandWord,
@@ -211,13 +252,12 @@ DatabaseCommandResult RunDatabaseCommand(const std::string& commandWord,
     DatabaseBrowseValues& state = DatabaseBrowseState;
     if (state.fileCursor < 1) ResetDatabaseBrowse();
 
-    // The walk begins at the current database, found by counting the list's database entries.
-    size_t i = 0;
-    for (int ordinal = 0; i < entries.size(); ++i)
-        if (entries[i].isDatabase && ++ordinal == state.fileCursor) break;
+    // The walk begins at the current database.
+    size_t i = CurrentDatabaseEntry(entries);
     if (i == entries.size()) {
         if (store) {
-            result.status = DatabaseStoreNoRecord;  // the list no longer names the database
+            // The list no longer names the database, or names none at all.
+            result.status = NamesDatabase(entries) ? DatabaseStoreNoRecord : DatabaseListNamesNone;
             result.path = DatabaseListPath;
         } else {
             PassEndOfList(0);
@@ -240,6 +280,7 @@ DatabaseCommandResult RunDatabaseCommand(const std::string& commandWord,
             state.lastStoreOp = 0;
         }
         CurrentDatabaseTitle = DatabaseFileTitle(path);
+        state.filePath = path;
         result.path = path;
         DatabaseFileImage image;
         result.fileStatus = IsDatabasePathAllowed(path) ? ReadDatabaseFile(path, image) : FileReadError;
@@ -250,6 +291,13 @@ DatabaseCommandResult RunDatabaseCommand(const std::string& commandWord,
             return result;
         }
         if (store) {
+            // A text or binary file put in the database's place is no database: a store would
+            // rewrite it.
+            if (HoldsTextButNoRecord(image)) {
+                result.status = DatabaseFileUnreadable;
+                result.fileStatus = FileNoRecords;
+                return result;
+            }
             StoreIntoDatabase(path, image, storeLetter, result);
             return result;
         }

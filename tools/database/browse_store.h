@@ -24,6 +24,9 @@ struct DatabaseBrowseValues {
     int browseTarget = -1;   // absolute number of the record to show next; -1 none, -2 counting
     int restartPending = 1;  // 1: the next search uses the empty query (pure browsing)
     int fileStepMode = 0;    // 0 none, 1 next database asked, 2 under way, 3 previous database
+    std::string filePath;    // the current database's path as the list names it; empty before the
+                             // walk reaches one. A command finds the current database by it,
+                             // wherever the list now names it.
 };
 extern DatabaseBrowseValues DatabaseBrowseState;
 
@@ -69,7 +72,9 @@ enum DatabaseStatus {
     DatabaseListMissing,         // the list file cannot be read (path DatabaseListPath): nothing
                                  // found, nothing changed
     DatabaseFileUnreadable,      // the database named by path cannot be read (or lies outside the
-                                 // working directory): the walk stopped there, nothing found
+                                 // working directory): the walk stopped there, nothing found; or a
+                                 // store found it holding text but no record (fileStatus
+                                 // FileNoRecords: not a database), nothing written
     DatabaseRecordMalformed,     // the record loaded has not 200 lines: loaded as far as it goes
     DatabaseStoreNoRecord,       // overwrite or delete: the current record is not in the file;
                                  // nothing written
@@ -77,7 +82,9 @@ enum DatabaseStatus {
     DatabaseStoreRecordChanged,  // overwrite or delete: the record at the current position is no
                                  // longer the one loaded (another window or program changed the
                                  // file); nothing written, the position moved to the loaded
-                                 // record where the file still holds it
+                                 // record where the file still holds it. With the list's path:
+                                 // the list no longer names the current database
+    DatabaseListNamesNone,       // a store: the list file (path) names no database; nothing written
 };
 
 struct DatabaseCommandResult {
@@ -91,7 +98,7 @@ struct DatabaseCommandResult {
 };
 
 // Resets the position to the start of the first database: fileCursor 1; recordInFile,
-// storeTarget, lastStoreOp and recordsBefore 0.
+// storeTarget, lastStoreOp and recordsBefore 0; no current database path.
 void ResetDatabaseBrowse();
 
 // One command. commandWord and argument form the query (a search runs it from the record after

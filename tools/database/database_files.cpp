@@ -170,6 +170,11 @@ void IndexDatabaseRecords(DatabaseFileImage& image) {
     image.recordStart.pop_back();
 }
 
+bool HoldsTextButNoRecord(const DatabaseFileImage& image) {
+    return image.recordStart.empty() && image.closingLine == image.text.size() &&
+           image.text.find_first_not_of('\n') != std::string::npos;
+}
+
 FileStatus ReadDatabaseFile(const std::string& path, DatabaseFileImage& image) {
     image = DatabaseFileImage();
     const FileStatus status = ReadTextFile(path, image.text, DatabaseFileSizeLimit);

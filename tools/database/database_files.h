@@ -141,6 +141,9 @@ struct DatabaseFileImage {
 FileStatus ReadDatabaseFile(const std::string& path, DatabaseFileImage& image);
 // Finds the records of a text already in memory (and ends its last line).
 void IndexDatabaseRecords(DatabaseFileImage& image);
+// True for an image without a record or a closing line that holds more than empty lines: a text
+// or binary file, not a database (an empty file is a database without records).
+bool HoldsTextButNoRecord(const DatabaseFileImage& image);
 
 // The lines of one record of an image: line 1 its backslash line.
 class DatabaseRecordLines {

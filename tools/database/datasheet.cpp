@@ -127,6 +127,7 @@ bool PhraseAppendFits(const DataSheetSections& sections, int section, const std:
 
 PhraseEditStatus InsertPhrase(std::vector<std::string>& phrases, const std::vector<int>& selected, bool before,
                               const std::string& phrase) {
+    if (phrase.find_first_of("\r\n") != std::string::npos) return PhraseEditLineBreak;
     if (phrases.empty()) {
         phrases.push_back(phrase);
         return PhraseEditDone;

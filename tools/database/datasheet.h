@@ -105,9 +105,10 @@ bool PhraseAppendFits(const DataSheetSections& sections, int section, const std:
 enum PhraseEditStatus {
     PhraseEditDone = 0,
     PhraseEditNeedsOneSelected,  // an insertion into a list of phrases needs exactly one selected
+    PhraseEditLineBreak,         // the new phrase holds a line break: a phrase file holds a phrase a line
 };
 // Puts a new phrase before or after the one selected phrase; into an empty list as its only
-// phrase.
+// phrase. A phrase holding a line break (CR or LF) is refused, the list unchanged.
 PhraseEditStatus InsertPhrase(std::vector<std::string>& phrases, const std::vector<int>& selected, bool before,
                               const std::string& phrase);
 // Removes the selected phrases.

@@ -1,5 +1,7 @@
 #include "tools/database/kjemik1.h"
 
+#include <algorithm>
+
 #include "tools/calculators/formelin.h"
 #include "tools/calculators/shared.h"
 #include "tools/database/database_query.h"
@@ -8,7 +10,6 @@
 #include "tools/database/datasheet_export.h"
 #include "tools/database/kjemik1_ids.h"
 #include "tools/database/shared.h"
-#include "tools/run_functions.h"
 
 #include "core/formula/formula.h"
 #include "core/records/record_texts.h"
@@ -62,6 +63,11 @@ const char* const ExportNameTooLongText = "TEGNSTRENGOVERSKRIDELSE:\n\nFilnavn k
 const char* const ExportNameInvalidText =
     "UGYLDIG FILNAVN:\n\nFilnavn kan bare inneholde bokstavene A-Z og a-z,\nsifre, '-' og '_'!";
 const char* const ExportFailedText = "FILFEIL\n\nKunne ikke skrive ";
+
+// A store with no database to go into.
+std::string NoDatabaseNamedText(const std::string& listPath) {
+    return "INGEN DATABASE\n\nListefilen " + listPath + " nevner ingen databasefil.\nIngenting er lagret.";
+}
 
 bool IsBlank(const std::string& text) { return text.find_first_not_of(' ') == std::string::npos; }
 
@@ -196,9 +202,15 @@ int Cwm_KjemikaliedatabaseDlg::InitDialogData() {
 bool Cwm_KjemikaliedatabaseDlg::ExecuteDatabaseCommand() {
     const plat::WaitCursor wait;
     bool stored = true;
+    bool keepTyped = false;
+    TypedRecord typed;
     if (StoreOperation > StoreNone) {
         const bool copyOnly = StoreOperation == StoreCopyFields;
+        // A save or an overwrite refused for a file changed behind the dialog keeps the typing.
+        const bool keepsTyping = StoreOperation == StoreSave || StoreOperation == StoreOverwrite;
+        if (keepsTyping) typed = Typed();
         const StoreOutcome outcome = StoreFields();
+        keepTyped = keepsTyping && outcome == StoreOutcome::ReadAgain;
         if (copyOnly) return true;
         if (outcome == StoreOutcome::Refused) {
             DatabaseBrowseState.restartPending = 0;
@@ -211,6 +223,8 @@ bool Cwm_KjemikaliedatabaseDlg::ExecuteDatabaseCommand() {
         }
     }
     if (!SearchAndShow()) return false;
+    // The record read again lies under what was typed.
+    if (keepTyped) ShowTyped(typed);
 
     // The windows beside the database follow the record shown.
     CurrentChemicalFormula = Field(Id::Formula).text(FormulaTextLimit);
@@ -236,6 +250,7 @@ Cwm_KjemikaliedatabaseDlg::StoreOutcome Cwm_KjemikaliedatabaseDlg::StoreFields()
     record[FieldHealthCode] = HazardSymbolCodes.health;
     record[FieldFireCode] = HazardSymbolCodes.fire;
 
+    const int operation = StoreOperation;
     bool go = true;
     if (StoreOperation != StoreDelete) {
         if (tooLong) {
@@ -260,15 +275,38 @@ Cwm_KjemikaliedatabaseDlg::StoreOutcome Cwm_KjemikaliedatabaseDlg::StoreFields()
     switch (result.status) {
     case DatabaseStoreRecordChanged:
     case DatabaseStoreNoRecord:
-        ShowMessage(this, RecordChangedText(LanguageNorwegian, result.path));
+        // A save or an overwrite keeps what was typed over the record read again, so that the
+        // next one stores it; a delete shows the record it would now delete.
+        ShowMessage(this, operation == StoreDelete ? RecordChangedText(LanguageNorwegian, result.path)
+                                                   : RecordChangedTypingKeptText(LanguageNorwegian, result.path));
         return StoreOutcome::ReadAgain;
     case DatabaseListMissing:
     case DatabaseFileUnreadable:
-        ShowMessage(this, FileReadErrorText(LanguageNorwegian, result.path, NotReadStatus(result), SizeLimitOf(result)));
+        ShowMessage(this,
+                    FileReadErrorText(LanguageNorwegian, result.path, NotReadStatus(result), SizeLimitOf(result)) +
+                        NothingChangedText(LanguageNorwegian));
         break;
+    case DatabaseListNamesNone: ShowMessage(this, NoDatabaseNamedText(result.path)); break;
     default: ShowMessage(this, FileWriteErrorText(LanguageNorwegian, result.path)); break;
     }
     return StoreOutcome::Refused;  // the fields keep what was typed
+}
+
+Cwm_KjemikaliedatabaseDlg::TypedRecord Cwm_KjemikaliedatabaseDlg::Typed() {
+    TypedRecord typed;
+    for (size_t i = 0; i < m_Fields.size(); ++i) typed.fields[i] = m_Fields[i].text();
+    typed.dataSheet = DataSheetText;
+    typed.codes = HazardSymbolCodes;
+    typed.newRecord = m_newRecord;
+    return typed;
+}
+
+void Cwm_KjemikaliedatabaseDlg::ShowTyped(const TypedRecord& typed) {
+    for (size_t i = 0; i < m_Fields.size(); ++i) m_Fields[i].setText(typed.fields[i]);
+    DataSheetText = typed.dataSheet;
+    HazardSymbolCodes = typed.codes;
+    m_newRecord = typed.newRecord;
+    m_HasDataSheet.setCheck(DataSheetHasText(DataSheetText) ? 1 : 0);
 }
 
 SearchQueryStatus Cwm_KjemikaliedatabaseDlg::SearchQuery(std::string& commandWord, std::string& argument) {
@@ -315,6 +353,7 @@ void Cwm_KjemikaliedatabaseDlg::ShowRecord() {
     m_NumberInFile.setText(FormatInteger(state.recordInFile));
     const std::vector<DatabaseFieldControl>& fields = DatabaseFieldControls();
     for (size_t i = 0; i < fields.size(); ++i) m_Fields[i].setText(record[fields[i].line]);
+    m_newRecord = false;
     HazardSymbolCodes.environment = record[FieldEnvironmentCode].substr(0, 3);
     HazardSymbolCodes.health = record[FieldHealthCode].substr(0, 3);
     HazardSymbolCodes.fire = record[FieldFireCode].substr(0, 3);
@@ -377,6 +416,7 @@ void Cwm_KjemikaliedatabaseDlg::OnNewRecord() {
         if (answer != plat::ResultYes && answer != plat::ResultNo) return;
     }
     for (CUserEdit& field : m_Fields) field.setText("");
+    m_newRecord = true;
     // The new record has none of the old one's lines; its name stays known to the name list.
     const std::string name = m_shown[FieldName];
     m_shown.fill(std::string());
@@ -405,6 +445,16 @@ void Cwm_KjemikaliedatabaseDlg::OnOverwrite() {
 
 void Cwm_KjemikaliedatabaseDlg::OnDelete() {
     if (DatabaseDeleteWarningOff == 0 && ShowMessage(this, DeleteQuestion, plat::MbYesNo) != plat::ResultYes) return;
+    if (m_newRecord) {
+        // The record on screen is a new one, in no file: deleting it discards the form, and the
+        // stored record the walk stands at is shown again. None is deleted from the file.
+        DatabaseBrowseValues& state = DatabaseBrowseState;
+        state.recordInFile = std::max(0, state.recordInFile - 1);
+        state.lastStoreOp = 0;
+        state.restartPending = 1;
+        ExecuteDatabaseCommand();
+        return;
+    }
     const std::string old = m_shown[FieldName];
     StoreOperation = StoreDelete;
     if (ExecuteDatabaseCommand()) RemoveName(old);

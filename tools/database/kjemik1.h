@@ -2,7 +2,7 @@
 // language, the walk record by record and database by database, every field of the current
 // record, and the commands that store, overwrite and delete it, export it as web pages and open
 // its data sheet and the formula information window. Norwegian texts in both languages. Opened
-// by RunChemicalDatabaseDialog (tools/run_functions.h).
+// by RunChemicalDatabaseDialog below.
 #pragma once
 #include "framework/generated.h"
 
@@ -71,6 +71,17 @@ private:
     // The store part: the fields into ChemicalRecord with their checks, then the store; every
     // failure is told, naming the file.
     StoreOutcome StoreFields();
+    // What the user typed: the fields, the data sheet and the hazard codes, and whether it is a
+    // new record.
+    struct TypedRecord {
+        std::array<std::string, 40> fields;
+        std::string dataSheet;
+        HazardSymbolCodeValues codes;
+        bool newRecord = false;
+    };
+    TypedRecord Typed();
+    // Puts the typing back over the record shown.
+    void ShowTyped(const TypedRecord& typed);
     // The search fields' query; a refusal is told.
     SearchQueryStatus SearchQuery(std::string& commandWord, std::string& argument);
     // The search part; false when the query was refused (nothing shown).
@@ -86,4 +97,10 @@ private:
     // overwrite keeps and the export shows that no field of the dialog shows; a new record
     // empties them.
     std::array<std::string, RecordSlotCount> m_shown;
+    // The form holds a new record ("Klargjøre ny post") that no file holds yet.
+    bool m_newRecord = false;
 };
+
+// Opens the tool modally over the parent; answers the modal result, or -1 after "Cannot create
+// dialog box" when the dialog cannot be created.
+int RunChemicalDatabaseDialog(plat::Window* parent);

@@ -1,7 +1,6 @@
 #include "tools/database/ordliste.h"
 
 #include "tools/database/ordliste_ids.h"
-#include "tools/run_functions.h"
 
 #include "core/records/records.h"
 #include "settings/settings.h"

@@ -1,7 +1,7 @@
 // The dictionary "ORDLISTE": chemistry words, each with an explanation of a few lines, listed in
 // the order of the word file and added, replaced and deleted through the list editor. The
 // English word file when the language is English, else the Norwegian one. Opened by
-// RunDictionaryDialog (tools/run_functions.h) from the menus and the client panel.
+// RunDictionaryDialog below from the menus and the client panel.
 #pragma once
 #include "framework/generated.h"
 #include "framework/list_editor.h"
@@ -44,3 +44,7 @@ private:
     void OnEraseText();
     ListEditor m_Records;
 };
+
+// Opens the tool modally over the parent; answers the modal result, or -1 after "Cannot create
+// dialog box" when the dialog cannot be created.
+int RunDictionaryDialog(plat::Window* parent);

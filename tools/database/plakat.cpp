@@ -20,6 +20,9 @@ namespace Id = PlakatId;
 constexpr size_t NewPhraseLimit = 251;  // characters read from the new phrase
 
 const char* const JoinedTooLong = "TEKSTOVERSKRIDELSE\n\nOverskridelse av lovlig tekstmengde!";
+// A phrase file holds one phrase a line: a pasted phrase holding a line break would come back as
+// two.
+const char* const PhraseLineBreakText = "LISTETILFØRINGSFEIL\n\nEtt listeelement kan ikke inneholde linjeskift!";
 
 }  // namespace
 
@@ -41,7 +44,7 @@ Cwm_PLAKATDlg::Cwm_PLAKATDlg() {
     on(Id::Before, Notify::Clicked, [this] { OnInsert(true); });
     on(Id::After, Notify::Clicked, [this] { OnInsert(false); });
     on(Id::Remove, Notify::Clicked, [this] { OnRemove(); });
-    on(Id::WriteFile, Notify::Clicked, [this] { WriteCategoryFile(); });
+    on(Id::WriteFile, Notify::Clicked, [this] { WriteCategoryFile(m_phrases); });
     on(Id::CallDataSheet, Notify::Clicked, [this] { CallDataSheetDialog(this); });
 }
 
@@ -61,12 +64,6 @@ int Cwm_PLAKATDlg::CheckedCategory() {
     return 1;
 }
 
-std::vector<std::string> Cwm_PLAKATDlg::ListedPhrases() {
-    std::vector<std::string> phrases;
-    for (int i = 0; i < m_Phrases.count(); ++i) phrases.push_back(m_Phrases.getText(i));
-    return phrases;
-}
-
 void Cwm_PLAKATDlg::LoadCategory() {
     const FileStatus status = ListCategory();
     TellFileNotRead(PhraseCategoryFile(CheckedCategory()), status);
@@ -77,16 +74,22 @@ FileStatus Cwm_PLAKATDlg::ListCategory() {
     m_Joined.setText("");
     const int category = CheckedCategory();
     QuickEditTransfer.targetSectionIndex = category;
-    m_Phrases.resetContent();
-    std::vector<std::string> phrases;
-    const FileStatus status = ReadLineList(PhraseCategoryFile(category), phrases);  // missing: an empty list
-    for (const std::string& phrase : phrases) m_Phrases.addString(phrase);
+    const FileStatus status = ReadLineList(PhraseCategoryFile(category), m_phrases);  // missing: an empty list
+    ShowPhrases();
     return status;
+}
+
+void Cwm_PLAKATDlg::ShowPhrases() {
+    const int top = m_Phrases.topIndex();
+    m_Phrases.resetContent();
+    m_Phrases.addStrings(m_phrases);
+    if (top > 0 && top < m_Phrases.count()) m_Phrases.setTopIndex(top);
 }
 
 void Cwm_PLAKATDlg::OnSelectionChange() {
     std::vector<std::string> selected;
-    for (int i : m_Phrases.selItems()) selected.push_back(m_Phrases.getText(i));
+    for (int i : m_Phrases.selItems())
+        if (i >= 0 && i < static_cast<int>(m_phrases.size())) selected.push_back(m_phrases[i]);
     const bool all = JoinPhrases(selected, QuickEditTransfer.text);
     m_Joined.setText(QuickEditTransfer.text);
     if (!all) ShowMessage(this, JoinedTooLong);
@@ -107,43 +110,43 @@ void Cwm_PLAKATDlg::OnTransfer() {
 
 void Cwm_PLAKATDlg::OnInsert(bool before) {
     QuickEditTransfer.text.clear();
-    std::vector<std::string> phrases = ListedPhrases();
-    const std::vector<int> selected = m_Phrases.selItems();
-    const std::string phrase = m_NewPhrase.text(NewPhraseLimit);
-    if (InsertPhrase(phrases, selected, before, phrase) != PhraseEditDone) {
-        ShowMessage(this, MissingHighlightText(LanguageNorwegian));
-        return;
+    std::vector<std::string> phrases = m_phrases;
+    switch (InsertPhrase(phrases, m_Phrases.selItems(), before, m_NewPhrase.text(NewPhraseLimit))) {
+    case PhraseEditDone: break;
+    case PhraseEditLineBreak: ShowMessage(this, PhraseLineBreakText); return;
+    default: ShowMessage(this, MissingHighlightText(LanguageNorwegian)); return;
     }
-    const int at = phrases.size() == 1 ? 0 : selected[0] + (before ? 0 : 1);
-    m_Phrases.insertString(at, phrase);
-    m_Phrases.setSel(-1, false);
-    WriteCategoryFile();
+    WriteCategoryFile(phrases);
 }
 
 void Cwm_PLAKATDlg::OnRemove() {
     QuickEditTransfer.text.clear();
-    const std::vector<int> selected = m_Phrases.selItems();
-    for (auto i = selected.rbegin(); i != selected.rend(); ++i) m_Phrases.deleteString(*i);
+    std::vector<std::string> phrases = m_phrases;
+    RemovePhrases(phrases, m_Phrases.selItems());
     m_Joined.setText("");
-    m_Phrases.setSel(-1, false);
-    WriteCategoryFile();
+    WriteCategoryFile(phrases);
 }
 
-void Cwm_PLAKATDlg::WriteCategoryFile() {
+void Cwm_PLAKATDlg::WriteCategoryFile(const std::vector<std::string>& phrases) {
     const std::string path = PhraseCategoryFile(CheckedCategory());
-    // A file that is there but could not be read holds phrases the list never showed: it is not
-    // written over.
+    // A file that is there but could not be read holds phrases the list never showed, and a
+    // file another window or program changed holds phrases the list does not know of: neither
+    // is written over, since the list's places no longer name the phrases they did.
     std::vector<std::string> onDisk;
     const FileStatus read = ReadLineList(path, onDisk);
-    if (read != FileOk && read != FileMissing) {
+    std::string message;
+    if (read != FileOk && read != FileMissing)
+        message = FileReadErrorText(LanguageNorwegian, path, read) + NothingChangedText(LanguageNorwegian);
+    else if (onDisk != m_phrases) message = ListChangedText(LanguageNorwegian);
+    else if (WriteTextLines(path, phrases) != FileOk)
+        message = FileWriteErrorText(LanguageNorwegian, path);  // the file is as it was
+    if (!message.empty()) {
         ListCategory();
-        ShowMessage(this, FileReadErrorText(LanguageNorwegian, path, read) + NothingChangedText(LanguageNorwegian));
+        ShowMessage(this, message);
         return;
     }
-    if (WriteTextLines(path, ListedPhrases()) == FileOk) return;
-    // The file is as it was: so is the list.
-    ListCategory();
-    ShowMessage(this, FileWriteErrorText(LanguageNorwegian, path));
+    m_phrases = phrases;
+    ShowPhrases();  // nothing selected
 }
 
 Cwm_PLAKATDlg* OpenQuickEditDialog(plat::Window* parent) {

@@ -35,11 +35,17 @@ private:
     void OnRemove();
     // LoadCategory without telling; answers the file's status.
     FileStatus ListCategory();
-    // Rewrites the category file from the list; when that fails, or the file is there but cannot
-    // be read, the list is read back from the file and the user is told, the file named.
-    void WriteCategoryFile();
+    // Rewrites the category file with these phrases, which the list then shows. Only a file that
+    // still holds the phrases the list shows is written: when another window or program changed
+    // it, when it is there but cannot be read, or when the write fails, the list is read back
+    // from the file and the user is told.
+    void WriteCategoryFile(const std::vector<std::string>& phrases);
+    void ShowPhrases();
     int CheckedCategory();
-    std::vector<std::string> ListedPhrases();
+
+    // The phrases the list shows, as the file held them when it was last read or written; the
+    // list box's own texts may not carry every byte of them.
+    std::vector<std::string> m_phrases;
 };
 
 // The one window, null when none is open.

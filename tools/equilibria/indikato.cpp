@@ -2,7 +2,6 @@
 
 #include "settings/settings.h"
 #include "tools/equilibria/indikato_ids.h"
-#include "tools/run_functions.h"
 
 namespace {
 

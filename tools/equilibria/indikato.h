@@ -1,6 +1,6 @@
 // The indicator chart "INDIKATORER": the colour bands of seven acid-base indicators over the pH
 // scale 0 to 14 (picture INDIKAT1), with their names and transition ranges beside the bands. A
-// fixed chart: no input, no data file. Opened by RunIndicatorsDialog (tools/run_functions.h).
+// fixed chart: no input, no data file. Opened by RunIndicatorsDialog below.
 #pragma once
 #include "framework/generated.h"
 
@@ -20,3 +20,7 @@ public:
     // The English caption, title and names when the language is English; answers 1.
     int InitDialogData() override;
 };
+
+// Opens the tool modally over the parent; answers the modal result, or -1 after "Cannot create
+// dialog box" when the dialog cannot be created.
+int RunIndicatorsDialog(plat::Window* parent);

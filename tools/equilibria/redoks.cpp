@@ -3,7 +3,7 @@
 #include "tools/calculators/shared.h"
 #include "tools/equilibria/electrochemistry.h"
 #include "tools/equilibria/redoks_ids.h"
-#include "tools/run_functions.h"
+#include "tools/equilibria/redoxdat.h"
 
 #include "tools/equilibria/equilibrium_texts.h"
 #include "core/records/records.h"

@@ -1,7 +1,7 @@
 // The Electrochemistry tool: two half reactions, picked from the lists of redox.dat or typed,
 // joined into a balanced cell reaction with its potential; either half reaction reversed on
 // demand or on selection; and the relations dG = -nFE and -dG = RT ln K solved for the field
-// left empty. Opened by RunElectrochemistryDialog (tools/run_functions.h); its button opens the
+// left empty. Opened by RunElectrochemistryDialog below; its button opens the
 // redox data editor (RunRedoxDataDialog), after which both lists are read again.
 #pragma once
 #include "framework/generated.h"
@@ -54,3 +54,7 @@ private:
     void OnExample(int index);
     void OnEraseText();
 };
+
+// Opens the tool modally over the parent; answers the modal result, or -1 after "Cannot create
+// dialog box" when the dialog cannot be created.
+int RunElectrochemistryDialog(plat::Window* parent);

@@ -3,7 +3,6 @@
 #include "tools/calculators/shared.h"
 #include "tools/equilibria/electrochemistry.h"
 #include "tools/equilibria/redoxdat_ids.h"
-#include "tools/run_functions.h"
 
 #include "core/numbers/numbers.h"
 #include "core/text/stringutil.h"

@@ -2,7 +2,7 @@
 // Norwegian comment, standard potential and its temperature) listed by half reaction and added,
 // replaced and deleted through the list editor. Every rewrite sets DataListChangedFlag, so the
 // Electrochemistry tool it is opened from reads its lists again. Opened by RunRedoxDataDialog
-// (tools/run_functions.h).
+// below.
 #pragma once
 #include "framework/generated.h"
 #include "framework/list_editor.h"
@@ -35,3 +35,6 @@ private:
     void OnEraseText();
     ListEditor m_Records;
 };
+
+// The editor of the redox potentials (redox.dat), opened from the Electrochemistry dialog.
+int RunRedoxDataDialog(plat::Window* parent);

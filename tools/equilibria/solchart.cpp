@@ -3,7 +3,6 @@
 #include "settings/settings.h"
 #include "tools/equilibria/solchart_ids.h"
 #include "tools/equilibria/solubility_chart.h"
-#include "tools/run_functions.h"
 
 namespace {
 

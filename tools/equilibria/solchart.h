@@ -1,7 +1,7 @@
 // The Solubility chart "SOLCHART": the chart of salts' solubilities (picture ANALYSE) and the
 // flame test colours (FLAME). A click on a cell of the chart shows that cell's explanatory texts
 // from uanalys1.dat, in the user's language, in the field under it. Opened by
-// RunSolubilityChartDialog (tools/run_functions.h).
+// RunSolubilityChartDialog below.
 #pragma once
 #include "framework/generated.h"
 
@@ -34,3 +34,7 @@ public:
     // replacing what it held: empty off the cells (labels, grid lines, outside the chart).
     void ShowSolubilityCell(plat::Point at);
 };
+
+// Opens the tool modally over the parent; answers the modal result, or -1 after "Cannot create
+// dialog box" when the dialog cannot be created.
+int RunSolubilityChartDialog(plat::Window* parent);

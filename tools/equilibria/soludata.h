@@ -2,7 +2,7 @@
 // names, cation, anion, non-dissociated component, Ksp and its temperature) listed by formula
 // and added, replaced and deleted through the list editor. A salt is stored only when its
 // dissociation balances exactly as typed and Ksp is a number above 0. Opened by
-// RunSolubilityDataDialog (tools/run_functions.h) from the Solubility product tool.
+// RunSolubilityDataDialog below from the Solubility product tool.
 #pragma once
 #include "framework/generated.h"
 #include "framework/list_editor.h"
@@ -37,3 +37,7 @@ private:
     void OnEraseText();
     ListEditor m_Records;
 };
+
+// The editor of the sparingly soluble salts (solprod.dat), opened from the Solubility product
+// dialog.
+int RunSolubilityDataDialog(plat::Window* parent);

@@ -1,8 +1,8 @@
 #include "tools/equilibria/soluprod.h"
 #include "framework/service.h"
 
+#include "tools/equilibria/soludata.h"
 #include "tools/equilibria/soluprod_ids.h"
-#include "tools/run_functions.h"
 
 #include "framework/record_combo.h"
 

@@ -3,7 +3,7 @@
 // concentration, the dissolved amount or mass, or Ksp with a common ion; Calculate gives the
 // solubility, the ion concentrations, Ksp and the dissolved amounts and masses
 // (CalculateSolubilityProduct). The salts come from solprod.dat, whose editor SOLUDATA the tool
-// opens. Opened by RunSolubilityProductDialog (tools/run_functions.h).
+// opens. Opened by RunSolubilityProductDialog below.
 #pragma once
 #include "framework/generated.h"
 
@@ -45,3 +45,7 @@ private:
     void EmptyFields(const std::vector<int>& ids);
     void ShowOutcome(const SolubilityToolOutcome& outcome);
 };
+
+// Opens the tool modally over the parent; answers the modal result, or -1 after "Cannot create
+// dialog box" when the dialog cannot be created.
+int RunSolubilityProductDialog(plat::Window* parent);

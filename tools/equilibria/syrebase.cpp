@@ -1,7 +1,7 @@
 #include "tools/equilibria/syrebase.h"
 
 #include "tools/equilibria/syrebase_ids.h"
-#include "tools/run_functions.h"
+#include "tools/equilibria/syrekons.h"
 
 #include "framework/record_combo.h"
 

@@ -2,7 +2,6 @@
 #include "framework/service.h"
 
 #include "tools/equilibria/syrekons_ids.h"
-#include "tools/run_functions.h"
 
 #include "tools/equilibria/dissociation.h"
 #include "tools/equilibria/equilibrium_records.h"

@@ -1,7 +1,7 @@
 // The acid constant editor "SYREKONST": the weak acids and bases of acconst.dat (formula, two
 // names, conjugate ion, H3O+ or OH-, K and its temperature) listed by formula and added,
 // replaced and deleted through the list editor, with the K/pK conversion and the dissociation
-// check before a store. Opened by RunAcidConstantsDialog (tools/run_functions.h) from the Weak
+// check before a store. Opened by RunAcidConstantsDialog below from the Weak
 // acid/base tool.
 #pragma once
 #include "framework/generated.h"
@@ -40,3 +40,6 @@ private:
     void OnEraseText();
     ListEditor m_Records;
 };
+
+// The editor of the weak acids and bases (acconst.dat), opened from the Weak acid/base dialog.
+int RunAcidConstantsDialog(plat::Window* parent);

@@ -2,7 +2,6 @@
 
 #include "tools/equilibria/termodat_ids.h"
 #include "tools/equilibria/thermochemistry.h"
-#include "tools/run_functions.h"
 
 #include "core/text/stringutil.h"
 #include "framework/service.h"

@@ -2,7 +2,7 @@
 // phase, two names, the enthalpy and Gibbs energy of formation, the entropy and the heat
 // capacity) listed by formula and added, replaced and deleted through the list editor, with a
 // calorie-to-joule conversion of the typed values. Opened by RunThermoDataDialog
-// (tools/run_functions.h) from the Thermochemistry tool.
+// below from the Thermochemistry tool.
 #pragma once
 #include "framework/generated.h"
 #include "framework/list_editor.h"
@@ -41,3 +41,6 @@ private:
     std::array<CUserEdit*, 4> ValueFields();
     ListEditor m_Records;
 };
+
+// The editor of the thermodynamic data (thermody.dat), opened from the Thermochemistry dialog.
+int RunThermoDataDialog(plat::Window* parent);

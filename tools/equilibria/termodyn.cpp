@@ -1,9 +1,9 @@
 #include "tools/equilibria/termodyn.h"
 
 #include "tools/calculators/shared.h"
+#include "tools/equilibria/termodat.h"
 #include "tools/equilibria/termodyn_ids.h"
 #include "tools/equilibria/thermochemistry.h"
-#include "tools/run_functions.h"
 
 #include "core/text/stringutil.h"
 #include "platform/services.h"

@@ -1,7 +1,7 @@
 // The Thermochemistry tool: balances a thermochemical equation typed with phase marks, shows
 // it with its heat term, a table of the species with the chosen quantity and the reaction
 // enthalpy and entropy, and keeps the list of saved equations in thermequ.dat. Opened by
-// RunThermochemistryDialog (tools/run_functions.h); its button opens the thermodynamic data
+// RunThermochemistryDialog below; its button opens the thermodynamic data
 // editor (RunThermoDataDialog).
 #pragma once
 #include "framework/generated.h"
@@ -43,3 +43,7 @@ private:
     ListEditor m_Equations;
     bool ThermoRecalcPending = false;  // a quantity was chosen: recalculate at the next cursor
 };
+
+// Opens the tool modally over the parent; answers the modal result, or -1 after "Cannot create
+// dialog box" when the dialog cannot be created.
+int RunThermochemistryDialog(plat::Window* parent);

@@ -12,7 +12,6 @@
 #include "tools/instrumental/nmr_plot.h"
 #include "tools/instrumental/nmr_processing.h"
 #include "tools/instrumental/nmr_workspace.h"
-#include "tools/run_functions.h"
 
 namespace {
 

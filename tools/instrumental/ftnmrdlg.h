@@ -92,3 +92,7 @@ private:
     bool WindowCurveShown = false;  // the last apodization window applied is the one to draw
     PictureModel<std::vector<NmrPartDrawing>> m_Plot;
 };
+
+// Opens the tool modally over the parent; answers the modal result, or -1 after "Cannot create
+// dialog box" when the dialog cannot be created.
+int RunFtNmrDialog(plat::Window* parent);

@@ -3,7 +3,6 @@
 #include "tools/instrumental/massirdat_ids.h"
 #include "tools/instrumental/reference_editors.h"
 #include "tools/instrumental/spectra_lists.h"
-#include "tools/run_functions.h"
 
 #include "settings/settings.h"
 

@@ -1,7 +1,7 @@
 // The IR list editor "MASSIRDAT": the IR absorption list of the language (assignment, comment,
 // up to eight wave number ranges) listed by assignment and added, replaced and deleted through
 // the list editor, each range checked and stored lower bound first. Opened by RunIrDataDialog
-// (tools/run_functions.h) from the Spectroscopy dialog.
+// below from the Spectroscopy dialog.
 #pragma once
 #include "framework/generated.h"
 #include "framework/list_editor.h"
@@ -39,3 +39,7 @@ private:
     void OnClearFields();
     ListEditor m_Records;
 };
+
+// Opens the tool modally over the parent; answers the modal result, or -1 after "Cannot create
+// dialog box" when the dialog cannot be created.
+int RunIrDataDialog(plat::Window* parent);

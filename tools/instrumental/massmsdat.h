@@ -1,7 +1,7 @@
 // The MS fragment list editor "MASSMSDAT": the fragments of the language's list (isotope
 // formula, its mass as the formula parser computes it, assignment) listed by formula and added,
 // replaced and deleted through the list editor. Opened by RunMsDataDialog
-// (tools/run_functions.h) from the Spectroscopy dialog.
+// below from the Spectroscopy dialog.
 #pragma once
 #include "framework/generated.h"
 #include "framework/list_editor.h"
@@ -35,3 +35,7 @@ private:
     void OnClearFields();
     ListEditor m_Records;
 };
+
+// Opens the tool modally over the parent; answers the modal result, or -1 after "Cannot create
+// dialog box" when the dialog cannot be created.
+int RunMsDataDialog(plat::Window* parent);

@@ -3,7 +3,6 @@
 #include "tools/instrumental/massnmr_ids.h"
 #include "tools/instrumental/reference_editors.h"
 #include "tools/instrumental/shared.h"
-#include "tools/run_functions.h"
 
 #include "settings/settings.h"
 

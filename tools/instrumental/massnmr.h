@@ -1,7 +1,7 @@
 // The shift list editor "MASSNMR": the H[1] or the C[13] list of the language, chosen by
 // SpectroscopyEditorMode when it opens (assignment, comment, tolerance, up to 45 shifts),
 // listed by assignment and added, replaced and deleted through the list editor. Opened by
-// RunNmrDataDialog (tools/run_functions.h) from the Spectroscopy dialog.
+// RunNmrDataDialog below from the Spectroscopy dialog.
 #pragma once
 #include "framework/generated.h"
 #include "framework/list_editor.h"
@@ -40,3 +40,7 @@ private:
     void OnClearFields();
     ListEditor m_Records;
 };
+
+// Opens the tool modally over the parent; answers the modal result, or -1 after "Cannot create
+// dialog box" when the dialog cannot be created.
+int RunNmrDataDialog(plat::Window* parent);

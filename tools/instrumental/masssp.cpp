@@ -1,11 +1,13 @@
 #include "tools/instrumental/masssp.h"
 
+#include "tools/instrumental/massirdat.h"
+#include "tools/instrumental/massmsdat.h"
+#include "tools/instrumental/massnmr.h"
 #include "tools/instrumental/masssp_ids.h"
 #include "tools/instrumental/reference_editors.h"
 #include "tools/instrumental/shared.h"
 #include "tools/instrumental/spectra_assign.h"
 #include "tools/instrumental/spectra_lists.h"
-#include "tools/run_functions.h"
 
 #include "core/text/number_text.h"
 #include "settings/settings.h"

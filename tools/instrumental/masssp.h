@@ -2,7 +2,7 @@
 // shifts assigned against the reference lists (AssignSpectralData) into a fixed-pitch report;
 // the MS mode, the hit threshold and the LPTV values kept in SpectroscopySettings; named
 // experiments saved in spectral.dat through the list editor; and the buttons that open the
-// editors of the four reference lists. Opened by RunSpectroscopyDialog (tools/run_functions.h).
+// editors of the four reference lists. Opened by RunSpectroscopyDialog below.
 #pragma once
 #include "framework/generated.h"
 #include "framework/list_editor.h"
@@ -55,3 +55,7 @@ private:
     void OnListDblClk();
     ListEditor m_Experiments;
 };
+
+// Opens the tool modally over the parent; answers the modal result, or -1 after "Cannot create
+// dialog box" when the dialog cannot be created.
+int RunSpectroscopyDialog(plat::Window* parent);

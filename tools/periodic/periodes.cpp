@@ -7,7 +7,6 @@
 #include "tools/periodic/persysgr.h"
 #include "tools/periodic/property_cells.h"
 #include "tools/periodic/shared.h"
-#include "tools/run_functions.h"
 
 namespace {
 

@@ -33,3 +33,7 @@ private:
     // The property radio of that id; null for any other id.
     CUserButton* Radio(int id);
 };
+
+// Opens the tool modally over the parent; answers the modal result, or -1 after "Cannot create
+// dialog box" when the dialog cannot be created.
+int RunPeriodicTableDialog(plat::Window* parent);

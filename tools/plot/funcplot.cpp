@@ -7,7 +7,6 @@
 #include "tools/plot/plot_drawing.h"
 #include "tools/plot/plot_layout.h"
 #include "tools/plot/printopt.h"
-#include "tools/run_functions.h"
 
 #include <array>
 #include <string>

@@ -7,7 +7,6 @@
 #include "tools/plot/molecule_elements.h"
 #include "tools/plot/molecule_model.h"
 #include "tools/plot/molview_ids.h"
-#include "tools/run_functions.h"
 
 #include <algorithm>
 

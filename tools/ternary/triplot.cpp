@@ -4,7 +4,6 @@
 #include "framework/service.h"
 #include "platform/services.h"
 #include "settings/settings.h"
-#include "tools/run_functions.h"
 #include "tools/ternary/ternary_data.h"
 #include "tools/ternary/ternary_draw.h"
 #include "tools/ternary/triplot_ids.h"

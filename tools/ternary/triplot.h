@@ -88,3 +88,7 @@ private:
     // The saved diagrams: the list and the file kept in step by Before, After, Replace, Delete.
     ListEditor m_ExperimentList;
 };
+
+// Opens the tool modally over the parent; answers the modal result, or -1 after "Cannot create
+// dialog box" when the dialog cannot be created.
+int RunTernaryPlotDialog(plat::Window* parent);

@@ -450,6 +450,20 @@ TEST_F(ShippedThermoDataTest, EveryHalfReactionIsBalancedAsStoredAndByTheTool) {
     }
 }
 
+// Potentials as the CRC Handbook's electrochemical series gives them (V at 25 °C).
+TEST_F(ShippedThermoDataTest, HalfCellsCarryTheHandbookPotentials) {
+    const std::map<std::string, std::string> handbook = {
+        {"NO3- + 2H+ + e- > NO2 + H2O", "0.775"},  // 0.803 V is the N2O4 couple's
+        {"NO3- + 4H+ + 3e- > NO + 2H2O", "0.957"},
+        {"Fe+3 + e- > Fe+2", "0.771"},
+        {"Ag+ + e- > Ag", "0.7996"},
+        {"Cu+2 + 2e- > Cu", "0.3419"},
+    };
+    std::map<std::string, std::string> shipped;
+    for (const HalfCell& cell : HalfCells()) shipped[cell.reaction] = cell.potential;
+    for (const auto& [reaction, potential] : handbook) EXPECT_EQ(shipped[reaction], potential) << reaction;
+}
+
 // A half reaction turned round as the tool's Turn button does it: sides swapped, sign changed.
 HalfCell Turned(const HalfCell& h) {
     HalfCell t = h;

@@ -8,7 +8,6 @@
 #include "tools/calculators/formelin_ids.h"
 #include "tools/calculators/shared.h"
 #include "tools/database/shared.h"
-#include "tools/run_functions.h"
 
 #include "core/formula/formula.h"
 #include "platform/controls.h"

@@ -15,10 +15,10 @@
 #include "platform/controls.h"
 #include "settings/settings.h"
 #include "tests/kit/kit.h"
+#include "tools/calculators/calculat.h"
 #include "tools/calculators/calculat_engine.h"
 #include "tools/calculators/calculat_ids.h"
 #include "tools/calculators/shared.h"
-#include "tools/run_functions.h"
 
 namespace {
 

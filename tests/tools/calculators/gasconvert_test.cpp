@@ -7,7 +7,6 @@
 #include "tools/calculators/gaseq1.h"
 #include "tools/calculators/gaseq1_ids.h"
 #include "tools/calculators/gaseq1_solve.h"
-#include "tools/run_functions.h"
 
 #include "platform/dialog.h"
 #include "platform/services.h"

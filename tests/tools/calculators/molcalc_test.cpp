@@ -4,16 +4,16 @@
 #include "kit/list_files.h"
 
 #include "core/files/files.h"
-#include "core/records/record_texts.h"
 #include "core/formula/formula.h"
+#include "core/records/record_texts.h"
 #include "settings/settings.h"
 #include "tools/calculators/molcalc.h"
 #include "tools/calculators/molclc2.h"
 #include "tools/calculators/molclc2_ids.h"
+#include "tools/calculators/molekylk.h"
 #include "tools/calculators/molekylk_ids.h"
 #include "tools/calculators/named_formula_files.h"
 #include "tools/calculators/shared.h"
-#include "tools/run_functions.h"
 
 #include "platform/controls.h"
 

@@ -393,6 +393,46 @@ TEST_F(BrowseStoreTest, MissingFilesGiveAStatusAndNoRecord) {
     EXPECT_EQ(result_.status, DatabaseListMissing);
 }
 
+TEST_F(BrowseStoreTest, AStoreGoesIntoTheShownRecordsDatabaseWhereverTheListNowNamesIt) {
+    Show("B2");
+    WriteLines("dats/opendats.dat", {"dats\\second.dat", "dats\\first.dat", "dats\\avslutt.dat", "*"});
+    ASSERT_TRUE(Store(StoreSave, {{FieldName, "NEW"}}).stored);
+    EXPECT_EQ(NamesIn("dats/second.dat"), (Lines{"B1", "B2", "NEW", "B3", "B4"}));
+    EXPECT_EQ(Absolute(), 3);  // numbered as the list now stands
+    EXPECT_EQ(Step(DatabaseStepLast), "A10");
+    EXPECT_EQ(Absolute(), 15);
+
+    // The list no longer names it, or names no database at all: nothing is written.
+    Show("A3");
+    WriteLines("dats/opendats.dat", {"dats\\second.dat", "dats\\avslutt.dat", "*"});
+    const std::string first = ReadRaw("dats/first.dat");
+    auto refused = Store(StoreSave, {{FieldName, "X"}});
+    EXPECT_EQ(refused.status, DatabaseStoreNoRecord);
+    EXPECT_EQ(refused.path, DatabaseListPath);
+    WriteLines("dats/opendats.dat", {"* none", "", "*"});
+    refused = Store(StoreSave, {{FieldName, "X"}});
+    EXPECT_EQ(refused.status, DatabaseListNamesNone);
+    EXPECT_EQ(refused.path, DatabaseListPath);
+    EXPECT_EQ(ReadRaw("dats/first.dat"), first);
+}
+
+TEST_F(BrowseStoreTest, AStoreIntoAFileHoldingTextButNoRecordWritesNothing) {
+    Show("B2");
+    for (const std::string& foreign : {std::string("text\n\nmore"), std::string("\x01\n\r\0\xff", 5)}) {
+        WriteRaw("dats/second.dat", foreign);
+        for (int operation : {StoreSave, StoreOverwrite, StoreDelete}) {
+            const auto refused = Store(operation, {{FieldName, "X"}});
+            EXPECT_EQ(refused.status, DatabaseFileUnreadable) << operation;
+            EXPECT_EQ(refused.fileStatus, FileNoRecords) << operation;
+            EXPECT_EQ(ReadRaw("dats/second.dat"), foreign) << operation;
+        }
+    }
+    // An empty file, or one of empty lines, is a database without records.
+    WriteRaw("dats/second.dat", "\r\n\r\n");
+    EXPECT_TRUE(Store(StoreSave, {{FieldName, "X"}}).stored);
+    EXPECT_EQ(NamesIn("dats/second.dat"), Lines{"X"});
+}
+
 TEST_F(BrowseStoreTest, AMalformedRecordLoadsWithAStatus) {
     Lines lines = NumberedDatabase("B", 2);
     lines.erase(lines.begin() + 50, lines.begin() + RecordLineCount);  // B1 keeps 50 lines

@@ -5,14 +5,14 @@
 #include "kit/kit.h"
 #include "kit/list_files.h"
 
-#include "tools/database/database_fixture.h"
 #include "tools/calculators/shared.h"
+#include "tools/database/database_fixture.h"
 #include "tools/database/datablad.h"
 #include "tools/database/datasheet.h"
+#include "tools/database/kjemik1.h"
 #include "tools/database/kjemik1_ids.h"
 #include "tools/database/plakat.h"
 #include "tools/database/shared.h"
-#include "tools/run_functions.h"
 
 #include "platform/controls.h"
 
@@ -168,6 +168,10 @@ protected:
         Strings texts;
         for (const kit::MessageBoxRecord& box : kit::messageBoxes()) texts.push_back(box.text);
         return texts;
+    }
+    // The text of the last message box, empty when none was shown.
+    static std::string LastBox() {
+        return kit::messageBoxes().empty() ? std::string() : kit::messageBoxes().back().text;
     }
     static bool Begins(const std::string& text, const std::string& head) { return text.rfind(head, 0) == 0; }
 };

@@ -240,6 +240,17 @@ TEST_F(ShippedDatabaseTest, ElementDensitiesAgreeWithASecondSource) {
     }
 }
 
+// Melting points as the handbook each record names gives them: the CRC Handbook (97th
+// edition), tables of physical constants of organic compounds (°C).
+TEST_F(ShippedDatabaseTest, MeltingPointsAreTheHandbookValues) {
+    const std::map<std::string, std::string> handbook = {
+        {"DIKLORMETAN", "-95.0"}, {"ACETON", "-94.7"}, {"ETANOL", "-114.1"}, {"TOLUEN", "-95.0"}};
+    for (const auto& [name, meltingPoint] : handbook) {
+        ASSERT_EQ(Search("sk", "na\\" + name), name);
+        EXPECT_EQ(ChemicalRecord.fields[FieldMeltingPoint], meltingPoint) << name;
+    }
+}
+
 TEST_F(ShippedDatabaseTest, SearchesFindTheirRecord) {
     struct Case {
         const char* command;

@@ -278,3 +278,50 @@ TEST_F(DataSheetWindows, PhraseListsAreEditedAndRewrittenAtOnce) {
         EXPECT_EQ(std::filesystem::file_size(HealthFile), tooLong.size());
     });
 }
+
+TEST_F(DataSheetWindows, APhraseFileAnotherProgramChangedIsNotWrittenOverAndLineBreaksAreRefused) {
+    const char* const RiskFile = "dats/datfiles/fastedit/rsetn.dat";
+    const Strings shipped{"R1 Eksplosiv. ", "R10 Brannfarlig. ", "R36 Irriterer. "};
+    // What another program does to the file while the list shows it, and the edit then tried.
+    struct Case {
+        const char* what;
+        Strings onDisk;
+        int button;
+    };
+    const Case cases[] = {
+        {"added", {"R1 Eksplosiv. ", "R10 Brannfarlig. ", "R36 Irriterer. ", "R45 Kreft. "}, Pid::Remove},
+        {"removed", {"R1 Eksplosiv. ", "R36 Irriterer. "}, Pid::After},
+        {"changed", {"R1 Eksplosiv. ", "R10 Ekstremt brannfarlig. ", "R36 Irriterer. "}, Pid::Before},
+    };
+    Run([&](plat::Dialog& dlg) {
+        Cwm_PLAKATDlg& phrases = OpenPhrases(OpenSheet(dlg));
+        for (const Case& c : cases) {
+            Write(RiskFile, shipped);
+            kit::click(phrases, Pid::Categories[1]);  // read again
+            ASSERT_EQ(kit::listItems(phrases, Pid::Phrases), shipped);
+            Write(RiskFile, c.onDisk);
+            kit::setField(phrases, Pid::NewPhrase, "R50 Giftig. ");
+            kit::selectItem(phrases, Pid::Phrases, 1);
+            kit::click(phrases, c.button);
+            EXPECT_EQ(LastBox(), ListChangedText(LanguageNorwegian)) << c.what;
+            EXPECT_EQ(Read(RiskFile), c.onDisk) << c.what;
+            EXPECT_EQ(kit::listItems(phrases, Pid::Phrases), c.onDisk) << c.what;
+        }
+        // The list read again is edited as the file holds it.
+        kit::selectItem(phrases, Pid::Phrases, 1);
+        ASSERT_TRUE(kit::click(phrases, Pid::After));
+        EXPECT_EQ(Read(RiskFile),
+                  (Strings{"R1 Eksplosiv. ", "R10 Ekstremt brannfarlig. ", "R50 Giftig. ", "R36 Irriterer. "}));
+
+        // A pasted phrase holding a line break would come back as two phrases.
+        const Strings before = Read(RiskFile);
+        for (const char* pasted : {"R51 Skadelig.\nR52 Farlig.", "R51 Skadelig.\r\nR52 Farlig."}) {
+            kit::setField(phrases, Pid::NewPhrase, pasted);
+            kit::selectItem(phrases, Pid::Phrases, 0);
+            kit::click(phrases, Pid::Before);
+            EXPECT_EQ(LastBox(), "LISTETILFØRINGSFEIL\n\nEtt listeelement kan ikke inneholde linjeskift!");
+            EXPECT_EQ(Read(RiskFile), before);
+            EXPECT_EQ(kit::listItems(phrases, Pid::Phrases), before);
+        }
+    });
+}

@@ -6,9 +6,13 @@
 #include "core/text/cp1252.h"
 #include "tools/calculators/formelin.h"
 #include "tools/calculators/formelin_ids.h"
+#include "tools/database/datablad_ids.h"
 #include "tools/database/datasheet_export.h"
 
 #include <sys/stat.h>
+
+#include <fstream>
+#include <iterator>
 
 namespace {
 
@@ -359,18 +363,27 @@ TEST_F(ChemicalDatabase, StoresOverARecordAnotherProgramMovedAreRefusedAndReadAg
         EXPECT_EQ(std::count(names.begin(), names.end(), "ACETON"), 1);
         EXPECT_EQ(std::count(names.begin(), names.end(), "TUNGTVANN"), 1);
 
+        // A refused overwrite reads the record again under what was typed, in the fields and
+        // in the data sheet, which stays on screen.
         insertAtTop("METANOL");
         before = Read(First);
+        ASSERT_TRUE(kit::click(dlg, Kid::DataSheet));
+        ASSERT_NE(DataSheetWindow, nullptr);
+        plat::Window& sheet = *DataSheetWindow;
+        kit::setField(sheet, DatabladId::Sections[0], "typed sheet");
         kit::setField(dlg, Kid::Name, "typed");
         kit::click(dlg, Kid::Overwrite);
-        EXPECT_EQ(Boxes().back(), RecordChangedText(LanguageNorwegian, path));
+        EXPECT_EQ(Boxes().back(), RecordChangedTypingKeptText(LanguageNorwegian, path));
         EXPECT_EQ(Read(First), before);
-        EXPECT_EQ(Shown(dlg), "TUNGTVANN 4/4");
+        EXPECT_EQ(Shown(dlg), "typed 4/4");
+        EXPECT_EQ(kit::field(dlg, Kid::Formula), "D2O");
+        EXPECT_EQ(kit::field(sheet, DatabladId::Sections[0]), "typed sheet");
 
-        // Now the shown record is the one changed.
-        kit::setField(dlg, Kid::Name, "typed");
+        // The next overwrite stores it over the record where the file now holds it.
         ASSERT_TRUE(kit::click(dlg, Kid::Overwrite));
         EXPECT_EQ(NamesIn(First), (Strings{"METANOL", "ACETON", "VANN", "TYPED", "ETANOL"}));
+        EXPECT_EQ(LineOf(First, 4, FieldDataSheet), "typed sheet||||||||||");
+        EXPECT_EQ(LineOf(First, 4, FieldHealthCode), "Xi");
         kit::answerNextMessageBox(plat::ResultYes);
         kit::click(dlg, Kid::Delete);
         EXPECT_EQ(NamesIn(First), (Strings{"METANOL", "ACETON", "VANN", "ETANOL"}));
@@ -398,7 +411,7 @@ TEST_F(ChemicalDatabase, FilesThatCannotBeReadAreNamed) {
         // A store into it says that the file was not read, not that it was not written.
         kit::setField(dlg, Kid::Name, "NY");
         kit::click(dlg, Kid::Save);
-        EXPECT_EQ(Boxes().back(), notRead);
+        EXPECT_EQ(Boxes().back(), notRead + NothingChangedText(LanguageNorwegian));
         EXPECT_FALSE(TextFileExists(Second));
     });
     std::filesystem::remove("dats/opendats.dat");
@@ -410,7 +423,100 @@ TEST_F(ChemicalDatabase, FilesThatCannotBeReadAreNamed) {
         kit::setField(dlg, Kid::Name, "NY");
         kit::click(dlg, Kid::Save);
         EXPECT_EQ(Boxes().back(),
-                  FileReadErrorText(LanguageNorwegian, "dats\\opendats.dat", FileReadError, DataFileSizeLimit));
+                  FileReadErrorText(LanguageNorwegian, "dats\\opendats.dat", FileReadError, DataFileSizeLimit) +
+                      NothingChangedText(LanguageNorwegian));
+    });
+}
+
+TEST_F(ChemicalDatabase, AFileInTheDatabasesPlaceThatHoldsNoRecordIsNotWritten) {
+    auto bytesOf = [](const std::string& path) {
+        std::ifstream in(path, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    };
+    const std::string notDatabase =
+        FileReadErrorText(LanguageNorwegian, "dats\\database\\first.dat", FileNoRecords, DatabaseFileSizeLimit) +
+        NothingChangedText(LanguageNorwegian);
+    // A text, and binary data whose lone LF and CR bytes a rewrite would make CR LF.
+    const std::string foreign[] = {"notes\nabout water\n", std::string("FID\0\x01\n\x7f\r\x80\x02\n\r\xff", 13)};
+    for (const std::string& bytes : foreign) {
+        WriteFixture();
+        Run([&](plat::Dialog& dlg) {
+            ASSERT_EQ(Shown(dlg), "VANN 1/1");
+            { std::ofstream(First, std::ios::binary) << bytes; }
+            for (int button : {Kid::Save, Kid::Overwrite}) {
+                kit::setField(dlg, Kid::Name, "NY");
+                kit::click(dlg, button);
+                EXPECT_EQ(LastBox(), notDatabase) << button;
+                EXPECT_EQ(bytesOf(First), bytes) << button;
+                EXPECT_EQ(kit::field(dlg, Kid::Name), "NY");
+            }
+        });
+    }
+}
+
+TEST_F(ChemicalDatabase, ASaveAfterAnotherProgramReorderedTheListGoesIntoTheShownRecordsDatabase) {
+    Run([&](plat::Dialog& dlg) {
+        ASSERT_TRUE(kit::click(dlg, Kid::NextFile));
+        ASSERT_EQ(Shown(dlg), "NATRIUMKLORID 4/1");
+        Write("dats/opendats.dat", {"* databaser", "dats\\database\\second.dat", "dats\\database\\first.dat",
+                                    "dats\\database\\avslutt.dat", "*"});
+        kit::answerNextMessageBox(plat::ResultNo);
+        kit::click(dlg, Kid::NewRecord);
+        kit::setField(dlg, Kid::Name, "NY");
+        ASSERT_TRUE(kit::click(dlg, Kid::Save));
+        EXPECT_EQ(NamesIn(Second), (Strings{"NATRIUMKLORID", "NY", "SALPETERSYRE"}));
+        EXPECT_EQ(NamesIn(First), (Strings{"VANN", "TUNGTVANN", "ETANOL"}));
+        // Numbered as the list now stands.
+        EXPECT_EQ(Shown(dlg), "NY 2/2");
+        kit::click(dlg, Kid::Next);
+        kit::click(dlg, Kid::Next);
+        EXPECT_EQ(Shown(dlg), "VANN 4/1");
+        kit::click(dlg, Kid::Previous);
+        EXPECT_EQ(Shown(dlg), "SALPETERSYRE 3/3");
+
+        // The list no longer names the shown record's database: nothing is saved, the typing
+        // stays over the first record, and the next save stores it there.
+        Write("dats/opendats.dat", {"dats\\database\\first.dat", "dats\\database\\avslutt.dat", "*"});
+        kit::answerNextMessageBox(plat::ResultNo);
+        kit::click(dlg, Kid::NewRecord);
+        kit::setField(dlg, Kid::Name, "NY2");
+        kit::click(dlg, Kid::Save);
+        EXPECT_EQ(LastBox(), RecordChangedTypingKeptText(LanguageNorwegian, "dats\\opendats.dat"));
+        EXPECT_EQ(NamesIn(Second), (Strings{"NATRIUMKLORID", "NY", "SALPETERSYRE"}));
+        EXPECT_EQ(Shown(dlg), "NY2 1/1");
+        ASSERT_TRUE(kit::click(dlg, Kid::Save));
+        EXPECT_EQ(NamesIn(First), (Strings{"VANN", "NY2", "TUNGTVANN", "ETANOL"}));
+    });
+}
+
+TEST_F(ChemicalDatabase, DeleteOfANewRecordNotYetSavedDiscardsTheFormAndDeletesNothing) {
+    Run([&](plat::Dialog& dlg) {
+        kit::click(dlg, Kid::Next);
+        ASSERT_EQ(Shown(dlg), "TUNGTVANN 2/2");
+        kit::answerNextMessageBox(plat::ResultYes);
+        kit::click(dlg, Kid::NewRecord);
+        kit::setField(dlg, Kid::Name, "NY");
+        kit::answerNextMessageBox(plat::ResultYes);
+        kit::click(dlg, Kid::Delete);
+        EXPECT_EQ(LastBox(), "SLETTING AV POST\n\nVil du virkelig slette denne posten?");
+        EXPECT_EQ(NamesIn(First), (Strings{"VANN", "TUNGTVANN", "ETANOL"}));
+        // The stored record shown again, with its own codes; now Delete deletes it.
+        EXPECT_EQ(Shown(dlg), "TUNGTVANN 2/2");
+        EXPECT_EQ(HazardSymbolCodes.health, "Xi");
+        kit::answerNextMessageBox(plat::ResultYes);
+        kit::click(dlg, Kid::Delete);
+        EXPECT_EQ(NamesIn(First), (Strings{"VANN", "ETANOL"}));
+    });
+}
+
+TEST_F(ChemicalDatabase, ASaveWhenTheListNamesNoDatabaseSaysSo) {
+    Write("dats/opendats.dat", {"* databaser", "", "*"});
+    Run([&](plat::Dialog& dlg) {
+        kit::setField(dlg, Kid::Name, "NY");
+        kit::click(dlg, Kid::Save);
+        EXPECT_EQ(LastBox(),
+                  "INGEN DATABASE\n\nListefilen dats\\opendats.dat nevner ingen databasefil.\nIngenting er lagret.");
+        EXPECT_EQ(kit::field(dlg, Kid::Name), "NY");
     });
 }
 

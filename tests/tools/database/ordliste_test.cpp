@@ -7,7 +7,6 @@
 
 #include "tools/database/ordliste.h"
 #include "tools/database/ordliste_ids.h"
-#include "tools/run_functions.h"
 
 #include "core/records/records.h"
 #include "core/text/cp1252.h"

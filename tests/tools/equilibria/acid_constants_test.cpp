@@ -5,8 +5,8 @@
 #include "kit/kit.h"
 #include "kit/list_files.h"
 
+#include "tools/equilibria/syrekons.h"
 #include "tools/equilibria/syrekons_ids.h"
-#include "tools/run_functions.h"
 
 #include "tools/equilibria/equilibrium_records.h"
 #include "tools/equilibria/equilibrium_texts.h"

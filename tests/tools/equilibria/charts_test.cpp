@@ -5,12 +5,13 @@
 #include "kit/kit.h"
 #include "kit/list_files.h"
 
+#include "tools/equilibria/indikato.h"
 #include "tools/equilibria/indikato_ids.h"
+#include "tools/equilibria/solchart.h"
 #include "tools/equilibria/solchart_ids.h"
 #include "tools/equilibria/solubility_chart.h"
 #include "tools/equilibria/uorg1.h"
 #include "tools/equilibria/uorg1_ids.h"
-#include "tools/run_functions.h"
 
 #include "platform/controls.h"
 #include "platform/gdi.h"

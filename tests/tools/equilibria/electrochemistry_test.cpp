@@ -8,9 +8,9 @@
 #include "kit/list_files.h"
 
 #include "tools/calculators/shared.h"
+#include "tools/equilibria/redoks.h"
 #include "tools/equilibria/redoks_ids.h"
 #include "tools/equilibria/redoxdat_ids.h"
-#include "tools/run_functions.h"
 
 #include "core/files/files.h"
 #include "platform/controls.h"

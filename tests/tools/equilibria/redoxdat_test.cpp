@@ -7,8 +7,8 @@
 #include "kit/list_files.h"
 
 #include "tools/calculators/shared.h"
+#include "tools/equilibria/redoxdat.h"
 #include "tools/equilibria/redoxdat_ids.h"
-#include "tools/run_functions.h"
 
 #include "core/records/records.h"
 #include "platform/controls.h"

@@ -3,9 +3,10 @@
 // each input empties, salts looked up in solprod.dat, and the editor's checks before a store.
 #include "equilibrium_tool_test.h"
 
+#include "tools/equilibria/soludata.h"
 #include "tools/equilibria/soludata_ids.h"
+#include "tools/equilibria/soluprod.h"
 #include "tools/equilibria/soluprod_ids.h"
-#include "tools/run_functions.h"
 
 #include "tools/equilibria/equilibrium_records.h"
 #include "tools/equilibria/equilibrium_texts.h"

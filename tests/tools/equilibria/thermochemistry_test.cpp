@@ -8,8 +8,8 @@
 
 #include "tools/calculators/shared.h"
 #include "tools/equilibria/termodat_ids.h"
+#include "tools/equilibria/termodyn.h"
 #include "tools/equilibria/termodyn_ids.h"
-#include "tools/run_functions.h"
 
 #include "core/files/files.h"
 #include "core/formula/formula.h"

@@ -5,8 +5,8 @@
 #include "kit/kit.h"
 #include "kit/list_files.h"
 
+#include "tools/equilibria/termodat.h"
 #include "tools/equilibria/termodat_ids.h"
-#include "tools/run_functions.h"
 
 #include "core/records/records.h"
 #include "platform/controls.h"

@@ -4,9 +4,9 @@
 // the formula list following its changes; the English texts and the template.
 #include "equilibrium_tool_test.h"
 
+#include "tools/equilibria/syrebase.h"
 #include "tools/equilibria/syrebase_ids.h"
 #include "tools/equilibria/syrekons_ids.h"
-#include "tools/run_functions.h"
 
 #include "tools/equilibria/equilibrium_texts.h"
 #include "core/records/records.h"

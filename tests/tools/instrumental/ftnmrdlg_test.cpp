@@ -17,7 +17,6 @@
 #include "settings/settings.h"
 #include "tools/instrumental/nmr_fixtures.h"
 #include "tools/instrumental/nmr_workspace.h"
-#include "tools/run_functions.h"
 
 namespace {
 

@@ -6,10 +6,10 @@
 #include "kit/list_files.h"
 #include "tools/instrumental/spectroscopy_fixtures.h"
 
+#include "tools/instrumental/masssp.h"
 #include "tools/instrumental/masssp_ids.h"
 #include "tools/instrumental/shared.h"
 #include "tools/instrumental/spectra_assign.h"
-#include "tools/run_functions.h"
 
 #include "core/records/records.h"
 #include "platform/controls.h"

@@ -6,11 +6,13 @@
 #include "kit/list_files.h"
 #include "tools/instrumental/spectroscopy_fixtures.h"
 
+#include "tools/instrumental/massirdat.h"
 #include "tools/instrumental/massirdat_ids.h"
+#include "tools/instrumental/massmsdat.h"
 #include "tools/instrumental/massmsdat_ids.h"
+#include "tools/instrumental/massnmr.h"
 #include "tools/instrumental/massnmr_ids.h"
 #include "tools/instrumental/shared.h"
-#include "tools/run_functions.h"
 
 #include "core/records/records.h"
 #include "settings/settings.h"

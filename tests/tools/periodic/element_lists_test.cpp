@@ -299,13 +299,13 @@ TEST_F(ShippedLists, HandbookFactsOfTheUnstableIsotopesAndDecayChains) {
         const char* halfLife;
         std::vector<std::pair<std::string, double>> branches;
     } cases[] = {
-        {11, "Na-24", "14.96 h", {{"b-", 100}}},               // hours, not seconds
-        {11, "Na-22", "2.6 y", {{"b+", 90.3}, {"EC", 9.7}}},   // not both at 100%
-        {55, "Cs-134", "2.063 y", {{"b-", 99.9997}, {"EC", 0.0003}}},
-        {13, "Al-26", "7.17E5 y", {{"b+", 82}, {"EC", 18}}},
-        {27, "Co-58", "70.86 d", {{"EC", 85.1}, {"b+", 14.9}}},
-        {37, "Rb-84", "32.77 d", {{"EC", 96.2}, {"b-", 3.8}}},
-        {96, "Cm-244", "18.09 y", {{"a", 100}}},
+        {11, "Na-24", "14.9560 h", {{"b-", 100}}},                 // hours, not seconds
+        {11, "Na-22", "2.6019 y", {{"b+", 90.57}, {"EC", 9.43}}},  // not both at 100%
+        {55, "Cs-134", "2.0650 y", {{"b-", 100}, {"EC", 0.0003}}},
+        {13, "Al-26", "7.17E5 y", {{"EC/b+", 100}}},  // capture and positron decay together
+        {27, "Co-58", "70.844 d", {{"EC", 85.21}, {"b+", 14.79}}},
+        {37, "Rb-84", "32.82 d", {{"EC/b+", 96.1}, {"b-", 3.9}}},
+        {96, "Cm-244", "18.11 y", {{"a", 100}, {"SF", 1.37E-4}}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.isotope);

@@ -1,11 +1,10 @@
 // The periodic table window: cell texts, missing values, English texts, the remembered property
 // and the hand-over of a clicked element.
-#include "tools/periodic/egenskap.h"
 #include "tools/periodic/periodes.h"
+#include "tools/periodic/egenskap.h"
 #include "tools/periodic/periodes_ids.h"
 #include "tools/periodic/property_cells.h"
 #include "tools/periodic/shared.h"
-#include "tools/run_functions.h"
 
 #include "core/elements/elements.h"
 #include "platform/controls.h"

@@ -12,6 +12,8 @@
 #include "tools/periodic/element_properties.h"
 #include "tools/periodic/shared.h"
 
+#include "properties_window.h"
+
 #include <QImage>
 
 #include <algorithm>
@@ -24,39 +26,7 @@ namespace {
 
 namespace Id = EgenskaperId;
 
-// The window is owned by a frame that stands for the periodic table.
-class PropertiesWindow : public kit::GuiTest {
-protected:
-    void SetUp() override {
-        kit::GuiTest::SetUp();
-        copyFixture("dats/datfiles/atomdef", "dats/datfiles/atomdef");
-        LanguageCode = LanguageNorwegian;
-        ElementListMode = 0;
-        SelectedElementZ = 0;
-        ASSERT_TRUE(table.create("PERIODESYSTEMET", "NONAME"));
-    }
-    void TearDown() override {
-        if (table.exists()) table.destroy();
-        kit::processEvents();
-        EXPECT_EQ(ElementPropertiesWindow, nullptr);
-        LanguageCode = LanguageNorwegian;
-        ElementListMode = 0;
-        SelectedElementZ = 0;
-        kit::GuiTest::TearDown();
-    }
-    // What an element button of the table does.
-    Cwm_EgenskaperDlg* Click(int z) {
-        SelectedElementZ = z;
-        return ShowElementPropertiesDialog(&table);
-    }
-    static std::vector<int> CheckedRadios(plat::Window& w) {
-        std::vector<int> ids;
-        for (int id = Id::FirstModeRadio; id <= Id::LastModeRadio; ++id)
-            if (kit::buttonState(w, id) & plat::ButtonChecked) ids.push_back(id);
-        return ids;
-    }
-    plat::FrameWindow table;
-};
+using properties_window::PropertiesWindow;
 
 struct FieldCase {
     int z;

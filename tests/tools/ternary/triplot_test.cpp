@@ -10,9 +10,8 @@
 #include "platform/controls.h"
 #include "platform/services.h"
 #include "settings/settings.h"
-#include "tools/run_functions.h"
-#include "tools/ternary/ternary_experiment.h"
 #include "tools/ternary/ternary_draw.h"
+#include "tools/ternary/ternary_experiment.h"
 #include "tools/ternary/ternary_geometry.h"
 
 #include "kit/kit.h"

@@ -1,5 +1,6 @@
 // Control ids of the client panel's template "CLIENT": the logo, the title, and each tool's
-// picture button with its label.
+// picture button with its label. The tools' rows (tool_table.h) name their buttons by these ids;
+// the panel itself (shell/client_panel.cpp) lays out the labels.
 #pragma once
 
 namespace ClientId {
