@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Makes the manual's pictures: every worked example of dats/help is run through its tool by the
 # test kit, and the tool's window is saved as the picture the example names (img/*.png), in
-# both languages. Run it after changing a tool's look or an example; commit the pictures.
+# both languages. The test command compares each shipped picture with the window, so run this
+# after changing a tool's look or an example, and commit the pictures.
 set -euo pipefail
 src="$(cd "$(dirname "$0")/.." && pwd)"
 cd "$src"

@@ -15,8 +15,16 @@
 //                     picture the window paints and answers clicks on itself),
 //   data-colour="id"  the colour the element names at the point data-at="x,y" of that control
 //                     (one of the sixteen colours of the program's pictures, named as kColours).
-// With VORNAT_HELP_PICTURES set to the manual's folder, an example with data-picture="img/x.png"
-// saves its window there after its steps (scripts/help_pictures.sh).
+//   data-rounds="id"  a number the field shows, rounded to the digits the element gives it
+//                     (a reading in the prose: "the pH is 2.88").
+// Every other number in an example's words sits in an element marked data-given: an input said
+// again, a constant, a count, the reader's own arithmetic. Any other data- attribute, a marker
+// outside an example, an example without class or template is an error, and each page declares
+// how many examples it holds (<meta name="examples" content="N"/>), the same in both languages,
+// so no example and no check goes missing unnoticed.
+// An example with data-picture="img/x.png" compares its window after its steps with that picture,
+// pixel for pixel; with VORNAT_HELP_PICTURES set to the manual's folder it saves the window there
+// instead (scripts/help_pictures.sh).
 #include "kit/kit.h"
 
 #include "shell/client_panel.h"
@@ -32,9 +40,11 @@
 
 #include <QFile>
 #include <QImage>
+#include <QRegularExpression>
 #include <QWidget>
 #include <QXmlStreamReader>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
@@ -142,7 +152,7 @@ std::string colourName(QRgb pixel, const std::string& language) {
 
 // What a page holds that the tests check.
 struct Step {
-    std::string kind;  // set, click, select, double, field, key, press, colour
+    std::string kind;  // set, click, select, double, field, key, press, colour, rounds
     int id = 0;
     std::string text;  // 1252
     int x = 0, y = 0;  // data-at, of press and colour
@@ -153,10 +163,37 @@ struct Example {
 };
 struct Page {
     std::string error;
-    std::vector<std::string> links;  // href and src values
-    std::set<std::string> anchors;   // id values
+    std::vector<std::string> problems;  // markers the tests would otherwise pass over
+    int declared = -1;                  // <meta name="examples" content="N"/>, -1 when missing
+    std::vector<std::string> links;     // href and src values
+    std::set<std::string> anchors;      // id values
+    std::vector<std::string> sections;  // the id of each h2 and h3, in order ("" when it has none)
     std::vector<Example> examples;
 };
+
+// The markers an example's elements may carry; any other data- attribute is a slip.
+const char* const kStepMarkers[] = {"set", "click", "select", "double", "field", "key", "press", "colour", "rounds"};
+const char* const kOtherMarkers[] = {"data-template", "data-picture", "data-at", "data-given"};
+
+// The numbers a text holds: digit runs not glued to a letter (C3H8 and Fe3+ hold none), with
+// their decimals (after a point, or a comma in Norwegian).
+QStringList numbersIn(const QString& text) {
+    QStringList numbers;
+    for (int i = 0; i < text.size(); ++i) {
+        if (!text[i].isDigit()) continue;
+        if (i > 0 && (text[i - 1].isLetter() || text[i - 1] == '[')) {
+            while (i < text.size() && text[i].isDigit()) ++i;
+            continue;
+        }
+        int j = i;
+        while (j < text.size() && (text[j].isDigit() || ((text[j] == '.' || text[j] == ',') && j + 1 < text.size() &&
+                                                         text[j + 1].isDigit())))
+            ++j;
+        numbers << text.mid(i, j - i);
+        i = j;
+    }
+    return numbers;
+}
 
 Page readPage(const fs::path& file) {
     Page page;
@@ -167,27 +204,69 @@ Page readPage(const fs::path& file) {
     }
     QXmlStreamReader xml(&f);
     int exampleDepth = -1, depth = 0;
+    // Numbers in an example's own words must be checked (a step or data-rounds) or marked as no
+    // output of the tool (data-given); sub- and superscripts (H<sub>2</sub>O, dm<sup>3</sup>) are not numbers.
+    int freeDepth = -1;
     while (!xml.atEnd()) {
         xml.readNext();
         if (xml.isEndElement()) {
+            if (depth == freeDepth) freeDepth = -1;
             if (--depth == exampleDepth) exampleDepth = -1;
+            continue;
+        }
+        if (xml.isCharacters() && exampleDepth >= 0 && freeDepth < 0) {
+            for (const QString& n : numbersIn(xml.text().toString()))
+                page.problems.push_back("line " + std::to_string(xml.lineNumber()) + ": the number " + n.toStdString() +
+                                        " is neither checked nor marked data-given");
             continue;
         }
         if (!xml.isStartElement()) continue;
         ++depth;
         const QXmlStreamAttributes a = xml.attributes();
+        const std::string where = "line " + std::to_string(xml.lineNumber()) + ": ";
+        if (xml.name() == QLatin1String("meta") && a.value("name") == QLatin1String("examples")) {
+            bool ok = false;
+            page.declared = a.value("content").toInt(&ok);
+            if (!ok) page.problems.push_back(where + "the examples' count is no number");
+        }
         for (const char* name : {"href", "src"})
             if (a.hasAttribute(name)) page.links.push_back(a.value(name).toString().toStdString());
         if (a.hasAttribute("id")) page.anchors.insert(a.value("id").toString().toStdString());
-        if (a.value("class").toString().split(' ').contains("example")) {
+        if (xml.name() == QLatin1String("h2") || xml.name() == QLatin1String("h3"))
+            page.sections.push_back(a.value("id").toString().toStdString());
+        for (const QXmlStreamAttribute& attr : a) {
+            const QString name = attr.qualifiedName().toString();
+            if (!name.startsWith("data-")) continue;
+            bool known = std::any_of(std::begin(kOtherMarkers), std::end(kOtherMarkers),
+                                     [&](const char* m) { return name == m; }) ||
+                         std::any_of(std::begin(kStepMarkers), std::end(kStepMarkers),
+                                     [&](const char* m) { return name == QString("data-") + m; });
+            if (!known) page.problems.push_back(where + "unknown marker " + name.toStdString());
+        }
+        const bool isExample = a.value("class").toString().split(' ').contains("example");
+        if (isExample != a.hasAttribute("data-template"))
+            page.problems.push_back(where + "an example needs both class=\"example\" and data-template");
+        if (isExample) {
+            if (exampleDepth >= 0) page.problems.push_back(where + "an example inside an example");
             page.examples.push_back({a.value("data-template").toString().toStdString(),
                                      a.value("data-picture").toString().toStdString(),
                                      {}});
             exampleDepth = depth - 1;
             continue;
         }
-        if (exampleDepth < 0) continue;
-        for (const char* kind : {"set", "click", "select", "double", "field", "key", "press", "colour"}) {
+        bool marker = false;
+        for (const QXmlStreamAttribute& attr : a)
+            if (attr.qualifiedName() != QLatin1String("data-template") &&
+                attr.qualifiedName().startsWith(QLatin1String("data-")))
+                marker = true;
+        if (exampleDepth < 0) {
+            if (marker) page.problems.push_back(where + "a marker outside an example");
+            continue;
+        }
+        // A button's label (data-click, data-press) names it; the other markers check their text.
+        if (freeDepth < 0 && (xml.name() == QLatin1String("sub") || xml.name() == QLatin1String("sup") || marker))
+            freeDepth = depth;
+        for (const char* kind : kStepMarkers) {
             const QString attr = QString("data-") + kind;
             if (!a.hasAttribute(attr)) continue;
             Step step{kind, a.value(attr).toInt(), {}};
@@ -196,6 +275,7 @@ Page readPage(const fs::path& file) {
             const bool hasText = step.kind != "click" && step.kind != "press";
             if (hasText) {
                 step.text = Utf8ToCp1252(xml.readElementText(QXmlStreamReader::IncludeChildElements).toStdString());
+                if (freeDepth == depth) freeDepth = -1;
                 --depth;  // readElementText consumed the end of the element
             }
             page.examples.back().steps.push_back(step);
@@ -205,6 +285,34 @@ Page readPage(const fs::path& file) {
     if (xml.hasError())
         page.error = "line " + std::to_string(xml.lineNumber()) + ": " + xml.errorString().toStdString();
     return page;
+}
+
+// Whether a number the page writes (1252: a decimal point or comma, maybe a power of ten as in
+// 2.65E-4) is one of the numbers a field shows, rounded to the digits the page gives it.
+bool roundsFrom(const std::string& written, const std::string& field) {
+    QString w = QString::fromStdString(written).trimmed().replace(',', '.');
+    const int e = int(w.indexOf('E', 0, Qt::CaseInsensitive));
+    const QString mantissa = e < 0 ? w : w.left(e);
+    bool ok = false;
+    const double value = w.toDouble(&ok);
+    if (!ok) return false;
+    const int point = int(mantissa.indexOf('.'));
+    const int decimals = point < 0 ? 0 : int(mantissa.size()) - point - 1;
+    const QString shown = QString::fromStdString(field);
+    for (int i = 0; i < shown.size(); ++i) {
+        if (!shown[i].isDigit() || (i > 0 && (shown[i - 1].isDigit() || shown[i - 1] == '.'))) continue;
+        int j = i;
+        while (j < shown.size() && (shown[j].isDigit() || shown[j] == '.' || shown[j].toLower() == 'e' ||
+                                    ((shown[j] == '-' || shown[j] == '+') && j > i && shown[j - 1].toLower() == 'e')))
+            ++j;
+        QString token = shown.mid(i, j - i);
+        while (!token.isEmpty() && !token.back().isDigit()) token.chop(1);
+        bool number = false;
+        const double v = (i > 0 && shown[i - 1] == '-' ? -1 : 1) * token.toDouble(&number);
+        if (number && QString::number(v, e < 0 ? 'f' : 'e', decimals).toDouble() == value) return true;
+        i = j;
+    }
+    return false;
 }
 
 // A field's text as the page writes it: LF line ends, no blanks at line ends, none at the end.
@@ -337,23 +445,44 @@ TEST_F(Manual, EveryPageIsWellFormedAndEveryLinkAndPictureResolves) {
         for (const auto& [name, page] : read) {
             const std::string where = std::string(language) + "/" + name;
             EXPECT_EQ(page.error, "") << where;
+            for (const std::string& problem : page.problems) ADD_FAILURE() << where << ": " << problem;
+            EXPECT_EQ(page.declared, int(page.examples.size()))
+                << where << ": the examples the page declares (<meta name=\"examples\" content=\"N\"/>)";
             for (const std::string& link : page.links) {
                 EXPECT_EQ(link.find(':'), std::string::npos) << where << ": " << link << " leaves the manual";
                 const std::string file = link.substr(0, link.find('#'));
                 const std::string anchor = link.find('#') == std::string::npos ? "" : link.substr(link.find('#') + 1);
                 const std::string target = file.empty() ? name : file;
-                EXPECT_TRUE(fs::is_regular_file(kManual / language / file)) << where << ": " << link;
+                EXPECT_TRUE(fs::is_regular_file(kManual / language / target)) << where << ": " << link;
                 if (!anchor.empty() && read.count(target)) {
                     EXPECT_TRUE(read[target].anchors.count(anchor)) << where << ": " << link;
                 }
             }
         }
     }
-    // The same pages in both languages.
+    // The same pages in both languages, with the same examples and the same section anchors
+    // (F1 in a window may land on its section) in the same order.
     std::vector<std::string> names[2];
     for (int i = 0; i < 2; ++i)
         for (const fs::path& p : pagesOf(kLanguages[i])) names[i].push_back(p.filename().string());
     EXPECT_EQ(names[0], names[1]);
+    for (const std::string& name : names[0]) {
+        std::vector<std::string> examples[2], sections[2];
+        int declared[2];
+        for (int i = 0; i < 2; ++i) {
+            const Page page = readPage(kManual / kLanguages[i] / name);
+            declared[i] = page.declared;
+            for (const Example& ex : page.examples) examples[i].push_back(ex.templateName + " " + ex.picture);
+            sections[i] = page.sections;
+        }
+        EXPECT_EQ(declared[0], declared[1]) << name;
+        EXPECT_EQ(examples[0], examples[1]) << name;
+        EXPECT_EQ(sections[0], sections[1]) << name;
+        for (const std::string& id : sections[0]) {
+            EXPECT_TRUE(QRegularExpression("^[a-z0-9-]+$").match(QString::fromStdString(id)).hasMatch())
+                << name << ": a section without a short lowercase anchor: \"" << id << "\"";
+        }
+    }
 }
 
 TEST_F(Manual, EveryToolAndListEditorHasItsPageInBothLanguages) {
@@ -382,6 +511,10 @@ TEST_F(Manual, EveryWorkedExampleShowsTheNumbersItsToolGives) {
                 ++examples;
                 const std::string where =
                     std::string(language) + "/" + file.filename().string() + " " + ex.templateName;
+                // Each example starts from the shipped settings, as a user does, whatever an
+                // earlier example left in the tools' kept values (the Calculator's number of points).
+                ASSERT_EQ(ReadSettingsFile(), FileOk);
+                setLanguage(language);
                 const ToolRow* tool = FindProgramWindow(ex.templateName);
                 ASSERT_TRUE(tool && tool->run) << where << ": no such tool";
                 bool ran = false;
@@ -412,13 +545,28 @@ TEST_F(Manual, EveryWorkedExampleShowsTheNumbersItsToolGives) {
                                 EXPECT_EQ(colourName(kit::capture(d).pixel(r.left + s.x, r.top + s.y), language),
                                           s.text)
                                     << at;
+                        } else if (s.kind == "rounds") {
+                            EXPECT_TRUE(roundsFrom(s.text, kit::field(d, s.id)))
+                                << at << ": " << s.text << " is no rounding of what the field shows:\n"
+                                << kit::field(d, s.id);
                         } else {
                             EXPECT_EQ(comparable(kit::field(d, s.id)), comparable(s.text)) << at;
                         }
                     }
-                    if (pictures && !ex.picture.empty()) {
+                    if (ex.picture.empty()) return;
+                    const QImage window = kit::capture(d);
+                    const fs::path shipped = kManual / language / ex.picture;
+                    if (pictures) {
                         const fs::path out = fs::path(pictures) / language / ex.picture;
-                        EXPECT_TRUE(kit::capture(d).save(QString::fromStdString(out.string()))) << out;
+                        EXPECT_TRUE(window.save(QString::fromStdString(out.string()))) << out;
+                    } else {
+                        // The offscreen capture is the same pixel for pixel from run to run, so
+                        // any difference is a picture left behind by a change of its window.
+                        const QImage picture =
+                            QImage(QString::fromStdString(shipped.string())).convertToFormat(QImage::Format_RGB32);
+                        EXPECT_TRUE(picture == window)
+                            << where << ": " << ex.picture
+                            << " is not what the window shows now; scripts/help_pictures.sh makes it anew";
                     }
                 });
                 tool->run(nullptr);

@@ -554,5 +554,7 @@ void Cwm_KjemikaliedatabaseDlg::OnNumberCheck(int id) {
 }
 
 int RunChemicalDatabaseDialog(plat::Window* parent) {
-    return RunModalDialog<Cwm_KjemikaliedatabaseDlg>("KJEMIKALIEDATABASE", parent);
+    const int answer = RunModalDialog<Cwm_KjemikaliedatabaseDlg>("KJEMIKALIEDATABASE", parent);
+    ReleaseDatabaseFiles();  // the database files are kept only while the dialog is open
+    return answer;
 }

@@ -209,3 +209,29 @@ TEST_F(DatabaseTest, NameListSkipsTheClosingDatabaseAndEmptyNames) {
     EXPECT_EQ(names[0], "ETANOL");
     EXPECT_EQ(names[1], std::string(RecordNameLimit, 'N'));
 }
+
+// A store trusts a kept image only after comparing the record it concerns with the file's bytes:
+// a change to that record is found even where nothing else tells of it, and a file not in the
+// program's own form (LF line ends) is never taken to match.
+TEST_F(DatabaseTest, ARecordIsComparedWithTheBytesOfTheFile) {
+    const Lines lines = NumberedDatabase("A", 3);
+    WriteLines("db.dat", lines);
+    DatabaseFileImage image;
+    ASSERT_EQ(ReadDatabaseFile("db.dat", image), FileOk);
+    for (int r = 1; r <= 3; ++r) EXPECT_TRUE(DatabaseRecordOnDisk("db.dat", image, r)) << r;
+    EXPECT_FALSE(DatabaseRecordOnDisk("db.dat", image, 4));
+
+    Lines changed = lines;
+    changed[RecordLineCount + FieldMeltingPoint - 1] = "7";  // A2's "2", the same size
+    WriteLines("db.dat", changed);
+    EXPECT_TRUE(DatabaseRecordOnDisk("db.dat", image, 1));
+    EXPECT_FALSE(DatabaseRecordOnDisk("db.dat", image, 2));
+    EXPECT_TRUE(DatabaseRecordOnDisk("db.dat", image, 3));
+
+    std::string plain;
+    for (const std::string& l : lines) plain += l + "\n";
+    WriteRaw("db.dat", plain);
+    EXPECT_FALSE(DatabaseRecordOnDisk("db.dat", image, 2));
+    WriteRaw("db.dat", "");
+    EXPECT_FALSE(DatabaseRecordOnDisk("db.dat", image, 1));
+}

@@ -71,6 +71,7 @@ protected:
     }
     void TearDown() override {
         LanguageCode = LanguageNorwegian;
+        ReleaseDatabaseFiles();
         ScratchDirTest::TearDown();
     }
 
