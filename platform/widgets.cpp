@@ -445,7 +445,27 @@ void ListWidget::mouseDoubleClickEvent(QMouseEvent* e) {
 void ComboBoxWidget::showPopup() {
     const QPointer<ComboBoxWidget> self(this);
     if (Window* w = Window::boundTo(this)) Internals::notifyParent(*w, Notify::DropDown);
-    if (self) QComboBox::showPopup();
+    if (!self) return;
+    // After the list's own filter (made with the list), so this one sees the keys first.
+    if (!popupWatched_) {
+        view()->installEventFilter(this);
+        popupWatched_ = true;
+    }
+    QComboBox::showPopup();
+}
+
+bool ComboBoxWidget::eventFilter(QObject* watched, QEvent* e) {
+    if (watched == view() && e->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(e);
+        if (key->key() == Qt::Key_F1 && key->modifiers() == Qt::NoModifier) {
+            // F1 with the list open: the list closes and the key goes on as from the closed box.
+            hidePopup();
+            QKeyEvent again(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier);
+            QCoreApplication::sendEvent(this, &again);
+            return true;
+        }
+    }
+    return QComboBox::eventFilter(watched, e);
 }
 
 void ComboBoxWidget::keyPressEvent(QKeyEvent* e) {

@@ -131,9 +131,13 @@ class ComboBoxWidget : public QComboBox {
 public:
     using QComboBox::QComboBox;
     void showPopup() override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;
+
+private:
+    bool popupWatched_ = false;
 };
 
 class PushButtonWidget : public QPushButton {
