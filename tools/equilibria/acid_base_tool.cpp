@@ -63,7 +63,7 @@ AcidBaseToolOutcome CalculateWeakAcidBase(const AcidBaseToolInput& input) {
         const std::string text = ToolFieldText(f.typed);
         if (text.empty()) continue;
         double value = 0;
-        if (!ParseToolNumber(text, value) || (!f.mayBeZero && !(value > 0))) {
+        if (!ParseWholeNumber(text, value) || (!f.mayBeZero && !(value > 0))) {
             error = NumberError;
             break;
         }

@@ -17,8 +17,7 @@ void CheckNumbers(const std::vector<std::string>& record, EquilibriumRecordCheck
     double constant = 0, temperature = 0;
     const std::string k = ToolFieldText(RecordField(record, ConstantLine));
     const std::string t = ToolFieldText(RecordField(record, TemperatureLine));
-    if ((!k.empty() && !ParseToolNumber(k, constant)) ||
-        (!t.empty() && !ParseToolNumber(t, temperature)))
+    if ((!k.empty() && !ParseWholeNumber(k, constant)) || (!t.empty() && !ParseWholeNumber(t, temperature)))
         check.numberError = true;
     check.constantNotPositive = !(constant > 0);
     check.keyTooLong = RecordField(record, FormulaLine).size() > StoredFieldLimit;

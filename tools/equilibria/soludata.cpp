@@ -3,10 +3,11 @@
 
 #include "tools/equilibria/soludata_ids.h"
 
+#include "core/numbers/numbers.h"
+#include "settings/settings.h"
 #include "tools/equilibria/dissociation.h"
 #include "tools/equilibria/equilibrium_records.h"
 #include "tools/equilibria/field_text.h"
-#include "settings/settings.h"
 
 #include <string>
 
@@ -40,7 +41,7 @@ bool NumberFieldAccepted(const std::string& typed, bool positive) {
     const std::string text = ToolFieldText(typed);
     if (text.empty()) return true;
     double value = 0;
-    return ParseToolNumber(text, value) && (!positive || value > 0);
+    return ParseWholeNumber(text, value) && (!positive || value > 0);
 }
 
 }  // namespace

@@ -3,10 +3,11 @@
 
 #include "tools/equilibria/syrekons_ids.h"
 
+#include "core/numbers/numbers.h"
+#include "settings/settings.h"
 #include "tools/equilibria/dissociation.h"
 #include "tools/equilibria/equilibrium_records.h"
 #include "tools/equilibria/field_text.h"
-#include "settings/settings.h"
 
 #include <string>
 
@@ -111,7 +112,7 @@ bool Cwm_SYREKONSTDlg::CheckRecordFields() {
     for (CUserEdit* field : numbers) {
         const std::string text = ToolFieldText(field->text());
         double value = 0;
-        if (!text.empty() && !ParseToolNumber(text, value)) numbersValid = false;
+        if (!text.empty() && !ParseWholeNumber(text, value)) numbersValid = false;
     }
     if (!numbersValid) {
         ShowMessage(this, EquilibriumMessageText(NumberMessage, LanguageCode));
@@ -134,7 +135,7 @@ bool Cwm_SYREKONSTDlg::ConvertConstant() {
     // The text converted must be a number: K when it is filled, else pK.
     const std::string source = ToolFieldText(ToolFieldText(constant).empty() ? pK : constant);
     double value = 0;
-    if (!source.empty() && !ParseToolNumber(source, value)) {
+    if (!source.empty() && !ParseWholeNumber(source, value)) {
         ShowMessage(this, EquilibriumMessageText(NumberMessage, LanguageCode));
         return false;
     }
