@@ -108,7 +108,7 @@ AcidBaseToolOutcome CalculateWeakAcidBase(const AcidBaseToolInput& input) {
         out.conjugateConcentration = fields.conjugateText;
         out.acidConcentration = fields.acidText;
         out.constant = fields.constantText;
-        out.pK = FormatG(-std::log10(ReadDecimal(fields.constantText)));
+        out.pK = FormatG(PValue(ReadDecimal(fields.constantText)));
         out.pH = fields.pHText;
     }
     return out;

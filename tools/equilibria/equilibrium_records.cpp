@@ -2,12 +2,13 @@
 
 #include <cmath>
 
-#include "tools/equilibria/dissociation.h"
-#include "tools/equilibria/field_text.h"
 #include "core/numbers/numbers.h"
 #include "core/records/records.h"
 #include "core/text/number_text.h"
 #include "core/text/stringutil.h"
+#include "tools/equilibria/acid_base.h"
+#include "tools/equilibria/dissociation.h"
+#include "tools/equilibria/field_text.h"
 
 namespace {
 
@@ -55,7 +56,7 @@ bool ConvertAcidConstant(std::string& constant, std::string& pK) {
             pK.clear();
             return false;
         }
-        pK = FormatG(-std::log10(value));
+        pK = FormatG(PValue(value));
         return true;
     }
     std::string p = pK;

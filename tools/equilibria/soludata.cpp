@@ -101,13 +101,11 @@ bool Cwm_SOLUPROClicked100Dlg::CheckRecordFields() {
     bool accepted = true;
     // The ions and the component are checked as they will be stored (their first 35
     // characters), coefficients included.
-    const int balance = CheckSaltDissociation(m_Formula.text(), m_Cation.text(StoredFieldLimit),
-                                              m_Anion.text(StoredFieldLimit), m_Component.text(StoredFieldLimit))
-                            .result;
-    if (balance != DissociationBalanced) {
-        ShowMessage(this, EquilibriumMessageText(
-                              balance == DissociationUnbalanced ? StoreBalanceErrorMessage : StoreFormulaErrorMessage,
-                              LanguageCode));
+    const DissociationCheck check =
+        CheckSaltDissociation(m_Formula.text(), m_Cation.text(StoredFieldLimit), m_Anion.text(StoredFieldLimit),
+                              m_Component.text(StoredFieldLimit));
+    if (check.result != DissociationBalanced) {
+        ShowMessage(this, EquilibriumMessageText(StoreRefusalMessage(check.result, check.tooLong), LanguageCode));
         accepted = false;
     }
     // A Ksp of 0 or below would make the salt's solubility meaningless: it is refused too.

@@ -100,13 +100,10 @@ bool Cwm_SYREKONSTDlg::CheckRecordFields() {
     }
     bool accepted = true;
     // The ions are checked as they will be stored (their first 35 characters).
-    const int balance = CheckAcidBaseDissociation(m_Formula.text(), m_WaterIon.text(StoredFieldLimit),
-                                                  m_Conjugate.text(StoredFieldLimit))
-                            .result;
-    if (balance != DissociationBalanced) {
-        ShowMessage(this, EquilibriumMessageText(
-                              balance == DissociationUnbalanced ? StoreBalanceErrorMessage : StoreFormulaErrorMessage,
-                              LanguageCode));
+    const DissociationCheck check = CheckAcidBaseDissociation(m_Formula.text(), m_WaterIon.text(StoredFieldLimit),
+                                                              m_Conjugate.text(StoredFieldLimit));
+    if (check.result != DissociationBalanced) {
+        ShowMessage(this, EquilibriumMessageText(StoreRefusalMessage(check.result, check.tooLong), LanguageCode));
         accepted = false;
     }
     // The number fields, stored without their blanks.

@@ -9,7 +9,7 @@
 #include "core/text/stringutil.h"
 #include "settings/settings.h"
 
-const char* const SpectraExperimentsPath = "dats\\datfiles\\atomdata\\spectexp.dat";
+const char* const SpectralExperimentsPath = "dats\\datfiles\\atomdata\\spectral.dat";
 
 namespace {
 

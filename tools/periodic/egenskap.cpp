@@ -2,7 +2,9 @@
 
 #include "core/elements/elements.h"
 #include "platform/controls.h"
+#include "platform/resources.h"
 #include "platform/services.h"
+#include "platform/units.h"
 #include "settings/settings.h"
 #include "tools/periodic/egenskap_ids.h"
 #include "tools/periodic/element_lists.h"
@@ -180,6 +182,31 @@ const TextAnchor UnitPlaces[] = {
     {Id::ElectricalConductivityCentimetre, Id::ElectricalConductivityOhmExponent, nullptr, false, 2},
     {Id::ElectricalConductivityCentimetreExponent, Id::ElectricalConductivityCentimetre, nullptr, false}};
 
+// A stable isotope row gives its values under these headings, in this order (its first value
+// stands at the list's left edge, the spin after the mass within the mass's column); a
+// susceptibility row uses the first two.
+const int TabbedHeadings[] = {Id::Heading2Top, Id::Heading3Top, Id::Heading6Top, Id::Heading5Top,
+                              Id::Heading7Top, Id::Heading9Top, Id::Heading8Top};
+// The mass text before the spin, padded to 11 characters.
+constexpr const char* PaddedMass = "100.905580 ";
+
+// The list's tab stops at the left edges of those headings, in dialog units from the list's own;
+// the mass's stop as far in as the spin after it needs to begin under the spin's heading.
+std::vector<int> ListTabStops(const plat::Window& list) {
+    std::vector<int> stops;
+    const plat::DialogTemplate* dialog = plat::findDialogTemplate("EGENSKAPER");
+    if (!dialog) return stops;
+    auto left = [dialog](int id) {
+        for (const plat::ControlTemplate& c : dialog->controls)
+            if (c.id == id) return c.x;
+        return 0;
+    };
+    for (int id : TabbedHeadings) stops.push_back(left(id) - left(Id::List));
+    const int massUnits = (list.textExtent(PaddedMass).cx * 4 + plat::DluPixelsX - 1) / plat::DluPixelsX;
+    stops[1] = std::max(stops[1], left(Id::Heading4Top) - massUnits - left(Id::List));
+    return stops;
+}
+
 std::vector<int> UnraisedLabelIds() {
     std::vector<int> ids;
     for (int id : IdRange(EgenskaperId::FirstLabel, EgenskaperId::LastLabel))
@@ -227,6 +254,7 @@ Cwm_EgenskaperDlg::Cwm_EgenskaperDlg() {
 
 int Cwm_EgenskaperDlg::InitDialogData() {
     PlaceAgainstText(*this, UnitPlaces);
+    m_List.setTabStops(ListTabStops(m_List));
     return 1;
 }
 
