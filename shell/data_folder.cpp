@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <system_error>
 
 namespace fs = std::filesystem;
@@ -40,9 +41,11 @@ std::string ShippedDataFolder(const std::string& programPath) {
         const fs::path installed = program.parent_path().parent_path() / "share" / "vornat";
         if (holdsData(installed)) return installed.string();
     }
-#ifdef VORNAT_SOURCE_DIR
-    if (holdsData(VORNAT_SOURCE_DIR)) return VORNAT_SOURCE_DIR;
-#endif
+    // The build tree writes the source folder's path beside the program it builds; an installed
+    // program has no such file, and its binary names no folder of the machine it was built on.
+    std::ifstream note(program.parent_path() / BuildTreeDataNote);
+    std::string source;
+    if (!ec && note && std::getline(note, source) && !source.empty() && holdsData(source)) return source;
     return "";
 }
 
@@ -92,7 +95,10 @@ DataFolderFill FillDataFolder(const std::string& shipped, const std::string& tar
         copy(it->path(), to / "dats" / relative, manual);
     }
     // The program's notes (About's home page link opens them) follow the shipped ones.
-    if (fs::is_regular_file(from / "README.md", ec)) copy(from / "README.md", to / "README.md", true);
+    // (A source tree keeps them as desktop/user-readme.md; its README.md is the build notes.)
+    fs::path readme = from / "desktop" / "user-readme.md";
+    if (!fs::is_regular_file(readme, ec)) readme = from / "README.md";
+    if (fs::is_regular_file(readme, ec)) copy(readme, to / "README.md", true);
     if (fill.created && fs::exists(settings, ec)) SetSettingsFileLanguage(settings.string(), languageOnFirstStart);
     fill.ok = holdsData(to);
     return fill;

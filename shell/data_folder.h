@@ -9,9 +9,13 @@
 // is unset, empty or not an absolute path. Empty when neither it nor HOME is usable.
 std::string UserDataFolder();
 
+// The file the build tree writes beside the program it builds: one line, the source folder.
+constexpr const char* BuildTreeDataNote = "vornat-source-folder";
+
 // The shipped data beside an installed program (<prefix>/share/vornat for <prefix>/bin/vornat),
-// else the source tree the program was built from (a program run from its build tree); the
-// folder holds dats/. Empty when neither holds dats/datfiles.
+// else the source tree the program was built from (a program run from its build tree, named by
+// the BuildTreeDataNote beside it); the folder holds dats/. Empty when neither holds
+// dats/datfiles.
 std::string ShippedDataFolder(const std::string& programPath);
 
 // The language code the desktop's locale asks for: the first set of LC_ALL, LC_MESSAGES and LANG
@@ -28,7 +32,8 @@ struct DataFolderFill {
 
 // Copies every file of `shipped`/dats that `target`/dats lacks into it, creating folders as
 // needed; a file already there is never replaced (the user may have edited it). README.md, the
-// program's own notes, is copied beside dats/ and follows the shipped one. On a first start (no
+// program's own notes for users (desktop/user-readme.md in a source tree), is copied beside
+// dats/ and follows the shipped one. On a first start (no
 // dats/vornpar.dat in the target before) the settings file's language line is set to
 // `languageOnFirstStart`.
 DataFolderFill FillDataFolder(const std::string& shipped, const std::string& target, int languageOnFirstStart);

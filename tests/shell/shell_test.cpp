@@ -382,9 +382,10 @@ TEST_F(Shell, AboutOpensItsLinksAndShowsTheCreditsOnADoubleClick) {
             EXPECT_EQ(kit::field(d, OmvornatId::MirrorPageText), english ? "README in the data folder" : "README i datamappen");
             EXPECT_EQ(kit::field(d, OmvornatId::SecondMailText), english ? "new message" : "ny melding");
             EXPECT_TRUE(kit::click(d, OmvornatId::HomePage));
-            EXPECT_TRUE(kit::click(d, OmvornatId::Mail));
             EXPECT_TRUE(kit::click(d, OmvornatId::MirrorPage));
-            EXPECT_FALSE(kit::click(d, OmvornatId::SecondMail)); // the second mail link is hidden
+            // There is no mail address: both mail links are hidden.
+            EXPECT_FALSE(kit::click(d, OmvornatId::Mail));
+            EXPECT_FALSE(kit::click(d, OmvornatId::SecondMail));
             EXPECT_TRUE(kit::click(d, OmvornatId::Logo));  // a single click on the logo: nothing
             EXPECT_TRUE(kit::messageBoxes().empty());
             EXPECT_TRUE(kit::doubleClick(d, OmvornatId::Logo));
@@ -398,12 +399,11 @@ TEST_F(Shell, AboutOpensItsLinksAndShowsTheCreditsOnADoubleClick) {
         });
         EXPECT_EQ(RunAboutDialog(nullptr), 2);
         const Strings& opened = kit::openedAddresses();
-        ASSERT_EQ(opened.size(), addresses + 3);
+        ASSERT_EQ(opened.size(), addresses + 2);
         const std::string readme = "file://" + (std::filesystem::current_path() / "README.md").string();
         EXPECT_EQ(AboutReadmeAddress(), readme);
         EXPECT_EQ(opened[addresses], readme);
-        EXPECT_EQ(opened[addresses + 1], "mailto:");
-        EXPECT_EQ(opened[addresses + 2], readme);
+        EXPECT_EQ(opened[addresses + 1], readme);
         kit::GuiTest::TearDown();
         kit::GuiTest::SetUp();
     }

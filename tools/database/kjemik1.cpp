@@ -11,13 +11,19 @@
 #include "tools/database/kjemik1_ids.h"
 #include "tools/database/shared.h"
 
+#include "core/files/files.h"
 #include "core/formula/formula.h"
 #include "core/records/record_texts.h"
+#include "core/text/cp1252.h"
 #include "core/text/number_text.h"
 #include "framework/service.h"
 #include "platform/services.h"
 #include "settings/settings.h"
 #include "tools/database/database_files.h"
+
+#include <filesystem>
+#include <string>
+#include <system_error>
 
 namespace {
 
@@ -63,6 +69,20 @@ const char* const ExportNameTooLongText = "TEGNSTRENGOVERSKRIDELSE:\n\nFilnavn k
 const char* const ExportNameInvalidText =
     "UGYLDIG FILNAVN:\n\nFilnavn kan bare inneholde bokstavene A-Z og a-z,\nsifre, '-' og '_'!";
 const char* const ExportFailedText = "FILFEIL\n\nKunne ikke skrive ";
+
+// The pages are written into the data folder, which the desktop hides: the message names the
+// page's whole path and offers to open it.
+void TellWhereThePagesWent(plat::Window* owner, const std::string& baseName) {
+    std::error_code ec;
+    const std::filesystem::path page = std::filesystem::absolute(ResolvePath(ExportPagePath(baseName, false)), ec);
+    const std::string path = Utf8ToCp1252(page.lexically_normal().string());
+    const std::string text =
+        EnglishTexts() ? "The data sheet is saved as a web page:\n" + path + "\n\nThe technical data are in " +
+                             baseName + "1.htm in the same folder.\n\nOpen the page in the web browser now?"
+                       : "Databladet er lagret som nettside:\n" + path + "\n\nDe tekniske dataene står i " + baseName +
+                             "1.htm i samme mappe.\n\nVil du åpne siden i nettleseren nå?";
+    if (ShowMessage(owner, text, plat::MbYesNo | plat::MbIconInformation) == plat::ResultYes) plat::openAddress(path);
+}
 
 // A store with no database to go into.
 std::string NoDatabaseNamedText(const std::string& listPath) {
@@ -474,6 +494,7 @@ void Cwm_KjemikaliedatabaseDlg::OnExport() {
     const plat::WaitCursor wait;
     const ExportResult result = ExportDataSheetHtml(name);
     if (result.status != FileOk) ShowMessage(this, ExportFailedText + result.path + "!");
+    else TellWhereThePagesWent(this, name);
 }
 
 void Cwm_KjemikaliedatabaseDlg::OnDataSheet() { OpenDataSheetDialog(this); }
