@@ -3,6 +3,7 @@
 #include "shell/omvorn1_ids.h"
 
 #include "core/files/files.h"
+#include "core/text/cp1252.h"
 #include "framework/service.h"
 #include "platform/services.h"
 #include "settings/settings.h"
@@ -66,7 +67,7 @@ void Cwm_OMVORNATDlg::OnSecondMailLink() {}
 std::string AboutReadmeAddress() {
     std::error_code ec;
     std::filesystem::path readme = std::filesystem::absolute(ResolvePath("README.md"), ec);
-    return "file://" + readme.string();
+    return "file://" + Utf8ToCp1252(readme.string());
 }
 
 int RunAboutDialog(plat::Window* parent) { return RunModalDialog<Cwm_OMVORNATDlg>("OMVORNAT", parent); }

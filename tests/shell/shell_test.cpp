@@ -409,6 +409,20 @@ TEST_F(Shell, AboutOpensItsLinksAndShowsTheCreditsOnADoubleClick) {
     }
 }
 
+// A data folder under a home folder named with Norwegian letters: the address names the folder in
+// the program's code page, so the desktop is handed the real path, not its UTF-8 bytes read as 1252.
+TEST_F(Shell, AboutAddressNamesAFolderWithNorwegianLetters) {
+    const std::filesystem::path before = std::filesystem::current_path();
+    const std::filesystem::path folder = before / std::filesystem::u8path(u8"bl\u00e5b\u00e6r");
+    std::filesystem::create_directory(folder);
+    std::filesystem::current_path(folder);
+    const std::string address = AboutReadmeAddress();
+    std::filesystem::current_path(before);
+    const std::string tail = "/blåbær/README.md";
+    ASSERT_GE(address.size(), tail.size());
+    EXPECT_EQ(address.substr(address.size() - tail.size()), tail);
+}
+
 TEST_F(Shell, ExitEndsTheMessageLoop) {
     Cwm_MainWnd& frame = openMainWindow();
     plat::postTask([&frame] { frame.chooseMenuItem(4001); });
