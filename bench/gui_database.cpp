@@ -10,6 +10,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/generated_database.h"
+#include "bench/kit_session.h"
 #include "kit/list_files.h"
 #include "settings/settings.h"
 #include "tools/database/kjemik1.h"
@@ -19,19 +20,11 @@ namespace {
 
 namespace Id = KjemikaliedatabaseId;
 
-// The kit's working directory and hooks around one benchmark.
-class KitSession : public kit::GuiTest {
-public:
-    KitSession() { SetUp(); }
-    ~KitSession() override { TearDown(); }
-    void TestBody() override {}
-};
-
 // Records of some 1 KB: 100,000 of them stay below the reader's limit of 128 MB.
 constexpr size_t SheetLength = 300;
 
 void BM_OpenDatabaseDialog(benchmark::State& state) {
-    KitSession session;
+    bench::KitSession session;
     bench::GeneratedDatabase database(static_cast<int>(state.range(0)), SheetLength);
     LanguageCode = LanguageNorwegian;
     int names = 0;
@@ -47,7 +40,7 @@ BENCHMARK(BM_OpenDatabaseDialog)->Arg(10000)->Arg(100000)->Unit(benchmark::kMill
 // One button of the open dialog, clicked over and over: before each click, prepare (untimed)
 // brings the dialog to where the click starts from.
 void ClickInDialog(benchmark::State& state, int button, const std::function<void(plat::Dialog&)>& prepare) {
-    KitSession session;
+    bench::KitSession session;
     bench::GeneratedDatabase database(100000, SheetLength);
     LanguageCode = LanguageNorwegian;
     DatabaseDeleteWarningOff = 1;

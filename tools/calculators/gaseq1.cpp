@@ -136,15 +136,23 @@ Cwm_GASEQ1Dlg::Cwm_GASEQ1Dlg(const char* name, plat::Window* parent) : Cwm_GASEQ
         int id;
         void (Cwm_GASEQ1Dlg::*handler)();
     } focusHandlers[] = {
-        {101, &Cwm_GASEQ1Dlg::OnFocusIdealPressure},     {102, &Cwm_GASEQ1Dlg::OnFocusIdealVolume},
-        {103, &Cwm_GASEQ1Dlg::OnFocusIdealAmount},       {104, &Cwm_GASEQ1Dlg::OnFocusIdealTemperature},
-        {106, &Cwm_GASEQ1Dlg::OnFocusCombinedPressure1}, {107, &Cwm_GASEQ1Dlg::OnFocusCombinedVolume1},
-        {108, &Cwm_GASEQ1Dlg::OnFocusCombinedTemperature1}, {109, &Cwm_GASEQ1Dlg::OnFocusCombinedPressure2},
-        {110, &Cwm_GASEQ1Dlg::OnFocusCombinedVolume2},   {111, &Cwm_GASEQ1Dlg::OnFocusCombinedTemperature2},
-        {112, &Cwm_GASEQ1Dlg::OnFocusGrahamVelocity1},   {113, &Cwm_GASEQ1Dlg::OnFocusGrahamVelocity2},
-        {114, &Cwm_GASEQ1Dlg::OnFocusGrahamMass2},       {115, &Cwm_GASEQ1Dlg::OnFocusGrahamMass1},
-        {116, &Cwm_GASEQ1Dlg::OnFocusKineticEnergy},     {117, &Cwm_GASEQ1Dlg::OnFocusKineticMass},
-        {118, &Cwm_GASEQ1Dlg::OnFocusKineticVelocity},
+        {Id::IdealP, &Cwm_GASEQ1Dlg::OnFocusIdealPressure},
+        {Id::IdealV, &Cwm_GASEQ1Dlg::OnFocusIdealVolume},
+        {Id::IdealN, &Cwm_GASEQ1Dlg::OnFocusIdealAmount},
+        {Id::IdealT, &Cwm_GASEQ1Dlg::OnFocusIdealTemperature},
+        {Id::CombinedP1, &Cwm_GASEQ1Dlg::OnFocusCombinedPressure1},
+        {Id::CombinedV1, &Cwm_GASEQ1Dlg::OnFocusCombinedVolume1},
+        {Id::CombinedT1, &Cwm_GASEQ1Dlg::OnFocusCombinedTemperature1},
+        {Id::CombinedP2, &Cwm_GASEQ1Dlg::OnFocusCombinedPressure2},
+        {Id::CombinedV2, &Cwm_GASEQ1Dlg::OnFocusCombinedVolume2},
+        {Id::CombinedT2, &Cwm_GASEQ1Dlg::OnFocusCombinedTemperature2},
+        {Id::GrahamV1, &Cwm_GASEQ1Dlg::OnFocusGrahamVelocity1},
+        {Id::GrahamV2, &Cwm_GASEQ1Dlg::OnFocusGrahamVelocity2},
+        {Id::GrahamM2, &Cwm_GASEQ1Dlg::OnFocusGrahamMass2},
+        {Id::GrahamM1, &Cwm_GASEQ1Dlg::OnFocusGrahamMass1},
+        {Id::KineticE, &Cwm_GASEQ1Dlg::OnFocusKineticEnergy},
+        {Id::KineticM, &Cwm_GASEQ1Dlg::OnFocusKineticMass},
+        {Id::KineticV, &Cwm_GASEQ1Dlg::OnFocusKineticVelocity},
     };
     for (const auto& f : focusHandlers) {
         auto handler = f.handler;

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "core/text/cmdline.h"
+#include "core/cmdline/cmdline.h"
 #include "settings/settings.h"
 
 DatabaseBrowseValues DatabaseBrowseState;
