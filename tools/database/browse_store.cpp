@@ -70,11 +70,12 @@ int LocateLoadedRecord(const std::string& path, const DatabaseFileImage& image, 
 // Overwrite and delete change only the record that was loaded: when the file no longer holds
 // it at the current position, nothing is written and the next search shows the loaded record
 // where the file now holds it (or the record now at the position).
-// The image is the kept one; with checkDisk the record the store goes over or beside is first
-// compared with the file's own bytes, and when they differ nothing happens and the answer is
-// false: the caller reads the file again and stores into what it holds.
+// The image is the kept one; with checkDisk it is first compared with the file's own bytes, and
+// when they differ nothing happens and the answer is false: the caller reads the file again and
+// stores into what it holds.
 bool StoreIntoDatabase(const std::string& path, DatabaseFileImage& image, char letter, DatabaseCommandResult& result,
                        bool checkDisk) {
+    if (checkDisk && !DatabaseImageOnDisk(path, image)) return false;
     DatabaseBrowseValues& state = DatabaseBrowseState;
     const int records = static_cast<int>(image.RecordCount());
     const int loadedAt = LocateLoadedRecord(path, image, state.recordInFile);
@@ -99,9 +100,6 @@ bool StoreIntoDatabase(const std::string& path, DatabaseFileImage& image, char l
         break;
     }
     const bool insert = code == StoreCodeInsertAfter || code == StoreCodeInsertBefore;
-    const int concerned = insert ? besideLoaded : target;
-    if (checkDisk && concerned >= 1 && concerned <= records && !DatabaseRecordOnDisk(path, image, concerned))
-        return false;
 
     const bool closingMissing = image.closingLine == image.text.size();
     if (insert) {

@@ -300,34 +300,41 @@ FileStatus ReadKeptDatabaseFile(const std::string& path, DatabaseFileImage*& ima
     return FileOk;
 }
 
-bool DatabaseRecordOnDisk(const std::string& path, const DatabaseFileImage& image, int r) {
-    if (r < 1 || r > static_cast<int>(image.RecordCount())) return false;
-    const std::string_view text(image.text);
-    const size_t begin = image.RecordBegin(r);
-    const std::string_view record = text.substr(begin, image.RecordEnd(r) - begin);
-    // Every line before it and in it ends with CR LF on disk.
-    const auto feeds = [](std::string_view part) {
-        return static_cast<size_t>(std::count(part.begin(), part.end(), '\n'));
-    };
-    const size_t diskBegin = begin + feeds(text.substr(0, begin));
-    std::string bytes(record.size() + feeds(record), '\0');
+bool DatabaseImageOnDisk(const std::string& path, const DatabaseFileImage& image) {
     const int fd = ::open(ResolvePath(path).c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) return false;
-    size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = ::pread(fd, &bytes[done], bytes.size() - done, static_cast<off_t>(diskBegin + done));
+    const std::string& text = image.text;
+    // Every line ends with CR LF on disk: the file's size is known before a byte is read.
+    struct stat st;
+    const size_t size = text.size() + static_cast<size_t>(std::count(text.begin(), text.end(), '\n'));
+    bool same = ::fstat(fd, &st) == 0 && static_cast<unsigned long long>(st.st_size) == size;
+    std::vector<char> piece(same ? 1 << 20 : 0);
+    size_t at = 0;         // in text
+    bool feedDue = false;  // a CR was read: its LF and the text's line feed come next
+    while (same) {
+        const ssize_t n = ::read(fd, piece.data(), piece.size());
         if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) break;
-        done += static_cast<size_t>(n);
+        if (n <= 0) {
+            same = n == 0 && !feedDue && at == text.size();
+            break;
+        }
+        for (ssize_t k = 0; k < n && same; ++k) {
+            const char c = piece[static_cast<size_t>(k)];
+            if (feedDue) {
+                same = c == '\n';
+                feedDue = false;
+                ++at;
+            } else if (c == '\r') {
+                same = at < text.size() && text[at] == '\n';
+                feedDue = true;
+            } else {
+                same = c != '\n' && at < text.size() && text[at] == c;
+                ++at;
+            }
+        }
     }
     ::close(fd);
-    if (done != bytes.size()) return false;
-    size_t at = 0;
-    for (char c : record) {
-        if (c == '\n' && bytes[at++] != '\r') return false;
-        if (bytes[at++] != c) return false;
-    }
-    return true;
+    return same;
 }
 
 void DatabaseFileWritten(const std::string& path) {

@@ -168,10 +168,11 @@ bool StampDatabaseFile(const std::string& path, DatabaseFileStamp& stamp);
 // ReleaseDatabaseFiles), readNow says whether the file was read. A file that cannot be read is
 // not kept (image null).
 FileStatus ReadKeptDatabaseFile(const std::string& path, DatabaseFileImage*& image, bool* readNow = nullptr);
-// True when the file holds record r of the kept image at the place the image gives it, byte
-// for byte as the program writes it (the lines ended by CR LF, code page 1252): a store checks
-// the record it concerns against the file itself, not only against the stamp.
-bool DatabaseRecordOnDisk(const std::string& path, const DatabaseFileImage& image, int r);
+// True when the file holds the image's text byte for byte as the program writes it (its lines
+// ended by CR LF, code page 1252): a store trusts a kept image only then, not on the file's stamp
+// alone, which a shared folder may cache and a change within one tick of the clock may leave as it
+// was.
+bool DatabaseImageOnDisk(const std::string& path, const DatabaseFileImage& image);
 // After the kept image of path has been written to the file: its new stamp is kept with it.
 void DatabaseFileWritten(const std::string& path);
 // Forgets the kept image of path: the next read reads the file.

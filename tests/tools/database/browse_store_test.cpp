@@ -496,6 +496,31 @@ TEST_F(BrowseStoreTest, AStoreGoesIntoTheShownRecordsDatabaseWhereverTheListNowN
     EXPECT_EQ(ReadRaw("dats/first.dat"), first);
 }
 
+// The kept copy of a file can differ from the file while the file's stamp tells of no change (a
+// shared folder whose file times are cached, or a change within one tick of the clock). A store
+// goes into what the file holds: another program's change to any record, not only to the one
+// the store concerns, stays. Here the kept copy alone holds 9 for A8's melting point.
+TEST_F(BrowseStoreTest, AStoreKeepsEveryRecordAsTheFileHoldsItWhereTheKeptCopyIsOutOfStep) {
+    for (int operation : {StoreOverwrite, StoreSave, StoreDelete}) {
+        WriteLines("dats/first.dat", NumberedDatabase("A", 10));
+        Show("A2");
+        DatabaseFileImage* kept = nullptr;
+        bool readNow = true;
+        ASSERT_EQ(ReadKeptDatabaseFile("dats/first.dat", kept, &readNow), FileOk);
+        ASSERT_FALSE(readNow);
+        size_t at = kept->RecordBegin(8);
+        for (int line = 1; line < FieldMeltingPoint; ++line) at = kept->text.find('\n', at) + 1;
+        ASSERT_EQ(kept->text[at], '8');
+        kept->text[at] = '9';
+
+        ASSERT_TRUE(Store(operation, {{FieldName, "X"}}).stored) << operation;
+        const Lines lines = LinesOf("dats/first.dat");
+        const int a8 = (operation == StoreSave ? 8 : operation == StoreDelete ? 6 : 7) * RecordLineCount;
+        EXPECT_EQ(lines[a8 + FieldName - 1], "A8") << operation;
+        EXPECT_EQ(lines[a8 + FieldMeltingPoint - 1], "8") << operation;
+    }
+}
+
 TEST_F(BrowseStoreTest, AStoreIntoAFileHoldingTextButNoRecordWritesNothing) {
     Show("B2");
     for (const std::string& foreign : {std::string("text\n\nmore"), std::string("\x01\n\r\0\xff", 5)}) {

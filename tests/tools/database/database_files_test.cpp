@@ -210,28 +210,39 @@ TEST_F(DatabaseTest, NameListSkipsTheClosingDatabaseAndEmptyNames) {
     EXPECT_EQ(names[1], std::string(RecordNameLimit, 'N'));
 }
 
-// A store trusts a kept image only after comparing the record it concerns with the file's bytes:
-// a change to that record is found even where nothing else tells of it, and a file not in the
-// program's own form (LF line ends) is never taken to match.
-TEST_F(DatabaseTest, ARecordIsComparedWithTheBytesOfTheFile) {
+// A store trusts a kept image only after comparing it with the file's bytes: a change anywhere
+// in the file is found even where nothing else tells of it, and a file not in the program's own
+// form (LF line ends, a last line without its CR LF, a lone CR) is never taken to match.
+TEST_F(DatabaseTest, AnImageIsComparedWithTheBytesOfTheFile) {
     const Lines lines = NumberedDatabase("A", 3);
     WriteLines("db.dat", lines);
     DatabaseFileImage image;
     ASSERT_EQ(ReadDatabaseFile("db.dat", image), FileOk);
-    for (int r = 1; r <= 3; ++r) EXPECT_TRUE(DatabaseRecordOnDisk("db.dat", image, r)) << r;
-    EXPECT_FALSE(DatabaseRecordOnDisk("db.dat", image, 4));
+    EXPECT_TRUE(DatabaseImageOnDisk("db.dat", image));
 
-    Lines changed = lines;
-    changed[RecordLineCount + FieldMeltingPoint - 1] = "7";  // A2's "2", the same size
-    WriteLines("db.dat", changed);
-    EXPECT_TRUE(DatabaseRecordOnDisk("db.dat", image, 1));
-    EXPECT_FALSE(DatabaseRecordOnDisk("db.dat", image, 2));
-    EXPECT_TRUE(DatabaseRecordOnDisk("db.dat", image, 3));
-
+    const std::string own = Crlf(lines);
     std::string plain;
     for (const std::string& l : lines) plain += l + "\n";
-    WriteRaw("db.dat", plain);
-    EXPECT_FALSE(DatabaseRecordOnDisk("db.dat", image, 2));
-    WriteRaw("db.dat", "");
-    EXPECT_FALSE(DatabaseRecordOnDisk("db.dat", image, 1));
+    const std::string loneCr = own.substr(0, own.size() - 1) + "\r";  // the last line ends CR CR
+    const struct {
+        const char* name;
+        std::string bytes;
+    } differing[] = {
+        {"A2's melting point, the same size", Crlf([&] {
+             Lines changed = lines;
+             changed[RecordLineCount + FieldMeltingPoint - 1] = "7";
+             return changed;
+         }())},
+        {"LF line ends", plain},
+        {"no CR LF after the last line", own.substr(0, own.size() - 2)},
+        {"the closing line changed", own.substr(0, own.size() - 3) + "x\r\n"},
+        {"a lone CR", loneCr},
+        {"empty", ""},
+    };
+    for (const auto& d : differing) {
+        WriteRaw("db.dat", d.bytes);
+        EXPECT_FALSE(DatabaseImageOnDisk("db.dat", image)) << d.name;
+    }
+    std::filesystem::remove("db.dat");
+    EXPECT_FALSE(DatabaseImageOnDisk("db.dat", image));
 }
