@@ -388,6 +388,7 @@ TEST_F(BrowseStoreTest, AnEditOfTheSameSizeBehindTheEngineIsSeen) {
     EXPECT_EQ(ChemicalRecord.fields[FieldMeltingPoint], "7");
 
     lines[2 * RecordLineCount + FieldMeltingPoint - 1] = "8";  // A3's "3"
+    WaitForTheFileClockToTick("dats/first.dat");
     WriteLines("dats/first.dat", lines);
     EXPECT_EQ(Step(DatabaseStepNext), "A3");
     EXPECT_EQ(ChemicalRecord.fields[FieldMeltingPoint], "8");
