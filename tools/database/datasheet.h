@@ -71,7 +71,7 @@ DataSheetSections SplitDataSheetSections(const std::string& text);
 // sheet.
 bool DataSheetHasText(const std::string& text);
 
-// The text "Fjern tekst og insett mal" puts into a section ("" for the sections it empties).
+// The text "Fjern tekst og innsett mal" puts into a section ("" for the sections it empties).
 const char* DataSheetTemplate(int section);
 
 // The hazard symbol lists: each entry a code, a '-' and a description.
