@@ -89,7 +89,7 @@ constexpr FormulaErrorText ErrorTexts[] = {
      "Too many topicpointers in argument", ""},
     {48, false, "For dette formaalet, benytt et enkeltargumentert sok", "",
      "For this purpose use a single argumented topicline", ""},
-    {50, false, "Parentesfeil:Ulikt antall venste/høyre parenteser ", "",
+    {50, false, "Parentesfeil:Ulikt antall venstre/høyre parenteser ", "",
      "Bracket error:Uneven number of left/right brackets ", ""},
     {51, false, "Stoffdatamangel eller fasespesifikasjonsmangel (g),(l).. ", "",
      "Missing compound data or phase description (g),(l)..", ""},

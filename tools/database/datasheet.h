@@ -95,7 +95,7 @@ const char* PhraseCategoryFile(int category);
 bool JoinPhrases(const std::vector<std::string>& phrases, std::string& text);
 
 // What a phrase transfer that does not fit says.
-constexpr const char* TransferTooLongText = "TEKSTFELTINNOLD FOR STORT\n\nReduser tekstmengden før overføring!";
+constexpr const char* TransferTooLongText = "TEKSTFELTINNHOLD FOR STORT\n\nReduser tekstmengden før overføring!";
 
 // True when a transfer of this text fits beside the data sheet: together under 3990 characters.
 bool PhraseTransferFits(const std::string& transfer, const std::string& dataSheet);

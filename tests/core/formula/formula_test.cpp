@@ -381,8 +381,7 @@ TEST(FormulaErrorText, LayoutAndArguments) {
     EXPECT_EQ(FormulaMessageBuffer,
               "Feil 27 :Problem skyldes:Iterativ grense, flyttall el. ul\xF8selig ligning !");
     FormatFormulaError(50, "");
-    EXPECT_EQ(FormulaMessageBuffer,
-              "Feil 50 :Parentesfeil:Ulikt antall venste/h\xF8yre parenteser  !");
+    EXPECT_EQ(FormulaMessageBuffer, "Feil 50 :Parentesfeil:Ulikt antall venstre/h\xF8yre parenteser  !");
     FormatFormulaError(25, "4");
     EXPECT_EQ(FormulaMessageBuffer, "Feil 25 :Max. 4 gr.stoffer kan bli kombinert !");
 
