@@ -10,7 +10,7 @@ constexpr FormulaErrorText ErrorTexts[] = {
     {2, false, "Isotopfeil: Ukjent el. ustabil isotop i formel", "",
      "Unknown or unstable isotope in formula", ""},
     {3, false, "Parentesfeil: Feilplassert eller ulikt antall i formel ", "",
-     "Bracketerror:Misplaced or uneven number in formula ", ""},
+     "Bracket error:Misplaced or uneven number in formula ", ""},
     {4, false, "Plasseringsfeil: Fjern '*' fra venstre side i formel ", "",
      "Remove first lefthanded '*' in formula", ""},
     {5, false, "Tegnet '*' kan ikke plasseres innenfor parenteser i formel", "",

@@ -343,8 +343,7 @@ TEST_F(FormulaTest, ErrorMessagesInBothLanguages) {
     EXPECT_EQ(Run("(H2O").message,
               "Feil 3 :Parentesfeil: Feilplassert eller ulikt antall i formel  !");
     LanguageCode = English;
-    EXPECT_EQ(Run("(H2O").message,
-              "Error 3 :Bracketerror:Misplaced or uneven number in formula  !");
+    EXPECT_EQ(Run("(H2O").message, "Error 3 :Bracket error:Misplaced or uneven number in formula  !");
 }
 
 // Any text of the language's characters is either read or refused with one message of code
