@@ -185,7 +185,7 @@ const Expect kClient[] = {
     {10278, ControlType::Static, "      Ordliste", 0},
     {10282, ControlType::Static, "   Elektrokjemi", 0},
     {115, ControlType::Static, "Spektroskopi", 0},
-    {117, ControlType::Static, " Kurvetilspasning", 0},
+    {117, ControlType::Static, " Kurvetilpasning", 0},
     {128, ControlType::Static, "&& Funksjonsplott", 0},
     {119, ControlType::Static, "3-D Molekylframviser", 0},
     {121, ControlType::Static, "Konverteringer", 0},

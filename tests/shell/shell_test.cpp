@@ -84,7 +84,7 @@ const LabelTexts kLabels[] = {
     {10278, "      Ordliste", "    Dictionary"},
     {10282, "   Elektrokjemi", "Electrochemistry"},
     {115, "Spektroskopi", "Spectroscopy"},
-    {117, " Kurvetilspasning", "      Curve Fit"},
+    {117, " Kurvetilpasning", "      Curve Fit"},
     {128, "&& Funksjonsplott", "&& Function Plot"},
     {119, "3-D Molekylframviser", "Molecular 3-D Viewer"},
     {121, "Konverteringer", "  Conversions"},

@@ -38,7 +38,7 @@ constexpr uint8_t DisplayFormulaOption = 3;  // dcalk's option for the shown for
 
 const char* const MissingSearchData = "Manglende søkedata";
 const char* const FieldsTooLong =
-    "TEKSTFELTINNOLD FOR STORT\n\nEtt eller flere tekstfelt\ninneholder for mye tekst.\n"
+    "TEKSTFELTINNHOLD FOR STORT\n\nEtt eller flere tekstfelt\ninneholder for mye tekst.\n"
     "Reduser tekstmengden før lagring!";
 const char* const DataSheetQuestions[] = {
     "",
@@ -52,18 +52,18 @@ const char* const ReservedInSearch =
     "FOREKOMST AV RESERVERTE TEGN:\n\nEtt eller flere av søkefeltene\ninneholder reserverte "
     "tegn.\nFjern eller erstatt tegnene (|) og (\\)!";
 const char* const SearchTooLong =
-    "TEKSTFELTINNOLD FOR STORT\n\nEtt eller flere søketekstfelt\ninneholder for mye tekst.\n"
+    "TEKSTFELTINNHOLD FOR STORT\n\nEtt eller flere søketekstfelt\ninneholder for mye tekst.\n"
     "Du må redusere tekstmengden!";
 const char* const FormulaSearchError =
     "FORMELFEIL I FORMELSØKEFELT:\n\nForsøk på å søke etter en ugyldig formel!\nSøking i "
-    "kval./kvant.-modus krever korrekt intastet formel.\nErstatt innholdet i formelsøkefeltet "
+    "kval./kvant.-modus krever korrekt inntastet formel.\nErstatt innholdet i formelsøkefeltet "
     "med gyldig formel!";
 const char* const NumberError = "TALLFEIL\n\nVORNAT har registrert feilaktig bruk av tallfelt!";
 const char* const ClearQuestion =
     "FJERNING AV INNHOLDET I TEKSTFELTENE\n\nVil du i denne operasjonen også fjerne\n"
     "RISIKO/SIKKERHET tekstfeltinnhold?";
 const char* const NameListFull =
-    "COMBOBOXINNOLD FOR STORT\n\nCombobox-tekstlisteoverskridelse\nNye tekstfelt vil bli avvist!";
+    "COMBOBOXINNHOLD FOR STORT\n\nCombobox-tekstlisteoverskridelse\nNye tekstfelt vil bli avvist!";
 const char* const DeleteQuestion = "SLETTING AV POST\n\nVil du virkelig slette denne posten?";
 const char* const ExportNameTooLongText = "TEGNSTRENGOVERSKRIDELSE:\n\nFilnavn kan ikke inneholde mer enn 7 tegn!";
 const char* const ExportNameInvalidText =

@@ -202,7 +202,7 @@ TEST_F(ChemicalDatabase, RefusedSearchesSayWhyAndLeaveTheWalkWhereItWas) {
         } cases[] = {
             {Kid::SearchLabel, "a|b", Kid::Search, "FOREKOMST AV RESERVERTE TEGN:"},
             {Kid::SearchCas, "1\\2", Kid::Continue, "FOREKOMST AV RESERVERTE TEGN:"},
-            {Kid::SearchFormula, std::string(49, 'C'), Kid::Search, "TEKSTFELTINNOLD FOR STORT"},
+            {Kid::SearchFormula, std::string(49, 'C'), Kid::Search, "TEKSTFELTINNHOLD FOR STORT"},
             {Kid::SearchLabel, "a|b", Kid::NextFile, "FOREKOMST AV RESERVERTE TEGN:"},
         };
         for (const Case& c : cases) {
@@ -313,7 +313,7 @@ TEST_F(ChemicalDatabase, StoresThatCannotBeDoneStoreNothingAndKeepTheFields) {
         // A field of 49 characters.
         kit::setField(dlg, Kid::Colour, std::string(49, 'x'));
         kit::click(dlg, Kid::Save);
-        EXPECT_TRUE(Begins(Boxes().back(), "TEKSTFELTINNOLD FOR STORT\n\nEtt eller flere tekstfelt"));
+        EXPECT_TRUE(Begins(Boxes().back(), "TEKSTFELTINNHOLD FOR STORT\n\nEtt eller flere tekstfelt"));
         EXPECT_EQ(Read(First), before);
 
         // The file cannot be written.

@@ -63,7 +63,7 @@ TEST_F(PropertiesWindow, FieldsShowTheElementAndLeaveMissingValuesEmpty) {
         {100, Id::DensityField, ""},
         {100, Id::CrystalStructureField, ""},
         {92, Id::AtomicRadiusField, ""},
-        {92, Id::CrystalStructureField, "Orthorombisk"},
+        {92, Id::CrystalStructureField, "Ortorombisk"},
         {92, Id::OxidationStatesField, "6,5,4,3"},
         {6, Id::HeatOfFusionField, ""},
         {6, Id::ElectricalConductivityField, "0.0006"},
