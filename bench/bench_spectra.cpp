@@ -1,4 +1,4 @@
-// The Spectroscopy tool's assignment of each shipped worked experiment (dats/.../spectexp.dat),
+// The Spectroscopy tool's assignment of each shipped worked experiment (dats/.../spectral.dat),
 // with the shipped reference lists, in both MS modes and both languages, the LPTV values 1 and
 // the hit threshold ">0" (which reports the most lines). One assignment per iteration; the
 // slowest one must stay well under 50 ms. Run from anywhere: the data come from the source tree.
@@ -16,7 +16,7 @@ namespace {
 std::vector<SpectralExperiment> ShippedExperiments() {
     std::filesystem::current_path(VORNAT_SOURCE_DIR);
     std::vector<Record> records;
-    ReadRecordFile(SpectraExperimentsPath, records);
+    ReadRecordFile(SpectralExperimentsPath, records);
     std::vector<SpectralExperiment> experiments(records.size());
     for (size_t i = 0; i < records.size(); ++i) LoadExperimentRecord(records[i], experiments[i]);
     return experiments;

@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -54,15 +55,20 @@ public:
         std::filesystem::create_directory("dats");
         WriteTextLines("dats\\opendats.dat", {"*", "dats\\stoffer.dat", "dats\\avslutt.dat", "*"});
         WriteTextLines("dats\\avslutt.dat", {});
-        std::vector<std::string> lines;
-        lines.reserve(static_cast<size_t>(records) * RecordLineCount + 1);
+        // Written record by record, as the program writes a database (CR LF line ends), so that
+        // the generator holds no more than one record in memory.
+        std::ofstream out("dats/stoffer.dat", std::ios::binary);
+        out << "\\\r\n";
         for (int i = 1; i <= records; ++i) {
             std::vector<std::string> record = GeneratedRecord(i, sheetLength);
-            for (std::string& line : record) lines.push_back(std::move(line));
+            for (size_t k = 1; k < record.size(); ++k) out << record[k] << "\r\n";
+            out << "\\\r\n";
         }
-        lines.push_back("\\");
-        WriteTextLines("dats\\stoffer.dat", lines);
+        out.close();
+        if (!out) std::abort();
     }
+    // Where the database lies, from the working directory.
+    static constexpr const char* Path = "dats\\stoffer.dat";
     ~GeneratedDatabase() {
         std::filesystem::current_path(oldDir_);
         std::error_code ec;

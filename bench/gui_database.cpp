@@ -1,14 +1,16 @@
-// Opening the chemical database dialog (offscreen, through the test kit) on a generated database
-// of 10,000 and 100,000 records: the list file and the database are read, the name list filled
-// and the first record shown. Search and browse in the dialog run the engine's command, whose
-// speed bench_database measures.
+// The chemical database dialog (offscreen, through the test kit) on a generated database of
+// 10,000 and 100,000 records (about 10 and 100 MB): opening it (the list file and the database
+// read, the name list filled, the first record shown), and at 100,000 records its browse steps,
+// a search and its stores, each a click as the user makes it.
 //
 // Before the name list was filled in one go, each name walked the sorted list from its start:
 // 10,000 records took about 12 s, 100,000 records (the list takes 32,767 names) far longer.
-// Goal: under 0.3 s with 10,000 records and under 3 s with 100,000.
+// Goals: opening under 0.3 s with 10,000 records and under 3 s with 100,000; at 100,000 a browse
+// step or a search under 50 ms and a store under 1 s.
 #include <benchmark/benchmark.h>
 
 #include "bench/generated_database.h"
+#include "bench/kit_session.h"
 #include "kit/list_files.h"
 #include "settings/settings.h"
 #include "tools/database/kjemik1.h"
@@ -16,27 +18,82 @@
 
 namespace {
 
-// The kit's working directory and hooks around one benchmark.
-class KitSession : public kit::GuiTest {
-public:
-    KitSession() { SetUp(); }
-    ~KitSession() override { TearDown(); }
-    void TestBody() override {}
-};
+namespace Id = KjemikaliedatabaseId;
+
+// Records of some 1 KB: 100,000 of them stay below the reader's limit of 128 MB.
+constexpr size_t SheetLength = 300;
 
 void BM_OpenDatabaseDialog(benchmark::State& state) {
-    KitSession session;
-    // Records of some 1 KB: 100,000 of them stay below the reader's limit of 128 MB.
-    bench::GeneratedDatabase database(static_cast<int>(state.range(0)), 300);
+    bench::KitSession session;
+    bench::GeneratedDatabase database(static_cast<int>(state.range(0)), SheetLength);
     LanguageCode = LanguageNorwegian;
     int names = 0;
     for (auto _ : state) {
         kit::runAndClose(RunChemicalDatabaseDialog, [&](plat::Dialog& dlg) {
-            names = static_cast<int>(kit::listItems(dlg, KjemikaliedatabaseId::SearchName).size());
+            names = static_cast<int>(kit::listItems(dlg, Id::SearchName).size());
         });
     }
     state.SetLabel(std::to_string(names) + " names in the list");
 }
 BENCHMARK(BM_OpenDatabaseDialog)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// One button of the open dialog, clicked over and over: before each click, prepare (untimed)
+// brings the dialog to where the click starts from.
+void ClickInDialog(benchmark::State& state, int button, const std::function<void(plat::Dialog&)>& prepare) {
+    bench::KitSession session;
+    bench::GeneratedDatabase database(100000, SheetLength);
+    LanguageCode = LanguageNorwegian;
+    DatabaseDeleteWarningOff = 1;
+    DatabaseWholeNameSearch = 1;
+    kit::runAndClose(RunChemicalDatabaseDialog, [&](plat::Dialog& dlg) {
+        for (auto _ : state) {
+            state.PauseTiming();
+            prepare(dlg);
+            state.ResumeTiming();
+            if (!kit::click(dlg, button)) {
+                state.SkipWithError("the button did not take the click");
+                break;
+            }
+        }
+        state.SetLabel("record " + kit::field(dlg, Id::RecordNumber));
+    });
+}
+
+// Shows the record of this name (a search for it).
+void ShowByName(plat::Dialog& dlg, const std::string& name) {
+    kit::setField(dlg, Id::SearchName, name);
+    kit::click(dlg, Id::Search);
+    kit::setField(dlg, Id::SearchName, "");
+}
+
+void BM_DialogNext(benchmark::State& state) {
+    ClickInDialog(state, Id::Next, [](plat::Dialog&) {});
+}
+BENCHMARK(BM_DialogNext)->Unit(benchmark::kMillisecond);
+
+void BM_DialogLast(benchmark::State& state) {
+    ClickInDialog(state, Id::Last, [](plat::Dialog&) {});
+}
+BENCHMARK(BM_DialogLast)->Unit(benchmark::kMillisecond);
+
+// "Søke" for the name only the last record holds: the whole file is searched.
+void BM_DialogSearch(benchmark::State& state) {
+    ClickInDialog(state, Id::Search,
+                  [](plat::Dialog& dlg) { kit::setField(dlg, Id::SearchName, "stoff nummer 100000"); });
+}
+BENCHMARK(BM_DialogSearch)->Unit(benchmark::kMillisecond);
+
+// The stores on records in the middle (one after the other: a delete leaves no record of the
+// name), the colour changed.
+void BM_DialogStore(benchmark::State& state, int button) {
+    int next = 50000;
+    ClickInDialog(state, button, [&next](plat::Dialog& dlg) {
+        ShowByName(dlg, "stoff nummer " + std::to_string(next++));
+        kit::setField(dlg, Id::Colour, "endret");
+    });
+}
+BENCHMARK_CAPTURE(BM_DialogStore, Save, Id::Save)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK_CAPTURE(BM_DialogStore, Overwrite, Id::Overwrite)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK_CAPTURE(BM_DialogStore, Delete, Id::Delete)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }  // namespace

@@ -11,18 +11,12 @@
 #include <fstream>
 #include <string>
 
+#include "bench/kit_session.h"
 #include "kit/list_files.h"
 #include "settings/settings.h"
 #include "tools/plot/molview.h"
 
 namespace {
-
-class KitSession : public kit::GuiTest {
-public:
-    KitSession() { SetUp(); }
-    ~KitSession() override { TearDown(); }
-    void TestBody() override {}
-};
 
 // A PDB file of n atoms scattered through a ball of radius 40, as a globular protein's atom
 // records lie.
@@ -49,7 +43,7 @@ void WriteProtein(const std::string& path, int n) {
 }
 
 void BM_OpenViewerOn100000Atoms(benchmark::State& state) {
-    KitSession session;
+    bench::KitSession session;
     std::filesystem::create_directories("dats/pdbfiles");
     std::filesystem::copy_file(std::string(VORNAT_SOURCE_DIR) + "/dats/mwpara.dat", "dats/mwpara.dat");
     WriteProtein("dats/pdbfiles/vornat.pdb", static_cast<int>(state.range(0)));

@@ -38,7 +38,8 @@ function(vornat_test name)
   # A program's files are compiled up to three as one (a unity build), so GoogleTest's headers
   # are read once a unit: the files of one program must not use one name twice, even in an
   # unnamed namespace. (A fixture in an unnamed namespace is fine: the warning assumes headers.)
-  target_compile_options(${name} PRIVATE -O0 -Wno-subobject-linkage)
+  # (Unoptimised code takes no _FORTIFY_SOURCE.)
+  target_compile_options(${name} PRIVATE -O0 -Wno-subobject-linkage -U_FORTIFY_SOURCE)
   # (Three at most: a long program's one unit would be the build's last to finish.)
   set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 3)
   set(labels engine)

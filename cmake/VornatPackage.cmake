@@ -1,18 +1,18 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The Debian package (cpack -G DEB in the build folder): the installation of VornatInstall.cmake
 # under /usr with its library dependencies found by dpkg-shlibdeps.
-set(VORNAT_MAINTAINER "VORNAT developers <vornat@example.org>"
-    CACHE STRING "The Maintainer field of the Debian package")
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME vornat)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
-set(CPACK_PACKAGE_CONTACT "${VORNAT_MAINTAINER}")
+set(CPACK_PACKAGE_CONTACT "${vornat_maintainer}")  # VornatInstall.cmake
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "chemistry workbench for students and teachers")
-set(CPACK_PACKAGE_DESCRIPTION
-    "Some twenty chemistry tools behind one main window, in Norwegian and English: calculators, \
-molar masses, equation balancing, thermochemistry, electrochemistry and equilibria, the periodic \
-table, a chemical database, spectroscopy, curve fitting and function plots, ternary diagrams and \
-3-D molecules.")
+# The long description as Debian wants it: short lines (lintian's limit is 80 characters).
+set(CPACK_PACKAGE_DESCRIPTION "Some twenty chemistry tools behind one main window, in Norwegian
+and English: calculators, molar masses, equation balancing,
+thermochemistry, electrochemistry and equilibria, the periodic table, a
+chemical database with data sheets, spectroscopy, curve fitting and
+function plots, ternary diagrams and 3-D molecules. Each user's data and
+settings are kept in ~/.local/share/vornat.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION science)

@@ -46,12 +46,17 @@ std::string HelpPageOf(const std::string& templateName) {
 
 bool ShowHelpPage(plat::Window* owner, const std::string& page) {
     const std::string folder = HelpFolder();
+    // "page.html#section": the file, and the place in it to show.
+    const std::size_t hash = page.find('#');
+    const std::string file = page.substr(0, hash);
     plat::HelpRequest request;
-    request.page = ResolvePath(folder + "\\" + (page.empty() ? std::string(HelpContentsPage) : page));
+    request.page = ResolvePath(folder + "\\" + (file.empty() ? std::string(HelpContentsPage) : file));
+    if (hash != std::string::npos) request.section = page.substr(hash + 1);
+    request.owner = owner;
     request.contents = ResolvePath(folder + "\\" + HelpContentsPage);
     request.sizeFile = HelpSizeFile;
     if (NorwegianTexts()) {
-        request.texts = {"Hjelp", "Tilbake", "Fram", "Innhold", "Søk:", "Neste", "Forrige", "Lukk"};
+        request.texts = {"Hjelp", "Tilbake", "Fram", "Innhold", "Søk:", "Neste", "Forrige", "Lukk", "Også i:"};
     }
     if (plat::showHelp(request)) return true;
     const std::string where = absoluteText(request.page);

@@ -57,7 +57,9 @@ public:
     int setSel(int index, bool select);
     int selCount() const;
     std::vector<int> selItems() const;
-    // Tab stops in dialog units (one value: every n units; empty: every 32).
+    // Tab stops in dialog units (one value: every n units; empty: every 32). With several, the
+    // field after the k-th tab stands at the k-th stop, or a blank after the text before it when
+    // that reaches past the stop: a long value never pushes the next into the column after.
     void setTabStops(const std::vector<int>& units);
     int topIndex() const;
     void setTopIndex(int index);

@@ -369,7 +369,10 @@ int Dialog::doModal() {
     QPointer<QWidget> parentWidget = owner_ && owner_->widget() ? owner_->widget()->window() : nullptr;
     build(*t, parentWidget, nullptr);
     QPointer<DialogWidget> w = static_cast<DialogWidget*>(widget());
-    w->setModal(true);
+    // Modal to its owner, as the old system's dialogs were: the owner and the windows under it
+    // wait, a window of its own beside them (the help window) stays usable. Without an owner it
+    // holds the whole program.
+    w->setWindowModality(parentWidget ? Qt::WindowModal : Qt::ApplicationModal);
     result_ = -1;
     ending_ = false;
     bool focusFirst = onInitDialog();

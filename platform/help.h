@@ -1,13 +1,18 @@
 // The help window: the program's manual, HTML pages in a folder on disk, shown in one window of
 // its own (a text browser: links between the pages and pictures beside them, no network).
-// Back, Forward, Contents and a find field over the page; the window keeps its size in a small
-// file between runs. While a modal dialog runs, the help window stays usable beside it.
+// Back, Forward, Contents and a find field over the page, with the other pages that hold the
+// words listed under it; Ctrl+wheel and Ctrl+plus/minus zoom all the text, and a picture wider
+// than the view is shrunk to its width. The window keeps its size in a small file between runs.
+// It belongs to no other window: the tools' dialogs are modal to their owners only, so it stays
+// usable beside them, where the user put it.
 #pragma once
 #include <string>
 
 class QWidget;
 
 namespace plat {
+
+class Window;
 
 // The texts of the help window in the program's language.
 struct HelpTexts {
@@ -19,26 +24,34 @@ struct HelpTexts {
     std::string findNext = "Next";
     std::string findPrevious = "Previous";
     std::string close = "Close";
+    std::string otherPages = "Also in:";  // over the list of other pages that hold the words
 };
 
 // Where the window shows what: `page` and `contents` are files on disk (absolute or relative to
-// the working directory), `sizeFile` a program path of the file that keeps the window's size
-// (empty: the size is not kept).
+// the working directory), `section` an anchor (id) in the page to scroll to (empty: its top),
+// `sizeFile` a program path of the file that keeps the window's size (empty: the size is not
+// kept). `owner` is the window that asks: the help window opens centred over it the first time
+// and takes its icon.
 struct HelpRequest {
     std::string page;
+    std::string section;
     std::string contents;
     std::string sizeFile;
     HelpTexts texts;
+    const Window* owner = nullptr;
 };
 
 // Shows the page in the help window: made at the first call (at the kept size), raised and
-// activated when it is open already. False when the page is no file (nothing is shown then).
+// activated when it is open already (never moved). False when the page is no file (nothing is
+// shown then).
 bool showHelp(const HelpRequest& request);
 
 // The open help window; null when none (tests).
 QWidget* helpWindow();
 // The file the help window shows, as on disk; empty when none.
 std::string helpPage();
+// The section (anchor) of that page it was last asked to show; empty for the page's top.
+std::string helpSection();
 // Closes the help window (its size is kept) and deletes it.
 void closeHelp();
 

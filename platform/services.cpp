@@ -14,12 +14,14 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPointer>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QShowEvent>
+#include <QStandardPaths>
 #include <QUrl>
 
 namespace plat {
@@ -249,10 +251,24 @@ void Printer::setOutputFile(const std::string& path) {
 
 QPrinter* Printer::qprinter() { return &d_->printer; }
 
+std::string documentsFolder() {
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return fromQt(!documents.isEmpty() && QFileInfo(documents).isDir() ? documents : QDir::homePath());
+}
+
 bool printDialog(Window* owner, Printer& printer) {
     if (const auto& hook = hooks::printDialogHook()) return hook(owner, printer);
     QWidget* parent = owner && owner->widget() ? owner->widget()->window() : QApplication::activeWindow();
     QPointer<QPrintDialog> dialog = new OverOwner<QPrintDialog>(printer.qprinter(), parent);
+    // Qt proposes printing to a file in the working folder, which is the program's hidden data
+    // folder: a file to take away goes into the user's documents, under the name Qt proposes.
+    if (printer.qprinter()->outputFileName().isEmpty()) {
+        if (auto* file = dialog->findChild<QLineEdit*>(QStringLiteral("filename"))) {
+            QString name = QFileInfo(file->text()).fileName();
+            if (name.isEmpty()) name = QStringLiteral("print.pdf");
+            file->setText(QDir(toQt(documentsFolder())).filePath(name));
+        }
+    }
     const bool accepted = dialog->exec() == QDialog::Accepted;
     if (!dialog) return false;  // its owner went and took it
     delete dialog.data();

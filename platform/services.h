@@ -50,7 +50,8 @@ CursorShape windowCursor(const Window* window);
 // Moves the mouse cursor to a point of the screen.
 void setCursorPos(int x, int y);
 
-// Opens a web or mail address with the desktop; false when it could not.
+// Opens a web or mail address, or a file named by its absolute path, with the desktop; false
+// when it could not.
 bool openAddress(std::string_view address);
 
 struct FileChooser {
@@ -84,8 +85,11 @@ private:
     struct Data;
     std::unique_ptr<Data> d_;
 };
-// Shows the print dialog; false when cancelled.
+// Shows the print dialog; false when cancelled. Printing to a file proposes a file in the
+// user's documents folder.
 bool printDialog(Window* owner, Printer& printer);
+// The user's documents folder (the desktop's, when it exists), else the home folder.
+std::string documentsFolder();
 
 // Puts a copy of the bitmap on the clipboard; false when it could not.
 bool copyImageToClipboard(const Bitmap& bitmap);

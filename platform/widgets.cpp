@@ -20,6 +20,7 @@
 #include <QValidator>
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 namespace plat {
@@ -355,6 +356,27 @@ void TextEditWidget::insertFromMimeData(const QMimeData* source) {
 
 // ---- list box ----
 
+std::vector<qreal> TabStopDelegate::fieldLefts(const QString& text, const QFontMetricsF& metrics) const {
+    std::vector<qreal> lefts{0};
+    const qreal blank = metrics.horizontalAdvance(QLatin1Char(' '));
+    qreal end = 0;  // where the text so far ends
+    qsizetype start = 0;
+    for (qsizetype tab = text.indexOf('\t'); tab >= 0; tab = text.indexOf('\t', start)) {
+        end = lefts.back() + metrics.horizontalAdvance(text.mid(start, tab - start));
+        qreal next;
+        if (stopsPx.size() == 1 && stopsPx[0] > 0) {
+            next = (std::floor(end / stopsPx[0]) + 1) * stopsPx[0];
+        } else {
+            const size_t k = lefts.size() - 1;  // the stop of the field after this tab
+            const qreal past = end > 0 ? end + blank : 0;
+            next = k < stopsPx.size() ? std::max<qreal>(stopsPx[k], past) : past;
+        }
+        lefts.push_back(next);
+        start = tab + 1;
+    }
+    return lefts;
+}
+
 void TabStopDelegate::paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const {
     QStyleOptionViewItem o(option);
     initStyleOption(&o, index);
@@ -365,31 +387,26 @@ void TabStopDelegate::paint(QPainter* p, const QStyleOptionViewItem& option, con
     style->drawControl(QStyle::CE_ItemViewItem, &o, p, w);
     QTextOption to(Qt::AlignLeft | Qt::AlignVCenter);
     to.setWrapMode(QTextOption::NoWrap);
-    if (stopsPx.size() == 1) {
-        to.setTabStopDistance(stopsPx[0]);
-    } else if (!stopsPx.empty()) {
-        QList<qreal> array;
-        for (int s : stopsPx) array << s;
-        to.setTabArray(array);
-    }
     bool selected = o.state & QStyle::State_Selected;
     p->save();
     p->setFont(o.font);
     p->setPen(o.palette.color(QPalette::Normal, selected ? QPalette::HighlightedText : QPalette::Text));
-    p->drawText(QRectF(o.rect.adjusted(2, 0, 0, 0)), text, to);
+    const QRectF area(o.rect.adjusted(2, 0, 0, 0));
+    const QStringList fields = text.split('\t');
+    const std::vector<qreal> lefts = fieldLefts(text, QFontMetricsF(o.font));
+    for (qsizetype i = 0; i < fields.size(); ++i)
+        if (!fields[i].isEmpty()) p->drawText(area.adjusted(lefts[size_t(i)], 0, 0, 0), fields[i], to);
     p->restore();
 }
 
 QSize TabStopDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const {
     QFontMetrics m(option.font);
     if (!fitText) return QSize(option.rect.width(), m.height());
-    // The text as paint draws it: 2 pixels in, tabs expanded, and a pixel to spare at the end.
+    // The text as paint draws it: 2 pixels in, fields at their stops, and a pixel to spare at the end.
     const QString text = index.data(Qt::DisplayRole).toString();
-    const int single = stopsPx.size() == 1 ? stopsPx[0] : 0;
-    std::vector<int> stops(stopsPx.begin(), stopsPx.end());
-    stops.push_back(0);  // the array ends with a 0
-    const int width = m.size(Qt::TextSingleLine | Qt::TextExpandTabs, text, single,
-                             stopsPx.size() > 1 ? stops.data() : nullptr).width();
+    const QFontMetricsF metrics(option.font);
+    const qreal last = fieldLefts(text, metrics).back();
+    const int width = int(std::ceil(last + metrics.horizontalAdvance(text.mid(text.lastIndexOf('\t') + 1))));
     return QSize(std::max(option.rect.width(), width + 3), m.height());
 }
 
@@ -428,7 +445,27 @@ void ListWidget::mouseDoubleClickEvent(QMouseEvent* e) {
 void ComboBoxWidget::showPopup() {
     const QPointer<ComboBoxWidget> self(this);
     if (Window* w = Window::boundTo(this)) Internals::notifyParent(*w, Notify::DropDown);
-    if (self) QComboBox::showPopup();
+    if (!self) return;
+    // After the list's own filter (made with the list), so this one sees the keys first.
+    if (!popupWatched_) {
+        view()->installEventFilter(this);
+        popupWatched_ = true;
+    }
+    QComboBox::showPopup();
+}
+
+bool ComboBoxWidget::eventFilter(QObject* watched, QEvent* e) {
+    if (watched == view() && e->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(e);
+        if (key->key() == Qt::Key_F1 && key->modifiers() == Qt::NoModifier) {
+            // F1 with the list open: the list closes and the key goes on as from the closed box.
+            hidePopup();
+            QKeyEvent again(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier);
+            QCoreApplication::sendEvent(this, &again);
+            return true;
+        }
+    }
+    return QComboBox::eventFilter(watched, e);
 }
 
 void ComboBoxWidget::keyPressEvent(QKeyEvent* e) {

@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
+#include <QFontMetricsF>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -99,6 +100,12 @@ public:
     using QStyledItemDelegate::QStyledItemDelegate;
     std::vector<int> stopsPx; // positions; one value: every n pixels
     bool fitText = false;     // an item is as wide as its text (a list that scrolls sideways)
+    // Where each tab-separated field of an item's text begins, in pixels from the text's start.
+    // One stop: at the next multiple of it past the text before. Several: the field after the
+    // k-th tab at the k-th stop, or a blank past the text before when that reaches the stop (so
+    // a long value moves the next one along instead of taking the column after it); past the
+    // last stop, a blank after the text before.
+    std::vector<qreal> fieldLefts(const QString& text, const QFontMetricsF& metrics) const;
     void paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
 };
@@ -124,9 +131,13 @@ class ComboBoxWidget : public QComboBox {
 public:
     using QComboBox::QComboBox;
     void showPopup() override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;
+
+private:
+    bool popupWatched_ = false;
 };
 
 class PushButtonWidget : public QPushButton {

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Makes the Debian package from a built build folder (CPack), checks its dependencies, unpacks it
-# into a scratch root and starts the unpacked program offscreen from a fresh HOME: it must fill
-# its data folder from the package's share/vornat, run in it, and keep running a few seconds.
+# Makes the Debian package from a built build folder (CPack), checks its dependencies and runs
+# Debian's lintian on it (any error or warning fails), unpacks it into a scratch root and starts
+# the unpacked program offscreen from a fresh HOME: it must fill its data folder from the
+# package's share/vornat, run in it, and keep running a few seconds.
 #   bash scripts/check_package.sh [BUILD_DIR]     (default: build)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -24,11 +25,18 @@ echo "Depends: $depends"
 for needed in libqt6widgets6 libqt6printsupport6 libqt6gui6 libqt6core6 libstdc++6 fonts-liberation2; do
   grep -q "\b$needed\b" <<<"$depends" || fail "the package does not depend on $needed"
 done
+if dpkg-deb -I "$deb" | grep -q 'example\.org'; then fail "a placeholder address in the package's control"; fi
 contents=$(dpkg-deb -c "$deb")
 for file in ./usr/bin/vornat ./usr/share/applications/vornat.desktop ./usr/share/doc/vornat/copyright \
-            ./usr/share/vornat/dats/vornpar.dat; do
+            ./usr/share/doc/vornat/changelog.gz ./usr/share/man/man1/vornat.1.gz ./usr/share/vornat/dats/vornpar.dat; do
   grep -q " $file\$" <<<"$contents" || fail "the package lacks $file"
 done
+
+status=0
+findings=$(lintian --fail-on error,warning "$deb" 2>&1) || status=$?
+# (It also says when it runs as root, as a container's build does: not a finding.)
+grep -v 'running with root privileges' <<<"$findings" || true
+[ "$status" = 0 ] || fail "lintian finds errors or warnings"
 
 root="$scratch/root"
 dpkg-deb -x "$deb" "$root"

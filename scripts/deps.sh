@@ -5,6 +5,7 @@ packages=(cmake g++ make ninja-build libgtest-dev libgmock-dev libbenchmark-dev
           qt6-base-dev libgl-dev fonts-liberation2 xvfb xauth
           desktop-file-utils appstream  # checks of the installed menu entry and metadata
           dpkg-dev                      # dpkg-shlibdeps: the Debian package's dependencies
+          lintian                       # Debian's checks of the package
           qt6-tools-dev qt6-l10n-tools  # lrelease: the program's bokmål translation of Qt's texts
           qt6-translations-l10n         # Qt's own translations (nynorsk and others)
           libmuparser-dev  # benchmark only: bench/vs_muparser.cpp

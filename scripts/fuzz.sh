@@ -103,7 +103,7 @@ data_seed 11 "$atomdata/noirdata.dat" 30
 data_seed 12 "$atomdata/nohnmr.dat" 30
 data_seed 13 "$atomdata/nocnmr.dat" 30
 data_seed 14 "$atomdata/nomsfrag.dat" 30
-data_seed 15 "$atomdata/spectexp.dat" 30
+data_seed 15 "$atomdata/spectral.dat" 30
 data_seed 18 dats/pdbfiles/caffeine.pdb 30
 data_seed 19 dats/mwpara.dat 40
 data_seed 20 "$atomdata/notrplot.dat" 60

@@ -5,7 +5,7 @@
     enhnmr.dat, nohnmr.dat       H[1] shift patterns of common compounds and solvents (ppm)
     encnmr.dat, nocnmr.dat       C[13] shift patterns of the same kind (ppm)
     enmsfrag.dat, nomsfrag.dat   MS fragment ions with their masses
-    spectexp.dat                 worked experiments (both languages)
+    spectral.dat                 worked experiments (both languages)
 
 Run when an entry changes; the generated files are committed and the build does not run this
 script:
@@ -478,7 +478,7 @@ def main():
     write('nocnmr.dat', nmr_records(C13, 1))
     write('enmsfrag.dat', ms_records(masses, 1))
     write('nomsfrag.dat', ms_records(masses, 2))
-    write('spectexp.dat', experiment_records())
+    write('spectral.dat', experiment_records())
 
 
 if __name__ == '__main__':

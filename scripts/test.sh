@@ -17,7 +17,9 @@ phase() { echo "== $1 (${SECONDS} s so far, $jobs jobs)"; }
 phase "plain build"
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" >/dev/null
 cmake --build build -j "$jobs"
-QT_QPA_PLATFORM=offscreen ctest --test-dir build --output-on-failure -j "$jobs"
+# Each test program runs its cases twice in one process (shuffled each time), so a case that
+# leaves state behind for the next run of itself or another fails here.
+GTEST_REPEAT=2 QT_QPA_PLATFORM=offscreen ctest --test-dir build --output-on-failure -j "$jobs"
 
 phase "sanitizer build"
 # Beside it goes the Debian package of the plain build, unpacked and started: one core's work,

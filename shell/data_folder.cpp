@@ -58,9 +58,11 @@ std::string ShippedDataFolder(const std::string& programPath) {
         const fs::path installed = program.parent_path().parent_path() / "share" / "vornat";
         if (holdsData(installed)) return installed.string();
     }
-#ifdef VORNAT_SOURCE_DIR
-    if (holdsData(VORNAT_SOURCE_DIR)) return VORNAT_SOURCE_DIR;
-#endif
+    // The build tree writes the source folder's path beside the program it builds; an installed
+    // program has no such file, and its binary names no folder of the machine it was built on.
+    std::ifstream note(program.parent_path() / BuildTreeDataNote);
+    std::string source;
+    if (!ec && note && std::getline(note, source) && !source.empty() && holdsData(source)) return source;
     return "";
 }
 
@@ -142,8 +144,10 @@ DataFolderFill FillDataFolder(const std::string& shipped, const std::string& tar
         put(bytes, relative, manual);
     }
     // The program's notes (About's home page link opens them) follow the shipped ones.
+    // (A source tree keeps them as desktop/user-readme.md; its README.md is the build notes.)
     std::string bytes;
-    if (readBytes(from / "README.md", bytes)) put(bytes, "README.md", true);
+    if (readBytes(from / "desktop" / "user-readme.md", bytes) || readBytes(from / "README.md", bytes))
+        put(bytes, "README.md", true);
     // The settings file last, with the language: its presence marks the fill as done, so a fill
     // cut short or failed is taken up again at the next start.
     if (fill.filesCopied > 0) FlushFiles();

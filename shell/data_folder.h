@@ -9,9 +9,13 @@
 // is unset, empty or not an absolute path. Empty when neither it nor HOME is usable.
 std::string UserDataFolder();
 
+// The file the build tree writes beside the program it builds: one line, the source folder.
+constexpr const char* BuildTreeDataNote = "vornat-source-folder";
+
 // The shipped data beside an installed program (<prefix>/share/vornat for <prefix>/bin/vornat),
-// else the source tree the program was built from (a program run from its build tree); the
-// folder holds dats/. Empty when neither holds dats/datfiles.
+// else the source tree the program was built from (a program run from its build tree, named by
+// the BuildTreeDataNote beside it); the folder holds dats/. Empty when neither holds
+// dats/datfiles.
 std::string ShippedDataFolder(const std::string& programPath);
 
 // The language code the desktop's locale asks for: the first set of LC_ALL, LC_MESSAGES and LANG
@@ -32,12 +36,12 @@ struct DataFolderFill {
 
 // Copies every file of `shipped`/dats that `target`/dats lacks into it, creating folders as
 // needed; a file already there is never replaced (the user may have edited it). README.md, the
-// program's own notes, is copied beside dats/ and follows the shipped one, as do the manual's
-// pages (dats/help). Each file is written under a temporary name and renamed into place, so a
-// start cut short leaves every file whole or absent. The settings file (dats/vornpar.dat) comes
-// last, once every other file is there, with its language line set to `languageOnFirstStart`:
-// until it is there, every start is a first start and goes on with the files missing. Leaves the
-// working folder as it was.
+// program's own notes for users (desktop/user-readme.md in a source tree), is copied beside
+// dats/ and follows the shipped one, as do the manual's pages (dats/help). Each file is written
+// under a temporary name and renamed into place, so a start cut short leaves every file whole or
+// absent. The settings file (dats/vornpar.dat) comes last, once every other file is there, with
+// its language line set to `languageOnFirstStart`: until it is there, every start is a first
+// start and goes on with the files missing. Leaves the working folder as it was.
 DataFolderFill FillDataFolder(const std::string& shipped, const std::string& target, int languageOnFirstStart);
 
 // A settings file's text with line 3 (the language code) set, its lines ended by CR LF as the

@@ -3,6 +3,7 @@
 #include "shell/omvorn1_ids.h"
 
 #include "core/files/files.h"
+#include "core/text/cp1252.h"
 #include "framework/service.h"
 #include "platform/services.h"
 #include "settings/settings.h"
@@ -26,9 +27,6 @@ Look LinkText() {
     f.underline = 1;
     return BlueTextOnGrey(f);
 }
-
-// There is no web site or mail address: the mail links open a new message without address.
-constexpr const char* kMailAddress = "mailto:";
 
 const char* CreditsText() {
     return EnglishTexts() ? "vornat: a chemistry workbench" : "vornat: en arbeidsbenk for kjemi";
@@ -58,16 +56,18 @@ int Cwm_OMVORNATDlg::InitDialogData() {
 
 void Cwm_OMVORNATDlg::OnLogoDoubleClick() { ShowMessage(this, CreditsText()); }
 
-// The links leave the box open; an address the desktop cannot open is not reported.
+// The links leave the box open; an address the desktop cannot open is not reported. There is no
+// web site: both page links open the users' README in the data folder. There is no mail address
+// either: the mail rows are hidden and their links open nothing.
 void Cwm_OMVORNATDlg::OnHomePageLink() { plat::openAddress(AboutReadmeAddress()); }
-void Cwm_OMVORNATDlg::OnMailLink() { plat::openAddress(kMailAddress); }
+void Cwm_OMVORNATDlg::OnMailLink() {}
 void Cwm_OMVORNATDlg::OnMirrorPageLink() { plat::openAddress(AboutReadmeAddress()); }
-void Cwm_OMVORNATDlg::OnSecondMailLink() { plat::openAddress(kMailAddress); }
+void Cwm_OMVORNATDlg::OnSecondMailLink() {}
 
 std::string AboutReadmeAddress() {
     std::error_code ec;
     std::filesystem::path readme = std::filesystem::absolute(ResolvePath("README.md"), ec);
-    return "file://" + readme.string();
+    return "file://" + Utf8ToCp1252(readme.string());
 }
 
 int RunAboutDialog(plat::Window* parent) { return RunModalDialog<Cwm_OMVORNATDlg>("OMVORNAT", parent); }

@@ -48,14 +48,9 @@ bool StartsWith(const std::string& t, std::size_t i, const char* mark) {
     return t.compare(i, std::char_traits<char>::length(mark), mark) == 0;
 }
 
-}  // namespace
-
-int SplitEquationText(std::string& equation, std::vector<std::string>& phases,
-                      std::vector<std::size_t>& starts, int& reactants, int& products) {
-    BalanceStatus status = BalanceOk;
-    std::string& t = equation;
-
-    // The appended '+' ends the last species like every other; the arrow is a '+' meanwhile.
+// The separators between species become blanks; charge signs and the arrow stay. The
+// appended '+' ends the last species like every other; the arrow is a '+' meanwhile.
+void BlankSpeciesSeparators(std::string& t) {
     t.push_back('+');
     std::size_t arrow = t.find('>');
     if (arrow == std::string::npos) {
@@ -88,17 +83,20 @@ int SplitEquationText(std::string& equation, std::vector<std::string>& phases,
     }
     if (arrow < len) t[arrow] = '>';
     t.pop_back();
+}
 
-    // Phase marks, one slot per species.
+// Takes the phase marks off, one slot of phases per species. False when a mark is followed by
+// anything but a blank, the arrow or the end.
+bool TakeOffPhaseMarks(std::string& t, std::vector<std::string>& phases) {
     phases.assign(1, std::string());
     std::size_t j = 0;
-    bool badAfterMark = false;
+    bool goodAfterMarks = true;
     for (std::size_t i = 0; i < t.size(); ++i) {
         for (const char* mark : {"(g)", "(l)", "(s)"}) {
             if (StartsWith(t, i, mark)) {
                 phases[j] = mark;
                 char after = CharAt(t, i + 3);
-                if (after != ' ' && after != '>' && after != '\0') badAfterMark = true;
+                if (after != ' ' && after != '>' && after != '\0') goodAfterMarks = false;
                 t.erase(i, 3);
                 break;
             }
@@ -106,7 +104,7 @@ int SplitEquationText(std::string& equation, std::vector<std::string>& phases,
         if (StartsWith(t, i, "(aq)")) {
             phases[j] = "(aq)";
             char after = CharAt(t, i + 4);
-            if (after != ' ' && after != '>' && after != '\0') badAfterMark = true;
+            if (after != ' ' && after != '>' && after != '\0') goodAfterMarks = false;
             t.erase(i, 4);
         }
         if (i < t.size() && (t[i] == ' ' || t[i] == '>')) {
@@ -114,19 +112,22 @@ int SplitEquationText(std::string& equation, std::vector<std::string>& phases,
             phases.emplace_back();
         }
     }
-    if (badAfterMark) {
-        status = balance::Fail(BalanceAfterPhaseMark, balance::AfterPhaseMarkMessage);
-    }
+    return goodAfterMarks;
+}
 
+bool BracketsBalance(const std::string& t) {
     int depth = 0;
     for (char c : t) {
         if (c == '(' || c == '[') ++depth;
         if (c == ')' || c == ']') --depth;
     }
-    if (depth != 0) status = balance::Fail(BalanceBracketMismatch, balance::BracketMessage);
+    return depth == 0;
+}
 
+// The arrows become blanks; answers how many there were, and where the last one was.
+int BlankArrows(std::string& t, std::size_t& lastArrow) {
     int arrows = 0;
-    std::size_t lastArrow = 0;
+    lastArrow = 0;
     for (std::size_t i = 0; i < t.size(); ++i) {
         if (t[i] == '>') {
             t[i] = ' ';
@@ -134,20 +135,39 @@ int SplitEquationText(std::string& equation, std::vector<std::string>& phases,
             ++arrows;
         }
     }
+    return arrows;
+}
+
+// Each species' offset, counting the species on each side of the arrow.
+void FindSpeciesStarts(const std::string& t, std::size_t arrow, std::vector<std::size_t>& starts, int& reactants,
+                       int& products) {
+    starts.assign(1, 0);
+    for (std::size_t i = 0; i < t.size(); ++i) {
+        if (t[i] != ' ') continue;
+        starts.push_back(i + 1);
+        if (i < arrow) ++reactants;
+        if (i > arrow) ++products;
+    }
+    ++reactants;
+    ++products;
+}
+
+}  // namespace
+
+int SplitEquationText(std::string& equation, std::vector<std::string>& phases, std::vector<std::size_t>& starts,
+                      int& reactants, int& products) {
+    BalanceStatus status = BalanceOk;
+    BlankSpeciesSeparators(equation);
+    if (!TakeOffPhaseMarks(equation, phases))
+        status = balance::Fail(BalanceAfterPhaseMark, balance::AfterPhaseMarkMessage);
+    if (!BracketsBalance(equation)) status = balance::Fail(BalanceBracketMismatch, balance::BracketMessage);
+    std::size_t lastArrow = 0;
+    const int arrows = BlankArrows(equation, lastArrow);
     if (arrows > 1) {
         status = balance::Fail(BalanceSeveralArrows, balance::SeveralArrowsMessage);
     } else if (arrows == 0) {
         status = balance::Fail(BalanceBadInput, balance::EquationErrorMessage);
     }
-
-    starts.assign(1, 0);
-    for (std::size_t i = 0; i < t.size(); ++i) {
-        if (t[i] != ' ') continue;
-        starts.push_back(i + 1);
-        if (i < lastArrow) ++reactants;
-        if (i > lastArrow) ++products;
-    }
-    ++reactants;
-    ++products;
+    FindSpeciesStarts(equation, lastArrow, starts, reactants, products);
     return status;
 }

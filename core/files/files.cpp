@@ -8,12 +8,15 @@
 #include <cstdio>
 #include <dirent.h>
 #include <fcntl.h>
+#include <functional>
 #include <map>
 #include <mutex>
+#include <string_view>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
+#include <utility>
 
 #include "core/text/cp1252.h"
 
@@ -47,7 +50,7 @@ std::string FindNoCase(const std::string& folder, const std::string& part1252) {
 }
 
 // Writes all bytes, retrying after interruptions and short writes.
-bool WriteAll(int fd, const std::string& data) {
+bool WriteAll(int fd, std::string_view data) {
     size_t done = 0;
     while (done < data.size()) {
         ssize_t n = ::write(fd, data.data() + done, data.size() - done);
@@ -82,7 +85,7 @@ bool IsTemporaryOf(const std::string& entry, const std::string& name) {
 
 // Removes what interrupted saves of the file left in its folder (a killed program leaves its
 // temporary file behind), all but keep. A save under way holds a lock on its temporary file
-// (WriteFileBytes): a temporary whose lock cannot be taken belongs to a live program and stays.
+// (ReplaceFile): a temporary whose lock cannot be taken belongs to a live program and stays.
 void RemoveLeftTemporaries(const std::string& folder, const std::string& name,
                            const std::string& keep) {
     DIR* dir = ::opendir(folder.empty() ? "." : folder.c_str());
@@ -245,10 +248,11 @@ namespace {
 
 // Replaces the file with these bytes through a temporary file in the same folder (of the
 // symbolic link's target when the path is a link), while the file is held (FileRewriteLock).
-// ownerWrites: the new file can be written by its owner whatever the old one's mode; flushed:
-// its bytes are on the disk before the rename.
-FileStatus WriteFileBytes(const std::string& programPath, const std::string& bytes, bool ownerWrites = false,
-                          bool flushed = true) {
+// write writes the new bytes into it (false when a write failed). ownerWrites: the new file can
+// be written by its owner whatever the old one's mode; flushed: its bytes are on the disk before
+// the rename.
+FileStatus ReplaceFile(const std::string& programPath, const std::function<bool(int fd)>& write,
+                       bool ownerWrites = false, bool flushed = true) {
     const std::string path = SaveTarget(programPath);
     if (path.empty()) return FileWriteError;
     const FileRewriteLock hold(path);
@@ -270,7 +274,7 @@ FileStatus WriteFileBytes(const std::string& programPath, const std::string& byt
     // Held while it is written, so that another program's save leaves it alone.
     ::flock(fd, LOCK_EX | LOCK_NB);
     RemoveLeftTemporaries(folder, name, temp);
-    bool ok = WriteAll(fd, bytes) && ::fchmod(fd, mode) == 0 && (!flushed || ::fsync(fd) == 0);
+    bool ok = write(fd) && ::fchmod(fd, mode) == 0 && (!flushed || ::fsync(fd) == 0);
     ok = ok && ::rename(temp.c_str(), path.c_str()) == 0;
     if (!ok) {
         ::unlink(temp.c_str());
@@ -282,8 +286,8 @@ FileStatus WriteFileBytes(const std::string& programPath, const std::string& byt
 }
 
 // Replaces the file with this 1252 text (its bytes as Cp1252FileBytes makes them).
-FileStatus WriteFileContent(const std::string& programPath, const std::string& content) {
-    return WriteFileBytes(programPath, Cp1252FileBytes(content));
+FileStatus WriteFileContent(const std::string& programPath, std::string content) {
+    return ReplaceFile(programPath, [&content](int fd) { return WriteAll(fd, Cp1252FileBytes(std::move(content))); });
 }
 
 }  // namespace
@@ -344,14 +348,14 @@ FileStatus ReadFileBytes(const std::string& programPath, std::string& text, std:
     if (static_cast<std::uint64_t>(st.st_size) > sizeLimit) return FileTooLarge;
     FILE* f = std::fopen(path.c_str(), "rb");
     if (!f) return errno == ENOENT ? FileMissing : FileReadError;
-    // One allocation of the file's size; a file that grows while it is read is read no further
-    // than one byte past the limit.
-    text.resize(static_cast<size_t>(st.st_size));
-    text.resize(std::fread(&text[0], 1, text.size(), f));
-    char buffer[65536];
+    // One allocation of the file's size, filled chunk by chunk (not zero-filled first: for a
+    // large database that took a third of the read); a file that grows while it is read is read
+    // no further than one chunk past the limit.
+    text.reserve(static_cast<size_t>(st.st_size));
+    std::vector<char> buffer(1 << 20);
     size_t n;
-    while (text.size() <= sizeLimit && (n = std::fread(buffer, 1, sizeof buffer, f)) > 0) {
-        text.append(buffer, n);
+    while (text.size() <= sizeLimit && (n = std::fread(buffer.data(), 1, buffer.size(), f)) > 0) {
+        text.append(buffer.data(), n);
     }
     bool failed = std::ferror(f) != 0;
     std::fclose(f);
@@ -429,22 +433,47 @@ FileStatus WriteTextLines(const std::string& programPath, const std::vector<std:
         content += line;
         content += "\r\n";
     }
-    return WriteFileContent(programPath, content);
+    return WriteFileContent(programPath, std::move(content));
 }
 
 FileStatus WriteTextFile(const std::string& programPath, const std::string& text) {
-    std::string content;
-    content.reserve(text.size() + text.size() / 8 + 2);
-    for (char c : text) {
-        if (c == '\n') content += '\r';
-        content += c;
+    // A text that begins with the bytes of a byte order mark is written as UTF-8 (Cp1252FileBytes).
+    if (text.compare(0, 3, "\xEF\xBB\xBF") == 0) {
+        std::string content;
+        for (char c : text) {
+            if (c == '\n') content += '\r';
+            content += c;
+        }
+        if (text.back() != '\n') content += "\r\n";
+        return WriteFileContent(programPath, std::move(content));
     }
-    if (!text.empty() && text.back() != '\n') content += "\r\n";
-    return WriteFileContent(programPath, content);
+    // Any other text is its own bytes: written piece by piece, each line feed made CR LF on the
+    // way, so that no copy of a large text (a database) is made.
+    return ReplaceFile(programPath, [&text](int fd) {
+        std::vector<char> piece(1 << 20);
+        size_t used = 0;
+        bool ok = true;
+        const auto put = [&](char c) {
+            if (used == piece.size()) {
+                ok = ok && WriteAll(fd, std::string_view(piece.data(), used));
+                used = 0;
+            }
+            piece[used++] = c;
+        };
+        for (char c : text) {
+            if (c == '\n') put('\r');
+            put(c);
+        }
+        if (!text.empty() && text.back() != '\n') {
+            put('\r');
+            put('\n');
+        }
+        return ok && WriteAll(fd, std::string_view(piece.data(), used));
+    });
 }
 
 FileStatus WriteWholeFile(const std::string& programPath, const std::string& bytes, bool flushed) {
-    return WriteFileBytes(programPath, bytes, true, flushed);
+    return ReplaceFile(programPath, [&bytes](int fd) { return WriteAll(fd, bytes); }, true, flushed);
 }
 
 void FlushFiles() {

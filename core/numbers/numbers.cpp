@@ -114,13 +114,13 @@ uint8_t IntegerClass(double v, uint8_t current) {
 
 }  // namespace
 
-bool ParseWholeNumber(std::string text, double& value) {
+bool ParseWholeNumber(std::string text, double& value, uint8_t precision) {
     std::string numberText;
     char next = 0;
     uint8_t intClass = 0;
     int32_t position = 0;
     double parsed = 0;
-    if (ParseNumberField(text, numberText, WholeTextMode, DoublePrecision, next, intClass, position, parsed) != 0)
+    if (ParseNumberField(text, numberText, WholeTextMode, precision, next, intClass, position, parsed) != 0)
         return false;
     value = parsed;
     return true;

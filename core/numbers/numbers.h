@@ -20,8 +20,9 @@ uint8_t ParseNumberField(std::string& text, std::string& numberText, uint8_t mod
                          int32_t& position, double& value);
 
 // A field that must hold one number: true with its value when ParseNumberField takes the whole
-// text (its blanks removed; double-precision exponent limit); false (value untouched) otherwise.
-bool ParseWholeNumber(std::string text, double& value);
+// text (its blanks removed) with the exponent limit of precision; false (value untouched)
+// otherwise.
+bool ParseWholeNumber(std::string text, double& value, uint8_t precision = DoublePrecision);
 
 // Classifies a plain decimal text: 0 whole and in range, 1 fraction and in range, 2 not a plain
 // decimal, 3 outside low..high (equal bounds switch the range test off), 4 "?", 5 begins with a

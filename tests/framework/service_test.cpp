@@ -9,6 +9,7 @@
 #include <QColor>
 #include <QImage>
 
+#include <cctype>
 #include <string>
 
 namespace {
@@ -235,21 +236,28 @@ TEST_F(Faces, BitmapDrawModes) {
 }
 
 TEST_F(Faces, MissingBitmapIsReportedOncePerName) {
+    // A missing picture is reported once per name for the life of the process: each run of the
+    // case takes names no run before it used.
+    static int runs = 0;
+    const std::string run = std::to_string(++runs);
+    const std::string bmp1 = "NOSUCHBMP1R" + run, bmp2 = "NOSUCHBMP2R" + run, icon = "NOSUCHICON1R" + run;
+    std::string lower = bmp1;
+    for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     DrawContext dc(*bmp_);
-    for (int i = 0; i < 3; ++i) EXPECT_EQ(BlitBitmapResource(dc, "NOSUCHBMP1", 0, 0, 10, 10, SrcCopy, 0), 0);
-    EXPECT_EQ(BlitBitmapResource(dc, "nosuchbmp1", 0, 0, 10, 10, SrcCopy, 0), 0);
-    EXPECT_EQ(BlitBitmapResource(dc, "NOSUCHBMP2", 0, 0, 10, 10, SrcCopy, 0), 0);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(BlitBitmapResource(dc, bmp1, 0, 0, 10, 10, SrcCopy, 0), 0);
+    EXPECT_EQ(BlitBitmapResource(dc, lower, 0, 0, 10, 10, SrcCopy, 0), 0);
+    EXPECT_EQ(BlitBitmapResource(dc, bmp2, 0, 0, 10, 10, SrcCopy, 0), 0);
     ASSERT_EQ(kit::messageBoxes().size(), 2u);
-    EXPECT_EQ(kit::messageBoxes()[0].text, "Cannot load bitmap  NOSUCHBMP1");
+    EXPECT_EQ(kit::messageBoxes()[0].text, "Cannot load bitmap  " + bmp1);
     EXPECT_EQ(kit::messageBoxes()[0].style, unsigned(MbIconInformation));
-    EXPECT_EQ(kit::messageBoxes()[1].text, "Cannot load bitmap  NOSUCHBMP2");
+    EXPECT_EQ(kit::messageBoxes()[1].text, "Cannot load bitmap  " + bmp2);
     EXPECT_EQ(at(0, 0), White); // undrawn
     DrawItem it = item(111, Rect{0, 0, 10, 10});
     it.dc = &dc;
-    EXPECT_EQ(DrawIconResource(it, "NOSUCHICON1"), 0);
-    EXPECT_EQ(DrawIconResource(it, "NOSUCHICON1"), 0);
+    EXPECT_EQ(DrawIconResource(it, icon), 0);
+    EXPECT_EQ(DrawIconResource(it, icon), 0);
     ASSERT_EQ(kit::messageBoxes().size(), 3u);
-    EXPECT_EQ(kit::messageBoxes()[2].text, "Cannot load icon  NOSUCHICON1");
+    EXPECT_EQ(kit::messageBoxes()[2].text, "Cannot load icon  " + icon);
 }
 
 TEST_F(Faces, StateImagesChooseByState) {

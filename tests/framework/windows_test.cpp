@@ -194,15 +194,19 @@ TEST_F(Generated, LooksAndPicturesOnScreen) {
     EXPECT_TRUE(kit::messageBoxes().empty());
 }
 
-// A parent-paint picture whose bitmap is missing.
+// A parent-paint picture whose bitmap is missing. A missing picture is reported once per name
+// for the life of the process, so each dialog takes a name no dialog before it used.
 class Cwm_MissingPictureDlg : public GeneratedDlg<CSimModalDlg> {
 public:
     using GeneratedDlg::GeneratedDlg;
     CountingPicture m_Picture;
+    static inline std::string name;
 
 protected:
     std::vector<ControlRow> ControlTable() override {
-        return {Bind(m_Picture, 110, ParentPicture("NOSUCHPARENTPIC", true, DrawStretched))};
+        static int made = 0;
+        name = "NOSUCHPARENTPIC" + std::to_string(++made);
+        return {Bind(m_Picture, 110, ParentPicture(name, true, DrawStretched))};
     }
 };
 
@@ -213,7 +217,7 @@ TEST_F(Generated, MissingParentPictureIsReportedOnceAfterThePaint) {
         kit::processEvents();
         EXPECT_GE(d.m_Picture.paints, 1);
         ASSERT_EQ(kit::messageBoxes().size(), 1u);
-        EXPECT_EQ(kit::messageBoxes()[0].text, "Cannot load bitmap  NOSUCHPARENTPIC");
+        EXPECT_EQ(kit::messageBoxes()[0].text, "Cannot load bitmap  " + Cwm_MissingPictureDlg::name);
         EXPECT_EQ(kit::messageBoxes()[0].style, unsigned(MbIconInformation));
         Rect p = d.m_Picture.rect();
         EXPECT_EQ(pixel(img, p.left + 2, p.top + 2), rgb(192, 192, 192)); // left undrawn

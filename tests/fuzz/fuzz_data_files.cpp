@@ -134,9 +134,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         break;
     }
     case 15: {  // the spectroscopy experiments
-        fuzz::WriteFile(Disk(SpectraExperimentsPath), content);
+        fuzz::WriteFile(Disk(SpectralExperimentsPath), content);
         std::vector<Record> records;
-        Refused(ReadRecordFile(SpectraExperimentsPath, records), SpectraExperimentsPath, input);
+        Refused(ReadRecordFile(SpectralExperimentsPath, records), SpectralExperimentsPath, input);
         for (const Record& r : records) {
             SpectralExperiment experiment;
             LoadExperimentRecord(r, experiment);

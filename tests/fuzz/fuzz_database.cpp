@@ -5,7 +5,8 @@
 //
 // Query: a parsed query keeps its limits; the search fields' query parses. Search: the record
 // found satisfies the query and no record before it does; searching on finds a later one or
-// none. Store: the record stored reads back as it was stored.
+// none; deleting the last one found keeps the file's index as indexing its text gives. Store:
+// the record stored reads back as it was stored.
 #include <string>
 #include <vector>
 
@@ -70,6 +71,21 @@ void ParseQuery(const std::vector<std::string>& lines, const std::string& input)
                 input + "\nquery: " + argument);
 }
 
+// After a store the file's kept image is used without reading the file again, and its index,
+// changed only where the store changed the text, is what indexing the whole text gives.
+void CheckKeptIndex(const std::string& input) {
+    DatabaseFileImage* kept = nullptr;
+    bool readNow = true;
+    if (ReadKeptDatabaseFile(DatabasePath, kept, &readNow) != FileOk) return;
+    fuzz::Check(!readNow, "the file was read again after the engine's own store", input);
+    DatabaseFileImage indexed;
+    indexed.text = kept->text;
+    IndexDatabaseRecords(indexed);
+    fuzz::Check(indexed.text == kept->text && kept->recordStart == indexed.recordStart &&
+                    kept->closingLine == indexed.closingLine,
+                "the kept index after a store differs from indexing its text", input);
+}
+
 void Search(const std::vector<std::string>& lines, const std::string& input) {
     std::string commandWord, argument;
     if (SplitDatabaseQuery(lines.empty() ? std::string() : lines[0], commandWord, argument) == QueryTextTooLong) return;
@@ -100,6 +116,10 @@ void Search(const std::vector<std::string>& lines, const std::string& input) {
         previous = r;
         PrepareDatabaseStep(DatabaseStepContinue);
     }
+    // The last record found deleted from the file as it came.
+    if (previous == 0 || DatabaseBrowseState.recordInFile != previous) return;
+    StoreOperation = StoreDelete;
+    if (ExecuteDatabaseStore().stored) CheckKeptIndex(input);
 }
 
 void Store(bool overwrite, const std::vector<std::string>& lines, const std::string& input) {
@@ -120,6 +140,7 @@ void Store(bool overwrite, const std::vector<std::string>& lines, const std::str
     StoreOperation = overwrite ? StoreOverwrite : StoreSave;
     const DatabaseCommandResult stored = ExecuteDatabaseStore();
     fuzz::Check(stored.stored && stored.status == DatabaseOk, "a store not written", input);
+    CheckKeptIndex(input);
     const auto fields = ChemicalRecord.fields;  // as the store wrote them
     // The typed fields and data sheet (the first line is not stored); see fuzz::Typed.
     if (!fuzz::Typed(std::vector<std::string>(lines.begin() + (lines.empty() ? 0 : 1), lines.end()))) return;
@@ -154,6 +175,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         DatabaseFormulaOptions = 3;
         DatabaseFormulaTextMode = 0;
     }
+    // Each input reads its files afresh.
+    ReleaseDatabaseFiles();
     DatabaseSearchDefault = 2 + data[0] / 3 % 10;  // the plain search's line
     const std::string content = fuzz::Text(data + 1, size - 1);
     const std::string input = std::to_string(data[0]) + ": " + content;

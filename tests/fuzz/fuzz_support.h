@@ -29,6 +29,11 @@ inline std::string Text(const uint8_t* data, size_t size) {
 inline void Check(bool holds, const std::string& what, const std::string& input) {
     if (!holds) Finding(what, input);
 }
+// The same for a message written out: no text is made unless the check fails (a target that
+// checks thousands of values an input would spend its time making them).
+inline void Check(bool holds, const char* what, const std::string& input) {
+    if (!holds) Finding(what, input);
+}
 
 // Makes a fresh temporary folder the working directory, once per process, with the data
 // folders the readers look in.

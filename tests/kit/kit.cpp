@@ -8,6 +8,7 @@
 #include "platform/qtext.h"
 #include "platform/resources.h"
 #include "platform/services.h"
+#include "platform/widgets_p.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -393,6 +394,32 @@ std::vector<std::string> listItemsCut(plat::Window& dialog, int id) {
         if (l->fontMetrics().horizontalAdvance(l->item(i)->text()) + 2 > l->viewport()->width())
             out.push_back(plat::fromQt(l->item(i)->text()));
     return out;
+}
+
+std::vector<int> listCharacterLefts(plat::Window& dialog, int id, int index) {
+    std::vector<int> lefts;
+    plat::Window* control = dialog.item(id);
+    auto* l = dynamic_cast<plat::ListWidget*>(control ? control->widget() : nullptr);
+    if (!l || !l->delegate || index < 0 || index >= l->count()) return lefts;
+    l->doItemsLayout();
+    processEvents();
+    // As the delegate draws it: the item's rectangle, 2 pixels in, each field at its place.
+    const QString text = l->item(index)->text();
+    const QFontMetricsF metrics(l->font());
+    const std::vector<qreal> fields = l->delegate->fieldLefts(text, metrics);
+    const QPoint origin = l->viewport()->mapTo(l, l->visualItemRect(l->item(index)).topLeft()) +
+                          QPoint(control->rect().left + 2, control->rect().top);
+    size_t field = 0;
+    qsizetype fieldStart = 0;
+    for (qsizetype i = 0; i <= text.size(); ++i) {
+        lefts.push_back(origin.x() +
+                        int(fields[field] + metrics.horizontalAdvance(text.mid(fieldStart, i - fieldStart))));
+        if (i < text.size() && text[i] == '\t') {
+            ++field;
+            fieldStart = i + 1;
+        }
+    }
+    return lefts;
 }
 
 std::vector<std::string> listItems(plat::Window& dialog, int id) {

@@ -87,6 +87,9 @@ std::vector<int> listSelections(plat::Window& dialog, int id);
 std::vector<std::string> listItems(plat::Window& dialog, int id);  // a list box's or a combo's
 // The items of a list box that are wider than its visible part (cut off at the right).
 std::vector<std::string> listItemsCut(plat::Window& dialog, int id);
+// Where each character of a list box's item begins as drawn (the list's tab stops applied), in
+// the dialog's client pixels; one more entry for the end of the text.
+std::vector<int> listCharacterLefts(plat::Window& dialog, int id, int index);
 // The id of the control with the focus; 0 when none in this dialog.
 int focusedId(plat::Window& dialog);
 // Window activation as the desktop would report it.

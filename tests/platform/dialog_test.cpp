@@ -589,6 +589,27 @@ TEST_F(ListBoxes, TabsExpandAtStops) {
     d.doModal();
 }
 
+TEST_F(ListBoxes, EachFieldKeepsToItsOwnStop) {
+    // A field that reaches past the next stop moves the field after it a blank along (it does not
+    // take the column after), and the field after that keeps its own stop.
+    Probe d("ptest", nullptr);
+    kit::onNextModal([&](Dialog& dlg) {
+        auto* l = dynamic_cast<ListBox*>(dlg.item(10120));
+        l->setTabStops({20, 60, 140});
+        const std::string text = "a\tlong enough to pass 60\tb\tc";
+        l->addString(text);
+        const std::vector<int> x = kit::listCharacterLefts(dlg, 10120, 0);
+        ASSERT_EQ(x.size(), text.size() + 1);
+        const size_t b = text.find("\tb") + 1, c = text.size() - 1;
+        const int blank = x[7] - x[6];  // the blank after "long"
+        EXPECT_EQ(x[2] - x[0], dluToPixelsX(20));
+        EXPECT_GT(x[b - 1] - x[0], dluToPixelsX(60));
+        EXPECT_NEAR(x[b], x[b - 1] + blank, 1);
+        EXPECT_EQ(x[c] - x[0], dluToPixelsX(140));
+    });
+    d.doModal();
+}
+
 TEST_F(ListBoxes, AListWithAHorizontalScrollBarScrollsToItsWidestItem) {
     Probe d("PLISTS", nullptr);
     kit::onNextModal([&](Dialog& dlg) {

@@ -379,9 +379,16 @@ TEST_F(Drawing, BitmapsCopyAndStretch) {
 }
 
 TEST_F(Drawing, PicturesAreDecodedOnceAndScaledOncePerSize) {
+    // The decoded pictures and scaled copies live as long as the process: an earlier case may
+    // have made them already, so the first repaint makes at most one of each, the others none.
     const int decodes = resourceImageDecodes();
     const int copies = scaledImageCopies();
+    int decodesAfterFirst = 0, copiesAfterFirst = 0;
     for (int repaint = 0; repaint < 3; ++repaint) {
+        if (repaint == 1) {
+            decodesAfterFirst = resourceImageDecodes();
+            copiesAfterFirst = scaledImageCopies();
+        }
         const Owned<Bitmap> picture(loadBitmap("ptestbmp"));  // 8 x 6: left half red, right half blue
         const Owned<Icon> icon(loadIcon("ptesticon"));
         ASSERT_TRUE(picture && icon);
@@ -390,8 +397,10 @@ TEST_F(Drawing, PicturesAreDecodedOnceAndScaledOncePerSize) {
         dc.stretchBlt(10, 0, 24, 18, *picture, 0, 0, 8, 6, SrcCopy);  // up three times
         dc.drawIcon(0, 20, *icon);
     }
-    EXPECT_LE(resourceImageDecodes() - decodes, 2);  // at most the first load of each
-    EXPECT_EQ(scaledImageCopies() - copies, 2);      // one per size
+    EXPECT_LE(decodesAfterFirst - decodes, 2);  // at most the first load of each
+    EXPECT_LE(copiesAfterFirst - copies, 2);    // at most one per size
+    EXPECT_EQ(resourceImageDecodes(), decodesAfterFirst);
+    EXPECT_EQ(scaledImageCopies(), copiesAfterFirst);
     // Scaled down smoothly: the middle pixel mixes both halves.
     EXPECT_GT(redOf(at(1, 0)), 40);
     EXPECT_GT(blueOf(at(1, 0)), 40);

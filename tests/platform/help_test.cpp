@@ -1,18 +1,29 @@
 // The help window over a small manual of its own: pages and links, Back, Forward and Contents,
-// finding text, one window raised again, the size kept between runs, and a window that stays
-// usable beside a running modal dialog.
+// finding text in the page and in the other pages, one window raised again, the size kept
+// between runs, a window that stays usable beside a running modal dialog and where the user put
+// it, sections, zoom and pictures fitted to the view.
 #include "kit/kit.h"
 
 #include "core/files/files.h"
 #include "platform/dialog.h"
 #include "platform/help.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QApplication>
+#include <QComboBox>
+#include <QGuiApplication>
+#include <QImage>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
 #include <QTest>
+#include <QTextBlock>
 #include <QTextBrowser>
 #include <QTextCursor>
+#include <QTextDocument>
+#include <QTextImageFormat>
 #include <QWindow>
 
 #include <filesystem>
@@ -31,10 +42,12 @@ protected:
         page("index.html", "Innhold", "<p><a href=\"one.html\">One</a> <a href=\"two.html#end\">Two</a></p>");
         page("one.html", "One", "<p>Sodium chloride dissolves. Sodium burns.</p>");
         page("two.html", "Two", "<p>Water.</p><p id=\"end\">End</p>");
+        page("sea.html", "Sea", "<p>Sea water holds sodium.</p>");
     }
     static void page(const std::string& name, const std::string& title, const std::string& body) {
         std::ofstream("manual/" + name) << "<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"/><title>" << title
-                                        << "</title></head><body>" << body << "</body></html>\n";
+                                        << "</title><link rel=\"stylesheet\" type=\"text/css\" href=\"style.css\"/>"
+                                        << "</head><body>" << body << "</body></html>\n";
     }
     static plat::HelpRequest request(const std::string& page) {
         plat::HelpRequest r;
@@ -50,6 +63,7 @@ protected:
     static QTextBrowser* browser() { return plat::helpWindow()->findChild<QTextBrowser*>("page"); }
     static QPushButton* button(const char* name) { return plat::helpWindow()->findChild<QPushButton*>(name); }
     static QLineEdit* findField() { return plat::helpWindow()->findChild<QLineEdit*>("find"); }
+    static QListWidget* otherPages() { return plat::helpWindow()->findChild<QListWidget*>("otherPages"); }
 };
 
 TEST_F(HelpWindow, ShowsThePageWithLinksBackForwardAndContents) {
@@ -135,6 +149,30 @@ TEST_F(HelpWindow, KeepsItsSizeBetweenRuns) {
     EXPECT_EQ(plat::helpWindow()->size(), QSize(680, 600));
 }
 
+TEST_F(HelpWindow, FindListsTheOtherPagesThatHoldTheWords) {
+    ASSERT_TRUE(plat::showHelp(request("one.html")));
+    QTest::keyClicks(findField(), "water");
+    // Not on this page: the field says so, and the pages that have it are listed.
+    ASSERT_TRUE(otherPages()->isVisible());
+    std::vector<std::string> listed;
+    for (int i = 0; i < otherPages()->count(); ++i) listed.push_back(otherPages()->item(i)->text().toStdString());
+    EXPECT_EQ(listed, (std::vector<std::string>{"Sea", "Two"}));
+    // An entry opens its page at the first hit.
+    QListWidgetItem* sea = otherPages()->item(0);
+    QTest::mouseClick(otherPages()->viewport(), Qt::LeftButton, {}, otherPages()->visualItemRect(sea).center());
+    EXPECT_EQ(shownName(), "sea.html");
+    EXPECT_EQ(browser()->textCursor().selectedText().toStdString(), "water");
+    // The page shown is not listed; words found nowhere else list nothing.
+    findField()->clear();
+    QTest::keyClicks(findField(), "holds");
+    EXPECT_EQ(otherPages()->count(), 0);
+    EXPECT_FALSE(otherPages()->isVisible());
+    findField()->clear();
+    QTest::keyClicks(findField(), "sodium");
+    ASSERT_EQ(otherPages()->count(), 1);
+    EXPECT_EQ(otherPages()->item(0)->text().toStdString(), "One");
+}
+
 // Records whether Qt blocks a window (a modal window elsewhere) or frees it.
 class BlockWatch : public QObject {
 public:
@@ -146,30 +184,209 @@ public:
     }
 };
 
-TEST_F(HelpWindow, StaysUsableBesideAModalDialog) {
-    // Opened first from no dialog, the window is blocked once a modal dialog runs; asked for from
-    // that dialog it becomes one of the dialog's windows and is usable beside it.
-    ASSERT_TRUE(plat::showHelp(request("index.html")));
-    BlockWatch watch;
-    plat::helpWindow()->installEventFilter(&watch);
-    plat::Dialog dialog("PTEST", nullptr);
-    bool blockedBefore = false, blockedAfter = true;
+TEST_F(HelpWindow, UsableBesideAModalToolAndLeftWhereTheUserPutIt) {
+    // The help window opened first; then a tool runs modally over its owner window.
+    plat::Dialog owner("PTEST", nullptr);
+    ASSERT_TRUE(owner.create("PTEST", nullptr));
+    owner.widget()->show();
+    ASSERT_TRUE(plat::showHelp(request("one.html")));
+    kit::processEvents();
+    const QPoint putHere = plat::helpWindow()->pos() + QPoint(37, 23);
+    plat::helpWindow()->move(putHere);
+    BlockWatch helpWatch, ownerWatch;
+    plat::helpWindow()->installEventFilter(&helpWatch);
+    owner.widget()->installEventFilter(&ownerWatch);
+    plat::Dialog tool("PTEST", &owner);
+    bool ran = false;
     kit::onNextModal([&](plat::Dialog& d) {
         kit::processEvents();
-        blockedBefore = watch.blocked;
-        ASSERT_TRUE(plat::showHelp(request("one.html")));
+        ran = true;
+        EXPECT_TRUE(ownerWatch.blocked);
+        EXPECT_FALSE(helpWatch.blocked);
+        // A click in the help window works while the tool is open (through the window system,
+        // which drops the clicks of a blocked window).
+        QWidget* help = plat::helpWindow();
+        QTest::mouseClick(help->windowHandle(), Qt::LeftButton, {},
+                          button("contents")->mapTo(help, button("contents")->rect().center()));
+        EXPECT_EQ(shownName(), "index.html");
+        // F1 in the tool shows its page in the same place.
+        plat::HelpRequest again = request("two.html");
+        again.owner = &d;
+        ASSERT_TRUE(plat::showHelp(again));
         kit::processEvents();
-        blockedAfter = watch.blocked;
-        EXPECT_EQ(plat::helpWindow()->windowHandle()->transientParent(), d.widget()->windowHandle());
+        EXPECT_EQ(shownName(), "two.html");
+        EXPECT_EQ(plat::helpWindow()->pos(), putHere);
         d.endDialog(plat::IdOk);
     });
-    ASSERT_EQ(dialog.doModal(), plat::IdOk);
-    EXPECT_TRUE(blockedBefore);
-    EXPECT_FALSE(blockedAfter);
+    ASSERT_EQ(tool.doModal(), plat::IdOk);
+    EXPECT_TRUE(ran);
+    plat::helpWindow()->removeEventFilter(&helpWatch);
+    owner.widget()->removeEventFilter(&ownerWatch);
+    owner.destroy();
+}
+
+TEST_F(HelpWindow, OpensOverTheWindowThatAskedWithItsIcon) {
+    // A size that fits the screen beside the owner.
+    std::filesystem::create_directory("dats");
+    WriteTextLines("dats\\helpwin.dat", {"400 320"});
+    plat::Dialog owner("PTEST", nullptr);
+    ASSERT_TRUE(owner.create("PTEST", nullptr));
+    QImage icon(16, 16, QImage::Format_RGB32);
+    icon.fill(Qt::red);
+    owner.widget()->setWindowIcon(QIcon(QPixmap::fromImage(icon)));
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    owner.widget()->move(screen.center() + QPoint(30, 20) - owner.widget()->rect().center());
+    owner.widget()->show();
     kit::processEvents();
-    ASSERT_TRUE(plat::showHelp(request("two.html")));
-    EXPECT_EQ(plat::helpWindow()->windowHandle()->transientParent(), nullptr);
-    plat::helpWindow()->removeEventFilter(&watch);
+    plat::HelpRequest r = request("one.html");
+    r.owner = &owner;
+    ASSERT_TRUE(plat::showHelp(r));
+    kit::processEvents();
+    QWidget* help = plat::helpWindow();
+    const QPoint centre = owner.widget()->frameGeometry().center();
+    EXPECT_LE((help->frameGeometry().center() - centre).manhattanLength(), 2)
+        << help->frameGeometry().center().x() << "," << help->frameGeometry().center().y();
+    EXPECT_FALSE(help->windowIcon().isNull());
+    owner.destroy();
+}
+
+TEST_F(HelpWindow, ShowsTheSectionAskedFor) {
+    std::string body;
+    for (int i = 0; i < 80; ++i) body += "<p>Line " + std::to_string(i) + "</p>";
+    page("long.html", "Long", body + "<h2 id=\"far\">Far section</h2>" + body);
+    plat::HelpRequest r = request("long.html");
+    r.section = "far";
+    ASSERT_TRUE(plat::showHelp(r));
+    kit::processEvents();
+    QScrollBar* bar = browser()->verticalScrollBar();
+    const auto topLine = [] {
+        QTextCursor c = browser()->cursorForPosition(QPoint(4, 4));
+        return c.block().text().toStdString();
+    };
+    EXPECT_GT(bar->value(), 0);
+    EXPECT_EQ(topLine(), "Far section");
+    EXPECT_EQ(plat::helpSection(), "far");
+    // The same page without a section: its top; with it again: the section.
+    ASSERT_TRUE(plat::showHelp(request("long.html")));
+    kit::processEvents();
+    EXPECT_EQ(bar->value(), 0);
+    ASSERT_TRUE(plat::showHelp(r));
+    kit::processEvents();
+    EXPECT_EQ(topLine(), "Far section");
+}
+
+// The height the page gives a block of text, in pixels.
+double blockHeight(const std::string& text) {
+    QTextDocument* doc = plat::helpWindow()->findChild<QTextBrowser*>("page")->document();
+    for (QTextBlock b = doc->begin(); b.isValid(); b = b.next())
+        if (b.text().trimmed().toStdString() == text) return doc->documentLayout()->blockBoundingRect(b).height();
+    return 0;
+}
+
+TEST_F(HelpWindow, ZoomGrowsTheBodyTextAsWellAsTheHeadings) {
+    // Sizes fixed in points, as the manual's style sheet has them.
+    std::ofstream("manual/style.css") << "body { font-size: 10pt; }\nh1 { font-size: 16pt; }\n";
+    page("sizes.html", "Sizes", "<h1>Heading</h1><p>Body text</p>");
+    ASSERT_TRUE(plat::showHelp(request("sizes.html")));
+    kit::processEvents();
+    const double body = blockHeight("Body text"), heading = blockHeight("Heading");
+
+    ASSERT_GT(body, 0);
+    for (int i = 0; i < 5; ++i) QTest::keyClick(browser(), Qt::Key_Plus, Qt::ControlModifier);
+    kit::processEvents();
+    EXPECT_GT(blockHeight("Body text"), body * 1.3);
+    EXPECT_GT(blockHeight("Heading"), heading * 1.3);
+    // Ctrl+wheel back down, then Ctrl+minus smaller than at the start.
+    for (int i = 0; i < 5; ++i) {
+        QWheelEvent wheel(QPointF(20, 20), browser()->viewport()->mapToGlobal(QPointF(20, 20)), QPoint(),
+                          QPoint(0, -120), Qt::NoButton, Qt::ControlModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(browser()->viewport(), &wheel);
+    }
+    EXPECT_NEAR(blockHeight("Body text"), body, 1.0);
+    QTest::keyClick(browser(), Qt::Key_Minus, Qt::ControlModifier);
+    QTest::keyClick(browser(), Qt::Key_Minus, Qt::ControlModifier);
+    EXPECT_LT(blockHeight("Body text"), body);
+    // Another page opens at the same zoom.
+    page("more.html", "More", "<p>Body text</p>");
+    emit browser()->anchorClicked(QUrl("more.html"));
+    EXPECT_LT(blockHeight("Body text"), body);
+}
+
+// The pictures of the page shown, at the size they are drawn.
+std::vector<QSize> pictureSizes() {
+    std::vector<QSize> sizes;
+    QTextDocument* doc = plat::helpWindow()->findChild<QTextBrowser*>("page")->document();
+    for (QTextBlock b = doc->begin(); b.isValid(); b = b.next())
+        for (auto it = b.begin(); !it.atEnd(); ++it)
+            if (it.fragment().charFormat().isImageFormat()) {
+                QTextImageFormat f = it.fragment().charFormat().toImageFormat();
+                sizes.push_back(f.hasProperty(QTextFormat::ImageWidth) ? QSize(int(f.width()), int(f.height()))
+                                                                       : QSize());
+            }
+    return sizes;
+}
+
+TEST_F(HelpWindow, PicturesWiderThanTheViewAreShrunkToItsWidth) {
+    std::filesystem::create_directories("manual/img");
+    QImage wide(1600, 400, QImage::Format_RGB32), small(60, 30, QImage::Format_RGB32);
+    wide.fill(Qt::blue);
+    small.fill(Qt::green);
+    ASSERT_TRUE(wide.save("manual/img/wide.png"));
+    ASSERT_TRUE(small.save("manual/img/small.png"));
+    page("pictures.html", "Pictures",
+         "<p><img src=\"img/wide.png\" alt=\"\"/></p><p><img src=\"img/small.png\" alt=\"\"/></p>");
+    ASSERT_TRUE(plat::showHelp(request("pictures.html")));
+    kit::processEvents();
+    const auto fits = [](int viewWidth) {
+        std::vector<QSize> sizes = pictureSizes();
+        ASSERT_EQ(sizes.size(), 2u);
+        EXPECT_LE(sizes[0].width(), viewWidth);
+        EXPECT_GT(sizes[0].width(), viewWidth - 40);
+        EXPECT_NEAR(sizes[0].height() * 4.0, sizes[0].width(), 4.0);  // its own aspect
+        EXPECT_EQ(sizes[1], QSize(60, 30));                           // a small one as it is
+    };
+    fits(browser()->viewport()->width());
+    // Wider window, wider picture.
+    const int before = pictureSizes()[0].width();
+    plat::helpWindow()->resize(1000, 600);
+    kit::processEvents();
+    fits(browser()->viewport()->width());
+    EXPECT_GT(pictureSizes()[0].width(), before);
+}
+
+// A dialog that counts F1.
+class HelpProbe : public plat::Dialog {
+public:
+    using plat::Dialog::Dialog;
+    int helps = 0;
+    bool onHelp() override {
+        ++helps;
+        return true;
+    }
+};
+
+TEST_F(HelpWindow, F1WithADropDownListOpenAsksForHelp) {
+    HelpProbe dialog("PHIDDEN", nullptr);
+    int helps = -1;
+    bool closed = false;
+    kit::onNextModal([&](plat::Dialog& d) {
+        auto* combo = qobject_cast<QComboBox*>(d.item(11)->widget());
+        ASSERT_NE(combo, nullptr);
+        combo->addItem("a");
+        combo->addItem("b");
+        combo->setFocus();
+        combo->showPopup();
+        kit::processEvents();
+        ASSERT_TRUE(combo->view()->isVisible());
+        QTest::keyClick(combo->view(), Qt::Key_F1);
+        kit::processEvents();
+        closed = !combo->view()->isVisible();
+        helps = dialog.helps;
+        d.endDialog(plat::IdOk);
+    });
+    dialog.doModal();
+    EXPECT_EQ(helps, 1);
+    EXPECT_TRUE(closed);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QLineEdit>
 #include <QLocale>
 #include <QPointer>
 #include <QPushButton>
@@ -19,7 +20,14 @@
 #include <QWidget>
 #include <clocale>
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <functional>
+#include <map>
+#include <optional>
+#include <string>
+
+#include <unistd.h>
 
 namespace {
 
@@ -189,6 +197,43 @@ TEST_F(Services, QtsOwnDialogsOpenCentredOverTheWindowThatAsked) {
             EXPECT_LE(off.manhattanLength(), 1) << off.x() << "," << off.y();
         }
     }
+}
+
+TEST_F(Services, PrintingToAFileProposesTheUsersDocumentsFolder) {
+    hooks::setPrintDialog(nullptr);  // the real dialog
+    // A home of its own, without the desktop's folder names: Documents, when it exists.
+    const std::filesystem::path home =
+        std::filesystem::temp_directory_path() / ("vornat_home_" + std::to_string(::getpid()));
+    std::filesystem::remove_all(home);
+    std::filesystem::create_directories(home);
+    std::map<std::string, std::optional<std::string>> saved;
+    for (const char* name : {"HOME", "XDG_CONFIG_HOME"}) {
+        const char* value = std::getenv(name);
+        saved[name] = value ? std::optional<std::string>(value) : std::nullopt;
+    }
+    setenv("HOME", home.c_str(), 1);
+    unsetenv("XDG_CONFIG_HOME");
+    for (bool documents : {false, true}) {
+        SCOPED_TRACE(documents ? "with Documents" : "without Documents");
+        if (documents) std::filesystem::create_directories(home / "Documents");
+        const std::filesystem::path folder = documents ? home / "Documents" : home;
+        EXPECT_EQ(documentsFolder(), folder.string());
+        QString proposed;
+        kit::lookAtQtDialog(
+            [] {
+                Printer printer;
+                printDialog(nullptr, printer);
+            },
+            [&proposed](QWidget& d) {
+                if (auto* file = d.findChild<QLineEdit*>(QStringLiteral("filename"))) proposed = file->text();
+            });
+        EXPECT_EQ(proposed.toStdString(), (folder / "print.pdf").string());
+    }
+    for (const auto& [name, value] : saved) {
+        if (value) setenv(name.c_str(), value->c_str(), 1);
+        else unsetenv(name.c_str());
+    }
+    std::filesystem::remove_all(home);
 }
 
 TEST_F(Services, MessageBoxAskedInsidePaintFollowsThePaint) {

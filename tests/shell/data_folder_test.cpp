@@ -170,6 +170,30 @@ TEST_F(DataFolder, StartedFromTheMenuTheProgramRunsInTheUserFolder) {
     EXPECT_EQ(fs::current_path(), own);
 }
 
+TEST_F(DataFolder, TheShippedDataIsBesideAnInstalledProgramOrNamedBesideABuiltOne) {
+    const fs::path installed = root_ / "prefix" / "bin" / "vornat";
+    writeAll(installed, "");
+    fs::create_directories(shipped_ / "dats" / "datfiles");
+    EXPECT_EQ(ShippedDataFolder(installed.string()), shipped_.string());
+    // A built program: no share/vornat beside it, the source folder named in the note; without
+    // the note, or with a note naming a folder without data, there is none.
+    const fs::path source = root_ / "source", built = root_ / "build" / "shell" / "vornat";
+    fs::create_directories(source / "dats" / "datfiles");
+    writeAll(built, "");
+    EXPECT_EQ(ShippedDataFolder(built.string()), "");
+    writeAll(built.parent_path() / BuildTreeDataNote, source.string() + "\n");
+    EXPECT_EQ(ShippedDataFolder(built.string()), source.string());
+    writeAll(built.parent_path() / BuildTreeDataNote, (root_ / "nothing").string() + "\n");
+    EXPECT_EQ(ShippedDataFolder(built.string()), "");
+}
+
+TEST_F(DataFolder, FromASourceTreeTheNotesForUsersAreCopiedNotTheBuildNotes) {
+    writeAll(shipped_ / "desktop" / "user-readme.md", "for users\n");
+    const fs::path user = root_ / "user";
+    ASSERT_TRUE(FillDataFolder(shipped_.string(), user.string(), 47).ok);
+    EXPECT_EQ(readAll(user / "README.md"), "for users\n");
+}
+
 TEST_F(DataFolder, SettingsFileLanguageLine) {
     // An empty line 3, LF line ends: stored as the program writes.
     EXPECT_EQ(SettingsWithLanguage("XXXXXXXXXX\niLANGVORNAT=\n\n0\n", 44), "XXXXXXXXXX\r\niLANGVORNAT=\r\n44\r\n0\r\n");

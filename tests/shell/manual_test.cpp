@@ -74,12 +74,12 @@ const struct {
     {"MOLEKYLKALKULATOR", "molecular-calculator.html"},
     {"MOLCLC2", "named-formulas.html"},
     {"BALANSERE", "balance.html"},
-    {"FORMELINFO", "chemical-database.html"},
+    {"FORMELINFO", "chemical-database.html#formula-info"},
     {"CONVERT", "conversions.html"},
     {"GASEQ1", "gas-equations.html"},
     {"PERIODESYSTEMET", "periodic-table.html"},
-    {"EGENSKAPER", "periodic-table.html"},
-    {"PERSYSGRAF", "periodic-table.html"},
+    {"EGENSKAPER", "periodic-table.html#element-properties"},
+    {"PERSYSGRAF", "periodic-table.html#property-graphs"},
     {"TERMODYNAMIKK", "thermochemistry.html"},
     {"TERMODATA", "thermo-data.html"},
     {"REDOKS", "electrochemistry.html"},
@@ -93,14 +93,14 @@ const struct {
     {"UORG1", "solubility-chart.html"},
     {"UORG2", "solubility-chart.html"},
     {"KJEMIKALIEDATABASE", "chemical-database.html"},
-    {"DATABLAD", "chemical-database.html"},
-    {"PLAKAT", "chemical-database.html"},
+    {"DATABLAD", "chemical-database.html#data-sheet"},
+    {"PLAKAT", "chemical-database.html#quick-phrases"},
     {"ORDLISTE", "dictionary.html"},
     {"MASSSP", "spectra.html"},
-    {"MASSIRDAT", "spectra-lists.html"},
-    {"MASSMSDAT", "spectra-lists.html"},
-    {"MASSNMR", "spectra-lists.html"},
-    {"FTNMRDLG", "spectra.html"},
+    {"MASSIRDAT", "spectra-lists.html#ir"},
+    {"MASSMSDAT", "spectra-lists.html#ms"},
+    {"MASSNMR", "spectra-lists.html#nmr"},
+    {"FTNMRDLG", "spectra.html#ft-nmr"},
     {"FUNCPLOT", "curve-fit.html"},
     {"PRINTOPT", "curve-fit.html"},
     {"MOLVIEW", "molecule-viewer.html"},
@@ -402,9 +402,10 @@ TEST_F(Manual, F1InEachToolOpensItsOwnPage) {
             kit::onNextModal([&](plat::Dialog& d) {
                 kit::pressKey(d, Qt::Key_F1);
                 seen = plat::helpPage().empty() ? std::string() : shown();
+                if (!plat::helpSection().empty()) seen += "#" + plat::helpSection();
             });
             row->run(nullptr);
-            EXPECT_EQ(seen, std::string(language) + "/" + pageFile(page)) << templateName;
+            EXPECT_EQ(seen, std::string(language) + "/" + page) << templateName;
             EXPECT_EQ(kit::messageBoxes().size(), boxes) << templateName;
             plat::closeHelp();
         }
@@ -487,9 +488,17 @@ TEST_F(Manual, EveryPageIsWellFormedAndEveryLinkAndPictureResolves) {
 
 TEST_F(Manual, EveryToolAndListEditorHasItsPageInBothLanguages) {
     for (const auto& [templateName, page] : kExpectedPages)
-        for (const char* language : kLanguages)
+        for (const char* language : kLanguages) {
             EXPECT_TRUE(fs::is_regular_file(kManual / language / pageFile(page)))
                 << templateName << ": " << language << "/" << page;
+            // A window with a section of its own lands on it: the page has that anchor.
+            const std::string link = page;
+            const std::size_t hash = link.find('#');
+            if (hash != std::string::npos) {
+                EXPECT_TRUE(readPage(kManual / language / pageFile(link)).anchors.count(link.substr(hash + 1)))
+                    << templateName << ": " << language << "/" << link;
+            }
+        }
     // A window given a row gets its page written here too.
     for (const ToolRow& row : ToolTable()) {
         bool listed = false;

@@ -85,7 +85,7 @@ const LabelTexts kLabels[] = {
     {10278, "      Ordliste", "    Dictionary"},
     {10282, "   Elektrokjemi", "Electrochemistry"},
     {115, "Spektroskopi", "Spectroscopy"},
-    {117, " Kurvetilspasning", "      Curve Fit"},
+    {117, " Kurvetilpasning", "      Curve Fit"},
     {128, "&& Funksjonsplott", "&& Function Plot"},
     {119, "3-D Molekylframviser", "Molecular 3-D Viewer"},
     {121, "Konverteringer", "  Conversions"},
@@ -383,9 +383,10 @@ TEST_F(Shell, AboutOpensItsLinksAndShowsTheCreditsOnADoubleClick) {
             EXPECT_EQ(kit::field(d, OmvornatId::MirrorPageText), english ? "README in the data folder" : "README i datamappen");
             EXPECT_EQ(kit::field(d, OmvornatId::SecondMailText), english ? "new message" : "ny melding");
             EXPECT_TRUE(kit::click(d, OmvornatId::HomePage));
-            EXPECT_TRUE(kit::click(d, OmvornatId::Mail));
             EXPECT_TRUE(kit::click(d, OmvornatId::MirrorPage));
-            EXPECT_FALSE(kit::click(d, OmvornatId::SecondMail)); // the second mail link is hidden
+            // There is no mail address: both mail links are hidden.
+            EXPECT_FALSE(kit::click(d, OmvornatId::Mail));
+            EXPECT_FALSE(kit::click(d, OmvornatId::SecondMail));
             EXPECT_TRUE(kit::click(d, OmvornatId::Logo));  // a single click on the logo: nothing
             EXPECT_TRUE(kit::messageBoxes().empty());
             EXPECT_TRUE(kit::doubleClick(d, OmvornatId::Logo));
@@ -399,15 +400,28 @@ TEST_F(Shell, AboutOpensItsLinksAndShowsTheCreditsOnADoubleClick) {
         });
         EXPECT_EQ(RunAboutDialog(nullptr), 2);
         const Strings& opened = kit::openedAddresses();
-        ASSERT_EQ(opened.size(), addresses + 3);
+        ASSERT_EQ(opened.size(), addresses + 2);
         const std::string readme = "file://" + (std::filesystem::current_path() / "README.md").string();
         EXPECT_EQ(AboutReadmeAddress(), readme);
         EXPECT_EQ(opened[addresses], readme);
-        EXPECT_EQ(opened[addresses + 1], "mailto:");
-        EXPECT_EQ(opened[addresses + 2], readme);
+        EXPECT_EQ(opened[addresses + 1], readme);
         kit::GuiTest::TearDown();
         kit::GuiTest::SetUp();
     }
+}
+
+// A data folder under a home folder named with Norwegian letters: the address names the folder in
+// the program's code page, so the desktop is handed the real path, not its UTF-8 bytes read as 1252.
+TEST_F(Shell, AboutAddressNamesAFolderWithNorwegianLetters) {
+    const std::filesystem::path before = std::filesystem::current_path();
+    const std::filesystem::path folder = before / std::filesystem::u8path(u8"bl\u00e5b\u00e6r");
+    std::filesystem::create_directory(folder);
+    std::filesystem::current_path(folder);
+    const std::string address = AboutReadmeAddress();
+    std::filesystem::current_path(before);
+    const std::string tail = "/blåbær/README.md";
+    ASSERT_GE(address.size(), tail.size());
+    EXPECT_EQ(address.substr(address.size() - tail.size()), tail);
 }
 
 TEST_F(Shell, ExitEndsTheMessageLoop) {
@@ -487,7 +501,12 @@ TEST_F(Shell, AUserFolderThatCannotBeMadeIsNamedAtStart) {
     const char* old = std::getenv("XDG_DATA_HOME");
     const std::string saved = old ? old : "";
     setenv("XDG_DATA_HOME", file.c_str(), 1);
-    EnterDataFolder("/nowhere/bin/vornat");  // the shipped data of the source tree
+    // An installed program: its shipped data beside it.
+    const std::string program = workDir() + "/prefix/bin/vornat";
+    std::filesystem::create_directories(workDir() + "/prefix/bin");
+    std::filesystem::create_directories(workDir() + "/prefix/share/vornat/dats/datfiles");
+    std::ofstream(program) << "";
+    EnterDataFolder(program);
     if (old) setenv("XDG_DATA_HOME", saved.c_str(), 1);
     else unsetenv("XDG_DATA_HOME");
     EXPECT_FALSE(CheckDataFolder(&frame));
@@ -506,7 +525,7 @@ TEST_F(Shell, AUserFolderThatCannotBeMadeIsNamedAtStart) {
     EXPECT_EQ(text.find("Start the program in its data folder"), std::string::npos);
     // The next start that finds its folder has nothing to tell.
     std::filesystem::create_directories("dats/datfiles");
-    EnterDataFolder("/nowhere/bin/vornat");
+    EnterDataFolder(program);
     EXPECT_TRUE(CheckDataFolder(&frame));
 }
 

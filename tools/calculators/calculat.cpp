@@ -114,7 +114,7 @@ void Cwm_CALCULATORDlg::CalculatorOnKey(int keyId) {
     // Digits first, then a constant chosen from the list, then the other keys.
     const char* keyText = nullptr;
     std::string constant;
-    const bool digit = keyId >= 100 && keyId <= 109;
+    const bool digit = keyId >= Id::FirstDigitKey && keyId <= Id::FirstDigitKey + 9;
     if (digit) {
         keyText = CalculatorKeyText(keyId);
     } else if (PendingConstantIndex != -1) {

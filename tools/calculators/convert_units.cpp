@@ -1,5 +1,7 @@
 #include "tools/calculators/convert_units.h"
+
 #include "core/text/number_text.h"
+#include "tools/calculators/convert_ids.h"
 
 #include <cfloat>
 #include <cmath>
@@ -9,55 +11,55 @@ namespace {
 
 // The factors, each the single-precision value nearest to the decimal written.
 constexpr ConversionUnit PressureUnits[] = {
-    {111, 1.0f},       // N/m2 (Pa)
-    {112, 1.48816f},   // pdl/ft2
-    {113, 47.8803f},   // lbf/ft2
-    {114, 133.322f},   // mmHg (torr)
-    {115, 249.089f},   // in. H2O
-    {116, 2989.07f},   // ft H2O
-    {117, 3386.39f},   // in. Hg
-    {118, 6894.76f},   // lbf/in2 (psi)
-    {119, 100000.0f},  // bar
-    {120, 101325.0f},  // standard atmosphere
-    {121, 107252.0f},  // tonf/ft2
-    {122, 15444300.0f} // tonf/in2
+    {ConvertId::PascalField, 1.0f},                       // N/m2 (Pa)
+    {ConvertId::PoundalPerSquareFootField, 1.48816f},     // pdl/ft2
+    {ConvertId::PoundForcePerSquareFootField, 47.8803f},  // lbf/ft2
+    {ConvertId::MillimetreMercuryField, 133.322f},        // mmHg (torr)
+    {ConvertId::InchWaterField, 249.089f},                // in. H2O
+    {ConvertId::FootWaterField, 2989.07f},                // ft H2O
+    {ConvertId::InchMercuryField, 3386.39f},              // in. Hg
+    {ConvertId::PsiField, 6894.76f},                      // lbf/in2 (psi)
+    {ConvertId::BarField, 100000.0f},                     // bar
+    {ConvertId::AtmosphereField, 101325.0f},              // standard atmosphere
+    {ConvertId::TonForcePerSquareFootField, 107252.0f},   // tonf/ft2
+    {ConvertId::TonForcePerSquareInchField, 15444300.0f}  // tonf/in2
 };
 constexpr ConversionUnit EnergyUnits[] = {
-    {147, 1.0f},          // joule
-    {148, 1E-7f},         // erg
-    {149, 2684520.0f},    // horsepower hour
-    {150, 4.1855E+06f},   // thermie: one million 15 degree calories
-    {151, 1.05506E+08f},  // therm: 100 000 Btu
-    {152, 4.1868f},       // calorie
-    {153, 1055.06f},      // Btu
-    {154, 3600000.0f}     // kilowatt hour
+    {ConvertId::JouleField, 1.0f},                 // joule
+    {ConvertId::ErgField, 1E-7f},                  // erg
+    {ConvertId::HorsepowerHourField, 2684520.0f},  // horsepower hour
+    {ConvertId::ThermieField, 4.1855E+06f},        // thermie: one million 15 degree calories
+    {ConvertId::ThermField, 1.05506E+08f},         // therm: 100 000 Btu
+    {ConvertId::CalorieField, 4.1868f},            // calorie
+    {ConvertId::BtuField, 1055.06f},               // Btu
+    {ConvertId::KilowattHourField, 3600000.0f}     // kilowatt hour
 };
 constexpr ConversionUnit PowerUnits[] = {
-    {167, 1.0f},     // watt
-    {168, 745.7f},   // horsepower
-    {169, 735.499f}  // metric horsepower
+    {ConvertId::WattField, 1.0f},                 // watt
+    {ConvertId::HorsepowerField, 745.7f},         // horsepower
+    {ConvertId::MetricHorsepowerField, 735.499f}  // metric horsepower
 };
 constexpr ConversionUnit ForceUnits[] = {
-    {190, 1.0f},       // newton
-    {191, 1E-5f},      // dyne
-    {192, 0.138255f},  // poundal
-    {193, 0.278014f},  // ounce-force
-    {194, 4.44822f},   // pound-force
-    {195, 9.80665f},   // kilogram-force
-    {196, 9964.02f}    // ton-force
+    {ConvertId::NewtonField, 1.0f},             // newton
+    {ConvertId::DyneField, 1E-5f},              // dyne
+    {ConvertId::PoundalField, 0.138255f},       // poundal
+    {ConvertId::OunceForceField, 0.278014f},    // ounce-force
+    {ConvertId::PoundForceField, 4.44822f},     // pound-force
+    {ConvertId::KilogramForceField, 9.80665f},  // kilogram-force
+    {ConvertId::TonForceField, 9964.02f}        // ton-force
 };
 constexpr ConversionUnit LengthUnits[] = {
-    {171, 1.0f},     // metre
-    {172, 0.0254f},  // inch
-    {173, 0.3048f},  // foot
-    {174, 0.9144f},  // yard
-    {175, 1609.34f}  // mile
+    {ConvertId::MetreField, 1.0f},    // metre
+    {ConvertId::InchField, 0.0254f},  // inch
+    {ConvertId::FootField, 0.3048f},  // foot
+    {ConvertId::YardField, 0.9144f},  // yard
+    {ConvertId::MileField, 1609.34f}  // mile
 };
 constexpr ConversionUnit MassUnits[] = {
-    {208, 1.0f},          // kilogram
-    {209, 6.47989E-5f},   // grain
-    {210, 0.0311035f},    // (troy) ounce
-    {211, 0.45359236f}    // pound
+    {ConvertId::KilogramField, 1.0f},         // kilogram
+    {ConvertId::GrainField, 6.47989E-5f},     // grain
+    {ConvertId::TroyOunceField, 0.0311035f},  // (troy) ounce
+    {ConvertId::PoundField, 0.45359236f}      // pound
 };
 
 template <std::size_t N>

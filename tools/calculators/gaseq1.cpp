@@ -18,11 +18,14 @@ namespace {
 namespace Id = Gaseq1Id;
 
 // One text of the formulas at its place (dialog units). Large: the exponents' own font.
+// Follows: it begins where the text before it in the table ends, measured in its font (an index
+// and the bracket after it), and its x is not used.
 struct FormulaText {
     int id;
     const char* text;
     int x, y;
     bool large;
+    bool follows = false;
 };
 
 // One fraction bar or bracket piece, a black rectangle (dialog units).
@@ -34,7 +37,10 @@ struct FormulaBar {
 // The formulas around the fields; the same in both languages.
 constexpr FormulaText FormulaTexts[] = {
     // P x V = n x R x T, R with its unit as a fraction.
-    {142, "P                *             V                  =            n                *         R                                T", 28, 22, false},
+    {142,
+     "P                *             V                  =            n                *         R                      "
+     "          T",
+     28, 22, false},
     {131, "atm  *", 55, 40, false},
     {132, "dm    =", 129, 40, false},
     {133, "3", 138, 36, false},
@@ -77,12 +83,14 @@ constexpr FormulaText FormulaTexts[] = {
     {197, "=", 77, 167, false},
     {173, "m", 108, 145, false},
     {174, "2", 114, 149, false},
-    {175, "(d  )", 120, 145, false},
-    {176, "2", 127, 149, false},
+    {175, "(d", 120, 145, false},
+    {176, "2", 0, 149, false, true},
+    {0, ")", 0, 145, false, true},
     {177, "m", 109, 174, false},
     {178, "1", 115, 178, false},
-    {179, "(d  )", 121, 175, false},
-    {180, "1", 128, 178, false},
+    {179, "(d", 121, 175, false},
+    {180, "1", 0, 178, false, true},
+    {0, ")", 0, 175, false, true},
     {195, "1/2", 159, 136, true},
     // Ek = 1/2 x m x v squared.
     {188, "E", 22, 224, false},
@@ -136,15 +144,23 @@ Cwm_GASEQ1Dlg::Cwm_GASEQ1Dlg(const char* name, plat::Window* parent) : Cwm_GASEQ
         int id;
         void (Cwm_GASEQ1Dlg::*handler)();
     } focusHandlers[] = {
-        {101, &Cwm_GASEQ1Dlg::OnFocusIdealPressure},     {102, &Cwm_GASEQ1Dlg::OnFocusIdealVolume},
-        {103, &Cwm_GASEQ1Dlg::OnFocusIdealAmount},       {104, &Cwm_GASEQ1Dlg::OnFocusIdealTemperature},
-        {106, &Cwm_GASEQ1Dlg::OnFocusCombinedPressure1}, {107, &Cwm_GASEQ1Dlg::OnFocusCombinedVolume1},
-        {108, &Cwm_GASEQ1Dlg::OnFocusCombinedTemperature1}, {109, &Cwm_GASEQ1Dlg::OnFocusCombinedPressure2},
-        {110, &Cwm_GASEQ1Dlg::OnFocusCombinedVolume2},   {111, &Cwm_GASEQ1Dlg::OnFocusCombinedTemperature2},
-        {112, &Cwm_GASEQ1Dlg::OnFocusGrahamVelocity1},   {113, &Cwm_GASEQ1Dlg::OnFocusGrahamVelocity2},
-        {114, &Cwm_GASEQ1Dlg::OnFocusGrahamMass2},       {115, &Cwm_GASEQ1Dlg::OnFocusGrahamMass1},
-        {116, &Cwm_GASEQ1Dlg::OnFocusKineticEnergy},     {117, &Cwm_GASEQ1Dlg::OnFocusKineticMass},
-        {118, &Cwm_GASEQ1Dlg::OnFocusKineticVelocity},
+        {Id::IdealP, &Cwm_GASEQ1Dlg::OnFocusIdealPressure},
+        {Id::IdealV, &Cwm_GASEQ1Dlg::OnFocusIdealVolume},
+        {Id::IdealN, &Cwm_GASEQ1Dlg::OnFocusIdealAmount},
+        {Id::IdealT, &Cwm_GASEQ1Dlg::OnFocusIdealTemperature},
+        {Id::CombinedP1, &Cwm_GASEQ1Dlg::OnFocusCombinedPressure1},
+        {Id::CombinedV1, &Cwm_GASEQ1Dlg::OnFocusCombinedVolume1},
+        {Id::CombinedT1, &Cwm_GASEQ1Dlg::OnFocusCombinedTemperature1},
+        {Id::CombinedP2, &Cwm_GASEQ1Dlg::OnFocusCombinedPressure2},
+        {Id::CombinedV2, &Cwm_GASEQ1Dlg::OnFocusCombinedVolume2},
+        {Id::CombinedT2, &Cwm_GASEQ1Dlg::OnFocusCombinedTemperature2},
+        {Id::GrahamV1, &Cwm_GASEQ1Dlg::OnFocusGrahamVelocity1},
+        {Id::GrahamV2, &Cwm_GASEQ1Dlg::OnFocusGrahamVelocity2},
+        {Id::GrahamM2, &Cwm_GASEQ1Dlg::OnFocusGrahamMass2},
+        {Id::GrahamM1, &Cwm_GASEQ1Dlg::OnFocusGrahamMass1},
+        {Id::KineticE, &Cwm_GASEQ1Dlg::OnFocusKineticEnergy},
+        {Id::KineticM, &Cwm_GASEQ1Dlg::OnFocusKineticMass},
+        {Id::KineticV, &Cwm_GASEQ1Dlg::OnFocusKineticVelocity},
     };
     for (const auto& f : focusHandlers) {
         auto handler = f.handler;
@@ -168,17 +184,31 @@ int Cwm_GASEQ1Dlg::InitDialogData() {
     return 1;
 }
 
+std::vector<PlacedFormulaText> PlaceFormulaTexts(plat::DrawContext& dc) {
+    const plat::Owned<plat::Font> normal(plat::createFont(FormulaFont(false)));
+    const plat::Owned<plat::Font> large(plat::createFont(FormulaFont(true)));
+    plat::DrawStateGuard state(dc);
+    std::vector<PlacedFormulaText> placed;
+    for (const FormulaText& t : FormulaTexts) {
+        dc.select(t.large ? large.get() : normal.get());
+        const int left = t.follows && !placed.empty() ? placed.back().right : plat::dluToPixelsX(t.x);
+        placed.push_back({t.id, t.text, t.large, left, plat::dluToPixelsY(t.y), left + dc.textExtent(t.text).cx});
+    }
+    return placed;
+}
+
 void Cwm_GASEQ1Dlg::OnPaint(plat::DrawContext& dc) {
     Cwm_GASEQ1BaseDlg::OnPaint(dc);
+    const std::vector<PlacedFormulaText> texts = PlaceFormulaTexts(dc);
     const plat::Owned<plat::Font> normal(plat::createFont(FormulaFont(false)));
     const plat::Owned<plat::Font> large(plat::createFont(FormulaFont(true)));
     const plat::Owned<plat::Brush> black(plat::createSolidBrush(plat::rgb(0, 0, 0)));
     plat::DrawStateGuard state(dc);
     dc.setBackMode(plat::Transparent);
     dc.setTextColor(plat::rgb(0, 0, 0));
-    for (const FormulaText& t : FormulaTexts) {
+    for (const PlacedFormulaText& t : texts) {
         dc.select(t.large ? large.get() : normal.get());
-        dc.textOut(plat::dluToPixelsX(t.x), plat::dluToPixelsY(t.y), t.text);
+        dc.textOut(t.left, t.top, t.text);
     }
     for (const FormulaBar& b : FormulaBars) dc.fillRect(plat::dluRectToPixels(b.x, b.y, b.w, b.h), black.get());
 }

@@ -3,9 +3,22 @@
 #pragma once
 #include "framework/generated.h"
 
+#include <string>
+#include <vector>
+
 // The equation whose field had the focus last (1 ideal gas law, 2 combined gas law, 3 Graham's
 // law, 4 kinetic energy; 0 none yet). Kept from one opening to the next.
 extern int GasActiveEquation;
+
+// A text of the formulas as the dialog paints it (pixels; right: where the text ends in its font).
+struct PlacedFormulaText {
+    int id;  // the label it stood in; 0 for a bracket after an index
+    std::string text;
+    bool large;
+    int left, top, right;
+};
+// The formulas' texts placed in their fonts, measured on the context given.
+std::vector<PlacedFormulaText> PlaceFormulaTexts(plat::DrawContext& dc);
 
 class Cwm_GASEQ1BaseDlg : public GeneratedDlg<CSimModalDlg> {
 public:

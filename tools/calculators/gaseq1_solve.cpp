@@ -2,13 +2,16 @@
 
 #include <cmath>
 
+#include "tools/calculators/gaseq1_ids.h"
+
 namespace {
 
 // The fields of each equation, in the order they are read and solved.
-constexpr int IdealFields[] = {101, 102, 103, 104};              // P, V, n, T
-constexpr int CombinedFields[] = {106, 107, 108, 109, 110, 111}; // P1, V1, T1, P2, V2, T2
-constexpr int GrahamFields[] = {112, 113, 114, 115};             // v1, v2, m2, m1
-constexpr int KineticFields[] = {116, 117, 118};                 // Ek, m, v
+constexpr int IdealFields[] = {Gaseq1Id::IdealP, Gaseq1Id::IdealV, Gaseq1Id::IdealN, Gaseq1Id::IdealT};
+constexpr int CombinedFields[] = {Gaseq1Id::CombinedP1, Gaseq1Id::CombinedV1, Gaseq1Id::CombinedT1,
+                                  Gaseq1Id::CombinedP2, Gaseq1Id::CombinedV2, Gaseq1Id::CombinedT2};
+constexpr int GrahamFields[] = {Gaseq1Id::GrahamV1, Gaseq1Id::GrahamV2, Gaseq1Id::GrahamM2, Gaseq1Id::GrahamM1};
+constexpr int KineticFields[] = {Gaseq1Id::KineticE, Gaseq1Id::KineticM, Gaseq1Id::KineticV};
 
 // One rule: the value is numerator / denominator, computed only when the denominator is not 0.
 // A rule with a square root takes the root of that quotient (or divides by the root).

@@ -20,7 +20,7 @@ const ToolRow kRows[] = {
      {ClientId::Molecular, "KALKSYMB", 4}},
     {"MOLCLC2", "named-formulas.html", RunNameFormulaListDialog},
     {"BALANSERE", "balance.html", RunBalanceDialog, {4004, 4025, 4045}, {ClientId::Balance, "BALSYMB", 3}},
-    {"FORMELINFO", "chemical-database.html"},
+    {"FORMELINFO", "chemical-database.html#formula-info"},
     {"CONVERT", "conversions.html", RunConvertDialog, {4017, 4037, 4057}, {ClientId::Convert, "CONVSYMB"}},
     {"GASEQ1", "gas-equations.html", RunGasEquationsDialog, {4019, 4039, 4059}, {ClientId::GasEq, "GASEQ1"}},
 };

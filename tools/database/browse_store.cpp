@@ -1,8 +1,10 @@
 #include "tools/database/browse_store.h"
 
+#include <string.h>
+
 #include <algorithm>
 
-#include "core/text/cmdline.h"
+#include "core/cmdline/cmdline.h"
 #include "settings/settings.h"
 
 DatabaseBrowseValues DatabaseBrowseState;
@@ -68,8 +70,12 @@ int LocateLoadedRecord(const std::string& path, const DatabaseFileImage& image, 
 // Overwrite and delete change only the record that was loaded: when the file no longer holds
 // it at the current position, nothing is written and the next search shows the loaded record
 // where the file now holds it (or the record now at the position).
-void StoreIntoDatabase(const std::string& path, DatabaseFileImage& image, char letter,
-                       DatabaseCommandResult& result) {
+// The image is the kept one; with checkDisk it is first compared with the file's own bytes, and
+// when they differ nothing happens and the answer is false: the caller reads the file again and
+// stores into what it holds.
+bool StoreIntoDatabase(const std::string& path, DatabaseFileImage& image, char letter, DatabaseCommandResult& result,
+                       bool checkDisk) {
+    if (checkDisk && !DatabaseImageOnDisk(path, image)) return false;
     DatabaseBrowseValues& state = DatabaseBrowseState;
     const int records = static_cast<int>(image.RecordCount());
     const int loadedAt = LocateLoadedRecord(path, image, state.recordInFile);
@@ -93,15 +99,14 @@ void StoreIntoDatabase(const std::string& path, DatabaseFileImage& image, char l
         code = StoreCodeDelete;
         break;
     }
-
-    std::string& text = image.text;
-    const bool closingMissing = image.closingLine == text.size();
     const bool insert = code == StoreCodeInsertAfter || code == StoreCodeInsertBefore;
+
+    const bool closingMissing = image.closingLine == image.text.size();
     if (insert) {
         // Before the first record at the earliest, after the last at the latest.
         target = std::clamp(target, 1, records + 1);
-        const std::string sheet = NormaliseRecordForStore();
-        text.insert(InsertPosition(image, target), RecordTextFromMemory(sheet, false));
+        const size_t at = InsertPosition(image, target);
+        ReplaceDatabaseRecords(image, at, at, RecordTextFromMemory(NormaliseRecordForStore(), false));
     } else {
         if (target < 1 || target > records || loadedAt != target) {
             result.status = target < 1 || target > records ? DatabaseStoreNoRecord : DatabaseStoreRecordChanged;
@@ -110,28 +115,72 @@ void StoreIntoDatabase(const std::string& path, DatabaseFileImage& image, char l
             state.recordInFile = shown - 1;
             state.storeTarget = state.recordInFile;
             state.lastStoreOp = 0;
-            return;
+            return true;
         }
-        const size_t begin = image.RecordBegin(target);
-        const size_t length = image.RecordEnd(target) - begin;
-        if (code == StoreCodeOverwrite)
-            text.replace(begin, length, RecordTextFromMemory(NormaliseRecordForStore(), true));
-        else
-            text.replace(begin, length, records == 1 ? EmptyRecordText() : std::string());
+        const std::string replacement = code == StoreCodeOverwrite
+                                            ? RecordTextFromMemory(NormaliseRecordForStore(), true)
+                                        : records == 1 ? EmptyRecordText()
+                                                       : std::string();
+        ReplaceDatabaseRecords(image, image.RecordBegin(target), image.RecordEnd(target), replacement);
     }
-    if (closingMissing) text += "\\\n";  // a file edited by hand gets its closing line
+    if (closingMissing) {
+        // A file edited by hand gets its closing line.
+        const size_t at = image.text.size();
+        ReplaceDatabaseRecords(image, at, at, "\\\n");
+        image.recordStart.pop_back();
+        image.closingLine = at;
+    }
 
-    result.fileStatus = WriteTextFile(path, text);
-    if (result.fileStatus != FileOk) {
+    const FileStatus written = WriteTextFile(path, image.text);
+    if (written != FileOk) {
+        ForgetDatabaseFile(path);  // the kept image holds the change the file did not take
+        result.fileStatus = written;
         result.status = DatabaseStoreFailed;
-        return;
+        return true;
     }
+    DatabaseFileWritten(path);
     if (code == StoreCodeDelete) DataSheetText.clear();
     state.storeTarget = target;
     state.recordInFile = target;
     state.lastStoreOp = code;
     result.stored = true;
+    return true;
 }
+
+// A text or binary file put in the database's place is no database: a store would rewrite it.
+bool RefusedAsNoDatabase(const DatabaseFileImage& image, DatabaseCommandResult& result) {
+    if (!HoldsTextButNoRecord(image)) return false;
+    result.status = DatabaseFileUnreadable;
+    result.fileStatus = FileNoRecords;
+    return true;
+}
+
+// Finds the records of an image that hold the text every hit of a query holds
+// (QueryRequiredText): one search through the file's text passes over the records without it.
+class RecordFinder {
+public:
+    RecordFinder(const DatabaseFileImage& image, const DatabaseQuery& query)
+        : image_(image), required_(QueryRequiredText(query)) {}
+    // The first record from r on that holds the text (r itself when there is no text to hold);
+    // beyond the last record when none does.
+    int NextCandidate(int r) const {
+        const int records = static_cast<int>(image_.RecordCount());
+        if (required_.empty() || r > records) return r;
+        const char* text = image_.text.data();
+        const char* end = text + image_.RecordEnd(records);
+        const char* from = text + image_.RecordBegin(r);
+        const void* hit = ::memmem(from, static_cast<size_t>(end - from), required_.data(), required_.size());
+        if (hit == nullptr) return records + 1;
+        const char* found = static_cast<const char*>(hit);
+        const size_t at = static_cast<size_t>(found - text);
+        return static_cast<int>(std::upper_bound(image_.recordStart.begin(), image_.recordStart.end(), at) -
+                                image_.recordStart.begin());
+    }
+
+private:
+    const DatabaseFileImage& image_;
+    std::string required_;
+};
 
 // Tests the records of one database from the one after storeTarget and loads the first hit.
 // Returns true on a hit.
@@ -142,7 +191,18 @@ bool ScanDatabaseFile(const std::string& path, const DatabaseFileImage& image, c
     state.storeTarget = std::max(0, state.recordInFile - (state.lastStoreOp != 0 ? 1 : 0));
     state.lastStoreOp = 0;
     const int records = static_cast<int>(image.RecordCount());
+    const RecordFinder finder(image, query);
+    const int lastLine = QueryLastLine(query, DatabaseSearchDefault);
     for (int r = state.storeTarget + 1; r <= records; ++r) {
+        const bool fileStep = (state.fileStepMode == StepNextUnderWay || state.fileStepMode == StepPrevious) && r == 1;
+        // A search passes over the records that the test would find no hit in.
+        if (state.browseTarget == NoTarget && !fileStep) {
+            r = finder.NextCandidate(r);
+            if (r > records) {
+                state.recordInFile = records;
+                break;
+            }
+        }
         state.recordInFile = r;
         const int absolute = state.recordsBefore + r;
         // A target record ahead (or the count to the last record) passes over every record
@@ -150,10 +210,8 @@ bool ScanDatabaseFile(const std::string& path, const DatabaseFileImage& image, c
         if (state.browseTarget != NoTarget && state.fileStepMode != StepNextUnderWay &&
             (state.browseTarget < 0 || absolute < state.browseTarget))
             continue;
-        const bool fileStep =
-            (state.fileStepMode == StepNextUnderWay || state.fileStepMode == StepPrevious) && r == 1;
         if (absolute != state.browseTarget && !fileStep) {
-            if (!RecordMatchesQuery(DatabaseRecordLines(image, r), query, DatabaseSearchDefault,
+            if (!RecordMatchesQuery(DatabaseRecordLines(image, r, lastLine), query, DatabaseSearchDefault,
                                     DatabaseSearchTolerance))
                 continue;
         }
@@ -185,10 +243,10 @@ void PassEndOfList(int recordsOfLastDatabase) {
 int RecordsBeforeEntry(const std::vector<DatabaseListEntry>& entries, size_t end) {
     int records = 0;
     for (size_t k = 0; k < end; ++k) {
-        DatabaseFileImage image;
+        DatabaseFileImage* image = nullptr;
         if (entries[k].isDatabase && IsDatabasePathAllowed(entries[k].path) &&
-            ReadDatabaseFile(entries[k].path, image) == FileOk)
-            records += static_cast<int>(image.RecordCount());
+            ReadKeptDatabaseFile(entries[k].path, image) == FileOk)
+            records += static_cast<int>(image->RecordCount());
     }
     return records;
 }
@@ -283,7 +341,6 @@ DatabaseCommandResult RunDatabaseCommand(const std::string& commandWord,
         CurrentDatabaseTitle = DatabaseFileTitle(path);
         state.filePath = path;
         result.path = path;
-        DatabaseFileImage image;
         // A store reads, checks and rewrites the file while no other program's save may land.
         const FileRewriteLock hold(store ? path : std::string());
         if (hold.Status() != FileOk) {
@@ -291,26 +348,30 @@ DatabaseCommandResult RunDatabaseCommand(const std::string& commandWord,
             result.fileStatus = hold.Status();
             return result;
         }
-        result.fileStatus = IsDatabasePathAllowed(path) ? ReadDatabaseFile(path, image) : FileReadError;
+        DatabaseFileImage* image = nullptr;
+        bool readNow = false;
+        result.fileStatus = IsDatabasePathAllowed(path) ? ReadKeptDatabaseFile(path, image, &readNow) : FileReadError;
+        if (result.fileStatus == FileOk && store) {
+            if (RefusedAsNoDatabase(*image, result)) return result;
+            if (!StoreIntoDatabase(path, *image, storeLetter, result, !readNow)) {
+                // The kept image no longer holds what the file holds: the store goes into the
+                // file as read now.
+                ForgetDatabaseFile(path);
+                result.fileStatus = ReadKeptDatabaseFile(path, image);
+                if (result.fileStatus == FileOk && RefusedAsNoDatabase(*image, result)) return result;
+                if (result.fileStatus == FileOk) StoreIntoDatabase(path, *image, storeLetter, result, false);
+            }
+        }
+        if (result.status == DatabaseStoreFailed) return result;  // fileStatus says why
         if (result.fileStatus != FileOk) {
             result.status = DatabaseFileUnreadable;
             state.browseTarget = NoTarget;
             state.fileStepMode = StepNone;
             return result;
         }
-        if (store) {
-            // A text or binary file put in the database's place is no database: a store would
-            // rewrite it.
-            if (HoldsTextButNoRecord(image)) {
-                result.status = DatabaseFileUnreadable;
-                result.fileStatus = FileNoRecords;
-                return result;
-            }
-            StoreIntoDatabase(path, image, storeLetter, result);
-            return result;
-        }
-        if (ScanDatabaseFile(path, image, query, result)) return result;
-        previousRecords = static_cast<int>(image.RecordCount());
+        if (store) return result;
+        if (ScanDatabaseFile(path, *image, query, result)) return result;
+        previousRecords = static_cast<int>(image->RecordCount());
         if (state.fileStepMode == StepNextAsked) state.fileStepMode = StepNextUnderWay;
     }
 }

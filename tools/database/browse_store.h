@@ -4,7 +4,8 @@
 // record with a query, and loads the first hit into ChemicalRecord, DataSheetText and
 // HazardSymbolCodes; or it inserts, overwrites or deletes the current record of the current
 // database. DatabaseBrowseState keeps the position between commands. Every command rereads
-// the list and the files; nothing is cached.
+// the list; the database files are kept between commands and read again only when another
+// program has changed them (ReadKeptDatabaseFile).
 //
 // The dialog runs every command in two parts: ExecuteDatabaseStore when StoreOperation is set
 // (after copying its fields into ChemicalRecord), then ExecuteDatabaseSearch with its query.

@@ -1,6 +1,14 @@
 #include "tools/database/database_files.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
 #include <cstdio>
+#include <filesystem>
+#include <map>
 
 #include "core/records/records.h"
 #include "core/text/cp1252.h"
@@ -158,8 +166,9 @@ void IndexDatabaseRecords(DatabaseFileImage& image) {
     std::string& text = image.text;
     if (!text.empty() && text.back() != '\n') text += '\n';
     image.recordStart.clear();
-    for (size_t line = 0; line < text.size(); line = text.find('\n', line) + 1)
-        if (text[line] == '\\') image.recordStart.push_back(line);
+    // Each backslash that begins a line (a backslash is rare inside a line).
+    for (size_t at = text.find('\\'); at != std::string::npos; at = text.find('\\', at + 1))
+        if (at == 0 || text[at - 1] == '\n') image.recordStart.push_back(at);
     image.closingLine = text.size();
     if (image.recordStart.empty()) return;
     // The last backslash line closes the file unless a record's text follows it (a file whose
@@ -182,14 +191,176 @@ FileStatus ReadDatabaseFile(const std::string& path, DatabaseFileImage& image) {
     return status;
 }
 
-DatabaseRecordLines::DatabaseRecordLines(const DatabaseFileImage& image, int r) {
+namespace {
+
+// Room a text keeps beyond its size for the records later stores add: about a hundredth.
+size_t WithRoom(size_t size) { return size + size / 128 + 4096; }
+
+// text[begin, end) replaced by piece. A text that must grow gets a new buffer of its new size
+// and some room, not the double that growing in place would take: a database is large.
+void SpliceText(std::string& text, size_t begin, size_t end, const std::string& piece) {
+    const size_t size = text.size() - (end - begin) + piece.size();
+    if (size <= text.capacity()) {
+        text.replace(begin, end - begin, piece);
+        return;
+    }
+    std::string grown;
+    grown.reserve(WithRoom(size));
+    grown.append(text, 0, begin).append(piece).append(text, end, std::string::npos);
+    text.swap(grown);
+}
+
+}  // namespace
+
+void ReplaceDatabaseRecords(DatabaseFileImage& image, size_t begin, size_t end, const std::string& records) {
+    SpliceText(image.text, begin, end, records);
+    std::vector<size_t>& starts = image.recordStart;
+    const auto first = std::lower_bound(starts.begin(), starts.end(), begin);
+    const auto last = std::lower_bound(first, starts.end(), end);
+    std::vector<size_t> added;
+    for (size_t line = 0; line < records.size(); line = records.find('\n', line) + 1) {
+        if (records[line] == '\\') added.push_back(begin + line);
+        if (records.find('\n', line) == std::string::npos) break;
+    }
+    const std::ptrdiff_t shift = static_cast<std::ptrdiff_t>(records.size()) - static_cast<std::ptrdiff_t>(end - begin);
+    const auto after = starts.insert(starts.erase(first, last), added.begin(), added.end()) +
+                       static_cast<std::ptrdiff_t>(added.size());
+    for (auto it = after; it != starts.end(); ++it) *it = static_cast<size_t>(static_cast<std::ptrdiff_t>(*it) + shift);
+    if (image.closingLine >= end)
+        image.closingLine = static_cast<size_t>(static_cast<std::ptrdiff_t>(image.closingLine) + shift);
+}
+
+bool DatabaseFileStamp::operator==(const DatabaseFileStamp& other) const {
+    return device == other.device && inode == other.inode && size == other.size && modified == other.modified &&
+           changed == other.changed;
+}
+
+namespace {
+
+// The stamp of a file by its path on disk.
+bool StampOfDiskFile(const std::string& diskPath, DatabaseFileStamp& stamp) {
+    struct stat st;
+    if (diskPath.empty() || ::stat(diskPath.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
+    stamp.device = st.st_dev;
+    stamp.inode = st.st_ino;
+    stamp.size = static_cast<unsigned long long>(st.st_size);
+    stamp.modified = static_cast<long long>(st.st_mtim.tv_sec) * 1000000000LL + st.st_mtim.tv_nsec;
+    stamp.changed = static_cast<long long>(st.st_ctim.tv_sec) * 1000000000LL + st.st_ctim.tv_nsec;
+    return true;
+}
+
+// A database file kept between commands: the image as read (or as a store wrote it) and the
+// stamp the file had then.
+struct KeptDatabaseFile {
+    DatabaseFileStamp stamp;
+    DatabaseFileImage image;
+};
+
+// By the file's absolute path on disk, so that the same relative path in another working
+// directory is another file.
+std::map<std::string, KeptDatabaseFile> KeptDatabaseFiles;
+
+std::string DiskPathOf(const std::string& path) {
+    std::string disk = ResolvePath(path);
+    if (!disk.empty() && disk[0] != '/') {
+        std::error_code error;
+        const std::filesystem::path here = std::filesystem::current_path(error);
+        if (!error) disk = (here / disk).string();
+    }
+    return disk;
+}
+
+}  // namespace
+
+bool StampDatabaseFile(const std::string& path, DatabaseFileStamp& stamp) {
+    return StampOfDiskFile(ResolvePath(path), stamp);
+}
+
+FileStatus ReadKeptDatabaseFile(const std::string& path, DatabaseFileImage*& image, bool* readNow) {
+    const std::string key = DiskPathOf(path);
+    DatabaseFileStamp stamp;
+    const bool stamped = StampOfDiskFile(key, stamp);
+    auto kept = KeptDatabaseFiles.find(key);
+    if (readNow) *readNow = false;
+    if (stamped && kept != KeptDatabaseFiles.end() && kept->second.stamp == stamp) {
+        image = &kept->second.image;
+        return FileOk;
+    }
+    // The old image goes before the file is read again: both would not fit beside each other.
+    if (kept != KeptDatabaseFiles.end()) KeptDatabaseFiles.erase(kept);
+    image = nullptr;
+    if (readNow) *readNow = true;
+    KeptDatabaseFile read;
+    // The stamp is taken before the read: a change made while it reads makes the next stamp differ.
+    read.stamp = stamp;
+    const FileStatus status = ReadDatabaseFile(path, read.image);
+    if (status != FileOk) return status;
+    if (!stamped) return FileMissing;  // no file when the stamp was taken (what was read came later)
+    image = &KeptDatabaseFiles.emplace(key, std::move(read)).first->second.image;
+    return FileOk;
+}
+
+bool DatabaseImageOnDisk(const std::string& path, const DatabaseFileImage& image) {
+    const int fd = ::open(ResolvePath(path).c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    const std::string& text = image.text;
+    // Every line ends with CR LF on disk: the file's size is known before a byte is read.
+    struct stat st;
+    const size_t size = text.size() + static_cast<size_t>(std::count(text.begin(), text.end(), '\n'));
+    bool same = ::fstat(fd, &st) == 0 && static_cast<unsigned long long>(st.st_size) == size;
+    std::vector<char> piece(same ? 1 << 20 : 0);
+    size_t at = 0;         // in text
+    bool feedDue = false;  // a CR was read: its LF and the text's line feed come next
+    while (same) {
+        const ssize_t n = ::read(fd, piece.data(), piece.size());
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            same = n == 0 && !feedDue && at == text.size();
+            break;
+        }
+        for (ssize_t k = 0; k < n && same; ++k) {
+            const char c = piece[static_cast<size_t>(k)];
+            if (feedDue) {
+                same = c == '\n';
+                feedDue = false;
+                ++at;
+            } else if (c == '\r') {
+                same = at < text.size() && text[at] == '\n';
+                feedDue = true;
+            } else {
+                same = c != '\n' && at < text.size() && text[at] == c;
+                ++at;
+            }
+        }
+    }
+    ::close(fd);
+    return same;
+}
+
+void DatabaseFileWritten(const std::string& path) {
+    const std::string key = DiskPathOf(path);
+    auto kept = KeptDatabaseFiles.find(key);
+    if (kept == KeptDatabaseFiles.end()) return;
+    if (!StampOfDiskFile(key, kept->second.stamp)) KeptDatabaseFiles.erase(kept);
+}
+
+void ForgetDatabaseFile(const std::string& path) { KeptDatabaseFiles.erase(DiskPathOf(path)); }
+
+void ReleaseDatabaseFiles() { KeptDatabaseFiles.clear(); }
+
+DatabaseRecordLines::DatabaseRecordLines(const DatabaseFileImage& image, int r, int lineLimit) {
     const std::string_view text(image.text);
     const size_t end = image.RecordEnd(r);
-    lines_.reserve(RecordLineCount);
-    for (size_t line = image.RecordBegin(r); line < end;) {
-        const size_t feed = text.find('\n', line);
-        lines_.push_back(text.substr(line, feed - line));
-        line = feed + 1;
+    const size_t limit = static_cast<size_t>(std::min(lineLimit, RecordLineCount));
+    lines_.reserve(limit);
+    // Byte by byte: most lines are empty or short, for which a call per line costs more.
+    const char* data = text.data();
+    size_t line = image.RecordBegin(r);
+    for (size_t at = line; at < end; ++at) {
+        if (data[at] != '\n') continue;
+        lines_.emplace_back(data + line, at - line);
+        line = at + 1;
+        if (lines_.size() >= static_cast<size_t>(lineLimit)) break;
     }
 }
 
@@ -309,8 +480,10 @@ std::vector<std::string> CollectRecordNames(int languageCode) {
     for (const DatabaseListEntry& entry : entries) {
         if (!entry.isDatabase || IsClosingDatabase(entry.path) || !IsDatabasePathAllowed(entry.path))
             continue;
-        DatabaseFileImage image;
-        if (ReadDatabaseFile(entry.path, image) != FileOk) continue;
+        // Kept: the dialog's first command shows a record of the same files.
+        DatabaseFileImage* kept = nullptr;
+        if (ReadKeptDatabaseFile(entry.path, kept) != FileOk) continue;
+        const DatabaseFileImage& image = *kept;
         const std::string_view text(image.text);
         for (int r = 1; r <= static_cast<int>(image.RecordCount()); ++r) {
             // Line FieldName of the record, found without cutting the record into all its lines.

@@ -30,6 +30,7 @@ constexpr size_t FieldLengthLimit = 48;     // longest field line that reads as 
 constexpr size_t FieldSlotLimit = 51;       // longest text a slot keeps after normalising
 constexpr size_t DataSheetLimit = 3997;     // longest data sheet line a store writes
 constexpr size_t RecordNameLimit = 255;     // longest name the dialog's name list takes
+constexpr int RecordLineLimitNone = 1 << 30;  // every line of a record
 
 // Field lines of a record (the line number is the field number and the ChemicalRecord slot).
 enum DatabaseFieldLine {
@@ -141,6 +142,43 @@ struct DatabaseFileImage {
 FileStatus ReadDatabaseFile(const std::string& path, DatabaseFileImage& image);
 // Finds the records of a text already in memory (and ends its last line).
 void IndexDatabaseRecords(DatabaseFileImage& image);
+// Replaces text[begin, end) of the image (whole records, or the place between two) by the
+// records of `records` (each line ended by a line feed, each record's first line its only one
+// that begins with a backslash) and finds again only the records of that stretch; the records
+// after it move. The text grows by a little more than it needs, so that the next stores fit.
+void ReplaceDatabaseRecords(DatabaseFileImage& image, size_t begin, size_t end, const std::string& records);
+
+// What tells whether a file on disk is still the one read: its device and inode (a save through
+// a temporary file makes a new one), its size, and its modification and change times to the
+// nanosecond (a program cannot set the change time).
+struct DatabaseFileStamp {
+    unsigned long long device = 0, inode = 0, size = 0;
+    long long modified = 0, changed = 0;  // nanoseconds since 1970
+    bool operator==(const DatabaseFileStamp& other) const;
+    bool operator!=(const DatabaseFileStamp& other) const { return !(*this == other); }
+};
+// The stamp of the file a program path names; false when there is no such file.
+bool StampDatabaseFile(const std::string& path, DatabaseFileStamp& stamp);
+
+// The database files read while the dialog is open are kept, each with its index and the stamp
+// the file had when it was read, so that a browse step or a search reads no file whose stamp is
+// unchanged; a store changes the kept image and its index only where it changed the file.
+// Reads the file when it is not kept or its stamp has changed (another program wrote it);
+// image then points to the kept image (until the next read or store of this path, or
+// ReleaseDatabaseFiles), readNow says whether the file was read. A file that cannot be read is
+// not kept (image null).
+FileStatus ReadKeptDatabaseFile(const std::string& path, DatabaseFileImage*& image, bool* readNow = nullptr);
+// True when the file holds the image's text byte for byte as the program writes it (its lines
+// ended by CR LF, code page 1252): a store trusts a kept image only then, not on the file's stamp
+// alone, which a shared folder may cache and a change within one tick of the clock may leave as it
+// was.
+bool DatabaseImageOnDisk(const std::string& path, const DatabaseFileImage& image);
+// After the kept image of path has been written to the file: its new stamp is kept with it.
+void DatabaseFileWritten(const std::string& path);
+// Forgets the kept image of path: the next read reads the file.
+void ForgetDatabaseFile(const std::string& path);
+// Forgets every kept image (the dialog has closed).
+void ReleaseDatabaseFiles();
 // True for an image without a record or a closing line that holds more than empty lines: a text
 // or binary file, not a database (an empty file is a database without records).
 bool HoldsTextButNoRecord(const DatabaseFileImage& image);
@@ -148,7 +186,9 @@ bool HoldsTextButNoRecord(const DatabaseFileImage& image);
 // The lines of one record of an image: line 1 its backslash line.
 class DatabaseRecordLines {
 public:
-    DatabaseRecordLines(const DatabaseFileImage& image, int r);
+    // lineLimit: only the first lines up to it are cut out (a search that tests no line after
+    // it); Count() then counts no further.
+    DatabaseRecordLines(const DatabaseFileImage& image, int r, int lineLimit = RecordLineLimitNone);
     int Count() const { return static_cast<int>(lines_.size()); }
     // Line n (from 1) whole; empty when the record lacks it.
     std::string_view Line(int n) const;

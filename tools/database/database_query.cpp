@@ -1,5 +1,6 @@
 #include "tools/database/database_query.h"
 
+#include <algorithm>
 #include <cstdint>
 
 #include "tools/database/database_files.h"
@@ -77,11 +78,10 @@ SearchQueryStatus ComposeDatabaseQuery(const DatabaseSearchFields& fields, bool 
 }
 
 bool ReadDatabaseNumberField(const std::string& text, std::string& token, double& value) {
-    std::string work = text;
-    char next = 0;
-    uint8_t intClass = 0;
-    int32_t position = 0;
     value = 0;
     token.clear();
-    return ParseNumberField(work, token, WholeTextMode, SinglePrecision, next, intClass, position, value) == 0;
+    if (!ParseWholeNumber(text, value, SinglePrecision)) return false;
+    token = text;
+    token.erase(std::remove(token.begin(), token.end(), ' '), token.end());
+    return true;
 }

@@ -71,7 +71,7 @@ DataSheetSections SplitDataSheetSections(const std::string& text);
 // sheet.
 bool DataSheetHasText(const std::string& text);
 
-// The text "Fjern tekst og insett mal" puts into a section ("" for the sections it empties).
+// The text "Fjern tekst og innsett mal" puts into a section ("" for the sections it empties).
 const char* DataSheetTemplate(int section);
 
 // The hazard symbol lists: each entry a code, a '-' and a description.
@@ -95,7 +95,7 @@ const char* PhraseCategoryFile(int category);
 bool JoinPhrases(const std::vector<std::string>& phrases, std::string& text);
 
 // What a phrase transfer that does not fit says.
-constexpr const char* TransferTooLongText = "TEKSTFELTINNOLD FOR STORT\n\nReduser tekstmengden før overføring!";
+constexpr const char* TransferTooLongText = "TEKSTFELTINNHOLD FOR STORT\n\nReduser tekstmengden før overføring!";
 
 // True when a transfer of this text fits beside the data sheet: together under 3990 characters.
 bool PhraseTransferFits(const std::string& transfer, const std::string& dataSheet);

@@ -11,13 +11,19 @@
 #include "tools/database/kjemik1_ids.h"
 #include "tools/database/shared.h"
 
+#include "core/files/files.h"
 #include "core/formula/formula.h"
 #include "core/records/record_texts.h"
+#include "core/text/cp1252.h"
 #include "core/text/number_text.h"
 #include "framework/service.h"
 #include "platform/services.h"
 #include "settings/settings.h"
 #include "tools/database/database_files.h"
+
+#include <filesystem>
+#include <string>
+#include <system_error>
 
 namespace {
 
@@ -32,7 +38,7 @@ constexpr uint8_t DisplayFormulaOption = 3;  // dcalk's option for the shown for
 
 const char* const MissingSearchData = "Manglende søkedata";
 const char* const FieldsTooLong =
-    "TEKSTFELTINNOLD FOR STORT\n\nEtt eller flere tekstfelt\ninneholder for mye tekst.\n"
+    "TEKSTFELTINNHOLD FOR STORT\n\nEtt eller flere tekstfelt\ninneholder for mye tekst.\n"
     "Reduser tekstmengden før lagring!";
 const char* const DataSheetQuestions[] = {
     "",
@@ -46,23 +52,37 @@ const char* const ReservedInSearch =
     "FOREKOMST AV RESERVERTE TEGN:\n\nEtt eller flere av søkefeltene\ninneholder reserverte "
     "tegn.\nFjern eller erstatt tegnene (|) og (\\)!";
 const char* const SearchTooLong =
-    "TEKSTFELTINNOLD FOR STORT\n\nEtt eller flere søketekstfelt\ninneholder for mye tekst.\n"
+    "TEKSTFELTINNHOLD FOR STORT\n\nEtt eller flere søketekstfelt\ninneholder for mye tekst.\n"
     "Du må redusere tekstmengden!";
 const char* const FormulaSearchError =
     "FORMELFEIL I FORMELSØKEFELT:\n\nForsøk på å søke etter en ugyldig formel!\nSøking i "
-    "kval./kvant.-modus krever korrekt intastet formel.\nErstatt innholdet i formelsøkefeltet "
+    "kval./kvant.-modus krever korrekt inntastet formel.\nErstatt innholdet i formelsøkefeltet "
     "med gyldig formel!";
 const char* const NumberError = "TALLFEIL\n\nVORNAT har registrert feilaktig bruk av tallfelt!";
 const char* const ClearQuestion =
     "FJERNING AV INNHOLDET I TEKSTFELTENE\n\nVil du i denne operasjonen også fjerne\n"
     "RISIKO/SIKKERHET tekstfeltinnhold?";
 const char* const NameListFull =
-    "COMBOBOXINNOLD FOR STORT\n\nCombobox-tekstlisteoverskridelse\nNye tekstfelt vil bli avvist!";
+    "COMBOBOXINNHOLD FOR STORT\n\nCombobox-tekstlisteoverskridelse\nNye tekstfelt vil bli avvist!";
 const char* const DeleteQuestion = "SLETTING AV POST\n\nVil du virkelig slette denne posten?";
 const char* const ExportNameTooLongText = "TEGNSTRENGOVERSKRIDELSE:\n\nFilnavn kan ikke inneholde mer enn 7 tegn!";
 const char* const ExportNameInvalidText =
     "UGYLDIG FILNAVN:\n\nFilnavn kan bare inneholde bokstavene A-Z og a-z,\nsifre, '-' og '_'!";
 const char* const ExportFailedText = "FILFEIL\n\nKunne ikke skrive ";
+
+// The pages are written into the data folder, which the desktop hides: the message names the
+// page's whole path and offers to open it.
+void TellWhereThePagesWent(plat::Window* owner, const std::string& baseName) {
+    std::error_code ec;
+    const std::filesystem::path page = std::filesystem::absolute(ResolvePath(ExportPagePath(baseName, false)), ec);
+    const std::string path = Utf8ToCp1252(page.lexically_normal().string());
+    const std::string text =
+        EnglishTexts() ? "The data sheet is saved as a web page:\n" + path + "\n\nThe technical data are in " +
+                             baseName + "1.htm in the same folder.\n\nOpen the page in the web browser now?"
+                       : "Databladet er lagret som nettside:\n" + path + "\n\nDe tekniske dataene står i " + baseName +
+                             "1.htm i samme mappe.\n\nVil du åpne siden i nettleseren nå?";
+    if (ShowMessage(owner, text, plat::MbYesNo | plat::MbIconInformation) == plat::ResultYes) plat::openAddress(path);
+}
 
 // A store with no database to go into.
 std::string NoDatabaseNamedText(const std::string& listPath) {
@@ -474,6 +494,7 @@ void Cwm_KjemikaliedatabaseDlg::OnExport() {
     const plat::WaitCursor wait;
     const ExportResult result = ExportDataSheetHtml(name);
     if (result.status != FileOk) ShowMessage(this, ExportFailedText + result.path + "!");
+    else TellWhereThePagesWent(this, name);
 }
 
 void Cwm_KjemikaliedatabaseDlg::OnDataSheet() { OpenDataSheetDialog(this); }
@@ -554,5 +575,7 @@ void Cwm_KjemikaliedatabaseDlg::OnNumberCheck(int id) {
 }
 
 int RunChemicalDatabaseDialog(plat::Window* parent) {
-    return RunModalDialog<Cwm_KjemikaliedatabaseDlg>("KJEMIKALIEDATABASE", parent);
+    const int answer = RunModalDialog<Cwm_KjemikaliedatabaseDlg>("KJEMIKALIEDATABASE", parent);
+    ReleaseDatabaseFiles();  // the database files are kept only while the dialog is open
+    return answer;
 }

@@ -1,5 +1,6 @@
 #include "tools/database/search_language.h"
 
+#include <algorithm>
 #include <cstdint>
 
 #include "core/numbers/numbers.h"
@@ -78,10 +79,19 @@ int ResolvePointer(const std::string& word, TopicPointer& pointer) {
     return QueryValid;
 }
 
+// True when the line is a number and line minus value lies strictly within the tolerance, in
+// single precision.
+bool LineWithinTolerance(const std::string& line, float value, float tolerance) {
+    if (CheckNumberInRange(line, 0.0f, 0.0f) > 1) return false;
+    const float difference = static_cast<float>(ReadDecimal(line)) - value;
+    return difference > -tolerance && difference < tolerance;
+}
+
 bool TermMatchesLine(const SearchTerm& term, std::string_view line, int lineNumber,
                      float tolerance) {
+    // The value was read as a number once, when the query was parsed.
     if (IsNumericFieldLine(lineNumber))
-        return NumbersWithinTolerance(std::string(line), term.value, tolerance);
+        return term.isNumber && LineWithinTolerance(std::string(line), term.number, tolerance);
     if (term.wholeLine) return line == term.value;
     return line.find(term.value) != std::string_view::npos;
 }
@@ -158,17 +168,47 @@ int ParseDatabaseQuery(const std::string& commandWord, const std::string& argume
         for (size_t t = 0; t + 1 < query.terms.size(); ++t)
             if (query.terms[t].line == line) return Fail(QueryPointerRepeated, 45);
     }
-    for (SearchTerm& term : query.terms)
+    for (SearchTerm& term : query.terms) {
         if (IsNameFieldLine(term.line)) ConvertCase(term.value, 0);
+        term.isNumber = CheckNumberInRange(term.value, 0.0f, 0.0f) <= 1;
+        if (term.isNumber) term.number = static_cast<float>(ReadDecimal(term.value));
+    }
     return QueryValid;
 }
 
 bool NumbersWithinTolerance(const std::string& line, const std::string& value, float tolerance) {
-    if (CheckNumberInRange(line, 0.0f, 0.0f) > 1 || CheckNumberInRange(value, 0.0f, 0.0f) > 1)
-        return false;
-    const float difference =
-        static_cast<float>(ReadDecimal(line)) - static_cast<float>(ReadDecimal(value));
-    return difference > -tolerance && difference < tolerance;
+    if (CheckNumberInRange(value, 0.0f, 0.0f) > 1) return false;
+    return LineWithinTolerance(line, static_cast<float>(ReadDecimal(value)), tolerance);
+}
+
+std::string QueryRequiredText(const DatabaseQuery& query) {
+    if (!query.tagged) return query.plainValue;
+    std::string required;
+    size_t t = 0;
+    while (t < query.terms.size()) {
+        const SearchTerm& term = query.terms[t];
+        const size_t members = term.groupSize > 0 ? static_cast<size_t>(term.groupSize) : 1;
+        // A group's members share their value; each must compare text for the value to be
+        // required. A '?' term compares numbers on the numeric lines unless its value is none.
+        bool text = true;
+        for (size_t m = t; m < t + members; ++m) {
+            const int line = query.terms[m].line;
+            if (line == AnyRecordLine ? term.isNumber : IsNumericFieldLine(line)) text = false;
+        }
+        if (text && term.value.size() > required.size()) required = term.value;
+        t += members;
+    }
+    return required;
+}
+
+int QueryLastLine(const DatabaseQuery& query, int plainLine) {
+    if (!query.tagged) return plainLine;
+    int last = 0;
+    for (const SearchTerm& term : query.terms) {
+        if (term.line == AnyRecordLine) return RecordLineLimitNone;
+        last = std::max(last, term.line);
+    }
+    return last;
 }
 
 bool RecordMatchesQuery(const DatabaseRecordLines& record, const DatabaseQuery& query,

@@ -44,6 +44,9 @@ struct SearchTerm {
     bool wholeLine = false;  // the line must equal the value (else contain it)
     int groupSize = 0;       // 0 outside a group
     int groupIndex = 0;      // place in the group, from 0
+    // The value as a number, read once for the numeric lines (NumbersWithinTolerance).
+    bool isNumber = false;
+    float number = 0.0f;
 };
 
 struct DatabaseQuery {
@@ -61,6 +64,13 @@ int ParseDatabaseQuery(const std::string& commandWord, const std::string& argume
 // True when a value and a record line are numbers (integral or decimal, by CheckNumberInRange)
 // and line minus value lies strictly between -tolerance and +tolerance, in single precision.
 bool NumbersWithinTolerance(const std::string& line, const std::string& value, float tolerance);
+
+// A text that every record the query matches holds within one of its lines (the longest such
+// value), so that a search can pass over the records without it; empty when there is none (the
+// empty query, or only numbers to compare).
+std::string QueryRequiredText(const DatabaseQuery& query);
+// The last line of a record the query tests (RecordLineLimitNone for a '?' term).
+int QueryLastLine(const DatabaseQuery& query, int plainLine);
 
 // True when the record satisfies the query: every term (a group when one of its members
 // matches), or for a plain argument its test on line plainLine.

@@ -14,8 +14,8 @@ const ToolRow kRows[] = {
      RunChemicalDatabaseDialog,
      {4013, 0, 0},
      {ClientId::Database, "DBSYMB", 2}},
-    {"DATABLAD", "chemical-database.html"},
-    {"PLAKAT", "chemical-database.html"},
+    {"DATABLAD", "chemical-database.html#data-sheet"},
+    {"PLAKAT", "chemical-database.html#quick-phrases"},
     {"ORDLISTE", "dictionary.html", RunDictionaryDialog, {4014, 4034, 4054}, {ClientId::Dictionary, "ORDLISTE", 13}},
 };
 

@@ -61,9 +61,7 @@ private:
     // The pH as the single-precision steps read it.
     float SinglePH() const { return static_cast<float>(Get(f_.pHText)); }
 
-    void PutPH(double ion) {
-        Put(f_.pHText, base_ ? -std::log10(WaterIonProduct / ion) : -std::log10(ion));
-    }
+    void PutPH(double ion) { Put(f_.pHText, PValue(base_ ? WaterIonProduct / ion : ion)); }
     double IonFromPH(double pH) const {
         return base_ ? std::pow(10.0, -(PKw - pH)) : std::pow(10.0, -pH);
     }
@@ -331,4 +329,8 @@ int SolveWeakAcidBaseEquilibrium(AcidBaseFields& fields) {
     const int status = Solver(work).Solve();
     if (status == AcidBaseSolved) fields = work;
     return status;
+}
+
+double PValue(double value) {
+    return 0.0 - std::log10(value);  // 0.0 - 0.0 is 0.0, where -0.0 would show as "-0"
 }

@@ -38,3 +38,6 @@ enum AcidBaseStatus {
 // other ion's text becomes a sum text "1E-07 + 0.174982": the free ion and the extra amount
 // that keeps K. On any status but AcidBaseSolved the fields are left as they were.
 int SolveWeakAcidBaseEquilibrium(AcidBaseFields& fields);
+
+// The p of a value, -log10(value), as pH and pK are shown: 0 for a value of 1, never "-0".
+double PValue(double value);

@@ -63,7 +63,7 @@ AcidBaseToolOutcome CalculateWeakAcidBase(const AcidBaseToolInput& input) {
         const std::string text = ToolFieldText(f.typed);
         if (text.empty()) continue;
         double value = 0;
-        if (!ParseToolNumber(text, value) || (!f.mayBeZero && !(value > 0))) {
+        if (!ParseWholeNumber(text, value) || (!f.mayBeZero && !(value > 0))) {
             error = NumberError;
             break;
         }
@@ -108,7 +108,7 @@ AcidBaseToolOutcome CalculateWeakAcidBase(const AcidBaseToolInput& input) {
         out.conjugateConcentration = fields.conjugateText;
         out.acidConcentration = fields.acidText;
         out.constant = fields.constantText;
-        out.pK = FormatG(-std::log10(ReadDecimal(fields.constantText)));
+        out.pK = FormatG(PValue(ReadDecimal(fields.constantText)));
         out.pH = fields.pHText;
     }
     return out;

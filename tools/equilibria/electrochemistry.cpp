@@ -64,12 +64,8 @@ RelationField ReadRelationField(const std::string& typed) {
     std::string text = typed.substr(0, RelationFieldLimit);
     RemoveBlanks(text);
     if (text.empty()) return field;
-    std::string token;
-    char next = 0;
-    uint8_t intClass = 0;
-    int32_t position = 0;
     double value = 0;
-    if (ParseNumberField(text, token, WholeTextMode, SinglePrecision, next, intClass, position, value) != 0) {
+    if (!ParseWholeNumber(text, value, SinglePrecision)) {
         field.error = true;
         return field;
     }

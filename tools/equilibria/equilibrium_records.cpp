@@ -2,12 +2,13 @@
 
 #include <cmath>
 
-#include "tools/equilibria/dissociation.h"
-#include "tools/equilibria/field_text.h"
 #include "core/numbers/numbers.h"
 #include "core/records/records.h"
 #include "core/text/number_text.h"
 #include "core/text/stringutil.h"
+#include "tools/equilibria/acid_base.h"
+#include "tools/equilibria/dissociation.h"
+#include "tools/equilibria/field_text.h"
 
 namespace {
 
@@ -16,8 +17,7 @@ void CheckNumbers(const std::vector<std::string>& record, EquilibriumRecordCheck
     double constant = 0, temperature = 0;
     const std::string k = ToolFieldText(RecordField(record, ConstantLine));
     const std::string t = ToolFieldText(RecordField(record, TemperatureLine));
-    if ((!k.empty() && !ParseToolNumber(k, constant)) ||
-        (!t.empty() && !ParseToolNumber(t, temperature)))
+    if ((!k.empty() && !ParseWholeNumber(k, constant)) || (!t.empty() && !ParseWholeNumber(t, temperature)))
         check.numberError = true;
     check.constantNotPositive = !(constant > 0);
     check.keyTooLong = RecordField(record, FormulaLine).size() > StoredFieldLimit;
@@ -56,7 +56,7 @@ bool ConvertAcidConstant(std::string& constant, std::string& pK) {
             pK.clear();
             return false;
         }
-        pK = FormatG(-std::log10(value));
+        pK = FormatG(PValue(value));
         return true;
     }
     std::string p = pK;

@@ -1,5 +1,6 @@
 #include "tools/equilibria/equilibrium_texts.h"
 #include "settings/settings.h"
+#include "tools/equilibria/dissociation.h"
 
 namespace {
 
@@ -76,4 +77,9 @@ static_assert(sizeof MessageTexts / sizeof MessageTexts[0] == FormulaTooLongMess
 const char* EquilibriumMessageText(EquilibriumMessage message, int languageCode) {
     const Texts& t = MessageTexts[message];
     return languageCode == LanguageEnglish ? t.english : t.norwegian;
+}
+
+EquilibriumMessage StoreRefusalMessage(int result, bool tooLong) {
+    if (result == DissociationUnbalanced) return StoreBalanceErrorMessage;
+    return tooLong ? FormulaTooLongMessage : StoreFormulaErrorMessage;
 }

@@ -24,3 +24,7 @@ enum EquilibriumMessage {
 
 // The text of a message: English for language code 44, Norwegian otherwise.
 const char* EquilibriumMessageText(EquilibriumMessage message, int languageCode);
+
+// Why an editor refuses a dissociation that did not balance (DissociationResult): other
+// coefficients, a field too long to be checked, or a formula error.
+EquilibriumMessage StoreRefusalMessage(int result, bool tooLong);

@@ -1,5 +1,5 @@
 // How the equilibrium tools and their editors read a field: at most 37 characters of it, then
-// without blanks; a number field holds one number as the strict number parser reads it.
+// without blanks; a number field holds one number as ParseWholeNumber reads it.
 #pragma once
 #include <cstddef>
 #include <string>
@@ -13,6 +13,3 @@ std::string ToolFieldText(const std::string& field);
 // True when the field holds more than ToolFieldText reads: a character other than a blank
 // after its first 37.
 bool FieldLongerThanRead(const std::string& field);
-
-// True when text (already as ToolFieldText gives it) is one valid number; value gets it.
-bool ParseToolNumber(const std::string& text, double& value);

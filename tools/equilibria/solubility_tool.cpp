@@ -34,7 +34,7 @@ bool ReadNumbers(const SolubilityToolInput& in, SolubilityTables& t, bool& given
         const std::string text = ToolFieldText(f.typed);
         if (text.empty()) continue;
         double value = 0;
-        const bool valid = ParseToolNumber(text, value) && (!f.isInput || value > 0);
+        const bool valid = ParseWholeNumber(text, value) && (!f.isInput || value > 0);
         if (!valid) return false;
         f.text = text;
     }

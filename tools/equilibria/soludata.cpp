@@ -3,10 +3,11 @@
 
 #include "tools/equilibria/soludata_ids.h"
 
+#include "core/numbers/numbers.h"
+#include "settings/settings.h"
 #include "tools/equilibria/dissociation.h"
 #include "tools/equilibria/equilibrium_records.h"
 #include "tools/equilibria/field_text.h"
-#include "settings/settings.h"
 
 #include <string>
 
@@ -40,7 +41,7 @@ bool NumberFieldAccepted(const std::string& typed, bool positive) {
     const std::string text = ToolFieldText(typed);
     if (text.empty()) return true;
     double value = 0;
-    return ParseToolNumber(text, value) && (!positive || value > 0);
+    return ParseWholeNumber(text, value) && (!positive || value > 0);
 }
 
 }  // namespace
@@ -100,13 +101,11 @@ bool Cwm_SOLUPROClicked100Dlg::CheckRecordFields() {
     bool accepted = true;
     // The ions and the component are checked as they will be stored (their first 35
     // characters), coefficients included.
-    const int balance = CheckSaltDissociation(m_Formula.text(), m_Cation.text(StoredFieldLimit),
-                                              m_Anion.text(StoredFieldLimit), m_Component.text(StoredFieldLimit))
-                            .result;
-    if (balance != DissociationBalanced) {
-        ShowMessage(this, EquilibriumMessageText(
-                              balance == DissociationUnbalanced ? StoreBalanceErrorMessage : StoreFormulaErrorMessage,
-                              LanguageCode));
+    const DissociationCheck check =
+        CheckSaltDissociation(m_Formula.text(), m_Cation.text(StoredFieldLimit), m_Anion.text(StoredFieldLimit),
+                              m_Component.text(StoredFieldLimit));
+    if (check.result != DissociationBalanced) {
+        ShowMessage(this, EquilibriumMessageText(StoreRefusalMessage(check.result, check.tooLong), LanguageCode));
         accepted = false;
     }
     // A Ksp of 0 or below would make the salt's solubility meaningless: it is refused too.

@@ -3,10 +3,11 @@
 
 #include "tools/equilibria/syrekons_ids.h"
 
+#include "core/numbers/numbers.h"
+#include "settings/settings.h"
 #include "tools/equilibria/dissociation.h"
 #include "tools/equilibria/equilibrium_records.h"
 #include "tools/equilibria/field_text.h"
-#include "settings/settings.h"
 
 #include <string>
 
@@ -99,13 +100,10 @@ bool Cwm_SYREKONSTDlg::CheckRecordFields() {
     }
     bool accepted = true;
     // The ions are checked as they will be stored (their first 35 characters).
-    const int balance = CheckAcidBaseDissociation(m_Formula.text(), m_WaterIon.text(StoredFieldLimit),
-                                                  m_Conjugate.text(StoredFieldLimit))
-                            .result;
-    if (balance != DissociationBalanced) {
-        ShowMessage(this, EquilibriumMessageText(
-                              balance == DissociationUnbalanced ? StoreBalanceErrorMessage : StoreFormulaErrorMessage,
-                              LanguageCode));
+    const DissociationCheck check = CheckAcidBaseDissociation(m_Formula.text(), m_WaterIon.text(StoredFieldLimit),
+                                                              m_Conjugate.text(StoredFieldLimit));
+    if (check.result != DissociationBalanced) {
+        ShowMessage(this, EquilibriumMessageText(StoreRefusalMessage(check.result, check.tooLong), LanguageCode));
         accepted = false;
     }
     // The number fields, stored without their blanks.
@@ -114,7 +112,7 @@ bool Cwm_SYREKONSTDlg::CheckRecordFields() {
     for (CUserEdit* field : numbers) {
         const std::string text = ToolFieldText(field->text());
         double value = 0;
-        if (!text.empty() && !ParseToolNumber(text, value)) numbersValid = false;
+        if (!text.empty() && !ParseWholeNumber(text, value)) numbersValid = false;
     }
     if (!numbersValid) {
         ShowMessage(this, EquilibriumMessageText(NumberMessage, LanguageCode));
@@ -137,7 +135,7 @@ bool Cwm_SYREKONSTDlg::ConvertConstant() {
     // The text converted must be a number: K when it is filled, else pK.
     const std::string source = ToolFieldText(ToolFieldText(constant).empty() ? pK : constant);
     double value = 0;
-    if (!source.empty() && !ParseToolNumber(source, value)) {
+    if (!source.empty() && !ParseWholeNumber(source, value)) {
         ShowMessage(this, EquilibriumMessageText(NumberMessage, LanguageCode));
         return false;
     }

@@ -70,13 +70,8 @@ ThermoEntryCheck CheckThermoDataEntry(const std::string& formula, const std::str
         std::string number = value;
         RemoveBlanks(number);
         if (number.empty()) continue;
-        std::string token;
-        char next = 0;
-        uint8_t intClass = 0;
-        int32_t position = 0;
         double parsed = 0;
-        if (ParseNumberField(number, token, WholeTextMode, DoublePrecision, next, intClass, position, parsed) != 0)
-            check.numberError = true;
+        if (!ParseWholeNumber(number, parsed)) check.numberError = true;
     }
     return check;
 }

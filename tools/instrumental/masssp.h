@@ -1,7 +1,7 @@
 // The Spectroscopy dialog "MASSSP": observed MS masses, IR wave numbers and H[1] and C[13]
 // shifts assigned against the reference lists (AssignSpectralData) into a fixed-pitch report;
 // the MS mode, the hit threshold and the LPTV values kept in SpectroscopySettings; named
-// experiments saved in spectexp.dat through the list editor; and the buttons that open the
+// experiments saved in spectral.dat through the list editor; and the buttons that open the
 // editors of the four reference lists. Opened by RunSpectroscopyDialog below.
 #pragma once
 #include "framework/generated.h"

@@ -4,8 +4,8 @@
 #include <cstdarg>
 #include <cstdio>
 
+#include "core/cmdline/cmdline.h"
 #include "core/numbers/numbers.h"
-#include "core/text/cmdline.h"
 #include "tools/instrumental/nmr_files.h"
 #include "tools/instrumental/nmr_processing.h"
 #include "tools/instrumental/nmr_workspace.h"

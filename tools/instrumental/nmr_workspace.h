@@ -6,7 +6,11 @@
 #include <string>
 #include <vector>
 
+#ifdef VORNAT_NMR_SLOT_COUNT
+constexpr int NmrSlotCount = VORNAT_NMR_SLOT_COUNT;  // the fuzz build's small workspace
+#else
 constexpr int NmrSlotCount = 2046;
+#endif
 // The largest data set a slot holds: files, `set`, zero filling and the transform stay within it.
 constexpr int NmrMaxPoints = 131072;
 constexpr int NmrWindowCurvePoints = 256;

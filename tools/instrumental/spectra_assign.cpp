@@ -222,6 +222,7 @@ int AssignSpectralData(const std::string& toleranceText, const std::string& form
         if (iterate) {
             const MsIterationPlan plan = PrepareMsIteration(formulaText);
             MsSearchBudget budget;
+            budget.massesLeft = static_cast<int64_t>(SplitObservedValues(msLine, true).size());
             AppendKind(report, msLine, HeaderText(MsIterationHeader, language), true,
                        [&](float x, const std::vector<float>&, std::string& text) {
                            MatchMsFragments(x, t, plan, showFormula, budget, text);

@@ -24,7 +24,7 @@ constexpr size_t ObservedLineScan = 252;
 constexpr size_t MaxValueToken = 36;
 // The MS iteration keeps at most this many formula groups (a longer formula gives no lines),
 // and one calculation takes at most this many steps of its search over all observed masses
-// together; a mass whose search the spent budget cuts short ends with the overflow mark.
+// together; a mass whose search its share of the budget cuts short ends with the overflow mark.
 constexpr size_t MaxMsGroups = 22;
 constexpr int64_t MaxMsSearchSteps = 1500000;
 
@@ -75,15 +75,20 @@ std::string MsIterationLine(const MsIterationPlan& plan, const std::vector<int64
                             float mass, bool showFormula);
 
 // The work left to the MS iteration of one calculation: a step is one count of a group tried.
+// Each mass may spend an equal share of the steps left among the masses still to come (itself
+// included), so that one mass without an answer cannot starve the masses after it; what a mass
+// leaves unspent goes on to the next.
 struct MsSearchBudget {
     int64_t steps = MaxMsSearchSteps;
+    int64_t massesLeft = 1;
 };
 
 // MS, iteration mode: a line for every combination of group counts whose mass s lies strictly
 // within (x - t, x + t), in odometer order (first group fastest): s ("%G", padded), the fragment
 // formula (bracketed isotope marks removed unless showFormula) and tabs. Ends with
-// "....... \n" when the value text grows too long or the budget runs out before the search
-// is done (the steps taken are counted off the budget).
+// "....... \n" when the value text grows too long or the mass's share of the budget runs out
+// before the search is done (the steps taken are counted off the budget, and the mass off the
+// masses left).
 void MatchMsFragments(float x, float t, const MsIterationPlan& plan, bool showFormula,
                       MsSearchBudget& budget, std::string& valueText);
 

@@ -9,7 +9,7 @@
 #include "core/text/stringutil.h"
 #include "settings/settings.h"
 
-const char* const SpectraExperimentsPath = "dats\\datfiles\\atomdata\\spectexp.dat";
+const char* const SpectralExperimentsPath = "dats\\datfiles\\atomdata\\spectral.dat";
 
 namespace {
 
@@ -43,14 +43,7 @@ std::vector<Reference> ReadList(SpectroscopyList list, int languageCode,
 bool ReadFieldNumber(const std::string& field, std::string& stored, double& value) {
     stored = field;
     RemoveBlanks(stored);
-    std::string text = stored, numberText;
-    char next = 0;
-    uint8_t intClass = 0;
-    int32_t position = 0;
-    if (ParseNumberField(text, numberText, WholeTextMode, SinglePrecision, next, intClass, position,
-                         value) != 0)
-        return false;
-    return ReadListNumber(stored) == value;
+    return ParseWholeNumber(stored, value, SinglePrecision) && ReadListNumber(stored) == value;
 }
 
 // A field counts as filled when it holds something besides blanks.

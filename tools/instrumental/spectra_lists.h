@@ -14,7 +14,7 @@ enum SpectroscopyList { IrReferenceList, H1ReferenceList, C13ReferenceList, MsFr
 // The list file of a kind: the Norwegian one ("no...") for language code 47, else the English.
 std::string SpectroscopyListPath(SpectroscopyList list, int languageCode);
 // The saved experiments, one file for both languages.
-extern const char* const SpectraExperimentsPath;
+extern const char* const SpectralExperimentsPath;
 
 constexpr int IrRecordLines = 19;
 constexpr int NmrRecordLines = 49;

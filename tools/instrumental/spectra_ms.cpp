@@ -1,5 +1,6 @@
 // The MS matchers: lookup in the fragment list, and the search over the sub-formulas of the
 // molecular formula.
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -124,10 +125,10 @@ std::string FragmentFormula(const MsIterationPlan& plan, const std::vector<int64
 // single-precision sum, which alone decides a match, so the bounds never drop a match.
 class FragmentSearch {
 public:
-    FragmentSearch(float low, float high, const MsIterationPlan& plan, bool showFormula,
-                   MsSearchBudget& budget, std::string& valueText)
-        : low_(low), high_(high), plan_(plan), showFormula_(showFormula), budget_(budget),
-          text_(valueText), counts_(plan.groups.size(), 0), below_(plan.groups.size() + 1, 0.0) {
+    FragmentSearch(float low, float high, const MsIterationPlan& plan, bool showFormula, int64_t& steps,
+                   std::string& valueText)
+        : low_(low), high_(high), plan_(plan), showFormula_(showFormula), steps_(steps), text_(valueText),
+          counts_(plan.groups.size(), 0), below_(plan.groups.size() + 1, 0.0) {
         for (size_t i = 0; i < plan.groups.size(); ++i)
             below_[i + 1] = below_[i] + static_cast<double>(plan.groups[i].choices - 1) *
                                             static_cast<double>(plan.groups[i].mass);
@@ -150,7 +151,7 @@ private:
     static constexpr double BoundMargin = 1e-5;
 
     // Chooses the count of group k (the groups above it fixed, weighing `fixed`); false when the
-    // search has ended (the text is full or the budget spent).
+    // search has ended (the text is full or the steps spent).
     bool Level(size_t k, double fixed) {
         const MsGroup& group = plan_.groups[k];
         const double mass = group.mass;
@@ -161,7 +162,7 @@ private:
             const double with = fixed + static_cast<double>(c) * mass;
             if (with >= highBound_) break;
             if (with + below_[k] <= lowBound_) continue;
-            if (--budget_.steps < 0) {
+            if (--steps_ < 0) {
                 text_ += IterationOverflowMark;
                 return false;
             }
@@ -188,7 +189,7 @@ private:
     float low_, high_;
     const MsIterationPlan& plan_;
     bool showFormula_;
-    MsSearchBudget& budget_;
+    int64_t& steps_;
     std::string& text_;
     std::vector<int64_t> counts_;
     std::vector<double> below_;  // below_[k]: the most that groups 0 .. k-1 can add
@@ -223,7 +224,7 @@ MsIterationPlan PrepareMsIteration(const std::string& formulaText) {
     MsIterationPlan plan;
     std::string formula = formulaText;
     RemoveBlanks(formula);
-    FormulaComposition composition;
+    FormulaComposition composition{};
     float charge = 0;
     const float mass = QuietMass(formula, composition, 2, charge);
     if (!(mass > 0) || mass >= MaxFormulaMass) return plan;
@@ -254,9 +255,13 @@ MsIterationPlan PrepareMsIteration(const std::string& formulaText) {
 
 void MatchMsFragments(float x, float t, const MsIterationPlan& plan, bool showFormula,
                       MsSearchBudget& budget, std::string& valueText) {
+    const int64_t share = std::max<int64_t>(budget.steps, 0) / std::max<int64_t>(budget.massesLeft, 1);
+    if (budget.massesLeft > 1) --budget.massesLeft;
     if (!plan.usable) return;
     const float low = x - t, high = x + t;
     if (!(low < high)) return;  // nothing lies strictly inside an empty window
-    FragmentSearch search(low, high, plan, showFormula, budget, valueText);
+    int64_t steps = share;
+    FragmentSearch search(low, high, plan, showFormula, steps, valueText);
     search.Run();
+    budget.steps -= share - std::max<int64_t>(steps, 0);
 }

@@ -12,11 +12,11 @@ namespace {
 
 const ToolRow kRows[] = {
     {"MASSSP", "spectra.html", RunSpectroscopyDialog, {4009, 4030, 4050}, {ClientId::Spectro, "MSSYMB"}},
-    {"MASSIRDAT", "spectra-lists.html", RunIrDataDialog},
-    {"MASSMSDAT", "spectra-lists.html", RunMsDataDialog},
-    {"MASSNMR", "spectra-lists.html", RunNmrDataDialog},
+    {"MASSIRDAT", "spectra-lists.html#ir", RunIrDataDialog},
+    {"MASSMSDAT", "spectra-lists.html#ms", RunMsDataDialog},
+    {"MASSNMR", "spectra-lists.html#nmr", RunNmrDataDialog},
     // In no menu; its panel button is hidden and disabled.
-    {"FTNMRDLG", "spectra.html", RunFtNmrDialog, {}, {ClientId::FtNmr, "FTNMR"}},
+    {"FTNMRDLG", "spectra.html#ft-nmr", RunFtNmrDialog, {}, {ClientId::FtNmr, "FTNMR"}},
 };
 
 }  // namespace

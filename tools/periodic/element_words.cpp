@@ -16,7 +16,7 @@ const char* CrystalStructureText(int code, bool english) {
                                            "Orthorhombic", "Monoclinic"};
     static const char* const Norwegian[8] = {"Flatsentrert kubisk", "Romsentrert kubisk", "Kubisk",
                                              "Heksagonal", "Rombisk", "Tetragonal",
-                                             "Orthorombisk", "Monoklin"};
+                                             "Ortorombisk", "Monoklin"};
     if (code < 1 || code > 8) return "";
     return english ? English[code - 1] : Norwegian[code - 1];
 }

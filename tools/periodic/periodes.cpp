@@ -3,49 +3,95 @@
 #include "core/elements/elements.h"
 #include "settings/settings.h"
 #include "tools/periodic/egenskap.h"
+#include "tools/periodic/element_property.h"
 #include "tools/periodic/periodes_ids.h"
 #include "tools/periodic/persysgr.h"
-#include "tools/periodic/property_cells.h"
 #include "tools/periodic/shared.h"
 
 namespace {
 
 namespace Id = PeriodesystemetId;
 
-// The radios in member order, with their English captions.
-const ControlText RadioTexts[PropertyRadioCount] = {
-    {604, "Atomic number"}, {607, "Name"}, {605, "Relative atomic mass  u"}, {606, "Melting point   C"},
-    {608, "Boiling point    C"}, {609, "Density   g/cm"}, {610, "Covalent radius   *10     m"},
-    {611, "Atomic radius      *10     m"}, {696, "Atomic volume  cm   /mol"},
-    {613, "First ionization potential V"}, {614, "Specific heat capacity       Jg   K"},
-    {617, "Electrical conductivity  *10   Ohm   cm"}, {618, "Thermal conductivity    Wcm   K"},
-    {612, "Electronegativity Pauling"}, {616, "Heat of fusion kJ/mol"}, {615, "Heat of vaporization kJ/mol"},
-    {619, "Acid-base properties"}, {623, "Number of stable isotopes"}, {621, "Electron configuration"},
-    {622, "Oxidation states"}, {625, "Phase           20   C"}, {620, "Crystal structure"}};
+// The radios in member order: the property each shows in the cells and its English caption.
+struct PropertyRadio {
+    int id;
+    ElementProperty property;
+    const char* englishText;
+};
+const PropertyRadio PropertyRadios[22] = {
+    {Id::AtomicNumberRadio, ElementProperty::AtomicNumber, "Atomic number"},
+    {Id::NameRadio, ElementProperty::Name, "Name"},
+    {Id::AtomicMassRadio, ElementProperty::AtomicMass, "Relative atomic mass  u"},
+    {Id::MeltingPointRadio, ElementProperty::MeltingPoint, "Melting point   C"},
+    {Id::BoilingPointRadio, ElementProperty::BoilingPoint, "Boiling point    C"},
+    {Id::DensityRadio, ElementProperty::Density, "Density   g/cm"},
+    {Id::CovalentRadiusRadio, ElementProperty::CovalentRadius, "Covalent radius   *10     m"},
+    {Id::AtomicRadiusRadio, ElementProperty::AtomicRadius, "Atomic radius      *10     m"},
+    {Id::AtomicVolumeRadio, ElementProperty::AtomicVolume, "Atomic volume  cm   /mol"},
+    {Id::IonisationPotentialRadio, ElementProperty::IonisationPotential, "First ionization potential V"},
+    {Id::SpecificHeatRadio, ElementProperty::SpecificHeat, "Specific heat capacity       Jg   K"},
+    {Id::ElectricalConductivityRadio, ElementProperty::ElectricalConductivity,
+     "Electrical conductivity  *10   Ohm   cm"},
+    {Id::ThermalConductivityRadio, ElementProperty::ThermalConductivity, "Thermal conductivity    Wcm   K"},
+    {Id::ElectronegativityRadio, ElementProperty::Electronegativity, "Electronegativity Pauling"},
+    {Id::HeatOfFusionRadio, ElementProperty::HeatOfFusion, "Heat of fusion kJ/mol"},
+    {Id::HeatOfVaporisationRadio, ElementProperty::HeatOfVaporisation, "Heat of vaporization kJ/mol"},
+    {Id::AcidBaseRadio, ElementProperty::AcidBase, "Acid-base properties"},
+    {Id::StableIsotopesRadio, ElementProperty::StableIsotopeCount, "Number of stable isotopes"},
+    {Id::ElectronConfigurationRadio, ElementProperty::ElectronConfiguration, "Electron configuration"},
+    {Id::OxidationStatesRadio, ElementProperty::OxidationStates, "Oxidation states"},
+    {Id::PhaseRadio, ElementProperty::Phase, "Phase           20   C"},
+    {Id::CrystalStructureRadio, ElementProperty::CrystalStructure, "Crystal structure"}};
+// The cells show quantities with six decimals.
+constexpr int CellDecimals = 6;
+
+// The radio of that id; null for any other id.
+const PropertyRadio* FindPropertyRadio(int id) {
+    for (const PropertyRadio& r : PropertyRadios)
+        if (r.id == id) return &r;
+    return nullptr;
+}
 
 const ControlText EnglishControlTexts[] = {
     {Id::GroupLabel, "Group"}, {Id::LanthanidesLabel, "Lanthanides ->"},
     {Id::ActinidesLabel, "Actinides    ->"}, {Id::Graphics, "Graphics"}, {plat::IdCancel, "Close"}};
 
 // The superscripts each fill puts back.
-const ControlText Superscripts[10] = {
-    {628, "-10"}, {630, "-10"}, {626, "o"}, {690, "o"}, {691, "o"}, {632, "-1"}, {640, "-1"}, {637, "-1"},
-    {635, "6"}, {641, "3"}};
+const ControlText Superscripts[10] = {{Id::CovalentRadiusExponent, "-10"},
+                                      {Id::AtomicRadiusExponent, "-10"},
+                                      {Id::BoilingPointDegree, "o"},
+                                      {Id::MeltingPointDegree, "o"},
+                                      {Id::PhaseDegree, "o"},
+                                      {Id::SpecificHeatGramExponent, "-1"},
+                                      {Id::ThermalConductivityCentimetreExponent, "-1"},
+                                      {Id::ElectricalConductivityOhmExponent, "-1"},
+                                      {Id::ElectricalConductivityExponent, "6"},
+                                      {Id::AtomicVolumeCube, "3"}};
 
 // Where each superscript stands in its radio's caption: after the unit it raises, a degree mark
 // before its "C". The captions leave blanks there, narrower in some texts than others.
 const TextAnchor SuperscriptPlaces[] = {
-    {690, 606, "C", true},     {626, 608, "C", true},     {627, 609, "cm", false},  {628, 610, "*10", false},
-    {630, 611, "*10", false},  {641, 696, "cm", false},   {632, 614, "Jg", false},  {634, 614, "K", false},
-    {635, 617, "*10", false},  {637, 617, "Ohm", false},  {639, 617, "cm", false},  {640, 618, "Wcm", false},
-    {642, 618, "K", false},    {691, 625, "C", true}};
+    {Id::MeltingPointDegree, Id::MeltingPointRadio, "C", true},
+    {Id::BoilingPointDegree, Id::BoilingPointRadio, "C", true},
+    {Id::DensityCube, Id::DensityRadio, "cm", false},
+    {Id::CovalentRadiusExponent, Id::CovalentRadiusRadio, "*10", false},
+    {Id::AtomicRadiusExponent, Id::AtomicRadiusRadio, "*10", false},
+    {Id::AtomicVolumeCube, Id::AtomicVolumeRadio, "cm", false},
+    {Id::SpecificHeatGramExponent, Id::SpecificHeatRadio, "Jg", false},
+    {Id::SpecificHeatKelvinExponent, Id::SpecificHeatRadio, "K", false},
+    {Id::ElectricalConductivityExponent, Id::ElectricalConductivityRadio, "*10", false},
+    {Id::ElectricalConductivityOhmExponent, Id::ElectricalConductivityRadio, "Ohm", false},
+    {Id::ElectricalConductivityCentimetreExponent, Id::ElectricalConductivityRadio, "cm", false},
+    {Id::ThermalConductivityCentimetreExponent, Id::ThermalConductivityRadio, "Wcm", false},
+    {Id::ThermalConductivityKelvinExponent, Id::ThermalConductivityRadio, "K", false},
+    {Id::PhaseDegree, Id::PhaseRadio, "C", true}};
 
 } // namespace
 
 Cwm_PeriodesystemetBaseDlg::Cwm_PeriodesystemetBaseDlg(const char* name, plat::Window* parent)
     : GeneratedDlg(name, parent) {
     for (int z = 1; z <= ElementCount; ++z)
-        on(Id::FirstElementButton - 1 + z, plat::Notify::Clicked, [this, z] { OnElementButton(z); });
+        on(Id::ElementButton(z), plat::Notify::Clicked, [this, z] { OnElementButton(z); });
     on(Id::Graphics, plat::Notify::Clicked, [this] { OnGraphics(); });
 }
 
@@ -53,7 +99,7 @@ std::vector<ControlRow> Cwm_PeriodesystemetBaseDlg::ControlTable() {
     std::vector<ControlRow> rows;
     const Look cell = WhiteInputField().withFont(LabelFont());
     for (int i = 0; i < ElementCount; ++i) rows.push_back(Bind(m_Cells[i], Id::FirstCell + i, cell));
-    for (int i = 0; i < PropertyRadioCount; ++i) rows.push_back(Bind(m_Radios[i], RadioTexts[i].id, GreyField()));
+    for (int i = 0; i < 22; ++i) rows.push_back(Bind(m_Radios[i], PropertyRadios[i].id, GreyField()));
     rows.push_back(Style(Id::Headings, Label()));
     rows.push_back(Style({Id::LanthanidesLabel, Id::ActinidesLabel}, GreyField()));
     rows.push_back(Style(Id::Superscripts, Superscript()));
@@ -69,18 +115,18 @@ void Cwm_PeriodesystemetBaseDlg::OnGraphics() { RunPeriodicGraphicsDialog(this);
 
 Cwm_PeriodesystemetDlg::Cwm_PeriodesystemetDlg(const char* name, plat::Window* parent)
     : Cwm_PeriodesystemetBaseDlg(name, parent) {
-    for (const ControlText& r : RadioTexts) on(r.id, plat::Notify::Clicked, [this] { FillPropertyCells(); });
+    for (const PropertyRadio& r : PropertyRadios) on(r.id, plat::Notify::Clicked, [this] { FillPropertyCells(); });
 }
 
 int Cwm_PeriodesystemetDlg::InitDialogData() {
     if (EnglishTexts()) {
-        SetDialogTexts(*this, "VORNAT - PERIODIC TABLE", RadioTexts);
-        SetDialogTexts(*this, nullptr, EnglishControlTexts);
+        SetDialogTexts(*this, "VORNAT - PERIODIC TABLE", EnglishControlTexts);
+        for (const PropertyRadio& r : PropertyRadios) setItemText(r.id, r.englishText);
     }
     PlaceAgainstText(*this, SuperscriptPlaces);
-    if (!IsPeriodicTablePropertyId(PeriodicTableProperty)) PeriodicTableProperty = Id::AtomicNumberRadio;
+    if (!FindPropertyRadio(PeriodicTableProperty)) PeriodicTableProperty = Id::AtomicNumberRadio;
     if (CUserButton* radio = Radio(PeriodicTableProperty)) radio->setCheck(1);
-    for (int z = 1; z <= ElementCount; ++z) setItemText(Id::FirstElementButton - 1 + z, ElementTable[z - 1].symbol);
+    for (int z = 1; z <= ElementCount; ++z) setItemText(Id::ElementButton(z), ElementTable[z - 1].symbol);
     FillPropertyCells();
     return 1;
 }
@@ -93,7 +139,7 @@ CUserButton* Cwm_PeriodesystemetDlg::Radio(int id) {
 
 void Cwm_PeriodesystemetDlg::FillPropertyCells() {
     int property = Id::AtomicNumberRadio;
-    for (int id : PropertyRadioSearchOrder) {
+    for (int id : Id::PropertyRadioSearchOrder) {
         CUserButton* radio = Radio(id);
         if (id != Id::AtomicNumberRadio && radio && (radio->getState() & plat::ButtonChecked)) {
             property = id;
@@ -102,7 +148,9 @@ void Cwm_PeriodesystemetDlg::FillPropertyCells() {
     }
     PeriodicTableProperty = property;
     SetDialogTexts(*this, nullptr, Superscripts);
-    for (int z = 1; z <= ElementCount; ++z) m_Cells[z - 1].setText(PropertyCellText(property, z));
+    const ElementProperty shown = FindPropertyRadio(property)->property;
+    for (int z = 1; z <= ElementCount; ++z)
+        m_Cells[z - 1].setText(ElementPropertyText(shown, z, CellDecimals, EnglishTexts()));
 }
 
 int RunPeriodicTableDialog(plat::Window* parent) {

@@ -1,5 +1,4 @@
-// Control ids of the periodic table's template "PERIODESYSTEMET" (Close is plat::IdCancel). The
-// 22 property radios' ids are the property codes of property_cells.h (604-623, 625, 696).
+// Control ids of the periodic table's template "PERIODESYSTEMET" (Close is plat::IdCancel).
 #pragma once
 
 namespace PeriodesystemetId {
@@ -16,8 +15,53 @@ constexpr int SpecificHeatRadio = 614, HeatOfVaporisationRadio = 615, HeatOfFusi
 constexpr int ElectricalConductivityRadio = 617, ThermalConductivityRadio = 618, AcidBaseRadio = 619;
 constexpr int CrystalStructureRadio = 620, ElectronConfigurationRadio = 621, OxidationStatesRadio = 622;
 constexpr int StableIsotopesRadio = 623, PhaseRadio = 625;
+// The 22 property radios in the order the checked one is looked for (the atomic number, the
+// fallback, last); the settings keep the id of the one chosen last.
+inline constexpr int PropertyRadioSearchOrder[22] = {AtomicVolumeRadio,
+                                                     AtomicMassRadio,
+                                                     MeltingPointRadio,
+                                                     NameRadio,
+                                                     BoilingPointRadio,
+                                                     DensityRadio,
+                                                     CovalentRadiusRadio,
+                                                     AtomicRadiusRadio,
+                                                     ElectronegativityRadio,
+                                                     IonisationPotentialRadio,
+                                                     SpecificHeatRadio,
+                                                     HeatOfVaporisationRadio,
+                                                     HeatOfFusionRadio,
+                                                     ElectricalConductivityRadio,
+                                                     ThermalConductivityRadio,
+                                                     AcidBaseRadio,
+                                                     CrystalStructureRadio,
+                                                     ElectronConfigurationRadio,
+                                                     OxidationStatesRadio,
+                                                     StableIsotopesRadio,
+                                                     PhaseRadio,
+                                                     AtomicNumberRadio};
 constexpr int GroupLabel = 633, LanthanidesLabel = 643, ActinidesLabel = 644, Group18Label = 695;
-// The group headings (in the label font), then the superscripts of the radios' units.
-inline constexpr int Headings[6] = {GroupLabel, 629, 692, 631, 693, Group18Label};
-inline constexpr int Superscripts[14] = {690, 626, 627, 628, 630, 641, 632, 634, 635, 637, 639, 640, 642, 691};
+constexpr int Group1Label = 629, Group2Label = 692, Groups3To12Label = 631, Groups13To17Label = 693;
+// The superscripts of the radios' units: exponents and degree marks.
+constexpr int MeltingPointDegree = 690, BoilingPointDegree = 626, DensityCube = 627, CovalentRadiusExponent = 628;
+constexpr int AtomicRadiusExponent = 630, AtomicVolumeCube = 641, SpecificHeatGramExponent = 632;
+constexpr int SpecificHeatKelvinExponent = 634, ElectricalConductivityExponent = 635;
+constexpr int ElectricalConductivityOhmExponent = 637, ElectricalConductivityCentimetreExponent = 639;
+constexpr int ThermalConductivityCentimetreExponent = 640, ThermalConductivityKelvinExponent = 642, PhaseDegree = 691;
+// The group headings (in the label font), then the superscripts.
+inline constexpr int Headings[6] = {GroupLabel,       Group1Label,       Group2Label,
+                                    Groups3To12Label, Groups13To17Label, Group18Label};
+inline constexpr int Superscripts[14] = {MeltingPointDegree,
+                                         BoilingPointDegree,
+                                         DensityCube,
+                                         CovalentRadiusExponent,
+                                         AtomicRadiusExponent,
+                                         AtomicVolumeCube,
+                                         SpecificHeatGramExponent,
+                                         SpecificHeatKelvinExponent,
+                                         ElectricalConductivityExponent,
+                                         ElectricalConductivityOhmExponent,
+                                         ElectricalConductivityCentimetreExponent,
+                                         ThermalConductivityCentimetreExponent,
+                                         ThermalConductivityKelvinExponent,
+                                         PhaseDegree};
 }  // namespace PeriodesystemetId

@@ -12,27 +12,63 @@ namespace {
 
 namespace Id = PersysgrafId;
 
-const ControlText EnglishControlTexts[] = {
-    {101, "Relative atomic mass  u"}, {102, "Melting point   C"}, {103, "Boiling point    C"},
-    {104, "Density   g/cm"}, {105, "Covalent radius   *10    m"}, {106, "Atomic radius      *10     m"},
-    {107, "Atomic volume  cm   /mol"}, {108, "First ionization potential V"},
-    {109, "Specific heat capacity       Jg   K"}, {110, "Electrical conductivity  *10   Ohm   cm"},
-    {111, "Thermal conductivity    Wcm   K"}, {112, "Electronegativity Pauling"},
-    {113, "Heat of fusion kJ/mol"}, {114, "Heat of vaporization kJ/mol"}, {115, "Number of stable isotopes"},
-    {Id::MainGroups, "Group IA - VIIIA"}, {plat::IdCancel, "Close"}};
+// The radios in id order (their member order): the property each plots and its English caption.
+struct PropertyRadio {
+    int id;
+    ElementProperty property;
+    const char* englishText;
+};
+const PropertyRadio PropertyRadios[15] = {
+    {Id::AtomicMassRadio, ElementProperty::AtomicMass, "Relative atomic mass  u"},
+    {Id::MeltingPointRadio, ElementProperty::MeltingPoint, "Melting point   C"},
+    {Id::BoilingPointRadio, ElementProperty::BoilingPoint, "Boiling point    C"},
+    {Id::DensityRadio, ElementProperty::Density, "Density   g/cm"},
+    {Id::CovalentRadiusRadio, ElementProperty::CovalentRadius, "Covalent radius   *10    m"},
+    {Id::AtomicRadiusRadio, ElementProperty::AtomicRadius, "Atomic radius      *10     m"},
+    {Id::AtomicVolumeRadio, ElementProperty::AtomicVolume, "Atomic volume  cm   /mol"},
+    {Id::IonisationPotentialRadio, ElementProperty::IonisationPotential, "First ionization potential V"},
+    {Id::SpecificHeatRadio, ElementProperty::SpecificHeat, "Specific heat capacity       Jg   K"},
+    {Id::ElectricalConductivityRadio, ElementProperty::ElectricalConductivity,
+     "Electrical conductivity  *10   Ohm   cm"},
+    {Id::ThermalConductivityRadio, ElementProperty::ThermalConductivity, "Thermal conductivity    Wcm   K"},
+    {Id::ElectronegativityRadio, ElementProperty::Electronegativity, "Electronegativity Pauling"},
+    {Id::HeatOfFusionRadio, ElementProperty::HeatOfFusion, "Heat of fusion kJ/mol"},
+    {Id::HeatOfVaporisationRadio, ElementProperty::HeatOfVaporisation, "Heat of vaporization kJ/mol"},
+    {Id::StableIsotopesRadio, ElementProperty::StableIsotopeCount, "Number of stable isotopes"}};
+
+const ControlText EnglishControlTexts[] = {{Id::MainGroups, "Group IA - VIIIA"}, {plat::IdCancel, "Close"}};
 
 // The superscripts over the radio captions.
-const ControlText Superscripts[13] = {
-    {117, "o"}, {118, "o"}, {119, "3"}, {120, "-10"}, {121, "-10"}, {122, "3"}, {123, "-1"}, {124, "-1"},
-    {125, "6"}, {126, "-1"}, {127, "-1"}, {128, "-1"}, {129, "-1"}};
+const ControlText Superscripts[13] = {{Id::MeltingPointDegree, "o"},
+                                      {Id::BoilingPointDegree, "o"},
+                                      {Id::DensityCube, "3"},
+                                      {Id::CovalentRadiusExponent, "-10"},
+                                      {Id::AtomicRadiusExponent, "-10"},
+                                      {Id::AtomicVolumeCube, "3"},
+                                      {Id::SpecificHeatGramExponent, "-1"},
+                                      {Id::SpecificHeatKelvinExponent, "-1"},
+                                      {Id::ElectricalConductivityExponent, "6"},
+                                      {Id::ElectricalConductivityOhmExponent, "-1"},
+                                      {Id::ElectricalConductivityCentimetreExponent, "-1"},
+                                      {Id::ThermalConductivityKelvinExponent, "-1"},
+                                      {Id::ThermalConductivityCentimetreExponent, "-1"}};
 
 // Where each superscript stands in its radio's caption: after the unit it raises, a degree mark
 // before its "C". The captions leave blanks there, narrower in some texts than others.
 const TextAnchor SuperscriptPlaces[13] = {
-    {117, 102, "C", true},     {118, 103, "C", true},     {119, 104, "cm", false},  {120, 105, "*10", false},
-    {121, 106, "*10", false},  {122, 107, "cm", false},   {123, 109, "Jg", false},  {124, 109, "K", false},
-    {125, 110, "*10", false},  {126, 110, "Ohm", false},  {127, 110, "cm", false},  {129, 111, "Wcm", false},
-    {128, 111, "K", false}};
+    {Id::MeltingPointDegree, Id::MeltingPointRadio, "C", true},
+    {Id::BoilingPointDegree, Id::BoilingPointRadio, "C", true},
+    {Id::DensityCube, Id::DensityRadio, "cm", false},
+    {Id::CovalentRadiusExponent, Id::CovalentRadiusRadio, "*10", false},
+    {Id::AtomicRadiusExponent, Id::AtomicRadiusRadio, "*10", false},
+    {Id::AtomicVolumeCube, Id::AtomicVolumeRadio, "cm", false},
+    {Id::SpecificHeatGramExponent, Id::SpecificHeatRadio, "Jg", false},
+    {Id::SpecificHeatKelvinExponent, Id::SpecificHeatRadio, "K", false},
+    {Id::ElectricalConductivityExponent, Id::ElectricalConductivityRadio, "*10", false},
+    {Id::ElectricalConductivityOhmExponent, Id::ElectricalConductivityRadio, "Ohm", false},
+    {Id::ElectricalConductivityCentimetreExponent, Id::ElectricalConductivityRadio, "cm", false},
+    {Id::ThermalConductivityCentimetreExponent, Id::ThermalConductivityRadio, "Wcm", false},
+    {Id::ThermalConductivityKelvinExponent, Id::ThermalConductivityRadio, "K", false}};
 
 // The graph area below the band that a new property or view repaints.
 const plat::Rect kGraphArea{0, 130, 635, 426};
@@ -59,7 +95,7 @@ std::vector<ControlRow> Cwm_PERSYSGRAFBaseDlg::ControlTable() {
 
 Cwm_PERSYSGRAFDlg::Cwm_PERSYSGRAFDlg(const char* name, plat::Window* parent)
     : Cwm_PERSYSGRAFBaseDlg(name, parent), m_Graph(*this, kGraphArea) {
-    for (int id = GraphPropertyFirst; id <= GraphPropertyLast; ++id) on(id, plat::Notify::Clicked, [this] { RefreshPlot(); });
+    for (const PropertyRadio& r : PropertyRadios) on(r.id, plat::Notify::Clicked, [this] { RefreshPlot(); });
     on(Id::MainGroups, plat::Notify::Clicked, [this] { OnMainGroupsOnly(); });
 }
 
@@ -67,10 +103,13 @@ int Cwm_PERSYSGRAFDlg::InitDialogData() {
     // The graph is drawn on white below the grey band.
     m_hBackBrush = plat::stockBrush(plat::StockWhiteBrush);
     m_bOwnBackBrush = 0;
-    if (EnglishTexts()) SetDialogTexts(*this, "VORNAT - PERIODIC TABLE - GRAPHICS", EnglishControlTexts);
+    if (EnglishTexts()) {
+        SetDialogTexts(*this, "VORNAT - PERIODIC TABLE - GRAPHICS", EnglishControlTexts);
+        for (const PropertyRadio& r : PropertyRadios) setItemText(r.id, r.englishText);
+    }
     PlaceAgainstText(*this, SuperscriptPlaces);
-    if (PeriodicGraphProperty < GraphPropertyFirst || PeriodicGraphProperty > GraphPropertyLast)
-        PeriodicGraphProperty = GraphPropertyFirst;
+    if (PeriodicGraphProperty < Id::FirstPropertyRadio || PeriodicGraphProperty > Id::LastPropertyRadio)
+        PeriodicGraphProperty = Id::FirstPropertyRadio;
     Radio(PeriodicGraphProperty).setCheck(1);
     if (PeriodicGraphMainGroupsOnly == 1) m_MainGroups.setCheck(1);
     m_Graph.Update([this](Graph& graph) { LayoutGraph(graph); });
@@ -94,11 +133,14 @@ void Cwm_PERSYSGRAFDlg::OnPaint(plat::DrawContext& dc) {
 
 void Cwm_PERSYSGRAFDlg::LayoutGraph(Graph& graph) {
     int property = PeriodicGraphProperty;
-    for (int id = GraphPropertyFirst; id <= GraphPropertyLast; ++id)
-        if (Radio(id).getState() & plat::ButtonChecked) property = id;
+    for (const PropertyRadio& r : PropertyRadios)
+        if (Radio(r.id).getState() & plat::ButtonChecked) property = r.id;
     PeriodicGraphProperty = property;
     graph.mainGroups = PeriodicGraphMainGroupsOnly == 1;
-    graph.layout = LayoutPropertyGraph(property, graph.mainGroups);
+    graph.layout = GraphLayout();
+    if (property >= Id::FirstPropertyRadio && property <= Id::LastPropertyRadio)
+        graph.layout =
+            LayoutPropertyGraph(PropertyRadios[property - Id::FirstPropertyRadio].property, graph.mainGroups);
 }
 
 void Cwm_PERSYSGRAFDlg::DrawGraph(plat::DrawContext& dc) {

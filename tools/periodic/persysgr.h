@@ -43,7 +43,7 @@ private:
     void LayoutGraph(Graph& graph);
     // The axes, the scale and the symbols of the graph.
     void DrawGraph(plat::DrawContext& dc);
-    // The radio of a property, GraphPropertyFirst to GraphPropertyLast.
+    // The property radio of that id (FirstPropertyRadio to LastPropertyRadio of persysgr_ids.h).
     CUserButton& Radio(int propertyId);
 
     PictureModel<Graph> m_Graph;

@@ -12,8 +12,27 @@ const int MainGroupSeparators[8] = {115, 200, 270, 336, 401, 466, 531, 610};
 
 namespace {
 
-// The x step of each property (101-115) when a symbol lies 8 pixels or more from the previous.
-const int kXStep[15] = {3, 4, 5, 3, 3, 3, 3, 3, 3, 4, 3, 3, 5, 6, 5};
+// The x step of each plotted property when a symbol lies 8 pixels or more from the previous.
+struct GraphedProperty {
+    ElementProperty property;
+    int xStep;
+};
+const GraphedProperty kGraphed[15] = {
+    {ElementProperty::AtomicMass, 3},          {ElementProperty::MeltingPoint, 4},
+    {ElementProperty::BoilingPoint, 5},        {ElementProperty::Density, 3},
+    {ElementProperty::CovalentRadius, 3},      {ElementProperty::AtomicRadius, 3},
+    {ElementProperty::AtomicVolume, 3},        {ElementProperty::IonisationPotential, 3},
+    {ElementProperty::SpecificHeat, 3},        {ElementProperty::ElectricalConductivity, 4},
+    {ElementProperty::ThermalConductivity, 3}, {ElementProperty::Electronegativity, 3},
+    {ElementProperty::HeatOfFusion, 5},        {ElementProperty::HeatOfVaporisation, 6},
+    {ElementProperty::StableIsotopeCount, 5}};
+
+// The x step of p; 0 for a property the graph does not plot.
+int XStep(ElementProperty p) {
+    for (const GraphedProperty& g : kGraphed)
+        if (g.property == p) return g.xStep;
+    return 0;
+}
 
 struct MainGroupColumn {
     int startX;
@@ -38,41 +57,17 @@ int ColumnOf(int z) {
     return -1;
 }
 
-bool SameBits(float a, float b) { return std::memcmp(&a, &b, sizeof a) == 0; }
-
 } // namespace
 
 bool IsPlottedMainGroupElement(int z) {
     return (z >= 1 && z <= 20) || (z >= 31 && z <= 38) || (z >= 49 && z <= 56) || (z >= 81 && z <= 88);
 }
 
-bool GraphPropertyValue(int propertyId, int z, float& value) {
-    if (z < 1 || z > ElementCount) return false;
-    const ElementRecord& e = ElementTable[z - 1];
-    switch (propertyId) {
-    case 101: value = e.atomicMass; break;
-    case 102: value = e.meltingPoint; break;
-    case 103: value = e.boilingPoint; break;
-    case 104: value = e.density; break;
-    case 105: value = e.covalentRadius; break;
-    case 106: value = e.atomicRadius; break;
-    case 107: value = e.atomicVolume; break;
-    case 108: value = e.ionisationPotential; break;
-    case 109: value = e.specificHeat; break;
-    case 110: value = e.electricalConductivity; break;
-    case 111: value = e.thermalConductivity; break;
-    case 112: value = e.electronegativity; break;
-    case 113: value = e.heatOfFusion; break;
-    case 114: value = e.heatOfVaporisation; break;
-    case 115: value = float(StableIsotopeTable[z - 1].count); break;
-    default: return false;
-    }
-    return !SameBits(value, -1.0f) && !SameBits(value, -999.0f);
-}
-
-GraphLayout LayoutPropertyGraph(int propertyId, bool mainGroupsOnly, const float values[103], const bool missing[103]) {
+GraphLayout LayoutPropertyGraph(ElementProperty p, bool mainGroupsOnly, const float values[103],
+                                const bool missing[103]) {
     GraphLayout g;
-    if (propertyId < GraphPropertyFirst || propertyId > GraphPropertyLast) return g;
+    const int step = XStep(p);
+    if (step == 0) return g;
     for (int z = 1; z <= ElementCount; ++z) {
         if (missing[z - 1]) continue;
         if (mainGroupsOnly && !IsPlottedMainGroupElement(z)) continue;
@@ -87,7 +82,6 @@ GraphLayout LayoutPropertyGraph(int propertyId, bool mainGroupsOnly, const float
         g.A = int(std::trunc(g.max * g.k));
     }
 
-    const int step = kXStep[propertyId - GraphPropertyFirst];
     int columnX[8];
     for (int c = 0; c < 8; ++c) columnX[c] = kColumns[c].startX;
     int x = 20;
@@ -100,7 +94,7 @@ GraphLayout LayoutPropertyGraph(int propertyId, bool mainGroupsOnly, const float
             else x += std::strlen(ElementTable[z - 2].symbol) == 2 ? 12 : 7;
         }
         if (!mainGroupsOnly) {
-            if (propertyId == 101 && z == 55) x = 20;
+            if (p == ElementProperty::AtomicMass && z == 55) x = 20;
             if (x < 620) g.symbols.push_back({z, x, y});
         } else {
             const int c = ColumnOf(z);
@@ -114,9 +108,13 @@ GraphLayout LayoutPropertyGraph(int propertyId, bool mainGroupsOnly, const float
     return g;
 }
 
-GraphLayout LayoutPropertyGraph(int propertyId, bool mainGroupsOnly) {
+GraphLayout LayoutPropertyGraph(ElementProperty p, bool mainGroupsOnly) {
     float values[ElementCount] = {};
     bool missing[ElementCount] = {};
-    for (int z = 1; z <= ElementCount; ++z) missing[z - 1] = !GraphPropertyValue(propertyId, z, values[z - 1]);
-    return LayoutPropertyGraph(propertyId, mainGroupsOnly, values, missing);
+    for (int z = 1; z <= ElementCount; ++z) {
+        const std::optional<float> value = ElementPropertyValue(p, z);
+        missing[z - 1] = !value;
+        values[z - 1] = value.value_or(0.0f);
+    }
+    return LayoutPropertyGraph(p, mainGroupsOnly, values, missing);
 }

@@ -5,12 +5,8 @@
 #include <string>
 #include <vector>
 
-constexpr int GraphPropertyFirst = 101;
-constexpr int GraphPropertyLast = 115;
+#include "tools/periodic/element_property.h"
 
-// The value of element z (1-103) for graph property id (101-115); false when the value is
-// missing (its float is exactly -1 or -999) or the id or z is out of range.
-bool GraphPropertyValue(int propertyId, int z, float& value);
 // True for the atomic numbers the main-group view considers (1-20, 31-38, 49-56, 81-88).
 bool IsPlottedMainGroupElement(int z);
 
@@ -29,10 +25,12 @@ struct GraphLayout {
     std::vector<GraphSymbol> symbols; // the symbols drawn, in order of atomic number
 };
 
-// The layout from the 103 values (missing[z-1] true where there is none) for property id.
-GraphLayout LayoutPropertyGraph(int propertyId, bool mainGroupsOnly, const float values[103], const bool missing[103]);
-// The layout of property id from the element tables.
-GraphLayout LayoutPropertyGraph(int propertyId, bool mainGroupsOnly);
+// The layout from the 103 values (missing[z-1] true where there is none) of property p; an
+// empty layout for a property the graph does not plot.
+GraphLayout LayoutPropertyGraph(ElementProperty p, bool mainGroupsOnly, const float values[103],
+                                const bool missing[103]);
+// The layout of property p from the element tables (ElementPropertyValue).
+GraphLayout LayoutPropertyGraph(ElementProperty p, bool mainGroupsOnly);
 
 // Main-group view headings: text and x, drawn at y = 379 - A.
 struct GroupHeading {

@@ -13,8 +13,8 @@ const ToolRow kRows[] = {
      RunPeriodicTableDialog,
      {4015, 4035, 4055},
      {ClientId::Periodic, "PSYS", 1}},
-    {"EGENSKAPER", "periodic-table.html"},
-    {"PERSYSGRAF", "periodic-table.html", RunPeriodicGraphicsDialog},
+    {"EGENSKAPER", "periodic-table.html#element-properties"},
+    {"PERSYSGRAF", "periodic-table.html#property-graphs", RunPeriodicGraphicsDialog},
 };
 
 }  // namespace

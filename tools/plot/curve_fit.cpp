@@ -240,47 +240,154 @@ double RSquaredOf(double sse, int n, double spreadTimesCount) {
 
 std::string G(double v) { return FormatNumber("%G", v); }
 
-}  // namespace
+// A point's value as a linearised model's straight line takes it; false outside the axis's
+// domain.
+bool OnAxis(FitAxis axis, float value, double& on) {
+    switch (axis) {
+    case FitAxis::Log:
+        if (value <= 0.0f) return false;
+        on = std::log(static_cast<double>(value));
+        return true;
+    case FitAxis::Reciprocal:
+        if (value == 0.0f) return false;
+        on = 1.0 / static_cast<double>(value);
+        return true;
+    default: on = value; return true;
+    }
+}
 
-float EvaluateFitModel(int model, int n, const float* x, const float* y,
-                       const FitCoefficients& coefficients) {
-    const double a = coefficients.a, b = coefficients.b, c = coefficients.c, d = coefficients.d;
-    if (model < FitLinear || model > FitCubic) return -1.0f;
+// Y at x of each model; false where the model cannot be evaluated there.
+bool PredictLinear(const FitCoefficients& k, double x, double& y) {
+    y = static_cast<double>(k.a) + static_cast<double>(k.b) * x;
+    return true;
+}
+
+bool PredictExpPower(int model, const FitCoefficients& k, double u, double& y) {
+    double factor = 0.0;
+    if (!ExpPowerFactor(model, k.b, u, factor)) return false;
+    y = k.a * factor;
+    return true;
+}
+
+bool PredictExponential(const FitCoefficients& k, double x, double& y) {
+    return PredictExpPower(FitExponential, k, x, y);
+}
+
+bool PredictPower(const FitCoefficients& k, double x, double& y) {
+    return x > 0.0 && PredictExpPower(FitPower, k, std::log(x), y);
+}
+
+bool PredictLogarithmic(const FitCoefficients& k, double x, double& y) {
+    if (x <= 0.0) return false;
+    y = static_cast<double>(k.a) + static_cast<double>(k.b) * std::log(x);
+    return true;
+}
+
+bool PredictReciprocal(const FitCoefficients& k, double x, double& y) {
+    if (x == 0.0) return false;
+    y = static_cast<double>(k.a) + static_cast<double>(k.b) / x;
+    return true;
+}
+
+bool PredictRational(const FitCoefficients& k, double x, double& y) {
+    const double q = 1.0 + static_cast<double>(k.c) * x;
+    if (q == 0.0) return false;
+    y = (static_cast<double>(k.a) + static_cast<double>(k.b) * x) / q;
+    return true;
+}
+
+bool PredictQuadratic(const FitCoefficients& k, double x, double& y) {
+    const double a = k.a, b = k.b, c = k.c;
+    y = a + b * x + c * x * x;
+    return true;
+}
+
+bool PredictCubic(const FitCoefficients& k, double x, double& y) {
+    const double a = k.a, b = k.b, c = k.c, d = k.d;
+    y = a + b * x + c * x * x + d * x * x * x;
+    return true;
+}
+
+// The SSE of Y over the points for one model's prediction; one instance a model, so that the
+// loop over the points calls nothing indirectly.
+template <bool (*Predict)(const FitCoefficients&, double, double&)>
+float SumOfSquares(int n, const float* x, const float* y, const FitCoefficients& k) {
     double sum = 0.0;
     for (int i = 0; i < n; ++i) {
-        const double xi = x[i];
         double predicted = 0.0;
-        switch (model) {
-        case FitLinear: predicted = a + b * xi; break;
-        case FitExponential:
-        case FitPower: {
-            if (model == FitPower && xi <= 0.0) return -1.0f;
-            const double u = model == FitPower ? std::log(xi) : xi;
-            double factor = 0.0;
-            if (!ExpPowerFactor(model, coefficients.b, u, factor)) return -1.0f;
-            predicted = coefficients.a * factor;
-            break;
-        }
-        case FitLogarithmic:
-            if (xi <= 0.0) return -1.0f;
-            predicted = a + b * std::log(xi);
-            break;
-        case FitReciprocal:
-            if (xi == 0.0) return -1.0f;
-            predicted = a + b / xi;
-            break;
-        case FitRational: {
-            const double q = 1.0 + c * xi;
-            if (q == 0.0) return -1.0f;
-            predicted = (a + b * xi) / q;
-            break;
-        }
-        case FitQuadratic: predicted = a + b * xi + c * xi * xi; break;
-        default: predicted = a + b * xi + c * xi * xi + d * xi * xi * xi; break;
-        }
-        if (!AddResidual(y[i], predicted, sum)) return -1.0f;
+        if (!Predict(k, x[i], predicted) || !AddResidual(y[i], predicted, sum)) return -1.0f;
     }
     return SaturatedFloat(sum);
+}
+
+// The equations as the result field shows them. In the rational and polynomial ones a negative
+// coefficient brings its own minus sign.
+const char* PlusUnlessNegative(float v) { return v < 0.0f ? "" : "+"; }
+
+std::string LinearEquation(const FitCoefficients& k) {
+    return G(k.a) + (k.b < 0.0f ? " - " : " + ") + G(std::fabs(k.b)) + " * X";
+}
+
+std::string ExponentialEquation(const FitCoefficients& k) { return G(k.a) + " * exp(" + G(k.b) + "*X)"; }
+
+std::string PowerEquation(const FitCoefficients& k) { return G(k.a) + " * X^" + G(k.b); }
+
+std::string LogarithmicEquation(const FitCoefficients& k) {
+    return G(k.a) + (k.b < 0.0f ? " - " : " + ") + G(std::fabs(k.b)) + "*ln(X)";
+}
+
+std::string ReciprocalEquation(const FitCoefficients& k) {
+    return G(k.b) + (k.a < 0.0f ? "/X - " : "/X + ") + G(std::fabs(k.a));
+}
+
+std::string RationalEquation(const FitCoefficients& k) {
+    return "(" + G(k.a) + PlusUnlessNegative(k.b) + G(k.b) + (k.c < 0.0f ? "*X)/(1" : "*X)/(1+") + G(k.c) + "*X)";
+}
+
+std::string QuadraticEquation(const FitCoefficients& k) {
+    return G(k.a) + PlusUnlessNegative(k.b) + G(k.b) + "*X" + PlusUnlessNegative(k.c) + G(k.c) + "*X^2";
+}
+
+std::string CubicEquation(const FitCoefficients& k) {
+    return QuadraticEquation(k) + PlusUnlessNegative(k.d) + G(k.d) + "*X^3";
+}
+
+constexpr bool RowsInCodeOrder(const FitModel (&models)[FitModelCount]) {
+    for (int i = 0; i < FitModelCount; ++i)
+        if (models[i].code != FitLinear + i) return false;
+    return true;
+}
+
+}  // namespace
+
+constexpr FitModel FitModels[FitModelCount] = {
+    {FitLinear, "Y = A + B*X", FitMethod::StraightLine, FitAxis::Plain, FitAxis::Plain, 0, SumOfSquares<PredictLinear>,
+     LinearEquation},
+    {FitExponential, "Y = A*exp(B*X)", FitMethod::StraightLine, FitAxis::Plain, FitAxis::Log, 0,
+     SumOfSquares<PredictExponential>, ExponentialEquation},
+    {FitPower, "Y = A*X^B", FitMethod::StraightLine, FitAxis::Log, FitAxis::Log, 0, SumOfSquares<PredictPower>,
+     PowerEquation},
+    {FitLogarithmic, "Y = A + B*ln(X)", FitMethod::StraightLine, FitAxis::Log, FitAxis::Plain, 0,
+     SumOfSquares<PredictLogarithmic>, LogarithmicEquation},
+    {FitReciprocal, "Y = A + B/X", FitMethod::StraightLine, FitAxis::Reciprocal, FitAxis::Plain, 0,
+     SumOfSquares<PredictReciprocal>, ReciprocalEquation},
+    {FitRational, "Y = (A + B*X)/(1 + C*X)", FitMethod::Rational, FitAxis::Plain, FitAxis::Plain, 0,
+     SumOfSquares<PredictRational>, RationalEquation},
+    {FitQuadratic, "Y = A + B*X + C*X^2", FitMethod::Polynomial, FitAxis::Plain, FitAxis::Plain, 2,
+     SumOfSquares<PredictQuadratic>, QuadraticEquation},
+    {FitCubic, "Y = A + B*X + C*X^2 + D*X^3", FitMethod::Polynomial, FitAxis::Plain, FitAxis::Plain, 3,
+     SumOfSquares<PredictCubic>, CubicEquation},
+};
+static_assert(RowsInCodeOrder(FitModels), "FindFitModel finds a model's row by its code");
+
+const FitModel* FindFitModel(int code) {
+    if (code < FitLinear || code > FitCubic) return nullptr;
+    return &FitModels[code - FitLinear];
+}
+
+float EvaluateFitModel(int model, int n, const float* x, const float* y, const FitCoefficients& coefficients) {
+    const FitModel* row = FindFitModel(model);
+    return row != nullptr ? row->sse(n, x, y, coefficients) : -1.0f;
 }
 
 void RefineExpPowerFit(int n, int model, FitResult& result, const float* x, const float* y,
@@ -417,42 +524,23 @@ int FitCurve(const float* x, const float* y, float* workX, float* workY, FitResu
         if (x[i] != x[0]) allEqual = false;
     if (allEqual) return 1;
 
-    if (model >= FitRational && model <= FitCubic) {
+    const FitModel* row = FindFitModel(model);
+    if (row == nullptr) return 1;
+    if (row->method != FitMethod::StraightLine) {
         for (int i = 0; i < n; ++i) {
             workX[i] = x[i];
             workY[i] = y[i];
         }
-        const int code = model == FitRational
+        const int code = row->method == FitMethod::Rational
                              ? FitRationalModel(n, result, workX, workY, coefficients)
-                             : FitPolynomial(model == FitQuadratic ? 2 : 3, n, result, workX,
-                                             workY, coefficients);
+                             : FitPolynomial(row->degree, n, result, workX, workY, coefficients);
         return code == -1 ? 1 : 0;
     }
-    if (model < FitLinear || model > FitReciprocal) return 1;
 
-    // The linearised models: u and v are X and Y as the model's straight line sees them.
+    // u and v are X and Y as the model's straight line sees them.
     for (int i = 0; i < n; ++i) {
-        double u = x[i], v = y[i];
-        switch (model) {
-        case FitExponential:
-            if (y[i] <= 0.0f) return 1;
-            v = std::log(v);
-            break;
-        case FitPower:
-            if (x[i] <= 0.0f || y[i] <= 0.0f) return 1;
-            u = std::log(u);
-            v = std::log(v);
-            break;
-        case FitLogarithmic:
-            if (x[i] <= 0.0f) return 1;
-            u = std::log(u);
-            break;
-        case FitReciprocal:
-            if (x[i] == 0.0f) return 1;
-            u = 1.0 / u;
-            break;
-        default: break;
-        }
+        double u = 0.0, v = 0.0;
+        if (!OnAxis(row->u, x[i], u) || !OnAxis(row->v, y[i], v)) return 1;
         workX[i] = SaturatedFloat(u);
         workY[i] = SaturatedFloat(v);
     }
@@ -476,7 +564,8 @@ int FitCurve(const float* x, const float* y, float* workX, float* workY, FitResu
     double a = meanV - b * meanU;
     if (svv == 0.0) return 1;
     const double r2 = b * suv / svv;
-    if (model == FitExponential || model == FitPower) {
+    const bool logIntercept = row->v == FitAxis::Log;  // the line's intercept is ln A
+    if (logIntercept) {
         if (a >= LargestLogIntercept) return 1;
         a = std::exp(a);
     }
@@ -486,8 +575,8 @@ int FitCurve(const float* x, const float* y, float* workX, float* workY, FitResu
     coefficients.b = SaturatedFloat(b);
     result.rSquared = SaturatedFloat(r2);
     // The refinement's own SSE at the start fails wherever EvaluateFitModel's would.
-    if (model == FitExponential || model == FitPower) RefineExpPowerFit(n, model, result, x, y, coefficients);
-    else result.sse = EvaluateFitModel(model, n, x, y, coefficients);
+    if (logIntercept) RefineExpPowerFit(n, model, result, x, y, coefficients);
+    else result.sse = row->sse(n, x, y, coefficients);
     return result.sse == -1.0f ? 1 : 0;
 }
 
@@ -500,12 +589,12 @@ int FitCurve(const XYSeriesBuffer& source, XYSeriesBuffer& work, FitResult& resu
 int FitBestModel(const float* x, const float* y, float* workX, float* workY, int n,
                  FitResult& result, FitCoefficients& coefficients) {
     int chosen = FitNone;
-    for (int model = FitLinear; model <= FitCubic; ++model) {
+    for (const FitModel& model : FitModels) {
         FitResult r;
         FitCoefficients c;
-        if (FitCurve(x, y, workX, workY, r, c, n, model) != 0) continue;
+        if (FitCurve(x, y, workX, workY, r, c, n, model.code) != 0) continue;
         if (chosen == FitNone || r.sse < result.sse) {
-            chosen = model;
+            chosen = model.code;
             result = r;
             coefficients = c;
         }
@@ -513,26 +602,9 @@ int FitBestModel(const float* x, const float* y, float* workX, float* workY, int
     return chosen;
 }
 
-std::string FormatFitEquation(int model, const FitCoefficients& k) {
-    const auto plusUnlessNegative = [](float v) { return v < 0.0f ? "" : "+"; };
-    switch (model) {
-    case FitLinear: return G(k.a) + (k.b < 0.0f ? " - " : " + ") + G(std::fabs(k.b)) + " * X";
-    case FitExponential: return G(k.a) + " * exp(" + G(k.b) + "*X)";
-    case FitPower: return G(k.a) + " * X^" + G(k.b);
-    case FitLogarithmic: return G(k.a) + (k.b < 0.0f ? " - " : " + ") + G(std::fabs(k.b)) + "*ln(X)";
-    case FitReciprocal: return G(k.b) + (k.a < 0.0f ? "/X - " : "/X + ") + G(std::fabs(k.a));
-    case FitRational:
-        return "(" + G(k.a) + plusUnlessNegative(k.b) + G(k.b) +
-               (k.c < 0.0f ? "*X)/(1" : "*X)/(1+") + G(k.c) + "*X)";
-    case FitQuadratic:
-    case FitCubic: {
-        std::string text = G(k.a) + plusUnlessNegative(k.b) + G(k.b) + "*X" +
-                           plusUnlessNegative(k.c) + G(k.c) + "*X^2";
-        if (model == FitCubic) text += plusUnlessNegative(k.d) + G(k.d) + "*X^3";
-        return text;
-    }
-    default: return "";
-    }
+std::string FormatFitEquation(int model, const FitCoefficients& coefficients) {
+    const FitModel* row = FindFitModel(model);
+    return row != nullptr ? row->equation(coefficients) : std::string();
 }
 
 void FormatFitResultTexts(int model, bool succeeded, const FitCoefficients& coefficients,
@@ -541,7 +613,7 @@ void FormatFitResultTexts(int model, bool succeeded, const FitCoefficients& coef
     equation.clear();
     rSquaredText.clear();
     sseText.clear();
-    if (!succeeded || model < FitLinear || model > FitCubic) return;
+    if (!succeeded || FindFitModel(model) == nullptr) return;
     equation = FormatFitEquation(model, coefficients);
     if (std::fabs(result.rSquared) <= 1e-6f) rSquaredText = "0";
     else if (result.rSquared >= -1e-6f) rSquaredText = G(result.rSquared);

@@ -7,11 +7,44 @@
 
 #include "tools/plot/plot_data.h"
 
+// ---- The models ------------------------------------------------------------------------------
+
+// How the straight line of a linearised model sees one axis: the value itself, its natural
+// logarithm (the value must be above 0) or its reciprocal (the value must not be 0).
+enum class FitAxis { Plain, Log, Reciprocal };
+
+// How a model's coefficients are found: a straight line through the linearised points (a line
+// fitted to ln Y has the intercept ln A, and A and B are then refined by RefineExpPowerFit),
+// FitRationalModel or FitPolynomial.
+enum class FitMethod { StraightLine, Rational, Polynomial };
+
+// One regression model: all that the fit, its evaluation and its texts know of it.
+struct FitModel {
+    FitModelCode code;
+    const char* form;  // "Y = A + B*X"
+    FitMethod method;
+    FitAxis u, v;  // StraightLine: what the line takes for X and for Y
+    int degree;    // Polynomial: 2 or 3
+    // The SSE of Y at the coefficients over the n points, or -1 (see EvaluateFitModel).
+    float (*sse)(int n, const float* x, const float* y, const FitCoefficients& coefficients);
+    // The fitted equation as the result field shows it.
+    std::string (*equation)(const FitCoefficients& coefficients);
+};
+
+constexpr int FitModelCount = FitCubic - FitLinear + 1;
+// The models 4 to 11 in code order, the order in which best fit tries them.
+extern const FitModel FitModels[FitModelCount];
+// The row of a model code, or nullptr for a code that is no model (everything but 4 to 11).
+const FitModel* FindFitModel(int code);
+
+// ---- Fitting --------------------------------------------------------------------------------
+
 // Fits model (a FitModelCode from 4 to 11) to the n points (x[i], y[i]). workX and workY
 // (n entries each) receive the points as the model's method transforms them (ln Y, ln X, 1/X).
 // Returns 0 when the fit succeeded, 1 when it failed: fewer than 2 points, all X equal, a point
-// outside the model's domain (Y <= 0 for 5; X <= 0 or Y <= 0 for 6; X <= 0 for 7; X = 0 for 8),
-// all Y equal, a model that cannot be evaluated at its coefficients, or a code that is no model.
+// outside the domain of the model's line (a Log axis needs values above 0, a Reciprocal one
+// values other than 0), all Y equal, a model that cannot be evaluated at its coefficients, or a
+// code that is no model.
 int FitCurve(const float* x, const float* y, float* workX, float* workY, FitResult& result,
              FitCoefficients& coefficients, int n, int model);
 // The same on the engine's working series (n at most 403).

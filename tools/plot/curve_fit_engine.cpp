@@ -55,7 +55,7 @@ int ComputeCurveFitAndEquation(int mode, AxisTickLabels& labels, std::string& xy
     PlaceAxisTicks(settled, mapping, geometry, ticks, labels);
 
     const CurveFrame frame = MakeCurveFrame(geometry, mapping);
-    const bool isModel = fitted >= FitLinear && fitted <= FitCubic;
+    const bool isModel = FindFitModel(fitted) != nullptr;
     if (succeeded && isModel)
         SweepFittedCurve(fitted, coefficients, frame, curves, signedIntegral, absIntegral);
     FormatFitResultTexts(fitted, succeeded && isModel, coefficients, result, equation,

@@ -91,6 +91,21 @@ constexpr int ValueBeyondPlotCode = 99;
 // The engine's code of a derivative over two equal X.
 constexpr int EqualXCode = 3;
 
+// Data of at least one pair but too few for the derivative asked for (one more than its order):
+// EqualXCode when two of them share X (they have no slope at all), TooFewPairsCode otherwise; 0
+// when the text holds no pair.
+constexpr int TooFewPairsCode = -1;
+int FewPairsCode(std::string text) {
+    float x[3], y[3];
+    int pairs = 0;
+    ReadXYDataText(text, x, y, 3, pairs);
+    if (pairs == 0) return 0;
+    SortXYData(x, y, pairs);
+    for (int i = 1; i < pairs; ++i)
+        if (x[i] == x[i - 1]) return EqualXCode;
+    return TooFewPairsCode;
+}
+
 bool FiniteRange(const PlotLimits& r) {
     return std::isfinite(r[0]) && std::isfinite(r[1]) && std::isfinite(r[2]) && std::isfinite(r[3]);
 }
@@ -183,6 +198,8 @@ struct PlotRun {
     bool functionRanged = false;  // the function's values went into the automatic range
     int dataCode = 0;             // the final fit pass's answer
     bool beyondRange = false;     // values beyond the float numbers: nothing to draw in
+    int fewPairsCode = 0;         // the data were too few for the derivative (FewPairsCode)
+    bool yFieldsKept = false;     // the Y range fields keep what they hold
 };
 
 // The picture emptied and given the input's texts and the display choices.
@@ -230,6 +247,7 @@ void ReadInputs(const PlotInput& input, PlotRun& run, PlotFieldTexts& fields) {
     // Data switched off, or too few pairs for the derivative: not used.
     std::string probe = run.xy;
     if (!DataOn() || HasMoreXYPairsThan(probe, DerivativeOrder) == 0) {
+        if (DataOn() && DerivativeOrder > 0) run.fewPairsCode = FewPairsCode(run.xy);
         run.dataPresent = false;
         run.xy.clear();
     }
@@ -310,6 +328,7 @@ void WriteContentFields(PlotRun& run, int pointIndex, PlotPicture& picture, Plot
         IntegralDisplay(integral, pointIndex, fields);
     }
     for (int i = 0; i < 4; ++i) {
+        if (run.yFieldsKept && (i == PlotYMin || i == PlotYMax)) continue;
         const std::string text = FormatG(PlotRange[static_cast<std::size_t>(i)]);
         fields.range[static_cast<std::size_t>(i)] = text;
         PreviousPlotRange[static_cast<std::size_t>(i)] = PlotRangeFieldValue(text);
@@ -321,9 +340,12 @@ void WriteContentFields(PlotRun& run, int pointIndex, PlotPicture& picture, Plot
 void WriteErrorFields(const PlotRun& run, int pointIndex, PlotFieldTexts& fields) {
     if (FunctionPresent == 1 && FunctionSampleStatus > 0)
         GetEvaluatorErrorName(fields.functionError, FunctionSampleStatus, LanguageCode);
-    if (DataOn() && run.dataCode == EqualXCode) {
+    if (DataOn() && (run.dataCode == EqualXCode || run.fewPairsCode == EqualXCode)) {
         // The slope between two points of equal X has no value.
         fields.dataError = LanguageCode == LanguageNorwegian ? "LIKE X: INGEN DERIVERT" : "EQUAL X: NO DERIVATIVE";
+    } else if (DataOn() && run.fewPairsCode == TooFewPairsCode) {
+        // Too few points for the derivative: none to plot.
+        fields.dataError = "XY-DATA ?";
     } else if (run.beyondRange && !run.functionRanged) {
         GetEvaluatorErrorName(fields.dataError, ValueBeyondPlotCode, LanguageCode);
     } else if (run.gPresent && DataOn()) {
@@ -361,6 +383,13 @@ PlotDataMessage ComputeFunctionPlot(const PlotInput& input, PlotPicture& picture
         if (run.functionRanged) FunctionSampleStatus = ValueBeyondPlotCode;
     }
     IntegrateOverRange(run, picture);
+    if (run.functionRanged && !run.dataPresent && FunctionSampleStatus > 0) {
+        // f(x) alone did not evaluate, so no curve is drawn and its values give no range: the Y
+        // range and its fields stay as they were.
+        PlotRange[PlotYMin] = orderedRange[PlotYMin];
+        PlotRange[PlotYMax] = orderedRange[PlotYMax];
+        run.yFieldsKept = true;
+    }
 
     const int c = PointIndex(picture);
     PlotDataMessage message = PlotDataMessage::None;

@@ -15,14 +15,10 @@ namespace {
 // Positions 0 to 2555 of a data text are read; the rest is never looked at.
 constexpr std::size_t ReadLimit = TernaryDataTextLimit + 1;
 
+// value is 0 when the token is no number.
 bool IsNumberToken(std::string token, double& value) {
-    std::string numberText;
-    char next = 0;
-    uint8_t intClass = 0;
-    int32_t position = 0;
     value = 0;
-    return ParseNumberField(token, numberText, WholeTextMode, DoublePrecision, next, intClass,
-                            position, value) == 0;
+    return ParseWholeNumber(std::move(token), value);
 }
 
 bool IsDigitOrPoint(char c) { return IsAsciiDigit(c) || c == '.'; }

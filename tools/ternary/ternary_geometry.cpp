@@ -111,6 +111,20 @@ struct SymbolBox {
     double l, t, r, b;
 };
 
+// How many steps run from start by step while below limit (at most at it when inclusive), each
+// value the one before plus step, as the symbols have always been drawn. The drawing loops count
+// these whole steps, and a step that is not above 0 draws nothing.
+int StepCount(double start, double step, double limit, bool inclusive) {
+    if (!(step > 0)) return 0;
+    int n = 0;
+    double k = start;
+    while (inclusive ? k <= limit : k < limit) {
+        ++n;
+        k += step;
+    }
+    return n;
+}
+
 // The shape of a data set, stroked in the box (final pixels). Vertical offsets are scaled by
 // the device's aspect so that a page keeps the shape's proportions.
 void DrawSymbol(Painter& p, const TernaryDevice& d, int set, const SymbolBox& box, bool legend,
@@ -121,36 +135,47 @@ void DrawSymbol(Painter& p, const TernaryDevice& d, int set, const SymbolBox& bo
     switch (set) {
     case 0: {  // filled circle: concentric ellipses, then rows through the middle
         const double q = 0.1 * w;
-        for (double k = 0; k <= (w - 2 * q) / 4; k += d.circleStep) {
+        const int circles = StepCount(0, d.circleStep, (w - 2 * q) / 4, true);
+        double k = 0;
+        for (int i = 0; i < circles; ++i, k += d.circleStep) {
             p.box(TernaryShape::Ellipse, L + q + k, T + (q + k) * a, R - q - k, B - (q + k) * a, pen);
             if (k + 1 <= (w - 2 * q) / 2)
                 p.box(TernaryShape::Ellipse, L + q + k + 1, T + (q + k) * a, R - q - k - 1,
                       B - (q + k) * a, pen);
         }
-        for (double k = 0; k < 0.4 * w; k += d.rowStep)
-            p.line(L + 0.3 * w, T + (0.3 * w + k) * a, R - 0.3 * w, T + (0.3 * w + k) * a, pen);
+        const int rows = StepCount(0, d.rowStep, 0.4 * w, false);
+        double row = 0;
+        for (int i = 0; i < rows; ++i, row += d.rowStep)
+            p.line(L + 0.3 * w, T + (0.3 * w + row) * a, R - 0.3 * w, T + (0.3 * w + row) * a, pen);
         break;
     }
     case 1: {  // filled square
         const double q = 0.15 * w;
-        for (double k = 0; k < w - 2 * q; k += d.rowStep)
-            p.line(L + q, T + (q + k) * a, R - q, T + (q + k) * a, pen);
+        const int rows = StepCount(0, d.rowStep, w - 2 * q, false);
+        double k = 0;
+        for (int i = 0; i < rows; ++i, k += d.rowStep) p.line(L + q, T + (q + k) * a, R - q, T + (q + k) * a, pen);
         break;
     }
     case 2: {  // filled diamond: widening rows down to the middle, then narrowing
         double last = 0;
-        for (double k = 1; k <= w / 2; k += d.rowStep) {
+        const int widening = StepCount(1, d.rowStep, w / 2, true);
+        double k = 1;
+        for (int i = 0; i < widening; ++i, k += d.rowStep) {
             p.line(cx - k, T + k * a, cx + k, T + k * a, pen);
             last = k;
         }
-        for (double i = 0; last - i > 0; i += d.rowStep)
+        const int narrowing = StepCount(0, d.rowStep, last, false);
+        double i = 0;
+        for (int j = 0; j < narrowing; ++j, i += d.rowStep)
             p.line(cx - (last - i), T + (last + i) * a, cx + (last - i), T + (last + i) * a, pen);
         break;
     }
     case 3: {  // filled triangle, apex up; the points' one a unit higher and further right
         const double q = (legend ? d.legendTriangleInset : 0.05) * w;
         const double dx = legend ? 0 : 1, dy = legend ? 0 : -1;
-        for (double k = 1; k < w - 2 * q; k += d.rowStep) {
+        const int rows = StepCount(1, d.rowStep, w - 2 * q, false);
+        double k = 1;
+        for (int i = 0; i < rows; ++i, k += d.rowStep) {
             const double y = T + (q + k) * a + dy;
             p.line(cx - k / 2 + dx, y, cx + k / 2 + dx, y, pen);
         }
@@ -160,7 +185,9 @@ void DrawSymbol(Painter& p, const TernaryDevice& d, int set, const SymbolBox& bo
         const int m = Trunc(R) - Trunc(L);
         const double q = m % 2 == 0 ? m - 1 : m - 2;
         const double l0 = Trunc(L), t0 = Trunc(T);
-        for (double k = q / 3; k < 2 * q / 3; k += d.plusStep) {
+        const int strokes = StepCount(q / 3, d.plusStep, 2 * q / 3, false);
+        double k = q / 3;
+        for (int i = 0; i < strokes; ++i, k += d.plusStep) {
             p.line(l0 + 1, t0 + (k + 1) * a, l0 + q + 1, t0 + (k + 1) * a, pen);
             p.line(l0 + k + 1, t0 + a, l0 + k + 1, t0 + (q + 1) * a, pen);
         }
@@ -169,7 +196,9 @@ void DrawSymbol(Painter& p, const TernaryDevice& d, int set, const SymbolBox& bo
     case 5: {  // ring: concentric ellipses, on the screen thickened by inner rectangles
         const double D = 0.75 * w;
         const double l0 = Trunc(L + D / 4), t0 = Trunc(T + D / 4 * a);
-        for (double k = 0; k < D / 6; k += d.ringStep) {
+        const int rings = StepCount(0, d.ringStep, D / 6, false);
+        double k = 0;
+        for (int i = 0; i < rings; ++i, k += d.ringStep) {
             p.box(TernaryShape::Ellipse, l0 + k, t0 + k * a, l0 + D - k, t0 + (D - k) * a, pen);
             if (d.ringRectangles && k > D / 7)
                 p.box(TernaryShape::Rectangle, l0 + k + 0.5, t0 + (k + 0.5) * a, l0 + D - k,

@@ -186,6 +186,26 @@ TEST_F(FilesTest, WholeTextsReadWithLineFeedsAndWriteWithCrLf) {
     EXPECT_EQ(ReadRaw("t.dat"), "");
 }
 
+// A text larger than the pieces a file is read and written in (a database of many megabytes):
+// lines cross the pieces' borders, a last line without a line feed ends with CR LF, and the
+// text reads back as written.
+TEST_F(FilesTest, LargeTextsCrossThePiecesTheyAreReadAndWrittenIn) {
+    std::string text;
+    std::string bytes;
+    for (int i = 0; bytes.size() < 3 * 1024 * 1024 + 17; ++i) {
+        const std::string line(static_cast<size_t>(i % 23), static_cast<char>('a' + i % 26));
+        text += line + "\n";
+        bytes += line + "\r\n";
+    }
+    text += "end";
+    bytes += "end\r\n";
+    ASSERT_EQ(WriteTextFile("big.dat", text), FileOk);
+    EXPECT_TRUE(ReadRaw("big.dat") == bytes);
+    std::string read;
+    ASSERT_EQ(ReadTextFile("big.dat", read, DatabaseFileSizeLimit), FileOk);
+    EXPECT_TRUE(read == text + "\n");
+}
+
 // A text that begins with the bytes of a byte order mark ("ï»¿") is the one 1252 text a reader
 // would take for UTF-8: it is written so that it still reads back as written, with every other
 // byte a typed text can hold; the same bytes further on stay plain 1252.

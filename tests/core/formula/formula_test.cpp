@@ -343,8 +343,7 @@ TEST_F(FormulaTest, ErrorMessagesInBothLanguages) {
     EXPECT_EQ(Run("(H2O").message,
               "Feil 3 :Parentesfeil: Feilplassert eller ulikt antall i formel  !");
     LanguageCode = English;
-    EXPECT_EQ(Run("(H2O").message,
-              "Error 3 :Bracketerror:Misplaced or uneven number in formula  !");
+    EXPECT_EQ(Run("(H2O").message, "Error 3 :Bracket error:Misplaced or uneven number in formula  !");
 }
 
 // Any text of the language's characters is either read or refused with one message of code
@@ -381,8 +380,7 @@ TEST(FormulaErrorText, LayoutAndArguments) {
     EXPECT_EQ(FormulaMessageBuffer,
               "Feil 27 :Problem skyldes:Iterativ grense, flyttall el. ul\xF8selig ligning !");
     FormatFormulaError(50, "");
-    EXPECT_EQ(FormulaMessageBuffer,
-              "Feil 50 :Parentesfeil:Ulikt antall venste/h\xF8yre parenteser  !");
+    EXPECT_EQ(FormulaMessageBuffer, "Feil 50 :Parentesfeil:Ulikt antall venstre/h\xF8yre parenteser  !");
     FormatFormulaError(25, "4");
     EXPECT_EQ(FormulaMessageBuffer, "Feil 25 :Max. 4 gr.stoffer kan bli kombinert !");
 

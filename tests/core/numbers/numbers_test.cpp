@@ -130,6 +130,12 @@ TEST(ParseWholeNumber, TakesOneNumberWithBlanksAndNothingElse) {
         EXPECT_EQ(ParseWholeNumber(c.text, value), c.ok) << c.text;
         EXPECT_EQ(value, c.ok ? c.value : -7) << c.text;
     }
+    // The single-precision limit refuses what the double one takes.
+    double value = -7;
+    EXPECT_TRUE(ParseWholeNumber("1E30", value, SinglePrecision));
+    EXPECT_FALSE(ParseWholeNumber("1E40", value, SinglePrecision));
+    EXPECT_EQ(value, 1e30);
+    EXPECT_TRUE(ParseWholeNumber("1E40", value));
 }
 
 TEST(ParseNumberField, ContinuingModeStopsWhereTheNumberEnds) {

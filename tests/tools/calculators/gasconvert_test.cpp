@@ -9,6 +9,7 @@
 #include "tools/calculators/gaseq1_solve.h"
 
 #include "platform/dialog.h"
+#include "platform/gdi.h"
 #include "platform/services.h"
 #include "platform/units.h"
 #include "settings/settings.h"
@@ -16,6 +17,7 @@
 #include <QApplication>
 #include <QImage>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -293,6 +295,27 @@ TEST_F(GasConvertDialogs, GasDrawingShowsTheFormulas) {
         // Away from the formulas the dialog is plain.
         EXPECT_EQ(DarkPixels(img, 300, 140, 55, 60), 0);
     });
+}
+
+TEST_F(GasConvertDialogs, GasDiffusionIndicesStandInsideTheirBrackets) {
+    // (d2) and (d1) of Graham's law: the index after the d, the bracket after the index, each
+    // where the text before it ends in the formulas' font.
+    const plat::Owned<plat::Bitmap> bitmap(plat::createBitmap(8, 8));
+    plat::DrawContext dc(*bitmap);
+    const std::vector<PlacedFormulaText> texts = PlaceFormulaTexts(dc);
+    for (int index : {176, 180}) {  // the indices 2 and 1
+        SCOPED_TRACE(index);
+        const auto at = std::find_if(texts.begin(), texts.end(), [index](const auto& t) { return t.id == index; });
+        ASSERT_TRUE(at != texts.end() && at != texts.begin() && at + 1 != texts.end());
+        const PlacedFormulaText &open = at[-1], &close = at[1];
+        EXPECT_EQ(open.text, "(d");
+        EXPECT_EQ(close.text, ")");
+        EXPECT_GT(at->right, at->left);
+        EXPECT_GE(at->left, open.right);
+        EXPECT_GE(close.left, at->right);
+        EXPECT_GT(at->top, open.top);  // lowered
+        EXPECT_EQ(close.top, open.top);
+    }
 }
 
 // ---- conversions dialog ----

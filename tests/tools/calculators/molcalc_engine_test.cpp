@@ -70,9 +70,10 @@ TEST_F(MolcalcEngine, InvalidFormulasGiveTheParsersMessageAndNoTable) {
         int language;
         const char* result;
     } cases[] = {
-        {"H2SO4)", LanguageEnglish, "Error 3 :Bracketerror:Misplaced or uneven number in formula  !"},
+        {"H2SO4)", LanguageEnglish, "Error 3 :Bracket error:Misplaced or uneven number in formula  !"},
         {"Xx2O", LanguageNorwegian, "Feil 1 :Feilplasserte eller ulovlige symboler/tegn i formel  !"},
-        {"H2\xD8", LanguageEnglish, "Error 1 :Misplaced or illegal symbol(s)/token(s) in formula  !"},  // 1252 'Ø' stays
+        {"H2\xD8", LanguageEnglish,
+         "Error 1 :Misplaced or illegal symbol(s)/token(s) in formula  !"},  // 1252 'Ø' stays
         {"", LanguageEnglish, "Error 7 :Missing formula/element !"},
         {"   ", LanguageEnglish, "Error 7 :Missing formula/element !"},
         {std::string(78, 'C'), LanguageEnglish, "Error 6 :Too many characters in formula (dcalk.func.) !"},

@@ -401,6 +401,87 @@ TEST_F(BrowseStoreTest, AFileEditedWithoutItsClosingLineGetsOneBack) {
     EXPECT_EQ(Step(DatabaseStepNext), "A1");
 }
 
+// The files are kept between commands: an edit by another program that keeps the file's size,
+// written in place at once, is still seen by the next step and by a store.
+TEST_F(BrowseStoreTest, AnEditOfTheSameSizeBehindTheEngineIsSeen) {
+    Show("A2");
+    Lines lines = NumberedDatabase("A", 10);
+    lines[RecordLineCount + FieldMeltingPoint - 1] = "7";  // A2's "2"
+    const std::string before = ReadRaw("dats/first.dat");
+    WriteLines("dats/first.dat", lines);
+    ASSERT_EQ(ReadRaw("dats/first.dat").size(), before.size());
+    EXPECT_EQ(Store(StoreOverwrite, {{FieldName, "X"}}).status, DatabaseStoreRecordChanged);
+    EXPECT_EQ(Run(), "A2");
+    EXPECT_EQ(ChemicalRecord.fields[FieldMeltingPoint], "7");
+
+    lines[2 * RecordLineCount + FieldMeltingPoint - 1] = "8";  // A3's "3"
+    WaitForTheFileClockToTick("dats/first.dat");
+    WriteLines("dats/first.dat", lines);
+    EXPECT_EQ(Step(DatabaseStepNext), "A3");
+    EXPECT_EQ(ChemicalRecord.fields[FieldMeltingPoint], "8");
+}
+
+// A store changes the kept image and its index only where it changed the file: afterwards they
+// are what reading the file gives, and the file is not read again.
+TEST_F(BrowseStoreTest, StoresKeepTheImageAsReadingTheFileWouldGiveIt) {
+    Lines unclosed = NumberedDatabase("B", 2);
+    unclosed.pop_back();
+    WriteLines("dats/second.dat", unclosed);
+    struct Case {
+        const char* name;
+        const char* show;
+        int operation;
+        int saveAfter;
+        const char* newName;
+        size_t sheet;  // data sheet length: a long one outgrows the room the text keeps
+        const char* path;
+    } cases[] = {
+        {"save after the last", "A10", StoreSave, 1, "Z1", 0, "dats/first.dat"},
+        {"save before the first", "A1", StoreSave, 0, "Z2", 0, "dats/first.dat"},
+        {"overwrite longer", "A5", StoreOverwrite, 1, "L", 3000, "dats/first.dat"},
+        {"overwrite shorter", "A7", StoreOverwrite, 1, "S", 0, "dats/first.dat"},
+        {"delete in the middle", "A3", StoreDelete, 1, "", 0, "dats/first.dat"},
+        {"save into a file without its closing line", "B2", StoreSave, 1, "B3", 3000, "dats/second.dat"},
+        {"delete the last", "B3", StoreDelete, 1, "", 0, "dats/second.dat"},
+    };
+    for (const Case& c : cases) {
+        Show(c.show);
+        DatabaseSaveAfterRecord = static_cast<uint8_t>(c.saveAfter);
+        DataSheetText = std::string(c.sheet, 'd');
+        ASSERT_TRUE(Store(c.operation, {{FieldName, c.newName}}).stored) << c.name;
+        DatabaseSaveAfterRecord = 1;
+        DatabaseFileImage* kept = nullptr;
+        bool readNow = true;
+        ASSERT_EQ(ReadKeptDatabaseFile(c.path, kept, &readNow), FileOk) << c.name;
+        EXPECT_FALSE(readNow) << c.name;
+        DatabaseFileImage read;
+        ASSERT_EQ(ReadDatabaseFile(c.path, read), FileOk) << c.name;
+        EXPECT_EQ(kept->text, read.text) << c.name;
+        EXPECT_EQ(kept->recordStart, read.recordStart) << c.name;
+        EXPECT_EQ(kept->closingLine, read.closingLine) << c.name;
+    }
+    EXPECT_EQ(NamesIn("dats/first.dat"), (Lines{"Z2", "A1", "A2", "A4", "L", "A6", "S", "A8", "A9", "A10", "Z1"}));
+    EXPECT_EQ(NamesIn("dats/second.dat"), (Lines{"B1", "B2"}));
+}
+
+// A search passes over the records that lack its text in one search through the file; what it
+// finds is what testing each record finds: a text only in a line too long to be a field is not
+// a hit, a number is compared as a number.
+TEST_F(BrowseStoreTest, ASearchPassesOverRecordsWithoutItsTextAsTestingEachWould) {
+    Lines lines = NumberedDatabase("A", 10);
+    lines[2 * RecordLineCount + FieldColour - 1] = "XYZ" + std::string(50, '.');  // A3: too long
+    lines[6 * RecordLineCount + FieldColour - 1] = "grey XYZ";                    // A7
+    lines[8 * RecordLineCount + 35 - 1] = "11.5";                                 // A9's line 35
+    WriteLines("dats/first.dat", lines);
+    EXPECT_EQ(Search("?\\XYZ"), "A7");
+    EXPECT_EQ(Step(DatabaseStepContinue, "?\\XYZ"), "A1");  // none after it: the first shown
+    EXPECT_EQ(Search("co\\XYZ|mp\\7"), "A7");
+    EXPECT_EQ(Search("co\\XYZ|mp\\3"), "A1");
+    EXPECT_EQ(Search("?\\12"), "A9");  // 11.5 on a numeric line, no "12" in the file
+    EXPECT_EQ(Search("ir\\12|na\\A"), "A9");
+    EXPECT_EQ(Search("s", "sk"), "A1");  // plain: line 2 equal to "s", held by none
+}
+
 TEST_F(BrowseStoreTest, MissingFilesGiveAStatusAndNoRecord) {
     WriteLines("dats/opendats.dat", {"dats\\first.dat", "dats\\gone.dat", "dats\\avslutt.dat", "*"});
     Show("A10");
@@ -441,6 +522,31 @@ TEST_F(BrowseStoreTest, AStoreGoesIntoTheShownRecordsDatabaseWhereverTheListNowN
     EXPECT_EQ(refused.status, DatabaseListNamesNone);
     EXPECT_EQ(refused.path, DatabaseListPath);
     EXPECT_EQ(ReadRaw("dats/first.dat"), first);
+}
+
+// The kept copy of a file can differ from the file while the file's stamp tells of no change (a
+// shared folder whose file times are cached, or a change within one tick of the clock). A store
+// goes into what the file holds: another program's change to any record, not only to the one
+// the store concerns, stays. Here the kept copy alone holds 9 for A8's melting point.
+TEST_F(BrowseStoreTest, AStoreKeepsEveryRecordAsTheFileHoldsItWhereTheKeptCopyIsOutOfStep) {
+    for (int operation : {StoreOverwrite, StoreSave, StoreDelete}) {
+        WriteLines("dats/first.dat", NumberedDatabase("A", 10));
+        Show("A2");
+        DatabaseFileImage* kept = nullptr;
+        bool readNow = true;
+        ASSERT_EQ(ReadKeptDatabaseFile("dats/first.dat", kept, &readNow), FileOk);
+        ASSERT_FALSE(readNow);
+        size_t at = kept->RecordBegin(8);
+        for (int line = 1; line < FieldMeltingPoint; ++line) at = kept->text.find('\n', at) + 1;
+        ASSERT_EQ(kept->text[at], '8');
+        kept->text[at] = '9';
+
+        ASSERT_TRUE(Store(operation, {{FieldName, "X"}}).stored) << operation;
+        const Lines lines = LinesOf("dats/first.dat");
+        const int a8 = (operation == StoreSave ? 8 : operation == StoreDelete ? 6 : 7) * RecordLineCount;
+        EXPECT_EQ(lines[a8 + FieldName - 1], "A8") << operation;
+        EXPECT_EQ(lines[a8 + FieldMeltingPoint - 1], "8") << operation;
+    }
 }
 
 TEST_F(BrowseStoreTest, AStoreIntoAFileHoldingTextButNoRecordWritesNothing) {

@@ -209,3 +209,40 @@ TEST_F(DatabaseTest, NameListSkipsTheClosingDatabaseAndEmptyNames) {
     EXPECT_EQ(names[0], "ETANOL");
     EXPECT_EQ(names[1], std::string(RecordNameLimit, 'N'));
 }
+
+// A store trusts a kept image only after comparing it with the file's bytes: a change anywhere
+// in the file is found even where nothing else tells of it, and a file not in the program's own
+// form (LF line ends, a last line without its CR LF, a lone CR) is never taken to match.
+TEST_F(DatabaseTest, AnImageIsComparedWithTheBytesOfTheFile) {
+    const Lines lines = NumberedDatabase("A", 3);
+    WriteLines("db.dat", lines);
+    DatabaseFileImage image;
+    ASSERT_EQ(ReadDatabaseFile("db.dat", image), FileOk);
+    EXPECT_TRUE(DatabaseImageOnDisk("db.dat", image));
+
+    const std::string own = Crlf(lines);
+    std::string plain;
+    for (const std::string& l : lines) plain += l + "\n";
+    const std::string loneCr = own.substr(0, own.size() - 1) + "\r";  // the last line ends CR CR
+    const struct {
+        const char* name;
+        std::string bytes;
+    } differing[] = {
+        {"A2's melting point, the same size", Crlf([&] {
+             Lines changed = lines;
+             changed[RecordLineCount + FieldMeltingPoint - 1] = "7";
+             return changed;
+         }())},
+        {"LF line ends", plain},
+        {"no CR LF after the last line", own.substr(0, own.size() - 2)},
+        {"the closing line changed", own.substr(0, own.size() - 3) + "x\r\n"},
+        {"a lone CR", loneCr},
+        {"empty", ""},
+    };
+    for (const auto& d : differing) {
+        WriteRaw("db.dat", d.bytes);
+        EXPECT_FALSE(DatabaseImageOnDisk("db.dat", image)) << d.name;
+    }
+    std::filesystem::remove("db.dat");
+    EXPECT_FALSE(DatabaseImageOnDisk("db.dat", image));
+}

@@ -1,8 +1,11 @@
 // Database files for the tests: records built from a few fields, files written in the stored
 // form (code page 1252, CR LF) into a scratch working directory.
 #pragma once
+#include <chrono>
+#include <filesystem>
 #include <map>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "tools/database/browse_store.h"
@@ -71,10 +74,25 @@ protected:
     }
     void TearDown() override {
         LanguageCode = LanguageNorwegian;
+        ReleaseDatabaseFiles();
         ScratchDirTest::TearDown();
     }
 
     static void WriteLines(const std::string& path, const Lines& lines) { WriteRaw(path, Crlf(lines)); }
+    // Waits until a file written now gets another modification time than the file at `path`
+    // has: where the file system's clock ticks coarsely (older kernels), an edit within one tick
+    // of the last is indistinguishable by its stamp, which no program can rely on.
+    static void WaitForTheFileClockToTick(const std::string& path) {
+        namespace fs = std::filesystem;
+        const fs::file_time_type last = fs::last_write_time(path);
+        const std::string probe = path + ".tick";
+        for (int i = 0; i < 2000; ++i) {
+            WriteRaw(probe, "");
+            if (fs::last_write_time(probe) != last) break;
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        fs::remove(probe);
+    }
     static Lines LinesOf(const std::string& path) {
         Lines lines;
         ReadTextLines(path, lines);

@@ -194,7 +194,7 @@ TEST_F(DataSheetWindows, TransfersThatDoNotFitAreRefusedAndSaySo) {
         kit::setField(sheet, Did::Sections[0], std::string(3000, 'x'));
         kit::activate(dlg);
         kit::click(phrases, Pid::Transfer);
-        EXPECT_EQ(Boxes().back(), "TEKSTFELTINNOLD FOR STORT\n\nReduser tekstmengden før overføring!");
+        EXPECT_EQ(Boxes().back(), "TEKSTFELTINNHOLD FOR STORT\n\nReduser tekstmengden før overføring!");
         EXPECT_EQ(QuickEditTransfer.pending, 0);
         EXPECT_EQ(kit::field(sheet, Did::Sections[1]), "R1 ");
 
@@ -208,7 +208,7 @@ TEST_F(DataSheetWindows, TransfersThatDoNotFitAreRefusedAndSaySo) {
         kit::click(phrases, Pid::Transfer);
         kit::processEvents();
         ASSERT_EQ(kit::messageBoxes().size(), boxes + 1);
-        EXPECT_EQ(Boxes().back(), "TEKSTFELTINNOLD FOR STORT\n\nReduser tekstmengden før overføring!");
+        EXPECT_EQ(Boxes().back(), "TEKSTFELTINNHOLD FOR STORT\n\nReduser tekstmengden før overføring!");
         EXPECT_EQ(kit::field(sheet, Did::Sections[1]), "R1 ");
         EXPECT_EQ(QuickEditTransfer.pending, 0);
     });

@@ -202,7 +202,7 @@ TEST_F(ChemicalDatabase, RefusedSearchesSayWhyAndLeaveTheWalkWhereItWas) {
         } cases[] = {
             {Kid::SearchLabel, "a|b", Kid::Search, "FOREKOMST AV RESERVERTE TEGN:"},
             {Kid::SearchCas, "1\\2", Kid::Continue, "FOREKOMST AV RESERVERTE TEGN:"},
-            {Kid::SearchFormula, std::string(49, 'C'), Kid::Search, "TEKSTFELTINNOLD FOR STORT"},
+            {Kid::SearchFormula, std::string(49, 'C'), Kid::Search, "TEKSTFELTINNHOLD FOR STORT"},
             {Kid::SearchLabel, "a|b", Kid::NextFile, "FOREKOMST AV RESERVERTE TEGN:"},
         };
         for (const Case& c : cases) {
@@ -313,7 +313,7 @@ TEST_F(ChemicalDatabase, StoresThatCannotBeDoneStoreNothingAndKeepTheFields) {
         // A field of 49 characters.
         kit::setField(dlg, Kid::Colour, std::string(49, 'x'));
         kit::click(dlg, Kid::Save);
-        EXPECT_TRUE(Begins(Boxes().back(), "TEKSTFELTINNOLD FOR STORT\n\nEtt eller flere tekstfelt"));
+        EXPECT_TRUE(Begins(Boxes().back(), "TEKSTFELTINNHOLD FOR STORT\n\nEtt eller flere tekstfelt"));
         EXPECT_EQ(Read(First), before);
 
         // The file cannot be written.
@@ -579,7 +579,15 @@ TEST_F(ChemicalDatabase, ExportWritesTheShownFieldsAndRefusesBadNames) {
         kit::setField(dlg, Kid::ExportName, "syre");
         const size_t boxes = kit::messageBoxes().size();
         ASSERT_TRUE(kit::click(dlg, Kid::Export));
-        EXPECT_EQ(kit::messageBoxes().size(), boxes);
+        // The data folder is hidden: the message names the page's whole path and opens it on Yes.
+        const std::string page = (std::filesystem::current_path() / "dats" / "htmfiles" / "syre.htm").string();
+        ASSERT_EQ(kit::messageBoxes().size(), boxes + 1);
+        EXPECT_EQ(Boxes().back(), "Databladet er lagret som nettside:\n" + page +
+                                      "\n\nDe tekniske dataene står i syre1.htm i samme mappe.\n\n"
+                                      "Vil du åpne siden i nettleseren nå?");
+        EXPECT_EQ(kit::messageBoxes().back().style, unsigned(plat::MbYesNo | plat::MbIconInformation));
+        ASSERT_FALSE(kit::openedAddresses().empty());
+        EXPECT_EQ(kit::openedAddresses().back(), page);
         EXPECT_EQ(kit::field(dlg, Kid::Colour), "<stærk> & \"gul\"");
     });
     std::string sheet, tech;
@@ -594,7 +602,17 @@ TEST_F(ChemicalDatabase, ExportWritesTheShownFieldsAndRefusesBadNames) {
     // The lines no field shows are exported too, those of the record shown only.
     Run([&](plat::Dialog& dlg) {
         kit::setField(dlg, Kid::ExportName, "vann");
+        // In English; No leaves the page unopened.
+        LanguageCode = LanguageEnglish;
+        const size_t addresses = kit::openedAddresses().size();
+        kit::answerNextMessageBox(plat::ResultNo);
         kit::click(dlg, Kid::Export);
+        LanguageCode = LanguageNorwegian;
+        EXPECT_EQ(Boxes().back(), "The data sheet is saved as a web page:\n" +
+                                      (std::filesystem::current_path() / "dats" / "htmfiles" / "vann.htm").string() +
+                                      "\n\nThe technical data are in vann1.htm in the same folder.\n\n"
+                                      "Open the page in the web browser now?");
+        EXPECT_EQ(kit::openedAddresses().size(), addresses);
         ASSERT_EQ(ReadTextFile("dats/htmfiles/vann1.htm", tech), FileOk);
         EXPECT_NE(tech.find("Damptrykk</BIG></TD><TD> 2.3 kPa ved 20 <sup>o</sup>C</TD>"), std::string::npos);
         kit::answerNextMessageBox(plat::ResultNo);

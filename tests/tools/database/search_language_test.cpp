@@ -233,3 +233,29 @@ TEST_F(SearchLanguageTest, LongLinesAreSearchedAsEmptyLines) {
     EXPECT_FALSE(Hit("s", "CCC", fields));
     EXPECT_TRUE(Hit("s", "", fields));
 }
+
+// The text a search may look for through the whole file before it tests records: only a text
+// that every hit holds, the longest of them.
+TEST_F(SearchLanguageTest, TheTextEveryHitHolds) {
+    struct Case {
+        const char* command;
+        const char* argument;
+        const char* required;
+    } cases[] = {
+        {"s", "", ""},
+        {"s", "plain words", "plain words"},
+        {"s", "na\\etanol", "ETANOL"},
+        {"sk", "na\\etanol|cas\\64-17-5", "64-17-5"},
+        {"s", "bp\\78", ""},
+        {"s", "na\\x|bp\\78", "X"},
+        {"s", "?\\grey", "grey"},
+        {"s", "?\\78", ""},
+        {"s", "73\\78|14\\red", "red"},
+        {"s", "ir\\12", ""},
+    };
+    for (const Case& c : cases) {
+        DatabaseQuery query;
+        ASSERT_EQ(ParseDatabaseQuery(c.command, c.argument, query), QueryValid) << c.argument;
+        EXPECT_EQ(QueryRequiredText(query), c.required) << c.argument;
+    }
+}

@@ -10,6 +10,7 @@
 #include "settings/settings.h"
 #include "tools/equilibria/acid_base.h"
 #include "tools/equilibria/acid_base_tool.h"
+#include "tools/equilibria/equilibrium_records.h"
 
 namespace {
 
@@ -352,6 +353,29 @@ TEST_F(AcidBaseToolTest, LongFormulaIsToldToBeTooLong) {
         EXPECT_EQ(out.speciesFormula, c.messages.empty() ? c.formula : "");
         EXPECT_EQ(out.pH, "2.88136");
     }
+}
+
+// A value of 1 has the p of 0, shown as "0" and never "-0": [H3O+] of 1 M, K of 1, both.
+TEST_F(AcidBaseToolTest, PHAndPKOfOneAreZero) {
+    const struct {
+        const char *constant, *ion, *acid, *pK, *pH;
+    } cases[] = {
+        {"1.75E-5", "1", "", "4.75696", "0"},
+        {"1", "", "0.1", "0", "1.03807"},
+        {"1", "1", "", "0", "0"},
+    };
+    for (const auto& c : cases) {
+        in.constant = c.constant;
+        in.ionConcentration = c.ion;
+        in.acidConcentration = c.acid;
+        const AcidBaseToolOutcome out = CalculateWeakAcidBase(in);
+        EXPECT_TRUE(out.messages.empty()) << c.constant << " " << c.ion;
+        EXPECT_EQ(out.pK, c.pK) << c.constant << " " << c.ion;
+        EXPECT_EQ(out.pH, c.pH) << c.constant << " " << c.ion;
+    }
+    std::string k = "1", pK;
+    EXPECT_TRUE(ConvertAcidConstant(k, pK));
+    EXPECT_EQ(pK, "0");
 }
 
 }  // namespace

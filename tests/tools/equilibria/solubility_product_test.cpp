@@ -535,6 +535,11 @@ TEST_F(SolubilityProductTool, EditorStoresOnlyBalancedSalts) {
          {"ILLEGAL ADD/REPLACE! FORMULA ERROR OR UNSOLVED DISSOC. EXPR.\n\nPossible errors:\n1) Unknown/missing "
           "token/symbols in dissoc. expr.\n2) Dissoc. expr. not in balance."},
          {}},
+        {"a salt longer than the balancer reads",
+         LanguageEnglish,
+         SaltRecord("CH3CH2CH2CH2CH2CH2CH2CH2CH2COOAg", "", "", "Ag+", "CH3CH2CH2CH2CH2CH2CH2CH2CH2COO-", "1E-5"),
+         {EquilibriumMessageText(FormulaTooLongMessage, LanguageEnglish)},
+         {}},
         {"Ksp of 0",
          LanguageEnglish,
          SaltRecord("AgBr", "", "", "Ag+", "Br-", "0"),

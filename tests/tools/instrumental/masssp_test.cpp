@@ -1,6 +1,6 @@
 // The Spectroscopy dialog "MASSSP" through its run function: the settings shown on opening and
 // kept as the fields are left, a shipped experiment loaded and assigned, the options that
-// recalculate, an experiment saved and loaded back through spectexp.dat, and the editor
+// recalculate, an experiment saved and loaded back through spectral.dat, and the editor
 // buttons opening the list each names.
 #include "kit/kit.h"
 #include "kit/list_files.h"
@@ -25,7 +25,7 @@ namespace {
 namespace Id = MassspId;
 using Lines = std::vector<std::string>;
 
-const char* const Experiments = "dats/datfiles/atomdata/spectexp.dat";
+const char* const Experiments = "dats/datfiles/atomdata/spectral.dat";
 
 class SpectroscopyTool : public kit::GuiTest {
 protected:
@@ -44,7 +44,7 @@ protected:
     }
     // The shipped reference lists and experiments in the working directory.
     void CopyShippedLists() {
-        for (const char* file : {"spectexp.dat", "enirdata.dat", "enhnmr.dat", "encnmr.dat", "enmsfrag.dat"})
+        for (const char* file : {"spectral.dat", "enirdata.dat", "enhnmr.dat", "encnmr.dat", "enmsfrag.dat"})
             copyFixture(std::string("dats/datfiles/atomdata/") + file, "dats/datfiles/atomdata");
     }
 
@@ -201,7 +201,7 @@ TEST_F(SpectroscopyTool, CalculatesWithTheTypedToleranceAndTheKeptLptv) {
     });
 }
 
-// An experiment saved with Before lands in spectexp.dat in its 19 lines (an empty C[13] field
+// An experiment saved with Before lands in spectral.dat in its 19 lines (an empty C[13] field
 // an empty line 9) and comes back into the fields on a double click.
 TEST_F(SpectroscopyTool, SavesAnExperimentAndLoadsItBack) {
     WriteRecordFile(Experiments, {});

@@ -517,6 +517,32 @@ TEST_F(SpectraReport, MsHeadersFollowTheModeAndTheFormulaFlag) {
     EXPECT_EQ(Assign("15", "", "", "", "0"), Head("MASSE*****FORMEL"));
 }
 
+TEST_F(SpectraReport, AHardMassLeavesTheMassesAfterItTheirShare) {
+    // 300.593 has no sub-formula in its window and a search longer than the whole budget of a
+    // calculation; 308.983 has many, found in few steps. The hard mass alone is marked, and the
+    // easy one after it shows what it shows on its own.
+    const std::string formula = "H3I2O3H7H3H[2]8N2CN6H5C9N6";
+    const std::string head = Head("MASS******FORMULA");
+    const std::string easy = Assign("308.983", "", "", "", "200", formula);
+    const std::string first = head + "308.981   H3I2O2H7H3H5\t\t\r\n";
+    ASSERT_EQ(easy.compare(0, first.size(), first), 0) << easy;
+    EXPECT_EQ(Assign("300.593 308.983", "", "", "", "200", formula), head + ".......\r\n" + easy.substr(head.size()));
+
+    // Each of many hard masses spends at most its share of what is left, and together they stay
+    // within the one budget.
+    const MsIterationPlan plan = PrepareMsIteration(formula);
+    MsSearchBudget budget;
+    budget.massesLeft = 20;
+    for (int64_t left = 20; left > 0; --left) {
+        const int64_t before = budget.steps;
+        std::string text;
+        MatchMsFragments(300.593f, 200 * Me, plan, false, budget, text);
+        EXPECT_EQ(text, "....... \n");
+        EXPECT_EQ(before - budget.steps, before / left) << left;
+    }
+    EXPECT_GE(budget.steps, 0);
+}
+
 TEST_F(SpectraReport, KindAndReportLimits) {
     // Record k takes the values around 100 k and has a line of 100 characters.
     std::vector<Record> ir, h1, ms;

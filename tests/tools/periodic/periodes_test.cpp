@@ -2,8 +2,8 @@
 // and the hand-over of a clicked element.
 #include "tools/periodic/periodes.h"
 #include "tools/periodic/egenskap.h"
+#include "tools/periodic/element_words.h"
 #include "tools/periodic/periodes_ids.h"
-#include "tools/periodic/property_cells.h"
 #include "tools/periodic/shared.h"
 
 #include "core/elements/elements.h"
@@ -49,7 +49,7 @@ protected:
     // The ids of the checked property radios.
     static std::vector<int> checkedRadios(plat::Dialog& dlg) {
         std::vector<int> ids;
-        for (int id : PropertyRadioSearchOrder)
+        for (int id : Id::PropertyRadioSearchOrder)
             if (kit::buttonState(dlg, id) & plat::ButtonChecked) ids.push_back(id);
         return ids;
     }

@@ -76,7 +76,7 @@ TEST_F(PropertyGraphs, AtomicMassAsDrawn) {
         EXPECT_FALSE(isBlack(image.pixel(16, 146)));
         EXPECT_TRUE(isBlack(image.pixel(19, 149)));
         // Every symbol is blue ink at its place and nowhere else on its row.
-        const GraphLayout g = LayoutPropertyGraph(PersysgrafId::AtomicMassRadio, false);
+        const GraphLayout g = LayoutPropertyGraph(ElementProperty::AtomicMass, false);
         for (const GraphSymbol& s : g.symbols) {
             const int width = ElementTable[s.z - 1].symbol[1] ? 10 : 6;
             EXPECT_GT(bluePixelsAt(image, s.x, s.y, width), 3) << ElementTable[s.z - 1].symbol;
@@ -106,7 +106,7 @@ TEST_F(PropertyGraphs, MainGroupViewHeadingsAndSeparators) {
         EXPECT_EQ(kit::buttonState(dlg, PersysgrafId::MainGroups) & plat::ButtonChecked, plat::ButtonChecked);
         const QImage image = kit::capture(dlg);
         kit::keepCapture(image, "persysgr_main_melting.png");
-        const GraphLayout g = LayoutPropertyGraph(PersysgrafId::MeltingPointRadio, true);
+        const GraphLayout g = LayoutPropertyGraph(ElementProperty::MeltingPoint, true);
         for (int x : MainGroupSeparators) EXPECT_TRUE(isBlack(image.pixel(x, 390))) << x;
         int red = 0;
         for (int y = 379 - g.A; y < 379 - g.A + 14; ++y)

@@ -16,6 +16,7 @@
 
 #include <QImage>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -62,7 +63,7 @@ TEST_F(PropertiesWindow, FieldsShowTheElementAndLeaveMissingValuesEmpty) {
         {100, Id::DensityField, ""},
         {100, Id::CrystalStructureField, ""},
         {92, Id::AtomicRadiusField, ""},
-        {92, Id::CrystalStructureField, "Orthorombisk"},
+        {92, Id::CrystalStructureField, "Ortorombisk"},
         {92, Id::OxidationStatesField, "6,5,4,3"},
         {6, Id::HeatOfFusionField, ""},
         {6, Id::ElectricalConductivityField, "0.0006"},
@@ -205,7 +206,7 @@ TEST_F(PropertiesWindow, EachListModeShowsItsRowsWholeUnderItsHeadings) {
     const std::vector<std::string> decay = kit::listItems(*w, Id::List);
     EXPECT_FALSE(decay.empty());
     EXPECT_EQ(decay, ListScrambledBlock(DecayFile, 92));
-    for (int id : ListHeadingIds) EXPECT_EQ(kit::field(*w, id), "") << id;
+    for (int id : Id::ListHeadings) EXPECT_EQ(kit::field(*w, id), "") << id;
 
     EXPECT_TRUE(kit::click(*w, Id::StableIsotopes));
     EXPECT_EQ(ElementListMode, 0);
@@ -277,12 +278,21 @@ TEST_F(PropertiesWindow, ModeOutsideTheFiveShowsNoListUntilARadioIsChosen) {
     ASSERT_NE(w, nullptr);
     EXPECT_TRUE(CheckedRadios(*w).empty());
     EXPECT_TRUE(kit::listItems(*w, Id::List).empty());
-    for (int id : ListHeadingIds) EXPECT_EQ(kit::field(*w, id), "") << id;
+    for (int id : Id::ListHeadings) EXPECT_EQ(kit::field(*w, id), "") << id;
     EXPECT_EQ(kit::field(*w, Id::FirstField), "Jern");
     EXPECT_TRUE(kit::click(*w, Id::Susceptibility));
     EXPECT_EQ(ElementListMode, 2);
     EXPECT_EQ(CheckedRadios(*w), std::vector<int>{Id::Susceptibility});
     EXPECT_EQ(kit::listItems(*w, Id::List).size(), 6u);
+}
+
+// The history heading follows the description file's language: a language without one gets none.
+TEST_F(PropertiesWindow, HistoryHeadingOnlyInTheLanguagesWithADescription) {
+    LanguageCode = 1;
+    ElementListMode = 1;
+    Cwm_EgenskaperDlg* w = Click(26);
+    ASSERT_NE(w, nullptr);
+    for (int id : Id::ListHeadings) EXPECT_EQ(kit::field(*w, id), "") << id;
 }
 
 TEST_F(PropertiesWindow, NoElementYetLeavesTheWindowEmpty) {
@@ -371,6 +381,57 @@ TEST_F(PropertiesWindow, EachUnitPartFollowsTheTextBeforeIt) {
             const std::vector<plat::Rect> after = kit::wordBoxes(*w, unit[i + 1]);
             ASSERT_FALSE(before.empty() || after.empty()) << unit[i];
             EXPECT_EQ(after.front().left - before.back().right, gapBefore(unit[i + 1])) << unit[i + 1];
+        }
+    }
+}
+
+// Each value of a stable isotope row begins under its own heading (the span of the heading's two
+// fields), in both languages: the list's tab stops stand at the headings.
+TEST_F(PropertiesWindow, StableIsotopeValuesStandUnderTheirHeadings) {
+    // The row's values in order, each with its heading; the spin follows the mass, which is
+    // padded to 11 characters.
+    const std::pair<int, int> headings[] = {
+        {Id::Heading1Top, Id::Heading1Bottom},  // isotope
+        {Id::Heading2Top, Id::Heading2Bottom},  // abundance
+        {Id::Heading3Top, Id::Heading3Bottom},  // atomic mass
+        {Id::Heading4Top, Id::Heading4Bottom},  // spin
+        {Id::Heading6Top, Id::Heading6Bottom},  // resonance frequency
+        {Id::Heading5Top, Id::Heading5Bottom},  // relative receptivity
+        {Id::Heading7Top, Id::Heading7Bottom},  // magnetic moment
+        {Id::Heading9Top, Id::Heading9Bottom},  // quadrupole moment
+        {Id::Heading8Top, Id::Heading8Bottom},  // magnetogyric ratio
+    };
+    const struct {
+        int z;
+        const char* isotope;
+    } rows[] = {{1, "H[1]"}, {1, "H[2]"}, {44, "Ru[101]"}, {44, "Ru[99]"}, {50, "Sn[119]"}, {50, "Sn[115]"}};
+    for (int language : {LanguageNorwegian, LanguageEnglish}) {
+        LanguageCode = language;
+        for (const auto& r : rows) {
+            Cwm_EgenskaperDlg* w = Click(r.z);
+            ASSERT_NE(w, nullptr);
+            const std::vector<std::string> items = kit::listItems(*w, Id::List);
+            const auto found = std::find_if(items.begin(), items.end(), [&](const std::string& item) {
+                return item.rfind(std::string(r.isotope) + "\t", 0) == 0;
+            });
+            ASSERT_NE(found, items.end()) << r.isotope;
+            const std::string& item = *found;
+            const std::vector<int> lefts = kit::listCharacterLefts(*w, Id::List, int(found - items.begin()));
+            ASSERT_EQ(lefts.size(), item.size() + 1);
+            // Where each value begins: after each tab, and the spin 11 characters into the mass.
+            std::vector<size_t> starts{0};
+            for (size_t i = 0; i < item.size(); ++i)
+                if (item[i] == '\t') starts.push_back(i + 1);
+            ASSERT_EQ(starts.size(), 8u) << item;
+            starts.insert(starts.begin() + 3, starts[2] + 11);
+            for (size_t k = 0; k < starts.size(); ++k) {
+                if (starts[k] >= item.size() || item[starts[k]] == '\t') continue;  // no value
+                const plat::Rect top = w->item(headings[k].first)->rect();
+                const plat::Rect bottom = w->item(headings[k].second)->rect();
+                const int left = std::min(top.left, bottom.left), right = std::max(top.right, bottom.right);
+                EXPECT_GE(lefts[starts[k]], left) << r.isotope << " value " << k << " in " << language;
+                EXPECT_LT(lefts[starts[k]], right) << r.isotope << " value " << k << " in " << language;
+            }
         }
     }
 }

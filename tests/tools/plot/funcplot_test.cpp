@@ -512,6 +512,7 @@ TEST_F(FunctionPlot, WhatCannotBeDrawnIsToldAndNoEarlierResultStays) {
         } cases[] = {
             {"", "1E38*x", Id::DerivativeY, Id::FunctionError, "GEN.PLOT-ERROR"},
             {"1 1\r\n1 2\r\n2 3", "", Id::DerivativeY1, Id::DataError, "EQUAL X: NO DERIVATIVE"},
+            {"1 1\r\n2 2", "", Id::DerivativeY2, Id::DataError, "XY-DATA ?"},
         };
         for (const auto& c : cases) {
             SCOPED_TRACE(c.text);

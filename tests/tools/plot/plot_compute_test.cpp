@@ -185,6 +185,11 @@ TEST_F(Compute, WhatGivesNothingToDrawIsSaidAndLeavesNoEarlierResult) {
         // A derivative over two equal X has no value.
         {LanguageEnglish, 1, "1 1 1 2 2 3", "", "", "EQUAL X: NO DERIVATIVE"},
         {LanguageNorwegian, 2, "1 1 2 2 2 3 4 5", "", "", "LIKE X: INGEN DERIVERT"},
+        {LanguageEnglish, 2, "1 1 1 2", "", "", "EQUAL X: NO DERIVATIVE"},
+        // Too few points for the derivative.
+        {LanguageEnglish, 1, "1 1", "", "", "XY-DATA ?"},
+        {LanguageNorwegian, 2, "1 1", "", "", "XY-DATA ?"},
+        {LanguageEnglish, 2, "1 1 2 2", "", "", "XY-DATA ?"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.xy + std::string(" | ") + c.f);
@@ -340,6 +345,32 @@ TEST(PlotLayout, TextsMoveByTheirLeadingBlanksAndLabelsByTheirLength) {
     EXPECT_EQ(y.left, 52);
     EXPECT_EQ(y.right, 72);
     EXPECT_EQ(TitleStrip().bottom, 179);
+}
+
+// f(x) alone that does not evaluate draws no curve, so its values give no range: the Y range
+// fields keep what they hold (an overflow once put the largest float in both).
+TEST_F(Compute, AFunctionThatDoesNotEvaluateLeavesTheYRangeFields) {
+    const struct {
+        const char* f;
+        PlotLimits typed;
+    } cases[] = {
+        {"exp(100)", {0, 0, 0, 0}},
+        {"exp(100)", {-5, 5, -2, 2}},
+        {"ln(-1-x*x)", {0, 0, 0, 0}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.f);
+        LanguageCode = LanguageEnglish;
+        PlotRangeState = 0;
+        PlotRange = c.typed;
+        Run("", c.f);
+        EXPECT_NE(fields.functionError, "");
+        EXPECT_FALSE(picture->functionCurve);
+        EXPECT_EQ(Range(PlotYMin), "(kept)");
+        EXPECT_EQ(Range(PlotYMax), "(kept)");
+        EXPECT_EQ(PlotRange[PlotYMin], c.typed[PlotYMin]);
+        EXPECT_EQ(PlotRange[PlotYMax], c.typed[PlotYMax]);
+    }
 }
 
 }  // namespace

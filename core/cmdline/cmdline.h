@@ -1,5 +1,5 @@
 // The command-line word splitter and line reader. They report their limits through the formula
-// message texts, so they live in a library of their own above the formula parser.
+// message texts, so they live in a folder and library of their own above the formula parser.
 #pragma once
 #include <string>
 

@@ -1,19 +1,17 @@
-// The chemical database's command-line helpers. They report through the formula texts, so they
-// live apart from the other string helpers: only their callers need vornat_formula.
+// The chemical database's and the FT-NMR command line's helpers. They report through the formula
+// texts, so they sit in a folder of their own above the formula parser.
 #include <cstdio>
 #include <string>
 
+#include "core/cmdline/cmdline.h"
 #include "core/formula/formula.h"
-#include "core/text/cmdline.h"
 
 namespace {
 
 constexpr size_t CommandLimit = 2048;  // longest command text
 constexpr int CommandLimitShown = 2047;
 
-void ReportTooManyCharacters(int limit, const char* where) {
-    FormatFormulaError(18, std::to_string(limit) + where);
-}
+void ReportTooManyCharacters(int limit, const char* where) { FormatFormulaError(18, std::to_string(limit) + where); }
 
 }  // namespace
 
@@ -47,7 +45,7 @@ int igetstr(std::string& buffer, int capacity) {
         for (int c = std::getchar(); c != EOF && c != '\n'; c = std::getchar()) {
             if (c == '\r') continue;  // a CR LF line end is one line end
             ++read;
-            if (overflow) continue;   // the rest of the line is read and dropped
+            if (overflow) continue;  // the rest of the line is read and dropped
             if (read > capacity) {
                 overflow = true;
                 buffer.clear();

@@ -7,8 +7,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include "core/cmdline/cmdline.h"
 #include "core/formula/formula.h"
-#include "core/text/cmdline.h"
 #include "settings/settings.h"
 
 TEST(Csplit, SplitsWordsAndReportsStarts) {
@@ -33,8 +33,7 @@ TEST(Csplit, LongCommandIsEmptiedWithMessage18) {
     EXPECT_EQ(csplit(command, word, position, start), "");
     EXPECT_TRUE(command.empty());
     EXPECT_EQ(position, 1);
-    EXPECT_EQ(FormulaMessageBuffer,
-              "Error 18 :Number of characters must not exceed 2047 (csplit func.) !");
+    EXPECT_EQ(FormulaMessageBuffer, "Error 18 :Number of characters must not exceed 2047 (csplit func.) !");
     LanguageCode = LanguageNorwegian;
 }
 
@@ -55,7 +54,10 @@ TEST(Igetstr, ReadsLinesAndRefusesLongOnes) {
     ::close(fd);
     {
         std::ofstream in(path, std::ios::binary);
-        in << "hello\r\n" << "toolongline\n" << "next\n" << "last";
+        in << "hello\r\n"
+           << "toolongline\n"
+           << "next\n"
+           << "last";
     }
     ASSERT_NE(std::freopen(path.c_str(), "r", stdin), nullptr);
     LanguageCode = LanguageEnglish;
@@ -65,8 +67,7 @@ TEST(Igetstr, ReadsLinesAndRefusesLongOnes) {
     FormulaMessageBuffer.clear();
     EXPECT_EQ(igetstr(buffer, 5), 5 - 11);  // the whole line is read and dropped
     EXPECT_EQ(buffer, "");
-    EXPECT_EQ(FormulaMessageBuffer,
-              "Error 18 :Number of characters must not exceed 5 (igetstr func.) !");
+    EXPECT_EQ(FormulaMessageBuffer, "Error 18 :Number of characters must not exceed 5 (igetstr func.) !");
     EXPECT_EQ(igetstr(buffer, 0), 0);  // reads nothing
     EXPECT_EQ(igetstr(buffer, 4), 0);
     EXPECT_EQ(buffer, "next");
