@@ -3,7 +3,7 @@
 # mends the data folder. Each round starts the built program (build/shell/vornat, offscreen) with
 # a fresh, empty XDG_DATA_HOME and an English desktop, kills it with SIGKILL at a random moment of
 # its first fill, then starts it again and lets it finish. The folder must then hold every shipped
-# file byte for byte (dats/ and README.md), the settings file as shipped but for its language line,
+# file byte for byte (dats/ and the notes, README.md), the settings file as shipped but for its language line,
 # which must be the desktop's (44, English), and no temporary file.
 #   bash scripts/kill_first_start.sh [ROUNDS]      (default 100; the program must be built)
 # Prints a line per failed round and a summary; exits non-zero when a round failed.
@@ -17,6 +17,10 @@ unset LC_ALL LC_MESSAGES
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+
+# The notes for users the folder gets as README.md (the source tree's README.md is the build notes).
+notes="$src/desktop/user-readme.md"
+[ -f "$notes" ] || notes="$src/README.md"
 
 # The settings file the folder must end with: the shipped one, line 3 the English code, CR LF.
 expected_settings="$work/vornpar.expected"
@@ -81,7 +85,7 @@ for round in $(seq 1 "$rounds"); do
     [ "$relative" = dats/vornpar.dat ] && continue
     cmp -s "$file" "$folder/$relative" || problems+=("$relative differs or is missing")
   done < <(find "$src/dats" -type f -print0)
-  cmp -s "$src/README.md" "$folder/README.md" || problems+=("README.md differs or is missing")
+  cmp -s "$notes" "$folder/README.md" || problems+=("README.md differs or is missing")
   cmp -s "$expected_settings" "$folder/dats/vornpar.dat" ||
     problems+=("dats/vornpar.dat: line 3 is '$(sed -n 3p "$folder/dats/vornpar.dat" 2>/dev/null | tr -d '\r')', or another line differs")
   left=$(find "$folder" -name '.*.??????' | head -3)
