@@ -473,7 +473,8 @@ FileStatus WriteTextFile(const std::string& programPath, const std::string& text
 }
 
 FileStatus WriteWholeFile(const std::string& programPath, const std::string& bytes, bool flushed) {
-    return ReplaceFile(programPath, [&bytes](int fd) { return WriteAll(fd, bytes); }, true, flushed);
+    return ReplaceFile(
+        programPath, [&bytes](int fd) { return WriteAll(fd, bytes); }, true, flushed);
 }
 
 void FlushFiles() {
