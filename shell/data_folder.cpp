@@ -2,11 +2,18 @@
 #include "shell/data_folder.h"
 
 #include "core/files/files.h"
+#include "core/text/cp1252.h"
 
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <system_error>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -21,6 +28,16 @@ bool holdsData(const fs::path& folder) {
     std::error_code ec;
     return fs::is_directory(folder / "dats" / "datfiles", ec);
 }
+
+// The bytes of a file; false when it cannot be read.
+bool readBytes(const fs::path& path, std::string& bytes) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return false;
+    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    return !in.bad();
+}
+
+DataFolderTroubleText Trouble;
 
 }  // namespace
 
@@ -59,56 +76,140 @@ int LanguageFromLocale() {
     return language == "nb" || language == "nn" || language == "no" ? 47 : 44;
 }
 
-bool SetSettingsFileLanguage(const std::string& path, int languageCode) {
-    // Through the file layer: read whole, rewritten safely, stored CR LF as the program writes it.
+std::string SettingsWithLanguage(const std::string& text, int languageCode) {
     std::vector<std::string> lines;
-    if (ReadTextLines(path, lines, SettingsFileSizeLimit) != FileOk || lines.size() < 3) return false;
+    for (size_t start = 0; start < text.size();) {
+        size_t end = text.find_first_of("\r\n", start);
+        if (end == std::string::npos) end = text.size();
+        lines.push_back(text.substr(start, end - start));
+        start = end + (text.compare(end, 2, "\r\n") == 0 ? 2 : 1);
+    }
+    if (lines.size() < 3) return std::string();
     lines[2] = std::to_string(languageCode);
-    return WriteTextLines(path, lines) == FileOk;
+    std::string result;
+    for (const std::string& line : lines) result += line + "\r\n";
+    return result;
 }
 
 DataFolderFill FillDataFolder(const std::string& shipped, const std::string& target, int languageOnFirstStart) {
     DataFolderFill fill;
     std::error_code ec;
-    const fs::path from(shipped), to(target);
-    const fs::path settings = to / "dats" / "vornpar.dat";
-    fill.created = !fs::exists(settings, ec);
-    fs::create_directories(to, ec);
-    if (!fs::is_directory(to, ec)) return fill;
-    auto copy = [&](const fs::path& source, const fs::path& destination, bool replace) {
-        std::error_code step;
-        if (fs::exists(destination, step) && !replace) return;
-        fs::create_directories(destination.parent_path(), step);
-        if (!fs::copy_file(source, destination, fs::copy_options::overwrite_existing, step)) return;
-        ++fill.filesCopied;
-        // Shipped files may be read-only (an installed package); the user's copies are theirs to edit.
-        fs::permissions(destination, fs::perms::owner_read | fs::perms::owner_write, fs::perm_options::add, step);
+    const fs::path from = fs::absolute(shipped, ec), to = fs::absolute(target, ec);
+    const auto fail = [&fill](const fs::path& path, int error) {
+        if (!fill.failedPath.empty()) return;
+        fill.failedPath = path.string();
+        fill.failedError = error;
     };
-    const fs::path dats = from / "dats";
-    for (auto it = fs::recursive_directory_iterator(dats, ec); !ec && it != fs::recursive_directory_iterator();
+    fs::create_directories(to, ec);
+    if (!fs::is_directory(to)) {
+        fail(to, ec ? ec.value() : ENOTDIR);
+        return fill;
+    }
+    if (::access(to.c_str(), W_OK) != 0) {
+        fail(to, errno);
+        return fill;
+    }
+    // The copies go through the file layer with paths inside the folder (the shipped names are
+    // ASCII; the folder's own path may not be 1252).
+    const fs::path before = fs::current_path(ec);
+    fs::current_path(to, ec);
+    if (ec) {
+        fail(to, ec.value());
+        return fill;
+    }
+    const fs::path settings = fs::path("dats") / "vornpar.dat";
+    fill.created = !fs::exists(settings, ec);
+    // Writes the bytes to a path inside the folder; follows: replaced when it differs.
+    const auto put = [&](const std::string& bytes, const fs::path& relative, bool follows) {
+        std::error_code step;
+        std::string old;
+        if (fs::exists(relative, step) && (!follows || (readBytes(relative, old) && old == bytes))) return;
+        if (relative.has_parent_path()) fs::create_directories(relative.parent_path(), step);
+        errno = 0;
+        // The settings file, written last, waits for the disk: the others all at once before it.
+        if (WriteWholeFile(relative.generic_string(), bytes, relative == settings) != FileOk) {
+            fail(to / relative, errno);
+            return;
+        }
+        ++fill.filesCopied;
+    };
+    for (auto it = fs::recursive_directory_iterator(from / "dats", ec); !ec && it != fs::recursive_directory_iterator();
          it.increment(ec)) {
         std::error_code step;
-        if (!it->is_regular_file(step)) continue;
-        const fs::path relative = it->path().lexically_relative(dats);
+        const fs::path relative = it->path().lexically_relative(from);
+        std::string bytes;
+        if (!it->is_regular_file(step) || relative == settings || !readBytes(it->path(), bytes)) continue;
         // The manual is the program's own text, never the user's: it follows the shipped one.
-        const bool manual = !relative.empty() && *relative.begin() == "help";
-        copy(it->path(), to / "dats" / relative, manual);
+        const bool manual = std::next(relative.begin()) != relative.end() && *std::next(relative.begin()) == "help";
+        put(bytes, relative, manual);
     }
     // The program's notes (About's home page link opens them) follow the shipped ones.
     // (A source tree keeps them as desktop/user-readme.md; its README.md is the build notes.)
-    fs::path readme = from / "desktop" / "user-readme.md";
-    if (!fs::is_regular_file(readme, ec)) readme = from / "README.md";
-    if (fs::is_regular_file(readme, ec)) copy(readme, to / "README.md", true);
-    if (fill.created && fs::exists(settings, ec)) SetSettingsFileLanguage(settings.string(), languageOnFirstStart);
-    fill.ok = holdsData(to);
+    std::string bytes;
+    if (readBytes(from / "desktop" / "user-readme.md", bytes) || readBytes(from / "README.md", bytes))
+        put(bytes, "README.md", true);
+    // The settings file last, with the language: its presence marks the fill as done, so a fill
+    // cut short or failed is taken up again at the next start.
+    if (fill.filesCopied > 0) FlushFiles();
+    if (fill.created && fill.failedPath.empty() && readBytes(from / settings, bytes)) {
+        const std::string withLanguage = SettingsWithLanguage(bytes, languageOnFirstStart);
+        put(withLanguage.empty() ? bytes : withLanguage, settings, false);
+    }
+    fill.ok = holdsData(".");
+    fs::current_path(before, ec);
     return fill;
 }
 
+DataFolderTroubleText DescribeDataFolderTrouble(const std::string& folder, const std::string& failedPath, int error) {
+    // Disk paths are UTF-8 (where they are not, their bytes are shown as they are).
+    const auto program = [](const std::string& path) { return LooksLikeUtf8(path) ? Utf8ToCp1252(path) : path; };
+    DataFolderTroubleText text{program(folder), std::string(), std::string()};
+    // The reasons the system gives most often, in the user's words; any other in its own.
+    static const struct {
+        int errors[2];
+        const char* norwegian;
+        const char* english;
+    } reasons[] = {
+        {{EACCES, EPERM}, "ingen tilgang til å skrive der", "no permission to write there"},
+        {{ENOTDIR, EEXIST}, "en del av stien er en fil, ikke en mappe", "a part of the path is a file, not a folder"},
+        {{ENOENT, ENOENT}, "en mappe i stien finnes ikke", "a folder of the path does not exist"},
+        {{EROFS, EROFS}, "filsystemet er skrivebeskyttet", "the file system is read-only"},
+        {{ENOSPC, EDQUOT}, "det er ikke mer plass på disken", "no space is left on the disk"},
+        {{0, 0}, "kunne ikke skrives", "could not be written"},
+    };
+    text.norwegian = text.english = std::strerror(error);
+    for (const auto& reason : reasons) {
+        if (error != reason.errors[0] && error != reason.errors[1]) continue;
+        text.norwegian = reason.norwegian;
+        text.english = reason.english;
+    }
+    if (failedPath != folder) {
+        text.norwegian = program(failedPath) + ": " + text.norwegian;
+        text.english = program(failedPath) + ": " + text.english;
+    }
+    return text;
+}
+
+const DataFolderTroubleText& DataFolderTrouble() { return Trouble; }
+
 void EnterDataFolder(const std::string& programPath) {
+    Trouble = DataFolderTroubleText();
     std::error_code ec;
     if (holdsData(fs::current_path(ec))) return;
     const std::string shipped = ShippedDataFolder(programPath);
+    if (shipped.empty()) return;
     const std::string user = UserDataFolder();
-    if (shipped.empty() || user.empty()) return;
-    if (FillDataFolder(shipped, user, LanguageFromLocale()).ok) fs::current_path(user, ec);
+    if (user.empty()) {
+        Trouble = {"$HOME/.local/share/vornat", "HOME er ikke satt til en mappe, og XDG_DATA_HOME heller ikke",
+                   "HOME is not set to a folder, nor is XDG_DATA_HOME"};
+        return;
+    }
+    const DataFolderFill fill = FillDataFolder(shipped, user, LanguageFromLocale());
+    if (fill.ok && fill.failedPath.empty()) {
+        fs::current_path(user, ec);
+        return;
+    }
+    Trouble = DescribeDataFolderTrouble(user, fill.failedPath, fill.failedError);
+    // A folder that holds the data but lacks a file still serves: the tool of that file says so.
+    if (fill.ok) fs::current_path(user, ec);
 }

@@ -28,22 +28,42 @@ struct DataFolderFill {
     bool ok = false;       // the folder exists and holds dats/datfiles afterwards
     bool created = false;  // it held no settings file before: a first start
     int filesCopied = 0;
+    // When a folder or file could not be made: the first one (a disk path) and the system's
+    // error number for it (0 when the system gave none).
+    std::string failedPath;
+    int failedError = 0;
 };
 
 // Copies every file of `shipped`/dats that `target`/dats lacks into it, creating folders as
 // needed; a file already there is never replaced (the user may have edited it). README.md, the
 // program's own notes for users (desktop/user-readme.md in a source tree), is copied beside
-// dats/ and follows the shipped one. On a first start (no
-// dats/vornpar.dat in the target before) the settings file's language line is set to
-// `languageOnFirstStart`.
+// dats/ and follows the shipped one, as do the manual's pages (dats/help). Each file is written
+// under a temporary name and renamed into place, so a start cut short leaves every file whole or
+// absent. The settings file (dats/vornpar.dat) comes last, once every other file is there, with
+// its language line set to `languageOnFirstStart`: until it is there, every start is a first
+// start and goes on with the files missing. Leaves the working folder as it was.
 DataFolderFill FillDataFolder(const std::string& shipped, const std::string& target, int languageOnFirstStart);
 
-// Sets line 3 (the language code) of a settings file, keeping its other lines and line ends.
-// False when the file cannot be read or written.
-bool SetSettingsFileLanguage(const std::string& path, int languageCode);
+// A settings file's text with line 3 (the language code) set, its lines ended by CR LF as the
+// program writes them; empty when the text has fewer than three lines.
+std::string SettingsWithLanguage(const std::string& text, int languageCode);
 
 // Chooses the folder the program runs in and makes it the working folder: a working folder that
 // already holds dats/datfiles is kept (a data folder the user started the program in); otherwise
 // the per-user folder, filled from the shipped data. Leaves the working folder as it was when no
-// shipped data is found or the user folder cannot be made; the start-up check then reports it.
+// shipped data is found or the user folder cannot be made or filled; the start-up check
+// (CheckDataFolder) then reports it, with DataFolderTrouble.
 void EnterDataFolder(const std::string& programPath);
+
+// Why the per-user data folder could not be used at this start: the folder tried
+// ("$HOME/.local/share/vornat" when HOME is not set) and the reason in both languages, as 1252
+// texts of the program. Empty folder when it was not tried or all went well.
+struct DataFolderTroubleText {
+    std::string folder;
+    std::string norwegian;
+    std::string english;
+};
+const DataFolderTroubleText& DataFolderTrouble();
+// The reason texts for a folder or file that could not be made (error: the system's error
+// number, 0 for none).
+DataFolderTroubleText DescribeDataFolderTrouble(const std::string& folder, const std::string& failedPath, int error);

@@ -1,6 +1,7 @@
 #include "shell/vornat.h"
 
 #include "shell/client_panel.h"
+#include "shell/data_folder.h"
 #include "shell/omvorn1.h"
 #include "shell/vornpara.h"
 
@@ -129,6 +130,20 @@ void RegisterHelpPages() { SetHelpPageLookup(ProgramHelpPage); }
 bool CheckDataFolder(plat::Window* owner) {
     // The shipped data lives under dats\datfiles (the settings file comes only once Setup has
     // saved); without it the tools would only show empty lists.
+    const DataFolderTroubleText& trouble = DataFolderTrouble();
+    if (!trouble.folder.empty()) {
+        // The per-user folder could not be made or filled: where, and why.
+        const std::string& folder = trouble.folder;
+        const std::string text =
+            "Kunne ikke lage eller fylle datamappen til VORNAT:\n" + folder + "\n" + trouble.norwegian +
+            "\nSjekk at mappen kan skrives (eller sett XDG_DATA_HOME til en mappe som kan det), og "
+            "start programmet på nytt.\n\nThe VORNAT data folder could not be made or filled:\n" +
+            folder + "\n" + trouble.english +
+            "\nCheck that the folder can be written (or set XDG_DATA_HOME to a folder that can), "
+            "and start the program again.";
+        ShowMessage(owner, text, plat::MbOk | plat::MbIconExclamation);
+        return false;
+    }
     std::error_code ec;
     if (std::filesystem::is_directory(ResolvePath("dats\\datfiles"), ec)) return true;
     const std::string where = Utf8ToCp1252(std::filesystem::current_path(ec).string());

@@ -47,8 +47,9 @@ int ExitApplication(plat::Window* window);
 
 // Checks that the program runs in its data folder: the working directory holds the shipped
 // data folder dats\datfiles (either spelling). When it does not, one message box (both
-// languages, owned by `owner`) says so and where it looked; the program carries on. Answers
-// whether the folder was found.
+// languages, owned by `owner`) says so and where it looked; the program carries on. When the
+// per-user data folder could not be made or filled at this start (DataFolderTrouble), the
+// message names that folder and why instead. Answers whether the folder was found and whole.
 bool CheckDataFolder(plat::Window* owner);
 
 // Puts the 61 menu commands into the application's command table: the shell's own (Setup,

@@ -3,12 +3,18 @@
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
+#include <chrono>
+#include <climits>
 #include <cstdio>
 #include <dirent.h>
 #include <fcntl.h>
 #include <functional>
+#include <map>
+#include <mutex>
 #include <string_view>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 #include <utility>
 
@@ -78,7 +84,8 @@ bool IsTemporaryOf(const std::string& entry, const std::string& name) {
 }
 
 // Removes what interrupted saves of the file left in its folder (a killed program leaves its
-// temporary file behind), all but keep.
+// temporary file behind), all but keep. A save under way holds a lock on its temporary file
+// (ReplaceFile): a temporary whose lock cannot be taken belongs to a live program and stays.
 void RemoveLeftTemporaries(const std::string& folder, const std::string& name,
                            const std::string& keep) {
     DIR* dir = ::opendir(folder.empty() ? "." : folder.c_str());
@@ -91,37 +98,190 @@ void RemoveLeftTemporaries(const std::string& folder, const std::string& name,
     }
     ::closedir(dir);
     for (const std::string& path : left) {
+        const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
+        if (fd < 0) continue;
         struct stat st;
-        if (::lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode)) ::unlink(path.c_str());
+        if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && ::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+            ::unlink(path.c_str());
+        }
+        ::close(fd);
     }
 }
 
-// Replaces the file through a temporary file in the same folder: write writes the new bytes
-// into it (false when a write failed).
-FileStatus ReplaceFile(const std::string& programPath, const std::function<bool(int fd)>& write) {
-    std::string path = ResolvePath(programPath);
+// The file a path names once its symbolic links are followed: a link's target is read from the
+// link's own folder when relative. Empty for a loop of links.
+std::string FollowLinks(std::string path) {
+    for (int hops = 0; hops < 40; ++hops) {
+        struct stat st;
+        if (::lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return path;
+        std::string target(PATH_MAX, '\0');
+        const ssize_t n = ::readlink(path.c_str(), &target[0], target.size());
+        if (n <= 0 || static_cast<size_t>(n) >= target.size()) return std::string();
+        target.resize(static_cast<size_t>(n));
+        const size_t slash = path.rfind('/');
+        if (target[0] != '/' && slash != std::string::npos) target = path.substr(0, slash + 1) + target;
+        path = target;
+    }
+    return std::string();
+}
+
+// The disk path a save of the program path writes: its symbolic links followed.
+std::string SaveTarget(const std::string& programPath) {
+    const std::string path = ResolvePath(programPath);
+    return path.empty() ? path : FollowLinks(path);
+}
+
+std::string FolderOf(const std::string& path) {
+    const size_t slash = path.rfind('/');
+    return slash == std::string::npos ? std::string(".") : slash == 0 ? std::string("/") : path.substr(0, slash);
+}
+
+// The files this program holds (FileRewriteLock), by what is locked: "f" and the path for a
+// file, "d" and the path for the folder of a file that does not exist. Each with the open files
+// that carry the lock, the file's own and those of the saves made while it is held (after a
+// save the path names the saved file, which stays locked until the hold ends).
+struct HeldFile {
+    std::vector<int> fds;
+    int holders = 0;
+};
+std::mutex HeldMutex;
+std::map<std::string, HeldFile> Held;
+
+// What locking the target takes now: the file while it exists, else its folder.
+std::string LockKey(const std::string& target) {
+    struct stat st;
+    return ::stat(target.c_str(), &st) == 0 ? "f" + target : "d" + FolderOf(target);
+}
+
+// Adds a holder to what this program holds already and returns its key: the key itself, or for
+// a file the hold that carries the lock of the file the path names now (a file this program
+// saved while it held the file, or made while it held the folder). Empty when it holds nothing.
+std::string JoinHeld(const std::string& key) {
+    std::lock_guard<std::mutex> guard(HeldMutex);
+    auto it = Held.find(key);
+    struct stat named;
+    if (it == Held.end() && key[0] == 'f' && ::stat(key.c_str() + 1, &named) == 0) {
+        for (it = Held.begin(); it != Held.end(); ++it) {
+            const auto same = [&named](int fd) {
+                struct stat st;
+                return ::fstat(fd, &st) == 0 && st.st_dev == named.st_dev && st.st_ino == named.st_ino;
+            };
+            if (std::any_of(it->second.fds.begin(), it->second.fds.end(), same)) break;
+        }
+    }
+    if (it == Held.end()) return std::string();
+    ++it->second.holders;
+    return it->first;
+}
+
+// One try at the lock of the key: the lock taken (fd >= 0), busy (-1), or none to take (-2: the
+// file or folder cannot be opened, the file was replaced or made meanwhile, or the file system
+// takes no locks; the caller looks again or goes on without one).
+int TryLock(const std::string& key) {
+    const std::string path = key.substr(1);
+    const int flags = O_RDONLY | O_CLOEXEC | O_NONBLOCK | (key[0] == 'd' ? O_DIRECTORY : 0);
+    const int fd = ::open(path.c_str(), flags);
+    if (fd < 0) return -2;
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        const bool busy = errno == EWOULDBLOCK;
+        ::close(fd);
+        return busy ? -1 : -2;
+    }
+    return fd;
+}
+
+}  // namespace
+
+FileRewriteLock::FileRewriteLock(const std::string& programPath, int waitMilliseconds) {
+    const std::string target = SaveTarget(programPath);
+    if (target.empty()) return;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(waitMilliseconds);
+    for (int looks = 0;; ++looks) {
+        const std::string key = LockKey(target);
+        key_ = JoinHeld(key);
+        if (!key_.empty()) return;
+        const int fd = TryLock(key);
+        if (fd >= 0 && LockKey(target) == key) {
+            // The lock is on what the path names now (not a file that a save replaced
+            // meanwhile, nor a folder whose missing file has been made).
+            struct stat locked, named;
+            if (key[0] == 'd' || (::fstat(fd, &locked) == 0 && ::stat(target.c_str(), &named) == 0 &&
+                                  locked.st_dev == named.st_dev && locked.st_ino == named.st_ino)) {
+                std::lock_guard<std::mutex> guard(HeldMutex);
+                Held[key] = HeldFile{{fd}, 1};
+                key_ = key;
+                return;
+            }
+        }
+        if (fd >= 0) ::close(fd);
+        if (fd == -2 && looks > 3) return;  // no lock to be had here: the save goes on without
+        if (std::chrono::steady_clock::now() >= deadline) {
+            status_ = fd == -1 ? FileBusy : FileOk;
+            return;
+        }
+        if (fd == -1) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+}
+
+FileRewriteLock::~FileRewriteLock() {
+    if (key_.empty()) return;
+    std::lock_guard<std::mutex> guard(HeldMutex);
+    const auto it = Held.find(key_);
+    if (it == Held.end() || --it->second.holders > 0) return;
+    for (int fd : it->second.fds) ::close(fd);
+    Held.erase(it);
+}
+
+struct FileRewriteLockAccess {
+    // Keeps a saved file's lock (its temporary's open file) with the hold of the file, so that the
+    // saved file stays held as long as the old one was. False when nothing is held.
+    static bool KeepWithHold(const FileRewriteLock& hold, int fd) {
+        std::lock_guard<std::mutex> guard(HeldMutex);
+        const auto it = Held.find(hold.key_);
+        if (it == Held.end()) return false;
+        it->second.fds.push_back(fd);
+        return true;
+    }
+};
+
+namespace {
+
+// Replaces the file with these bytes through a temporary file in the same folder (of the
+// symbolic link's target when the path is a link), while the file is held (FileRewriteLock).
+// write writes the new bytes into it (false when a write failed). ownerWrites: the new file can
+// be written by its owner whatever the old one's mode; flushed: its bytes are on the disk before
+// the rename.
+FileStatus ReplaceFile(const std::string& programPath, const std::function<bool(int fd)>& write,
+                       bool ownerWrites = false, bool flushed = true) {
+    const std::string path = SaveTarget(programPath);
     if (path.empty()) return FileWriteError;
+    const FileRewriteLock hold(path);
+    if (hold.Status() != FileOk) return hold.Status();
     struct stat st;
     mode_t mode = NewFileMode();
     if (StatPath(path, st)) {
-        if (!S_ISREG(st.st_mode) || TextFileIsReadOnly(programPath)) return FileWriteError;
+        if (!S_ISREG(st.st_mode) || TextFileIsReadOnly(path)) return FileWriteError;
         mode = st.st_mode & 07777;
     }
+    if (ownerWrites) mode |= S_IRUSR | S_IWUSR;
     size_t slash = path.rfind('/');
     std::string folder = slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
     std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
     std::string temp = folder + "." + name + ".XXXXXX";
 
-    int fd = ::mkstemp(&temp[0]);
+    int fd = ::mkostemp(&temp[0], O_CLOEXEC);
     if (fd < 0) return FileWriteError;
+    // Held while it is written, so that another program's save leaves it alone.
+    ::flock(fd, LOCK_EX | LOCK_NB);
     RemoveLeftTemporaries(folder, name, temp);
-    bool ok = write(fd) && ::fchmod(fd, mode) == 0 && ::fsync(fd) == 0;
-    ok = (::close(fd) == 0) && ok;
+    bool ok = write(fd) && ::fchmod(fd, mode) == 0 && (!flushed || ::fsync(fd) == 0);
     ok = ok && ::rename(temp.c_str(), path.c_str()) == 0;
     if (!ok) {
         ::unlink(temp.c_str());
+        ::close(fd);
         return FileWriteError;
     }
+    if (!FileRewriteLockAccess::KeepWithHold(hold, fd)) ::close(fd);
     return FileOk;
 }
 
@@ -175,8 +335,11 @@ bool TextFileIsReadOnly(const std::string& programPath) {
     return (st.st_mode & 0222) == 0 || ::access(path.c_str(), W_OK) != 0;
 }
 
-FileStatus ReadTextFile(const std::string& programPath, std::string& text,
-                        std::uint64_t sizeLimit) {
+namespace {
+
+// The bytes of the file as they are on disk; FileMissing, FileReadError or FileTooLarge (then
+// bytes empty).
+FileStatus ReadFileBytes(const std::string& programPath, std::string& text, std::uint64_t sizeLimit) {
     text.clear();
     std::string path = ResolvePath(programPath);
     struct stat st;
@@ -200,7 +363,14 @@ FileStatus ReadTextFile(const std::string& programPath, std::string& text,
         text.clear();
         return failed ? FileReadError : FileTooLarge;
     }
+    return FileOk;
+}
 
+}  // namespace
+
+FileStatus ReadTextFile(const std::string& programPath, std::string& text, std::uint64_t sizeLimit) {
+    const FileStatus status = ReadFileBytes(programPath, text, sizeLimit);
+    if (status != FileOk) return status;
     if (FileBytesAreUtf8(text)) {
         if (text.compare(0, 3, "\xEF\xBB\xBF") == 0) text.erase(0, 3);
         text = Utf8ToCp1252(text);
@@ -302,3 +472,14 @@ FileStatus WriteTextFile(const std::string& programPath, const std::string& text
     });
 }
 
+FileStatus WriteWholeFile(const std::string& programPath, const std::string& bytes, bool flushed) {
+    return ReplaceFile(
+        programPath, [&bytes](int fd) { return WriteAll(fd, bytes); }, true, flushed);
+}
+
+void FlushFiles() {
+    const int fd = ::open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    ::syncfs(fd);
+    ::close(fd);
+}

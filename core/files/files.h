@@ -16,6 +16,8 @@ enum FileStatus {
     FileWriteError = 3,  // it could not be written; the old file, if any, is unchanged
     FileTooLarge = 4,    // larger than its readers take: refused, nothing of it read
     FileNoRecords = 5,   // a record file that holds lines but no separator line ("\")
+    FileBusy = 6,        // another program kept the file for its own save the whole wait:
+                         // nothing was written
 };
 
 // The largest files the readers take, by kind of file. A larger file is refused (FileTooLarge)
@@ -56,13 +58,50 @@ FileStatus ReadTextLines(const std::string& programPath, std::vector<std::string
 // folder afterwards; FileWriteError when it cannot be made (a file of that name, no permission).
 FileStatus CreateFolder(const std::string& programPath);
 
+// How long a save waits while another program saves the same file, in milliseconds.
+constexpr int FileBusyWaitMilliseconds = 3000;
+
+// Keeps other programs from saving the file while it is held: a caller that reads a file,
+// checks it and rewrites it holds one for the whole of it, so that no other program's save
+// lands in between and is lost. Every save of the file layer takes it for its own write, and
+// waits up to waitMilliseconds for another program that holds it; one program (every window of
+// it) holds a file as often as it likes. A file that is a symbolic link is held at its target.
+// An advisory lock of the system (flock) on the file, or on its folder while the file does not
+// exist: the lock goes when the program ends, however it ends.
+class FileRewriteLock {
+public:
+    explicit FileRewriteLock(const std::string& programPath, int waitMilliseconds = FileBusyWaitMilliseconds);
+    ~FileRewriteLock();
+    FileRewriteLock(const FileRewriteLock&) = delete;
+    FileRewriteLock& operator=(const FileRewriteLock&) = delete;
+    // FileOk when held (or when the file system takes no locks), FileBusy when another program
+    // held the file the whole wait: then the caller writes nothing.
+    FileStatus Status() const { return status_; }
+
+private:
+    friend struct FileRewriteLockAccess;
+    std::string key_;  // what is held ("" when nothing is)
+    FileStatus status_ = FileOk;
+};
+
 // Replaces the file with these lines (each ended by CR LF): writes a temporary file in the same
-// folder, checks every write and the close, then renames it over the old file. FileWriteError
-// when the folder cannot take the new file or the old file is write-protected; then nothing on
-// disk has changed. Temporary files of this file left by an interrupted save are removed.
+// folder, checks every write and the close, then renames it over the old file. A file that is a
+// symbolic link stays one: its target is replaced (the temporary file beside the target).
+// FileWriteError when the folder cannot take the new file or the old file is write-protected,
+// FileBusy when another program held the file (FileRewriteLock) the whole wait; then nothing on
+// disk has changed. Temporary files of this file that interrupted saves left (a killed program's)
+// are removed; those of a save under way in another program are not.
 FileStatus WriteTextLines(const std::string& programPath, const std::vector<std::string>& lines);
 
 // Replaces the file with a text of lines each ended by a line feed (a last line without one
 // gets one), written with CR LF, in the way of WriteTextLines.
 FileStatus WriteTextFile(const std::string& programPath, const std::string& text);
 
+// Replaces the file with these bytes as they are, in the way of WriteTextLines: the file is
+// whole, old or new, whenever the program stops. The new file can be written by its owner.
+// flushed false leaves out the wait for the disk (each save waits until its bytes are on the
+// disk before the rename): for many files at once, after which the caller calls FlushFiles.
+FileStatus WriteWholeFile(const std::string& programPath, const std::string& bytes, bool flushed = true);
+
+// Waits until everything written to the file system of the working folder is on the disk.
+void FlushFiles();

@@ -38,7 +38,14 @@ const char* ListChangedText(int languageCode) {
            "ingenting er endret.";
 }
 
-std::string FileWriteErrorText(int languageCode, const std::string& path) {
+std::string FileWriteErrorText(int languageCode, const std::string& path, FileStatus status) {
+    if (status == FileBusy) {
+        if (languageCode == LanguageEnglish)
+            return "FILE BUSY\n\nThe file " + path +
+                   " is being saved by another program. Nothing was changed; try again in a moment.";
+        return "FILEN ER OPPTATT\n\nFilen " + path +
+               " lagres av et annet program. Ingenting er endret; prøv igjen om litt.";
+    }
     if (languageCode == LanguageEnglish)
         return "FILE ERROR\n\nThe file " + path + " could not be written. Nothing was changed.";
     return "FILFEIL\n\nFilen " + path + " kunne ikke skrives. Ingenting er endret.";

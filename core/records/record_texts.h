@@ -31,8 +31,9 @@ std::string KeyTooLongText(int languageCode, const ListNoun& noun, std::size_t l
 // nothing was written and the list was read again.
 const char* ListChangedText(int languageCode);
 // A file could not be written (a list editor's rewrite, Setup's settings file, a store), named by
-// its program path: English for LanguageEnglish, Norwegian otherwise.
-std::string FileWriteErrorText(int languageCode, const std::string& path);
+// its program path: English for LanguageEnglish, Norwegian otherwise. For FileBusy the message
+// says that another program is saving the file and to try again.
+std::string FileWriteErrorText(int languageCode, const std::string& path, FileStatus status = FileWriteError);
 // Said after a message of a rewrite that stopped (FileReadErrorText): begins with a blank.
 const char* NothingChangedText(int languageCode);
 // A record file no longer holds the record shown where it stood (another window or program

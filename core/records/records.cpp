@@ -242,6 +242,12 @@ ListEditStatus EditListFile(const ListFileFormat& file, ListOperation op, const 
     ListEditStatus status = CheckCommand(file, op, entry, list, message);
     if (status != ListEditDone) return status;
 
+    // No other program's save may land between the check of the file and its rewrite.
+    const FileRewriteLock hold(file.path);
+    if (hold.Status() != FileOk) {
+        message = FileWriteErrorText(LanguageCode, file.path, hold.Status());
+        return ListEditFileError;
+    }
     // A file that is there but not read (or a record file without its separator line) is named
     // and left as it is: it is not "could not be written", and nothing of it may be lost.
     std::vector<std::string> lines;
@@ -290,8 +296,9 @@ ListEditStatus EditListFile(const ListFileFormat& file, ListOperation op, const 
             updated.selected = place;
         }
     }
-    if (WriteTextLines(file.path, JoinPieces(pieces)) != FileOk) {
-        message = FileWriteErrorText(LanguageCode, file.path);
+    const FileStatus written = WriteTextLines(file.path, JoinPieces(pieces));
+    if (written != FileOk) {
+        message = FileWriteErrorText(LanguageCode, file.path, written);
         return ListEditFileError;
     }
     list = updated;

@@ -31,8 +31,8 @@ enum ListEditStatus {
     ListEditNothing = 1,           // Delete without an entry to delete: nothing happens
     ListEditMissingHighlight = 2,  // message: an entry must be selected
     ListEditDuplicate = 3,         // message: the key is already in the list
-    ListEditFileError = 4,         // message: the file could not be read (named) or written;
-                                   // unchanged
+    ListEditFileError = 4,         // message: the file could not be read (named) or written, or
+                                   // another program kept it for its own save; unchanged
     ListEditBadEntry = 5,          // an entry line holds a line break or a field starts with '\'
                                    // (no message: the editor's own checks keep these out)
     ListEditFileChanged = 6,       // message: the file no longer holds the listed entries; nothing
@@ -101,7 +101,8 @@ bool FindListRecord(const ListFileFormat& file, const std::string& key, Record& 
 // In this order: Delete of nothing (empty list or no selection) is ListEditNothing; the key
 // longer than keyLimit, a missing selection in a list that has entries, and a key equal to
 // another entry but for letter case (Replace may keep the selected entry's own key) are refused
-// with their message; then the file is read (unreadable: ListEditFileError) and must hold the
+// with their message; then the file is held against other programs' saves for the rest of the
+// command (busy: ListEditFileError), read (unreadable: ListEditFileError) and must hold the
 // entries of the list (ListEditFileChanged); then it is rewritten with the new record in front
 // of the selected one (Before), behind it (After), in its place (Replace), or without it
 // (Delete); an empty list takes the new record as its only one, and a missing file is created

@@ -38,7 +38,7 @@ void AppendUtf8(std::string& out, uint32_t cp) {
 char ByteOf(uint32_t cp) {
     if (cp < 0x80 || (cp >= 0xA0 && cp <= 0xFF)) return static_cast<char>(cp);
     for (int i = 0; i < 32; ++i)
-        if (HighControls[i] == cp) return static_cast<char>(0x80 + i);
+        if (HighControls[i] == cp || (HighControls[i] == 0 && cp == 0x80u + i)) return static_cast<char>(0x80 + i);
     return '?';
 }
 
@@ -106,7 +106,6 @@ bool FileBytesAreUtf8(std::string_view bytes) {
     if (bytes.back() != '\n') return true;
     for (size_t i = 0; i < bytes.size(); ++i) {
         const auto b = static_cast<unsigned char>(bytes[i]);
-        if (b >= 0x80 && b <= 0x9F && HighControls[b - 0x80] == 0) return true;
         if (b == '\n' && (i == 0 || bytes[i - 1] != '\r')) return true;
         if (b == '\r' && (i + 1 == bytes.size() || bytes[i + 1] != '\n')) return true;
     }
@@ -115,7 +114,14 @@ bool FileBytesAreUtf8(std::string_view bytes) {
 
 std::string Cp1252FileBytes(std::string text) {
     if (text.compare(0, 3, "\xEF\xBB\xBF") != 0) return text;
-    return "\xEF\xBB\xBF" + Cp1252ToUtf8(text);
+    std::string out = "\xEF\xBB\xBF";
+    out.reserve(text.size() * 3 / 2 + 3);
+    for (char c : text) {
+        // An undefined byte as the control character of its number, which reads back as it.
+        const auto b = static_cast<unsigned char>(c);
+        AppendUtf8(out, b >= 0x80 && b <= 0x9F && HighControls[b - 0x80] == 0 ? b : CodePointOf(b));
+    }
+    return out;
 }
 
 char ToUpper1252(char c) {

@@ -72,17 +72,15 @@ inline std::vector<std::string> Lines(const std::string& text) {
     return lines;
 }
 
-// True when every byte of the lines is one a typed text can hold: from 0x20 up that code page
-// 1252 defines, a tab, or BEL (a multi-line field's line break). The program writes its files as
-// 1252, and a rewritten file of such lines must read back as written, whatever its bytes happen
-// to form. A byte 1252 leaves undefined (0x81, 0x8D, 0x8F, 0x90, 0x9D) or another control byte
-// comes only from a fuzzed file, never from typing, and may make the file UTF-8 to the reader,
-// or end a line: the file layer's tests cover those, and the targets check the round trips of
-// typed text only.
+// True when every byte of the lines is one a line of a file can hold as read: from 0x20 up
+// (those 1252 leaves undefined too), a tab, or BEL (a multi-line field's line break). The program
+// writes its files as 1252, and a rewritten file of such lines must read back as written,
+// whatever its bytes happen to form. Another control byte comes only from a fuzzed file, never
+// from typing, and may end a line: the file layer's tests cover those, and the targets check the
+// round trips of such lines only.
 inline bool Typed(const std::vector<std::string>& lines) {
     for (const std::string& line : lines)
         for (unsigned char c : line) {
-            if (c == 0x81 || c == 0x8D || c == 0x8F || c == 0x90 || c == 0x9D) return false;
             if (c < 0x20 && c != '\t' && c != '\a') return false;
         }
     return true;

@@ -15,6 +15,8 @@
 
 #include <unistd.h>
 
+#include <cerrno>
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -193,16 +195,81 @@ TEST_F(DataFolder, FromASourceTreeTheNotesForUsersAreCopiedNotTheBuildNotes) {
 }
 
 TEST_F(DataFolder, SettingsFileLanguageLine) {
-    const fs::path file = root_ / "vornpar.dat";
-    writeAll(file, "XXXXXXXXXX\niLANGVORNAT=\n\n0\n");  // an empty line 3, LF line ends
-    EXPECT_TRUE(SetSettingsFileLanguage(file.string(), 44));
-    EXPECT_EQ(readAll(file), "XXXXXXXXXX\r\niLANGVORNAT=\r\n44\r\n0\r\n");  // stored as the program writes
-    writeAll(file, "XXXXXXXXXX\r\niLANGVORNAT=\r\n47");  // a last line without its line end
-    EXPECT_TRUE(SetSettingsFileLanguage(file.string(), 44));
-    EXPECT_EQ(readAll(file), "XXXXXXXXXX\r\niLANGVORNAT=\r\n44\r\n");
-    writeAll(file, "XXXXXXXXXX\n");  // too short: left alone
-    EXPECT_FALSE(SetSettingsFileLanguage(file.string(), 44));
-    EXPECT_FALSE(SetSettingsFileLanguage((root_ / "missing.dat").string(), 44));
+    // An empty line 3, LF line ends: stored as the program writes.
+    EXPECT_EQ(SettingsWithLanguage("XXXXXXXXXX\niLANGVORNAT=\n\n0\n", 44), "XXXXXXXXXX\r\niLANGVORNAT=\r\n44\r\n0\r\n");
+    // A last line without its line end.
+    EXPECT_EQ(SettingsWithLanguage("XXXXXXXXXX\r\niLANGVORNAT=\r\n47", 44), "XXXXXXXXXX\r\niLANGVORNAT=\r\n44\r\n");
+    EXPECT_EQ(SettingsWithLanguage("XXXXXXXXXX\r\n\r\n", 44), "");  // too short
+}
+
+// A first fill that stops short (here a file that cannot be made; a killed program alike) leaves
+// no settings file, so the next start is a first start again: it adds what is missing and then
+// writes the settings file with the desktop's language.
+TEST_F(DataFolder, AFirstFillCutShortIsTakenUpAgainAtTheNextStart) {
+    const fs::path user = root_ / "user" / "vornat";
+    writeAll(user / "dats" / "datfiles" / "atomdata", "a file where a folder belongs");
+    writeAll(user / "dats" / "datfiles" / ".keep", "");
+    DataFolderFill fill = FillDataFolder(shipped_.string(), user.string(), 44);
+    EXPECT_TRUE(fill.created);
+    EXPECT_EQ(fill.failedPath, (user / "dats" / "datfiles" / "atomdata" / "redox.dat").string());
+    EXPECT_FALSE(fs::exists(user / "dats" / "vornpar.dat"));
+    EXPECT_EQ(readAll(user / "README.md"), "notes 2\n");
+
+    fs::remove(user / "dats" / "datfiles" / "atomdata");
+    fill = FillDataFolder(shipped_.string(), user.string(), 44);
+    EXPECT_TRUE(fill.ok);
+    EXPECT_TRUE(fill.created);
+    EXPECT_TRUE(fill.failedPath.empty());
+    EXPECT_EQ(fill.filesCopied, 2);  // the data file and the settings file
+    EXPECT_EQ(readAll(user / "dats" / "vornpar.dat"), "XXXXXXXXXX\r\niLANGVORNAT=\r\n44\r\ncMMMODVORNAT=\r\n3\r\n");
+    EXPECT_EQ(readAll(user / "dats" / "datfiles" / "atomdata" / "redox.dat"), "shipped redox\r\n");
+    // No temporary file is left beside the copies.
+    for (const auto& entry : fs::recursive_directory_iterator(user))
+        EXPECT_NE(entry.path().filename().string().rfind(".redox", 0), 0u) << entry.path();
+}
+
+// When the per-user folder cannot be made or filled, the start-up message names the folder tried
+// and why; the program stays where it was started.
+TEST_F(DataFolder, AUserFolderThatCannotBeMadeIsNamedWithTheReason) {
+    const fs::path program = root_ / "prefix" / "bin" / "vornat";
+    writeAll(program, "");
+    const fs::path started = root_ / "started";
+    fs::create_directories(started);
+    fs::current_path(started);
+
+    writeAll(root_ / "a file", "");
+    setenv("XDG_DATA_HOME", (root_ / "a file").c_str(), 1);
+    EnterDataFolder(program.string());
+    EXPECT_EQ(fs::current_path(), started);
+    EXPECT_EQ(DataFolderTrouble().folder, (root_ / "a file" / "vornat").string());
+    EXPECT_EQ(DataFolderTrouble().english, "a part of the path is a file, not a folder");
+    EXPECT_EQ(DataFolderTrouble().norwegian, "en del av stien er en fil, ikke en mappe");
+
+    unsetenv("XDG_DATA_HOME");
+    EnterDataFolder(program.string());
+    EXPECT_EQ(DataFolderTrouble().folder, "$HOME/.local/share/vornat");
+    EXPECT_NE(DataFolderTrouble().english.find("HOME is not set"), std::string::npos);
+    EXPECT_EQ(fs::current_path(), started);
+
+    if (::geteuid() != 0) {  // the superuser writes anywhere
+        const fs::path home = root_ / "home";
+        fs::create_directories(home);
+        fs::permissions(home, fs::perms::owner_read | fs::perms::owner_exec);
+        setenv("HOME", home.c_str(), 1);
+        EnterDataFolder(program.string());
+        EXPECT_EQ(DataFolderTrouble().folder, (home / ".local" / "share" / "vornat").string());
+        EXPECT_EQ(DataFolderTrouble().english, "no permission to write there");
+        EXPECT_EQ(fs::current_path(), started);
+        fs::permissions(home, fs::perms::owner_all);
+    }
+    // A file of the fill that cannot be made is named.
+    EXPECT_EQ(DescribeDataFolderTrouble("/u/vornat", "/u/vornat/dats/x.dat", ENOSPC).english,
+              "/u/vornat/dats/x.dat: no space is left on the disk");
+    // All well: nothing to tell.
+    setenv("HOME", (root_ / "home2").c_str(), 1);
+    EnterDataFolder(program.string());
+    EXPECT_EQ(DataFolderTrouble().folder, "");
+    EXPECT_EQ(fs::current_path(), root_ / "home2" / ".local" / "share" / "vornat");
 }
 
 }  // namespace

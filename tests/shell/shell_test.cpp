@@ -3,6 +3,7 @@
 #include "kit/kit.h"
 
 #include "shell/client_panel.h"
+#include "shell/data_folder.h"
 #include "shell/menu_switch.h"
 #include "shell/omvorn1.h"
 #include "shell/omvorn1_ids.h"
@@ -488,6 +489,44 @@ TEST_F(Shell, StartedOutsideItsDataFolderTheProgramSaysWhereItLooked) {
     std::filesystem::create_directories("DATS/DatFiles");
     EXPECT_TRUE(CheckDataFolder(&frame));
     EXPECT_EQ(kit::messageBoxes().size(), boxes);
+}
+
+// The per-user data folder could not be made (XDG_DATA_HOME names a file): the start-up message
+// names it and why, not the working folder and the advice to start there.
+TEST_F(Shell, AUserFolderThatCannotBeMadeIsNamedAtStart) {
+    Cwm_MainWnd& frame = openMainWindow();
+    std::filesystem::remove_all("dats");
+    const std::string file = workDir() + "/a file";
+    std::ofstream(file) << "";
+    const char* old = std::getenv("XDG_DATA_HOME");
+    const std::string saved = old ? old : "";
+    setenv("XDG_DATA_HOME", file.c_str(), 1);
+    // An installed program: its shipped data beside it.
+    const std::string program = workDir() + "/prefix/bin/vornat";
+    std::filesystem::create_directories(workDir() + "/prefix/bin");
+    std::filesystem::create_directories(workDir() + "/prefix/share/vornat/dats/datfiles");
+    std::ofstream(program) << "";
+    EnterDataFolder(program);
+    if (old) setenv("XDG_DATA_HOME", saved.c_str(), 1);
+    else unsetenv("XDG_DATA_HOME");
+    EXPECT_FALSE(CheckDataFolder(&frame));
+    ASSERT_FALSE(kit::messageBoxes().empty());
+    const std::string& text = kit::messageBoxes().back().text;
+    EXPECT_NE(text.find("Kunne ikke lage eller fylle datamappen til VORNAT:\n" + file +
+                        "/vornat\n"
+                        "en del av stien er en fil, ikke en mappe\n"),
+              std::string::npos)
+        << text;
+    EXPECT_NE(text.find("The VORNAT data folder could not be made or filled:\n" + file +
+                        "/vornat\n"
+                        "a part of the path is a file, not a folder\n"),
+              std::string::npos)
+        << text;
+    EXPECT_EQ(text.find("Start the program in its data folder"), std::string::npos);
+    // The next start that finds its folder has nothing to tell.
+    std::filesystem::create_directories("dats/datfiles");
+    EnterDataFolder(program);
+    EXPECT_TRUE(CheckDataFolder(&frame));
 }
 
 // The picture of the main window the desktop's software centre shows (AppStream metadata): the

@@ -131,8 +131,10 @@ bool StoreIntoDatabase(const std::string& path, DatabaseFileImage& image, char l
         image.closingLine = at;
     }
 
-    if (WriteTextFile(path, image.text) != FileOk) {
+    const FileStatus written = WriteTextFile(path, image.text);
+    if (written != FileOk) {
         ForgetDatabaseFile(path);  // the kept image holds the change the file did not take
+        result.fileStatus = written;
         result.status = DatabaseStoreFailed;
         return true;
     }
@@ -339,6 +341,13 @@ DatabaseCommandResult RunDatabaseCommand(const std::string& commandWord,
         CurrentDatabaseTitle = DatabaseFileTitle(path);
         state.filePath = path;
         result.path = path;
+        // A store reads, checks and rewrites the file while no other program's save may land.
+        const FileRewriteLock hold(store ? path : std::string());
+        if (hold.Status() != FileOk) {
+            result.status = DatabaseStoreFailed;
+            result.fileStatus = hold.Status();
+            return result;
+        }
         DatabaseFileImage* image = nullptr;
         bool readNow = false;
         result.fileStatus = IsDatabasePathAllowed(path) ? ReadKeptDatabaseFile(path, image, &readNow) : FileReadError;
@@ -353,6 +362,7 @@ DatabaseCommandResult RunDatabaseCommand(const std::string& commandWord,
                 if (result.fileStatus == FileOk) StoreIntoDatabase(path, *image, storeLetter, result, false);
             }
         }
+        if (result.status == DatabaseStoreFailed) return result;  // fileStatus says why
         if (result.fileStatus != FileOk) {
             result.status = DatabaseFileUnreadable;
             state.browseTarget = NoTarget;

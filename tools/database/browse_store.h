@@ -95,7 +95,8 @@ struct DatabaseCommandResult {
     DatabaseStatus status = DatabaseOk;
     std::string path;        // the database file the status or store concerns
     FileStatus fileStatus = FileOk;  // DatabaseListMissing, DatabaseFileUnreadable: why the file
-                                     // was not read
+                                     // was not read; DatabaseStoreFailed: why it was not written
+                                     // (FileBusy: another program kept it for its own save)
 };
 
 // Resets the position to the start of the first database: fileCursor 1; recordInFile,

@@ -307,7 +307,7 @@ Cwm_KjemikaliedatabaseDlg::StoreOutcome Cwm_KjemikaliedatabaseDlg::StoreFields()
                         NothingChangedText(LanguageNorwegian));
         break;
     case DatabaseListNamesNone: ShowMessage(this, NoDatabaseNamedText(result.path)); break;
-    default: ShowMessage(this, FileWriteErrorText(LanguageNorwegian, result.path)); break;
+    default: ShowMessage(this, FileWriteErrorText(LanguageNorwegian, result.path, result.fileStatus)); break;
     }
     return StoreOutcome::Refused;  // the fields keep what was typed
 }

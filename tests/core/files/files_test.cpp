@@ -1,5 +1,11 @@
 #include "core/files/files.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <vector>
 
 #include "core/files/scratch_dir.h"
@@ -64,7 +70,8 @@ TEST_F(FilesTest, ReadsLinesWholeWithAnyLineEnd) {
         {"UTF-8 with BOM", "\xEF\xBB\xBFS\xC3\xB8lv\r\n", {"Sølv"}},
         // The program's own files (CR LF throughout) are 1252, whatever their bytes form.
         {"1252 text that forms UTF-8 stays", "\xC3\xA6\xC3\xB8\r\n\xC3\x85\xC2\xB0\r\n", {"Ã¦Ã¸", "Ã…Â°"}},
-        {"UTF-8 with CR LF and a byte 1252 leaves undefined", "\xC3\x81S\r\n", {"ÁS"}},
+        // Bytes 1252 leaves undefined do not make it UTF-8: the program rewrites such a file as read.
+        {"1252 text with bytes 1252 leaves undefined stays", "\xC3\x81S\r\n\xCC\x81\r\n", {"\xC3\x81S", "\xCC\x81"}},
         {"UTF-8 with a last line without its line end", "S\xC3\xB8lv\r\nS\xC3\xB8lv", {"Sølv", "Sølv"}},
         {"UTF-8 with LF and CR LF", "S\xC3\xB8lv\r\n\xC3\x86RE\n", {"Sølv", "ÆRE"}},
     };
@@ -203,9 +210,8 @@ TEST_F(FilesTest, LargeTextsCrossThePiecesTheyAreReadAndWrittenIn) {
 // would take for UTF-8: it is written so that it still reads back as written, with every other
 // byte a typed text can hold; the same bytes further on stay plain 1252.
 TEST_F(FilesTest, TextBeginningLikeAByteOrderMarkReadsBackAsWritten) {
-    std::string typed;  // every byte from 0x20 up that 1252 defines, tab and BEL
-    for (int b = 0x20; b < 256; ++b)
-        if (b != 0x81 && b != 0x8D && b != 0x8F && b != 0x90 && b != 0x9D) typed += static_cast<char>(b);
+    std::string typed;  // every byte from 0x20 up, those 1252 leaves undefined too, tab and BEL
+    for (int b = 0x20; b < 256; ++b) typed += static_cast<char>(b);
     typed += "\t\a";
     const std::string mark = "\xEF\xBB\xBF";
     for (const Lines& lines : {Lines{mark}, Lines{mark + "\\", "x"}, Lines{mark + typed, "\xC3\xA6" + typed, ""},
@@ -254,4 +260,197 @@ TEST_F(FilesTest, SavingRemovesWhatInterruptedSavesLeft) {
     EXPECT_TRUE(std::filesystem::exists("dats/.list.dat.Zz9"));
     EXPECT_TRUE(std::filesystem::exists("dats/.other.dat.a1B2c3"));
     EXPECT_EQ(CountEntries("dats"), 3);
+}
+
+namespace {
+
+// Runs body in a child process and returns its pid; the child ends with body's answer as its
+// exit status (0 for success).
+template <typename Body>
+pid_t RunInChild(Body body) {
+    const pid_t pid = ::fork();
+    if (pid == 0) ::_exit(body());
+    return pid;
+}
+
+int ExitStatus(pid_t pid) {
+    int status = 0;
+    if (::waitpid(pid, &status, 0) != pid || !WIFEXITED(status)) return -1;
+    return WEXITSTATUS(status);
+}
+
+// A child that holds the file (FileRewriteLock) until the parent writes a byte to release; the
+// parent may go on once the child has written its byte to ready.
+struct HoldingChild {
+    pid_t pid = -1;
+    int release[2] = {-1, -1};
+    explicit HoldingChild(const std::string& path, const std::string& temporary = std::string()) {
+        int ready[2];
+        if (::pipe(ready) != 0 || ::pipe(release) != 0) return;
+        pid = RunInChild([&] {
+            int held = -1;
+            if (!temporary.empty()) {
+                // A save under way: its temporary file is open and locked.
+                held = ::open(temporary.c_str(), O_RDWR | O_CREAT, 0600);
+                ::flock(held, LOCK_EX);
+            }
+            const FileRewriteLock hold(path);
+            char byte = hold.Status() == FileOk ? 'y' : 'n';
+            if (::write(ready[1], &byte, 1) != 1) return 1;
+            return ::read(release[0], &byte, 1) == 1 ? 0 : 1;
+        });
+        ::close(ready[1]);
+        char byte = 0;
+        if (::read(ready[0], &byte, 1) != 1 || byte != 'y') pid = -1;
+        ::close(ready[0]);
+    }
+    void Signal() {
+        const char byte = 'x';
+        if (::write(release[1], &byte, 1) != 1) return;
+        ::close(release[1]);
+        ::close(release[0]);
+    }
+    int Release() {
+        Signal();
+        return ExitStatus(pid);
+    }
+};
+
+}  // namespace
+
+// Two programs that read, change and rewrite one file at once: each holds the file for the whole
+// of it, so every change lands and every save succeeds.
+TEST_F(FilesTest, TwoProgramsSavingAtOnceLoseNothing) {
+    WriteRaw("dats/shared.dat", "");
+    auto adder = [](char who) {
+        return [who] {
+            for (int i = 0; i < 40; ++i) {
+                const FileRewriteLock hold("dats\\shared.dat");
+                if (hold.Status() != FileOk) return 2;
+                Lines lines;
+                if (ReadTextLines("dats\\shared.dat", lines) != FileOk) return 3;
+                lines.push_back(std::string(1, who) + std::to_string(i));
+                if (WriteTextLines("dats\\shared.dat", lines) != FileOk) return 4;
+            }
+            return 0;
+        };
+    };
+    const pid_t a = RunInChild(adder('a'));
+    const pid_t b = RunInChild(adder('b'));
+    EXPECT_EQ(ExitStatus(a), 0);
+    EXPECT_EQ(ExitStatus(b), 0);
+    Lines lines;
+    ASSERT_EQ(ReadTextLines("dats\\shared.dat", lines), FileOk);
+    EXPECT_EQ(lines.size(), 80u);
+    for (char who : {'a', 'b'})
+        for (int i = 0; i < 40; ++i)
+            EXPECT_EQ(std::count(lines.begin(), lines.end(), std::string(1, who) + std::to_string(i)), 1);
+    EXPECT_EQ(CountEntries("dats"), 1);  // no temporary file left
+
+    // Plain saves at once: none fails for the other's temporary file being taken away.
+    const auto saver = [](const char* text) {
+        return [text] {
+            for (int i = 0; i < 200; ++i)
+                if (WriteTextLines("dats\\shared.dat", {text}) != FileOk) return 1;
+            return 0;
+        };
+    };
+    const pid_t c = RunInChild(saver("c"));
+    const pid_t d = RunInChild(saver("d"));
+    EXPECT_EQ(ExitStatus(c), 0);
+    EXPECT_EQ(ExitStatus(d), 0);
+    EXPECT_EQ(CountEntries("dats"), 1);
+}
+
+// While another program holds the file a save waits, and gives up with FileBusy (nothing
+// written) when the other keeps it; one program holds a file as often as it likes, also across
+// a save that makes the file.
+TEST_F(FilesTest, AFileHeldByAnotherProgramIsBusy) {
+    WriteRaw("dats/held.dat", "old\r\n");
+    HoldingChild child("dats\\held.dat");
+    ASSERT_GT(child.pid, 0);
+    EXPECT_EQ(FileRewriteLock("DATS\\HELD.DAT", 50).Status(), FileBusy);
+    EXPECT_EQ(FileRewriteLock("dats\\other.dat", 50).Status(), FileOk);
+    EXPECT_EQ(child.Release(), 0);
+    EXPECT_EQ(ReadRaw("dats/held.dat"), "old\r\n");
+    EXPECT_EQ(FileRewriteLock("dats\\held.dat", 0).Status(), FileOk);
+
+    // A save waits for the other program's to end.
+    HoldingChild brief("dats\\held.dat");
+    ASSERT_GT(brief.pid, 0);
+    const pid_t releaser = RunInChild([&brief] {
+        ::usleep(300000);
+        brief.Signal();
+        return 0;
+    });
+    EXPECT_EQ(WriteTextLines("dats\\held.dat", {"new"}), FileOk);
+    EXPECT_EQ(ExitStatus(releaser), 0);
+    EXPECT_EQ(ExitStatus(brief.pid), 0);
+    EXPECT_EQ(ReadRaw("dats/held.dat"), "new\r\n");
+
+    // Another program that tries the file once told to (forked before this one holds anything).
+    int go[2];
+    ASSERT_EQ(::pipe(go), 0);
+    const pid_t other = RunInChild([&go] {
+        char byte;
+        if (::read(go[0], &byte, 1) != 1) return 100;
+        return static_cast<int>(FileRewriteLock("dats\\made.dat", 50).Status());
+    });
+    {
+        const FileRewriteLock outer("dats\\made.dat", 0);
+        ASSERT_EQ(outer.Status(), FileOk);
+        const FileRewriteLock inner("dats\\made.dat", 0);
+        EXPECT_EQ(inner.Status(), FileOk);
+        EXPECT_EQ(WriteTextLines("dats\\made.dat", {"1"}), FileOk);
+        EXPECT_EQ(FileRewriteLock("dats\\made.dat", 0).Status(), FileOk);
+        EXPECT_EQ(WriteTextLines("dats\\made.dat", {"2"}), FileOk);
+        // Still held against other programs after the saves replaced the file.
+        ASSERT_EQ(::write(go[1], "x", 1), 1);
+        ::close(go[0]);
+        ::close(go[1]);
+        EXPECT_EQ(ExitStatus(other), FileBusy);
+    }
+    EXPECT_EQ(ReadRaw("dats/made.dat"), "2\r\n");
+}
+
+// A temporary file another program is writing is left alone; one a killed program left goes.
+TEST_F(FilesTest, ASaveUnderWayKeepsItsTemporaryFile) {
+    WriteRaw("dats/list.dat", "old\r\n");
+    WriteRaw("dats/.list.dat.dead00", "left by a killed save");
+    HoldingChild child("dats\\unrelated.dat", "dats/.list.dat.live00");
+    ASSERT_GT(child.pid, 0);
+    ASSERT_EQ(WriteTextLines("dats\\list.dat", {"new"}), FileOk);
+    EXPECT_TRUE(std::filesystem::exists("dats/.list.dat.live00"));
+    EXPECT_FALSE(std::filesystem::exists("dats/.list.dat.dead00"));
+    EXPECT_EQ(child.Release(), 0);
+}
+
+// A file that is a symbolic link stays one: the save lands in the file it names.
+TEST_F(FilesTest, SavingThroughASymbolicLinkWritesItsTarget) {
+    WriteRaw("elsewhere/real.dat", "old\r\n");
+    std::filesystem::create_directories("dats");
+    std::filesystem::create_symlink("../elsewhere/real.dat", "dats/link.dat");
+    std::filesystem::create_symlink("link.dat", "dats/chain.dat");
+    ASSERT_EQ(WriteTextLines("dats\\LINK.dat", {"new"}), FileOk);
+    EXPECT_TRUE(std::filesystem::is_symlink("dats/link.dat"));
+    EXPECT_EQ(ReadRaw("elsewhere/real.dat"), "new\r\n");
+    ASSERT_EQ(WriteTextFile("dats\\chain.dat", "newer\n"), FileOk);
+    EXPECT_TRUE(std::filesystem::is_symlink("dats/chain.dat"));
+    EXPECT_EQ(ReadRaw("elsewhere/real.dat"), "newer\r\n");
+    EXPECT_EQ(CountEntries("dats"), 2);
+    EXPECT_EQ(CountEntries("elsewhere"), 1);
+    std::filesystem::create_symlink("loop.dat", "dats/loop.dat");
+    EXPECT_EQ(WriteTextLines("dats\\loop.dat", {"x"}), FileWriteError);
+    EXPECT_TRUE(std::filesystem::is_symlink("dats/loop.dat"));
+}
+
+// A whole file is written byte for byte, and is the user's to edit whatever the old one's mode.
+TEST_F(FilesTest, WritesAWholeFileAsItIs) {
+    const std::string bytes = std::string("\xC3\xA6\n\r\0x", 6) + std::string(100000, 'y');
+    WriteRaw("user/a.png", "older");
+    ::chmod("user/a.png", 0444 | S_IWUSR);
+    ASSERT_EQ(WriteWholeFile("user\\A.png", bytes), FileOk);
+    EXPECT_EQ(ReadRaw("user/a.png"), bytes);
+    ASSERT_EQ(WriteWholeFile("user/new/b.png", bytes), FileWriteError);  // no such folder
+    EXPECT_EQ(CountEntries("user"), 1);
 }

@@ -1,5 +1,8 @@
 #include "core/records/records.h"
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <algorithm>
 
 #include "core/files/scratch_dir.h"
@@ -463,6 +466,67 @@ TEST_F(RecordsTest, AFileChangedUnderneathIsNeverEdited) {
               "Listen er lest inn på nytt; ingenting er endret.");
 }
 
+// Two programs adding to one list at once: each edit is checked and written while the file is
+// held, so an edit the other program's save overtook is refused (and retried), never lost.
+TEST_F(RecordsTest, TwoProgramsEditingAtOnceLoseNothing) {
+    WriteRaw(ListDisk, "");
+    auto adder = [](char who) {
+        return [who] {
+            for (int i = 0; i < 25;) {
+                ListBoxState list;
+                if (ReadLineList(ListPath, list.items) != FileOk) return 2;
+                list.selected = static_cast<int>(list.items.size()) - 1;
+                const std::string key = std::string(1, who) + std::to_string(i);
+                std::string message;
+                const ListEditStatus status =
+                    InsertListEntry(ListPath, LineListLayout, ListAfter, key, {key}, list, message);
+                if (status == ListEditDone) ++i;
+                else if (status != ListEditFileChanged) return 3;
+            }
+            return 0;
+        };
+    };
+    pid_t children[2];
+    for (int k = 0; k < 2; ++k) {
+        children[k] = ::fork();
+        if (children[k] == 0) ::_exit(adder("ab"[k])());
+    }
+    for (pid_t child : children) {
+        int status = -1;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    }
+    Lines lines = LinesOnDisk(ListPath);
+    EXPECT_EQ(lines.size(), 50u);
+    std::sort(lines.begin(), lines.end());
+    EXPECT_EQ(std::unique(lines.begin(), lines.end()), lines.end());
+
+    // While another program holds the file, an edit waits and then says it is busy.
+    int ready[2], release[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    ASSERT_EQ(::pipe(release), 0);
+    const pid_t holder = ::fork();
+    if (holder == 0) {
+        const FileRewriteLock hold(ListPath);
+        char byte = 'x';
+        ::_exit(::write(ready[1], &byte, 1) == 1 && ::read(release[0], &byte, 1) == 1 ? 0 : 1);
+    }
+    char byte;
+    ASSERT_EQ(::read(ready[0], &byte, 1), 1);
+    const std::string bytes = ReadRaw(ListDisk);
+    ListBoxState list = ListOf(0);
+    std::string message;
+    LanguageCode = LanguageEnglish;
+    EXPECT_EQ(InsertListEntry(ListPath, LineListLayout, ListAfter, "N", {"N"}, list, message), ListEditFileError);
+    EXPECT_EQ(message, FileWriteErrorText(LanguageEnglish, ListPath, FileBusy));
+    EXPECT_EQ(ReadRaw(ListDisk), bytes);
+    EXPECT_EQ(list.items.size(), 50u);
+    ASSERT_EQ(::write(release[1], &byte, 1), 1);
+    int status = -1;
+    ::waitpid(holder, &status, 0);
+    for (int fd : {ready[0], ready[1], release[0], release[1]}) ::close(fd);
+}
+
 // Each list names its entries in its own messages.
 TEST_F(RecordsTest, MessagesNameTheListsEntries) {
     WriteRaw(RecordDisk, Crlf(RecordLines({"CO"})));
@@ -683,4 +747,10 @@ TEST(FileWriteErrorText, NamesTheFileEnglishOnlyForEnglish) {
     EXPECT_EQ(FileWriteErrorText(LanguageNorwegian, "dats\\a.dat"),
               "FILFEIL\n\nFilen dats\\a.dat kunne ikke skrives. Ingenting er endret.");
     EXPECT_EQ(FileWriteErrorText(0, "x"), FileWriteErrorText(LanguageNorwegian, "x"));
+    EXPECT_EQ(FileWriteErrorText(LanguageEnglish, "dats\\a.dat", FileBusy),
+              "FILE BUSY\n\nThe file dats\\a.dat is being saved by another program. Nothing was changed; try "
+              "again in a moment.");
+    EXPECT_EQ(FileWriteErrorText(LanguageNorwegian, "dats\\a.dat", FileBusy),
+              "FILEN ER OPPTATT\n\nFilen dats\\a.dat lagres av et annet program. Ingenting er endret; prøv igjen "
+              "om litt.");
 }

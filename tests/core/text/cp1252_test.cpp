@@ -17,6 +17,7 @@ TEST(Cp1252, UnmappableAndMalformedBecomeQuestionMarks) {
     EXPECT_EQ(Utf8ToCp1252("a\xC3"), "a?");          // cut sequence
     EXPECT_EQ(Utf8ToCp1252("\xC0\xAF"), "??");       // overlong form
     EXPECT_EQ(Cp1252ToUtf8("\x81"), u8"\ufffd");
+    EXPECT_EQ(Utf8ToCp1252(u8"\u0081\u008d\u008f\u0090\u009d"), "\x81\x8D\x8F\x90\x9D");
 }
 
 TEST(Cp1252, CaseFoldingIncludesNorwegianLetters) {

@@ -1,5 +1,8 @@
 #include "tools/database/browse_store.h"
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <algorithm>
 
 #include "tools/database/database_fixture.h"
@@ -200,6 +203,30 @@ TEST_F(BrowseStoreTest, SaveInsertsAfterOrBeforeTheShownRecord) {
     EXPECT_EQ(NamesIn("dats/first.dat"),
               (Lines{"A1", "A2", "A3", "A4", "A5", "NY POST", "A6", "A7", "FØR", "A8", "A9", "A10"}));
     EXPECT_EQ(Step(DatabaseStepNext), "A8");
+}
+
+// Two programs saving into one database at once: every save reported as stored is in the file.
+TEST_F(BrowseStoreTest, TwoProgramsSavingAtOnceLoseNothing) {
+    pid_t children[2];
+    for (int k = 0; k < 2; ++k) {
+        children[k] = ::fork();
+        if (children[k] != 0) continue;
+        int stored = 0;
+        for (int i = 0; i < 20; ++i)
+            stored += Store(StoreSave, {{FieldName, std::string(1, "PQ"[k]) + std::to_string(i)}}).stored;
+        ::_exit(stored);
+    }
+    for (pid_t child : children) {
+        int status = -1;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), 20);
+    }
+    Lines names = NamesIn("dats/first.dat");
+    EXPECT_EQ(names.size(), 50u);
+    for (const char* prefix : {"P", "Q"})
+        for (int i = 0; i < 20; ++i)
+            EXPECT_EQ(std::count(names.begin(), names.end(), prefix + std::to_string(i)), 1) << prefix << i;
 }
 
 TEST_F(BrowseStoreTest, SavingAfterTheLastRecordAppendsBeforeTheClosingLine) {
