@@ -132,14 +132,18 @@ void Cwm_PLAKATDlg::WriteCategoryFile(const std::vector<std::string>& phrases) {
     // A file that is there but could not be read holds phrases the list never showed, and a
     // file another window or program changed holds phrases the list does not know of: neither
     // is written over, since the list's places no longer name the phrases they did.
+    // No other program's save may land between the check and the rewrite.
+    const FileRewriteLock hold(path);
     std::vector<std::string> onDisk;
-    const FileStatus read = ReadLineList(path, onDisk);
+    const FileStatus read = hold.Status() == FileOk ? ReadLineList(path, onDisk) : FileOk;
     std::string message;
-    if (read != FileOk && read != FileMissing)
+    FileStatus written = FileOk;
+    if (hold.Status() != FileOk) message = FileWriteErrorText(LanguageNorwegian, path, hold.Status());
+    else if (read != FileOk && read != FileMissing)
         message = FileReadErrorText(LanguageNorwegian, path, read) + NothingChangedText(LanguageNorwegian);
     else if (onDisk != m_phrases) message = ListChangedText(LanguageNorwegian);
-    else if (WriteTextLines(path, phrases) != FileOk)
-        message = FileWriteErrorText(LanguageNorwegian, path);  // the file is as it was
+    else if ((written = WriteTextLines(path, phrases)) != FileOk)
+        message = FileWriteErrorText(LanguageNorwegian, path, written);  // the file is as it was
     if (!message.empty()) {
         ListCategory();
         ShowMessage(this, message);

@@ -8,6 +8,8 @@
 #include "core/records/record_texts.h"
 
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -323,5 +325,28 @@ TEST_F(DataSheetWindows, APhraseFileAnotherProgramChangedIsNotWrittenOverAndLine
             EXPECT_EQ(Read(RiskFile), before);
             EXPECT_EQ(kit::listItems(phrases, Pid::Phrases), before);
         }
+
+        // While another program saves into the file, the edit waits, then says the file is busy
+        // and writes nothing.
+        int ready[2], release[2];
+        ASSERT_EQ(::pipe(ready), 0);
+        ASSERT_EQ(::pipe(release), 0);
+        const pid_t holder = ::fork();
+        if (holder == 0) {
+            const FileRewriteLock hold(RiskFile);
+            char byte = 'x';
+            ::_exit(::write(ready[1], &byte, 1) == 1 && ::read(release[0], &byte, 1) == 1 ? 0 : 1);
+        }
+        char byte;
+        ASSERT_EQ(::read(ready[0], &byte, 1), 1);
+        kit::setField(phrases, Pid::NewPhrase, "R50 Giftig. ");
+        kit::selectItem(phrases, Pid::Phrases, 0);
+        kit::click(phrases, Pid::After);
+        EXPECT_EQ(LastBox(), FileWriteErrorText(LanguageNorwegian, PhraseCategoryFile(1), FileBusy));
+        EXPECT_EQ(Read(RiskFile), before);
+        ASSERT_EQ(::write(release[1], &byte, 1), 1);
+        int status = -1;
+        ::waitpid(holder, &status, 0);
+        for (int fd : {ready[0], ready[1], release[0], release[1]}) ::close(fd);
     });
 }
