@@ -3,6 +3,7 @@
 
 #include "core/files/files.h"
 #include "core/text/cp1252.h"
+#include "settings/settings.h"
 
 #include <unistd.h>
 
@@ -73,7 +74,7 @@ int LanguageFromLocale() {
         if (!locale.empty()) break;
     }
     const std::string language = locale.substr(0, locale.find_first_of("_.@"));
-    return language == "nb" || language == "nn" || language == "no" ? 47 : 44;
+    return language == "nb" || language == "nn" || language == "no" ? LanguageNorwegian : LanguageEnglish;
 }
 
 std::string SettingsWithLanguage(const std::string& text, int languageCode) {
