@@ -138,10 +138,12 @@ DataFolderFill FillDataFolder(const std::string& shipped, const std::string& tar
          it.increment(ec)) {
         std::error_code step;
         const fs::path relative = it->path().lexically_relative(from);
-        std::string bytes;
-        if (!it->is_regular_file(step) || relative == settings || !readBytes(it->path(), bytes)) continue;
+        if (!it->is_regular_file(step) || relative == settings) continue;
         // The manual is the program's own text, never the user's: it follows the shipped one.
         const bool manual = std::next(relative.begin()) != relative.end() && *std::next(relative.begin()) == "help";
+        // A file the user has is theirs: the shipped one is not even read.
+        std::string bytes;
+        if ((!manual && fs::exists(relative, step)) || !readBytes(it->path(), bytes)) continue;
         put(bytes, relative, manual);
     }
     // The program's notes (About's home page link opens them) follow the shipped ones.
