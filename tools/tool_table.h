@@ -7,7 +7,6 @@
 // framework the pages from these rows; adding a tool is one row here plus its own files.
 #pragma once
 #include <cstddef>
-#include <string>
 #include <vector>
 
 namespace plat {
@@ -60,7 +59,6 @@ ToolRows InstrumentalToolRows();
 ToolRows PlotToolRows();
 ToolRows TernaryToolRows();
 
-// Every row, the areas in the order above.
+// Every row, the areas in the order above. shell/vornat.h's ProgramRows() puts the shell's own
+// rows before them, and FindProgramWindow finds a row by its template.
 const std::vector<ToolRow>& ToolTable();
-// The row of a template, case ignored; null when no row names it.
-const ToolRow* FindToolRow(const std::string& templateName);
