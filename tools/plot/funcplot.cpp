@@ -41,8 +41,8 @@ const ControlText EnglishControlTexts[] = {
     {Id::Delete, "Delete"},
     {Id::Print, "Print"},
     {plat::IdCancel, "Close"},
-    {103, "No function"},
-    {110, "Best fit"}};
+    {Id::NoFunctionRadio, "No function"},
+    {Id::BestFitRadio, "Best fit"}};
 
 // List entries (Norwegian, English) and the codes they select. The fit list holds these two,
 // then each model's form (the same in both languages) in the order of FitModels.
