@@ -4,7 +4,8 @@
 // the three menus and its button on the client panel; a window a tool opens itself (a list
 // editor, a property window, a data sheet) has a row for its page, and its run function when it
 // has one. The shell registers the menu commands, lays out the panel's buttons and tells the
-// framework the pages from these rows; adding a tool is one row here plus its own files.
+// framework the pages from these rows, and the shell's tests check the menus, the panel and the
+// manual against every row. docs/architecture.md ("Tools") lists what else adding a tool touches.
 #pragma once
 #include <cstddef>
 #include <vector>
