@@ -107,20 +107,25 @@ plat::Window* CommandParent() {
     return MainFrame;
 }
 
+std::vector<const ToolRow*> ProgramRows() {
+    std::vector<const ToolRow*> rows;
+    for (const ToolRow& row : kShellRows) rows.push_back(&row);
+    for (const ToolRow& row : ToolTable()) rows.push_back(&row);
+    return rows;
+}
+
 void RegisterCommandTable(plat::Application& app) {
-    auto add = [&app](const ToolRow& row) {
-        auto run = row.run;
-        for (int id : {row.menus.menu2, row.menus.menu3, row.menus.menu4})
+    for (const ToolRow* row : ProgramRows()) {
+        auto run = row->run;
+        for (int id : {row->menus.menu2, row->menus.menu3, row->menus.menu4})
             if (id) app.on(id, [run] { run(CommandParent()); });
-    };
-    for (const ToolRow& row : kShellRows) add(row);
-    for (const ToolRow& row : ToolTable()) add(row);
+    }
 }
 
 const ToolRow* FindProgramWindow(const std::string& templateName) {
-    for (const ToolRow& row : kShellRows)
-        if (row.templateName && EqualsNoCase1252(row.templateName, templateName)) return &row;
-    return FindToolRow(templateName);
+    for (const ToolRow* row : ProgramRows())
+        if (row->templateName && EqualsNoCase1252(row->templateName, templateName)) return row;
+    return nullptr;
 }
 
 void RegisterHelpPages() { SetHelpPageLookup(ProgramHelpPage); }

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 struct ToolRow;
 
@@ -52,8 +53,10 @@ int ExitApplication(plat::Window* window);
 // message names that folder and why instead. Answers whether the folder was found and whole.
 bool CheckDataFolder(plat::Window* owner);
 
-// Puts the 61 menu commands into the application's command table: the shell's own (Setup,
-// Exit, About) and the tools' (tools/tool_table.h).
+// Every row of the program's windows and commands: the shell's own (Setup, Exit, About and the
+// panel "CLIENT"), then the table of tools (tools/tool_table.h).
+std::vector<const ToolRow*> ProgramRows();
+// Puts the menu commands of those rows into the application's command table.
 void RegisterCommandTable(plat::Application& app);
 // The row of one of the program's windows by its template, case ignored: the shell's own or a
 // tool's; null when none has that template.

@@ -29,7 +29,7 @@ Cwm_VORNPARADlg::Cwm_VORNPARADlg(const char* name, plat::Window* parent) : Cwm_V
 }
 
 int Cwm_VORNPARADlg::InitDialogData() {
-    const int wanted = StartupTool > 0 ? StartupTool + 100 : Id::None;
+    const int wanted = StartupTool > 0 ? Id::StartupRadio(StartupTool) : Id::None;
     // A value without a radio (5 to 9, above 13) selects none.
     for (CUserButton* radio : {&m_Periodic, &m_Database, &m_Balance, &m_Molecular, &m_None, &m_Thermo,
                                &m_SolProduct, &m_AcidBase, &m_Dictionary})
@@ -39,16 +39,16 @@ int Cwm_VORNPARADlg::InitDialogData() {
 }
 
 void Cwm_VORNPARADlg::OnSaveSettings() {
-    int chosen = 105;  // none of the first four: a value that opens nothing at start
+    int chosen = Id::StartupRadio(5);  // none of the first four: a value that opens nothing at start
     for (CUserButton* radio : {&m_Periodic, &m_Database, &m_Balance, &m_Molecular})
         if (radio->getCheck() != 0) {
             chosen = radio->id();
             break;
         }
-    if (m_None.getCheck() != 0) chosen = 100;
+    if (m_None.getCheck() != 0) chosen = Id::StartupRadio(0);
     for (CUserButton* radio : {&m_Thermo, &m_SolProduct, &m_AcidBase, &m_Dictionary})
         if (radio->getCheck() != 0) chosen = radio->id();
-    StartupTool = chosen - 100;
+    StartupTool = Id::StartupToolOf(chosen);
     if (WriteSettingsFile() != 0) ShowMessage(this, FileWriteErrorText(LanguageCode, SettingsFilePath));
 }
 

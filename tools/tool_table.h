@@ -4,10 +4,10 @@
 // the three menus and its button on the client panel; a window a tool opens itself (a list
 // editor, a property window, a data sheet) has a row for its page, and its run function when it
 // has one. The shell registers the menu commands, lays out the panel's buttons and tells the
-// framework the pages from these rows; adding a tool is one row here plus its own files.
+// framework the pages from these rows, and the shell's tests check the menus, the panel and the
+// manual against every row. docs/architecture.md ("Tools") lists what else adding a tool touches.
 #pragma once
 #include <cstddef>
-#include <string>
 #include <vector>
 
 namespace plat {
@@ -60,7 +60,6 @@ ToolRows InstrumentalToolRows();
 ToolRows PlotToolRows();
 ToolRows TernaryToolRows();
 
-// Every row, the areas in the order above.
+// Every row, the areas in the order above. shell/vornat.h's ProgramRows() puts the shell's own
+// rows before them, and FindProgramWindow finds a row by its template.
 const std::vector<ToolRow>& ToolTable();
-// The row of a template, case ignored; null when no row names it.
-const ToolRow* FindToolRow(const std::string& templateName);

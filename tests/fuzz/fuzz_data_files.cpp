@@ -8,14 +8,14 @@
 
 #include "core/balance/balance.h"
 #include "core/balance/thermo_data.h"
-#include "tools/database/database_files.h"
-#include "tools/equilibria/equilibrium_records.h"
 #include "core/records/record_texts.h"
 #include "core/records/records.h"
 #include "fuzz/fuzz_support.h"
 #include "settings/settings.h"
 #include "tools/calculators/calculat_engine.h"
 #include "tools/calculators/molcalc.h"
+#include "tools/database/database_files.h"
+#include "tools/equilibria/equilibrium_records.h"
 #include "tools/equilibria/solubility_chart.h"
 #include "tools/instrumental/nmr_files.h"
 #include "tools/instrumental/spectra_lists.h"
@@ -25,10 +25,7 @@
 #include "tools/plot/molecule_model.h"
 #include "tools/plot/molecule_view.h"
 #include "tools/plot/plot_datasets.h"
-
-// In a file of its own: the ternary plot's header and the spectroscopy lists' header each name
-// an ExperimentRecordLines of their own.
-void ReadTernaryExperiments(const std::string& content, const std::string& input);
+#include "tools/ternary/ternary_experiment.h"
 
 namespace {
 
@@ -40,6 +37,16 @@ void Refused(FileStatus status, const std::string& path, const std::string& inpu
     if (status == FileOk || status == FileMissing) return;
     fuzz::Check(!FileReadErrorText(LanguageCode, path, status).empty(),
                 "a refused file without a message", input);
+}
+
+// A list file holding the content, its keys read as the list editor reads them: its first
+// record, when it has one.
+bool FirstListRecord(const ListFileFormat& format, const std::string& content, const std::string& input,
+                     Record& fields) {
+    fuzz::WriteFile(Disk(format.path), content);
+    std::vector<std::string> names;
+    Refused(ReadListKeys(format, names), format.path, input);
+    return !names.empty() && FindListRecord(format, names.front(), fields);
 }
 
 // Elements at the start, inside and at the end of the tables.
@@ -173,18 +180,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                 MoleculeViewParameterPath, input);
         break;
     }
-    case 20:  // the ternary plot's saved diagrams
-        ReadTernaryExperiments(content, input);
+    case 20: {  // the ternary plot's saved diagrams
+        Record fields;
+        if (FirstListRecord(ExperimentListFormat(LanguageCode), content, input, fields)) ReadExperimentRecord(fields);
         break;
+    }
     case 21: {  // the function plot's data sets
-        const char* path = PlotDataSetFilePath(LanguageCode);
-        fuzz::WriteFile(Disk(path), content);
-        const ListFileFormat format = PlotDataSetListFormat(LanguageCode);
-        std::vector<std::string> names;
-        Refused(ReadListKeys(format, names), path, input);
         Record fields;
         PlotDataSet set;
-        if (!names.empty() && FindListRecord(format, names.front(), fields)) ReadPlotDataSet(fields, set);
+        if (FirstListRecord(PlotDataSetListFormat(LanguageCode), content, input, fields)) ReadPlotDataSet(fields, set);
         break;
     }
     case 22: case 23: {  // weak acid/base constants and solubility products, with their checks

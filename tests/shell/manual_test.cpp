@@ -487,24 +487,29 @@ TEST_F(Manual, EveryPageIsWellFormedAndEveryLinkAndPictureResolves) {
 }
 
 TEST_F(Manual, EveryToolAndListEditorHasItsPageInBothLanguages) {
-    for (const auto& [templateName, page] : kExpectedPages)
+    // The page is there in both languages; a window with a section of its own lands on it: the
+    // page has that anchor.
+    auto expectPage = [](const char* templateName, const std::string& page) {
+        const std::size_t hash = page.find('#');
         for (const char* language : kLanguages) {
             EXPECT_TRUE(fs::is_regular_file(kManual / language / pageFile(page)))
                 << templateName << ": " << language << "/" << page;
-            // A window with a section of its own lands on it: the page has that anchor.
-            const std::string link = page;
-            const std::size_t hash = link.find('#');
             if (hash != std::string::npos) {
-                EXPECT_TRUE(readPage(kManual / language / pageFile(link)).anchors.count(link.substr(hash + 1)))
-                    << templateName << ": " << language << "/" << link;
+                EXPECT_TRUE(readPage(kManual / language / pageFile(page)).anchors.count(page.substr(hash + 1)))
+                    << templateName << ": " << language << "/" << page;
             }
         }
-    // A window given a row gets its page written here too.
-    for (const ToolRow& row : ToolTable()) {
+    };
+    for (const auto& [templateName, page] : kExpectedPages) expectPage(templateName, page);
+    // A window given a row (the shell's or a tool's) gets its page written here too, and the page
+    // its row names is there.
+    for (const ToolRow* row : ProgramRows()) {
+        if (!row->templateName) continue;  // a command without a window (Exit)
         bool listed = false;
         for (const auto& expected : kExpectedPages)
-            listed = listed || row.templateName == std::string(expected.templateName);
-        EXPECT_TRUE(listed) << row.templateName << " has no expected page";
+            listed = listed || row->templateName == std::string(expected.templateName);
+        EXPECT_TRUE(listed) << row->templateName << " has no expected page";
+        expectPage(row->templateName, row->helpPage ? row->helpPage : "");
     }
 }
 

@@ -1,14 +1,19 @@
 // The shell's resources as the loader reads them: the three menus, the client panel, Setup and
-// About templates, the strings the shell shows, and the pictures the panel and About name.
+// About templates, the strings the shell shows, and the pictures the panel and About name; the
+// menus and the panel hold exactly the commands and buttons of the program's rows (the shell's
+// and the table of tools).
+#include "platform/resources.h"
 #include "kit/kit.h"
 #include "platform/gdi.h"
-#include "platform/resources.h"
 #include "platform/units.h"
+#include "shell/vornat.h"
+#include "tools/tool_table.h"
 
 #include <gtest/gtest.h>
 
 #include <QImage>
 
+#include <algorithm>
 #include <cstdlib>
 #include <map>
 #include <set>
@@ -126,6 +131,30 @@ TEST_F(ShellResources, MenusHoldEveryCommandWithItsText) {
     }
 }
 
+// A row's command is an item of its menu and every item is a row's command: a row added to the
+// table of tools without its menu items (or an item without its row) fails here.
+TEST_F(ShellResources, MenusHoldExactlyTheCommandsOfTheProgramsRows) {
+    const struct {
+        const char* name;
+        int ToolMenuCommands::*command;
+    } menus[] = {{"NONAME", &ToolMenuCommands::menu2},
+                 {"NONAM2", &ToolMenuCommands::menu3},
+                 {"NONAM3", &ToolMenuCommands::menu4}};
+    for (const auto& m : menus) {
+        const plat::MenuTemplate* menu = plat::findMenu(m.name);
+        ASSERT_NE(menu, nullptr) << m.name;
+        std::string problems;
+        std::set<int> items, commands;
+        for (const MenuLine& l : flatten(*menu, problems))
+            if (l.id > 0) items.insert(l.id);
+        for (const ToolRow* row : ProgramRows())
+            if (const int id = row->menus.*m.command) {
+                EXPECT_TRUE(commands.insert(id).second) << m.name << " " << id << " twice";
+            }
+        EXPECT_EQ(items, commands) << m.name;
+    }
+}
+
 TEST_F(ShellResources, NorwegianMenusDifferOnlyInTheDatabaseItemAndTwoSpellings) {
     const plat::MenuTemplate* withDb = plat::findMenu("noname");
     const plat::MenuTemplate* without = plat::findMenu("nonam2");
@@ -211,6 +240,28 @@ const Tool kTools[] = {
     {120, "CONVSYMB", 121},   {122, "GASEQ1", 123},     {124, "TRISYMB", 125},    {126, "CALCU", 127},
     {129, "SOLUCHAR", 130},   {131, "FTNMR", 132},
 };
+
+// The panel's tool buttons are the rows' buttons, each with its row's picture, and the table
+// above (labels, pictures) holds each.
+TEST_F(ShellResources, ThePanelHoldsExactlyTheButtonsOfTheToolRows) {
+    const plat::DialogTemplate* t = plat::findDialogTemplate("CLIENT");
+    ASSERT_NE(t, nullptr);
+    std::set<int> panel, rows, listed;
+    for (const plat::ControlTemplate& c : t->controls)
+        if (c.text == "WMP3DBUTTON") panel.insert(c.id);
+    for (const Tool& tool : kTools) listed.insert(tool.button);
+    for (const ToolRow* row : ProgramRows()) {
+        if (!row->button.id) continue;
+        EXPECT_TRUE(rows.insert(row->button.id).second) << row->button.id << " twice";
+        const Tool* tool = std::find_if(std::begin(kTools), std::end(kTools),
+                                        [row](const Tool& tool) { return tool.button == row->button.id; });
+        if (tool != std::end(kTools)) {
+            EXPECT_STREQ(row->button.picture, tool->picture) << row->templateName;
+        }
+    }
+    EXPECT_EQ(panel, rows);
+    EXPECT_EQ(listed, rows);
+}
 
 std::map<int, const plat::ControlTemplate*> byId(const plat::DialogTemplate& t) {
     std::map<int, const plat::ControlTemplate*> out;

@@ -16,20 +16,24 @@
 #include "platform/controls.h"
 #include "platform/hooks.h"
 #include "platform/paint_p.h"
+#include "platform/resources.h"
 #include "platform/resources_p.h"
 #include "platform/services.h"
 #include "platform/units.h"
 #include "settings/settings.h"
 #include "tools/client_panel_ids.h"
+#include "tools/tool_table.h"
 
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTimer>
 #include <QWidget>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -66,6 +70,8 @@ const Tool kTools[] = {
     {4020, 4040, 4060, 0, "OMVORNAT"},
     {0, 0, 0, 131, "FTNMRDLG"},
 };
+// The Exit command in the three menus.
+const int kExitCommands[] = {4001, 4022, 4042};
 
 // The labels of the panel in Norwegian and English.
 struct LabelTexts {
@@ -189,9 +195,47 @@ TEST_F(Shell, RepaintingThePanelDecodesAndScalesNoPictureAgain) {
     EXPECT_EQ(plat::scaledImageCopies(), copies);
 }
 
+// The tables above are this test's own, so that a row that loses its command, its button or
+// its label fails; they must also hold every row of the program's windows (the shell's and the
+// table of tools) and every label of the panel, so that the tests below reach each of them.
+TEST_F(Shell, TheTablesHereHoldEveryRowWithACommandOrAButtonAndEveryPanelLabel) {
+    auto line = [](const char* templateName, int menu2, int menu3, int menu4, int button) {
+        return std::string(templateName) + " " + std::to_string(menu2) + " " + std::to_string(menu3) + " " +
+               std::to_string(menu4) + " " + std::to_string(button);
+    };
+    Strings rows, listed;
+    for (const ToolRow* row : ProgramRows()) {
+        const ToolMenuCommands& m = row->menus;
+        if (!row->templateName) {
+            EXPECT_EQ(row->run, ExitApplication);
+            EXPECT_EQ((std::vector<int>{m.menu2, m.menu3, m.menu4}),
+                      std::vector<int>(std::begin(kExitCommands), std::end(kExitCommands)));
+        } else if (m.menu2 || m.menu3 || m.menu4 || row->button.id) {
+            rows.push_back(line(row->templateName, m.menu2, m.menu3, m.menu4, row->button.id));
+        }
+    }
+    for (const Tool& t : kTools) listed.push_back(line(t.templateName, t.menu2, t.menu3, t.menu4, t.button));
+    std::sort(rows.begin(), rows.end());
+    std::sort(listed.begin(), listed.end());
+    EXPECT_EQ(listed, rows);
+
+    std::set<int> labels, panelLabels;
+    for (const LabelTexts& l : kLabels) labels.insert(l.id);
+    const plat::DialogTemplate* client = plat::findDialogTemplate("CLIENT");
+    ASSERT_NE(client, nullptr);
+    for (const plat::ControlTemplate& c : client->controls)
+        if (c.type == plat::ControlType::Static) panelLabels.insert(c.id);
+    EXPECT_EQ(labels, panelLabels);
+}
+
 TEST_F(Shell, EveryMenuCommandReachesItsTool) {
-    const struct { const char* menu; int Tool::*id; int exitId; } menus[] = {
-        {"NONAME", &Tool::menu2, 4001}, {"NONAM2", &Tool::menu3, 4022}, {"NONAM3", &Tool::menu4, 4042}};
+    const struct {
+        const char* menu;
+        int Tool::*id;
+        int exitId;
+    } menus[] = {{"NONAME", &Tool::menu2, kExitCommands[0]},
+                 {"NONAM2", &Tool::menu3, kExitCommands[1]},
+                 {"NONAM3", &Tool::menu4, kExitCommands[2]}};
     for (const auto& m : menus) {
         Cwm_MainWnd& frame = openMainWindow();
         ASSERT_EQ(SwitchMenuByName(&frame, m.menu), 1);

@@ -15,12 +15,56 @@ namespace {
 
 namespace Id = CalculatorId;
 
-// Every button that edits the expression through the key processor.
-const int KeyIds[] = {100,   101,   102,   103,   104,   105,   106,   107,   108,   109,
-                      110,   10406, 10407, 10408, 10409, 10410, 10411, 10412, 10413, 10414,
-                      10415, 10416, 10417, 10418, 10419, 10420, 10421, 10422, 10423, 10425,
-                      10426, 10427, 10434, 10440, 10441, 10442, 10443, 10444, 10445, 10446,
-                      10452};
+struct KeyButton {
+    int id;
+    CalculatorKey key;
+};
+
+// Every button that edits the expression through the key processor, and its key.
+using K = CalculatorKey;
+const KeyButton KeyButtons[] = {
+    {Id::FirstDigitKey + 0, K::Digit0},
+    {Id::FirstDigitKey + 1, K::Digit1},
+    {Id::FirstDigitKey + 2, K::Digit2},
+    {Id::FirstDigitKey + 3, K::Digit3},
+    {Id::FirstDigitKey + 4, K::Digit4},
+    {Id::FirstDigitKey + 5, K::Digit5},
+    {Id::FirstDigitKey + 6, K::Digit6},
+    {Id::FirstDigitKey + 7, K::Digit7},
+    {Id::FirstDigitKey + 8, K::Digit8},
+    {Id::FirstDigitKey + 9, K::Digit9},
+    {Id::PointKey, K::Point},
+    {Id::ExponentKey, K::Exponent},
+    {Id::TimesKey, K::Times},
+    {Id::DivideKey, K::Divide},
+    {Id::PlusKey, K::Plus},
+    {Id::MinusKey, K::Minus},
+    {Id::LnKey, K::Ln},
+    {Id::EPowerKey, K::EPower},
+    {Id::LogKey, K::Log},
+    {Id::TenPowerKey, K::TenPower},
+    {Id::SinKey, K::Sin},
+    {Id::AsinKey, K::Asin},
+    {Id::CosKey, K::Cos},
+    {Id::AcosKey, K::Acos},
+    {Id::TanKey, K::Tan},
+    {Id::AtanKey, K::Atan},
+    {Id::FloorKey, K::Floor},
+    {Id::CeilKey, K::Ceil},
+    {Id::AbsKey, K::Abs},
+    {Id::OpenKey, K::Open},
+    {Id::CloseKey, K::Close},
+    {Id::PowerKey, K::Power},
+    {Id::McalcKey, K::Mcalc},
+    {Id::XKey, K::X},
+    {Id::RndKey, K::Rnd},
+    {Id::SinhKey, K::Sinh},
+    {Id::CoshKey, K::Cosh},
+    {Id::TanhKey, K::Tanh},
+    {Id::DegKey, K::Deg},
+    {Id::RadKey, K::Rad},
+    {Id::SqrtKey, K::Sqrt},
+};
 
 plat::FontSpec ResultFont() { return HelvFont(16, 700); }
 
@@ -53,11 +97,12 @@ std::vector<ControlRow> Cwm_CALCULATORBaseDlg::ControlTable() {
 
 Cwm_CALCULATORDlg::Cwm_CALCULATORDlg(const char* name, plat::Window* parent)
     : Cwm_CALCULATORBaseDlg(name, parent) {
-    for (int id : KeyIds) on(id, plat::Notify::Clicked, [this, id] { CalculatorOnKey(id); });
-    on(Id::HiddenKey, plat::Notify::Clicked, [this] { CalculatorOnKey(0); });
+    for (const KeyButton& b : KeyButtons)
+        on(b.id, plat::Notify::Clicked, [this, key = b.key] { CalculatorOnKey(key); });
+    on(Id::HiddenKey, plat::Notify::Clicked, [this] { CalculatorOnKey(std::nullopt); });
     on(Id::Calculate, plat::Notify::Clicked, [this] { CalculatorOnCalculate(); });
-    on(CalculatorClearKey, plat::Notify::Clicked, [this] { OnClear(); });
-    on(CalculatorDeleteKey, plat::Notify::Clicked, [this] { OnDelete(); });
+    on(Id::ClearKey, plat::Notify::Clicked, [this] { OnClear(); });
+    on(Id::DeleteKey, plat::Notify::Clicked, [this] { OnDelete(); });
     on(Id::Radians, plat::Notify::Clicked, [this] { OnRadians(); });
     on(Id::Degrees, plat::Notify::Clicked, [this] { OnDegrees(); });
     on(Id::StopValue, plat::Notify::Clicked, [this] { OnStopValueToggle(); });
@@ -103,7 +148,7 @@ void Cwm_CALCULATORDlg::EmptyResults() {
     m_Integral.setText("");
 }
 
-void Cwm_CALCULATORDlg::CalculatorOnKey(int keyId) {
+void Cwm_CALCULATORDlg::CalculatorOnKey(std::optional<CalculatorKey> key) {
     if (!m_Expression.exists()) return;
     m_Expression.getSel(CalculatorCaretStart, CalculatorCaretEnd);
     CalculatorEditState state;
@@ -114,21 +159,19 @@ void Cwm_CALCULATORDlg::CalculatorOnKey(int keyId) {
     // Digits first, then a constant chosen from the list, then the other keys.
     const char* keyText = nullptr;
     std::string constant;
-    const bool digit = keyId >= Id::FirstDigitKey && keyId <= Id::FirstDigitKey + 9;
-    if (digit) {
-        keyText = CalculatorKeyText(keyId);
+    if (key && IsCalculatorDigit(*key)) {
+        keyText = CalculatorKeyText(*key);
     } else if (PendingConstantIndex != -1) {
         if (PendingConstantIndex >= 0 && PendingConstantIndex < CalculatorConstantSlots)
             constant = CalculatorConstantTable[PendingConstantIndex];
         keyText = constant.c_str();
         PendingConstantIndex = -1;
-    } else if (keyId != 0) {
-        keyText = CalculatorKeyText(keyId);
+    } else if (key) {
+        keyText = CalculatorKeyText(*key);
     }
-    const bool isKey = keyText || keyId == CalculatorClearKey || keyId == CalculatorDeleteKey;
 
-    if (isKey) {
-        if (ApplyCalculatorKey(state, keyId, keyText)) {
+    if (key || keyText) {
+        if (ApplyCalculatorKey(state, key, keyText)) {
             m_Expression.setText(state.text);
             CalculatorCaretStart = state.start;
             CalculatorCaretEnd = state.end;
@@ -169,17 +212,17 @@ void Cwm_CALCULATORDlg::CalculatorOnKey(int keyId) {
 }
 
 void Cwm_CALCULATORDlg::CalculatorOnCalculate() {
-    if (!ExpressionIsBlank()) CalculatorOnKey(0);
+    if (!ExpressionIsBlank()) CalculatorOnKey(std::nullopt);
     else EmptyResults();
 }
 
 void Cwm_CALCULATORDlg::OnClear() {
-    CalculatorOnKey(CalculatorClearKey);
+    CalculatorOnKey(CalculatorKey::Clear);
     EmptyResults();
 }
 
 void Cwm_CALCULATORDlg::OnDelete() {
-    CalculatorOnKey(CalculatorDeleteKey);
+    CalculatorOnKey(CalculatorKey::Delete);
     if (ExpressionIsBlank()) EmptyResults();
 }
 
@@ -196,19 +239,19 @@ void Cwm_CALCULATORDlg::OnDegrees() {
 void Cwm_CALCULATORDlg::OnStopValueToggle() {
     CalculatorStopMode = 1 - CalculatorStopMode;
     ShowSecondLabel();
-    if (!ExpressionIsBlank()) CalculatorOnKey(0);
+    if (!ExpressionIsBlank()) CalculatorOnKey(std::nullopt);
 }
 
 void Cwm_CALCULATORDlg::OnPointCountKillFocus() {
     // A decimal comma keeps the count and the field as typed; the calculation tells the error.
     if (ClampCalculatorPointCount(itemText(Id::Points, 36), CalculatorPointCount))
         setItemText(Id::Points, FormatInteger(CalculatorPointCount));
-    if (!ExpressionIsBlank()) CalculatorOnKey(0);
+    if (!ExpressionIsBlank()) CalculatorOnKey(std::nullopt);
 }
 
 void Cwm_CALCULATORDlg::OnConstantSelChange() {
     PendingConstantIndex = m_Constants.exists() ? m_Constants.curSel() : -1;
-    CalculatorOnKey(0);
+    CalculatorOnKey(std::nullopt);
 }
 
 int RunCalculatorDialog(plat::Window* parent) {

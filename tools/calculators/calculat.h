@@ -3,6 +3,9 @@
 // of x and f(x) with the integral over the table's range.
 #pragma once
 #include "framework/generated.h"
+#include "tools/calculators/calculat_engine.h"
+
+#include <optional>
 
 class Cwm_CALCULATORBaseDlg : public GeneratedDlg<CSimModalDlg> {
 public:
@@ -25,8 +28,8 @@ public:
     int InitDialogData() override;
 
 private:
-    // A key (its id), or 0: a selected constant waiting, else an evaluation.
-    void CalculatorOnKey(int keyId);
+    // A key, or none: a selected constant waiting, else an evaluation.
+    void CalculatorOnKey(std::optional<CalculatorKey> key);
     void CalculatorOnCalculate();
     void OnClear();
     void OnDelete();

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 
 #include "core/evaluator/evaluator.h"
 #include "core/evaluator/expression_text.h"
@@ -19,23 +20,31 @@ int CalculatorCaretEnd = 0;
 
 namespace {
 
-struct KeyEntry {
-    int id;
+struct KeyText {
+    CalculatorKey key;
     const char* text;
 };
 
-// Digits first, then the other keys in the order they are looked for.
-const KeyEntry KeyTable[] = {
-    {100, "0"},      {101, "1"},      {102, "2"},      {103, "3"},       {104, "4"},
-    {105, "5"},      {106, "6"},      {107, "7"},      {108, "8"},       {109, "9"},
-    {110, "."},      {10406, "E"},    {10407, "*"},    {10408, "/"},     {10409, "+"},
-    {10410, "-"},    {10413, "LOG("}, {10414, "10^"},  {10411, "LN("},   {10412, "e^"},
-    {10452, "SQRT("},{10415, "SIN("}, {10416, "ASIN("},{10417, "COS("},  {10418, "ACOS("},
-    {10419, "TAN("}, {10420, "ATAN("},{10442, "SINH("},{10443, "COSH("}, {10444, "TANH("},
-    {10445, "DEG("}, {10446, "RAD("}, {10423, "ABS("}, {10421, "FLOOR("},{10422, "CEIL("},
-    {10441, "RND("}, {10440, "X"},    {10425, "("},    {10426, ")"},     {10427, "^"},
-    {10434, "MCALC("},
+// The text of each key that inserts one, in the order of CalculatorKey.
+using K = CalculatorKey;
+constexpr KeyText KeyTexts[] = {
+    {K::Digit0, "0"},     {K::Digit1, "1"},   {K::Digit2, "2"},     {K::Digit3, "3"},     {K::Digit4, "4"},
+    {K::Digit5, "5"},     {K::Digit6, "6"},   {K::Digit7, "7"},     {K::Digit8, "8"},     {K::Digit9, "9"},
+    {K::Point, "."},      {K::Exponent, "E"}, {K::Times, "*"},      {K::Divide, "/"},     {K::Plus, "+"},
+    {K::Minus, "-"},      {K::Log, "LOG("},   {K::TenPower, "10^"}, {K::Ln, "LN("},       {K::EPower, "e^"},
+    {K::Sqrt, "SQRT("},   {K::Sin, "SIN("},   {K::Asin, "ASIN("},   {K::Cos, "COS("},     {K::Acos, "ACOS("},
+    {K::Tan, "TAN("},     {K::Atan, "ATAN("}, {K::Sinh, "SINH("},   {K::Cosh, "COSH("},   {K::Tanh, "TANH("},
+    {K::Deg, "DEG("},     {K::Rad, "RAD("},   {K::Abs, "ABS("},     {K::Floor, "FLOOR("}, {K::Ceil, "CEIL("},
+    {K::Rnd, "RND("},     {K::X, "X"},        {K::Open, "("},       {K::Close, ")"},      {K::Power, "^"},
+    {K::Mcalc, "MCALC("},
 };
+
+constexpr bool KeyTextsInKeyOrder() {
+    for (std::size_t i = 0; i < std::size(KeyTexts); ++i)
+        if (KeyTexts[i].key != static_cast<CalculatorKey>(i)) return false;
+    return std::size(KeyTexts) == static_cast<std::size_t>(CalculatorKey::Clear);
+}
+static_assert(KeyTextsInKeyOrder(), "CalculatorKeyText finds a key's text by its place");
 
 bool IsBackslash(const std::string& line) { return !line.empty() && line[0] == '\\'; }
 
@@ -61,10 +70,9 @@ bool ExpressionHasDecimalComma(const std::string& text) {
 
 } // namespace
 
-const char* CalculatorKeyText(int id) {
-    for (const KeyEntry& key : KeyTable)
-        if (key.id == id) return key.text;
-    return nullptr;
+const char* CalculatorKeyText(CalculatorKey key) {
+    const auto index = static_cast<std::size_t>(key);
+    return index < std::size(KeyTexts) ? KeyTexts[index].text : nullptr;
 }
 
 FileStatus LoadCalculatorConstants(const std::string& path, int languageCode,
@@ -95,7 +103,7 @@ FileStatus LoadCalculatorConstants(const std::string& path, int languageCode,
     return status;
 }
 
-bool ApplyCalculatorKey(CalculatorEditState& state, int keyId, const char* keyText) {
+bool ApplyCalculatorKey(CalculatorEditState& state, std::optional<CalculatorKey> key, const char* keyText) {
     std::string text = state.text;
     int start = std::clamp(std::min(state.start, state.end), 0, static_cast<int>(text.size()));
     int end = std::clamp(std::max(state.start, state.end), 0, static_cast<int>(text.size()));
@@ -108,10 +116,10 @@ bool ApplyCalculatorKey(CalculatorEditState& state, int keyId, const char* keyTe
     std::string insert;
     if (keyText) {
         insert = keyText;
-    } else if (keyId == CalculatorClearKey) {
+    } else if (key == CalculatorKey::Clear) {
         text.clear();
         start = end = 0;
-    } else if (keyId == CalculatorDeleteKey) {
+    } else if (key == CalculatorKey::Delete) {
         if (!text.empty() && start > 0 && !selectionRemoved) {
             DeleteCharAt(text, start - 1);
             --start;

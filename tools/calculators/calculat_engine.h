@@ -1,6 +1,7 @@
 // The Calculator's computation, apart from its window: the key table, the constants file, the
 // editing of the expression by a key and the evaluation with its x table and integral.
 #pragma once
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,13 +24,56 @@ extern int PendingConstantIndex;
 extern int CalculatorCaretStart;
 extern int CalculatorCaretEnd;
 
-// Key ids that do not insert text.
-constexpr int CalculatorClearKey = 10431;
-constexpr int CalculatorDeleteKey = 10432;
+// The keys of the keypad: the digits first, then the others that insert a text, then CLR and DEL.
+enum class CalculatorKey {
+    Digit0,
+    Digit1,
+    Digit2,
+    Digit3,
+    Digit4,
+    Digit5,
+    Digit6,
+    Digit7,
+    Digit8,
+    Digit9,
+    Point,
+    Exponent,
+    Times,
+    Divide,
+    Plus,
+    Minus,
+    Log,
+    TenPower,
+    Ln,
+    EPower,
+    Sqrt,
+    Sin,
+    Asin,
+    Cos,
+    Acos,
+    Tan,
+    Atan,
+    Sinh,
+    Cosh,
+    Tanh,
+    Deg,
+    Rad,
+    Abs,
+    Floor,
+    Ceil,
+    Rnd,
+    X,
+    Open,
+    Close,
+    Power,
+    Mcalc,
+    Clear,
+    Delete,
+};
+constexpr bool IsCalculatorDigit(CalculatorKey key) { return key <= CalculatorKey::Digit9; }
 
-// The text a key button inserts ("0" for 100, "SIN(" for 10415, ...); null for CLR, DEL and
-// ids that are no key.
-const char* CalculatorKeyText(int id);
+// The text a key inserts ("0", "SIN(", "MCALC(", ...); null for Clear and Delete.
+const char* CalculatorKeyText(CalculatorKey key);
 
 // Reads the constants file: value texts (cut at 23 characters) into CalculatorConstantTable,
 // and the descriptions (English for LanguageEnglish, Norwegian otherwise) in file order; at
@@ -45,10 +89,11 @@ struct CalculatorEditState {
     int end = 0;
 };
 
-// Applies one key to the text: keyText (may be null) for an inserting key, or the CLR or DEL
-// key id. A selection is replaced by the key (DEL then removes only the selection). Answers
-// false, leaving state unchanged, when the new text would reach 200 characters.
-bool ApplyCalculatorKey(CalculatorEditState& state, int keyId, const char* keyText);
+// Applies one key, or a constant without a key, to the text: keyText (may be null) is
+// inserted, else the key clears (Clear) or deletes the character before the caret (Delete). A
+// selection is replaced by the key (Delete then removes only the selection). Answers false,
+// leaving state unchanged, when the new text would reach 200 characters.
+bool ApplyCalculatorKey(CalculatorEditState& state, std::optional<CalculatorKey> key, const char* keyText);
 
 // What an evaluation shows.
 struct CalculatorOutcome {

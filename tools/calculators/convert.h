@@ -2,6 +2,8 @@
 // number in the focused field into every other unit of its group.
 #pragma once
 #include "framework/generated.h"
+#include "tools/calculators/convert_ids.h"
+#include "tools/calculators/convert_units.h"
 
 // The id of the conversion field that had the focus last (0 none yet). Kept from one opening to
 // the next.
@@ -24,48 +26,48 @@ private:
     void ConvertUnits();
     // Every focus handler: empties the other fields of the field's group, then remembers it.
     void OnFocusField(int id);
-    void OnFocusKelvin() { OnFocusField(101); }
-    void OnFocusCelsius() { OnFocusField(102); }
-    void OnFocusFahrenheit() { OnFocusField(103); }
-    void OnFocusPascal() { OnFocusField(111); }
-    void OnFocusPoundalPerSquareFoot() { OnFocusField(112); }
-    void OnFocusPoundForcePerSquareFoot() { OnFocusField(113); }
-    void OnFocusMillimetreMercury() { OnFocusField(114); }
-    void OnFocusInchWater() { OnFocusField(115); }
-    void OnFocusFootWater() { OnFocusField(116); }
-    void OnFocusInchMercury() { OnFocusField(117); }
-    void OnFocusPoundForcePerSquareInch() { OnFocusField(118); }
-    void OnFocusBar() { OnFocusField(119); }
-    void OnFocusStandardAtmosphere() { OnFocusField(120); }
-    void OnFocusTonForcePerSquareFoot() { OnFocusField(121); }
-    void OnFocusTonForcePerSquareInch() { OnFocusField(122); }
-    void OnFocusJoule() { OnFocusField(147); }
-    void OnFocusErg() { OnFocusField(148); }
-    void OnFocusHorsepowerHour() { OnFocusField(149); }
-    void OnFocusThermie() { OnFocusField(150); }
-    void OnFocusTherm() { OnFocusField(151); }
-    void OnFocusCalorie() { OnFocusField(152); }
-    void OnFocusBtu() { OnFocusField(153); }
-    void OnFocusKilowattHour() { OnFocusField(154); }
-    void OnFocusWatt() { OnFocusField(167); }
-    void OnFocusHorsepower() { OnFocusField(168); }
-    void OnFocusMetricHorsepower() { OnFocusField(169); }
-    void OnFocusNewton() { OnFocusField(190); }
-    void OnFocusDyne() { OnFocusField(191); }
-    void OnFocusPoundal() { OnFocusField(192); }
-    void OnFocusOunceForce() { OnFocusField(193); }
-    void OnFocusPoundForce() { OnFocusField(194); }
-    void OnFocusKilogramForce() { OnFocusField(195); }
-    void OnFocusTonForce() { OnFocusField(196); }
-    void OnFocusMetre() { OnFocusField(171); }
-    void OnFocusInch() { OnFocusField(172); }
-    void OnFocusFoot() { OnFocusField(173); }
-    void OnFocusYard() { OnFocusField(174); }
-    void OnFocusMile() { OnFocusField(175); }
-    void OnFocusKilogram() { OnFocusField(208); }
-    void OnFocusGrain() { OnFocusField(209); }
-    void OnFocusOunce() { OnFocusField(210); }
-    void OnFocusPound() { OnFocusField(211); }
+    void OnFocusKelvin() { OnFocusField(KelvinField); }
+    void OnFocusCelsius() { OnFocusField(CelsiusField); }
+    void OnFocusFahrenheit() { OnFocusField(FahrenheitField); }
+    void OnFocusPascal() { OnFocusField(ConvertId::PascalField); }
+    void OnFocusPoundalPerSquareFoot() { OnFocusField(ConvertId::PoundalPerSquareFootField); }
+    void OnFocusPoundForcePerSquareFoot() { OnFocusField(ConvertId::PoundForcePerSquareFootField); }
+    void OnFocusMillimetreMercury() { OnFocusField(ConvertId::MillimetreMercuryField); }
+    void OnFocusInchWater() { OnFocusField(ConvertId::InchWaterField); }
+    void OnFocusFootWater() { OnFocusField(ConvertId::FootWaterField); }
+    void OnFocusInchMercury() { OnFocusField(ConvertId::InchMercuryField); }
+    void OnFocusPoundForcePerSquareInch() { OnFocusField(ConvertId::PsiField); }
+    void OnFocusBar() { OnFocusField(ConvertId::BarField); }
+    void OnFocusStandardAtmosphere() { OnFocusField(ConvertId::AtmosphereField); }
+    void OnFocusTonForcePerSquareFoot() { OnFocusField(ConvertId::TonForcePerSquareFootField); }
+    void OnFocusTonForcePerSquareInch() { OnFocusField(ConvertId::TonForcePerSquareInchField); }
+    void OnFocusJoule() { OnFocusField(ConvertId::JouleField); }
+    void OnFocusErg() { OnFocusField(ConvertId::ErgField); }
+    void OnFocusHorsepowerHour() { OnFocusField(ConvertId::HorsepowerHourField); }
+    void OnFocusThermie() { OnFocusField(ConvertId::ThermieField); }
+    void OnFocusTherm() { OnFocusField(ConvertId::ThermField); }
+    void OnFocusCalorie() { OnFocusField(ConvertId::CalorieField); }
+    void OnFocusBtu() { OnFocusField(ConvertId::BtuField); }
+    void OnFocusKilowattHour() { OnFocusField(ConvertId::KilowattHourField); }
+    void OnFocusWatt() { OnFocusField(ConvertId::WattField); }
+    void OnFocusHorsepower() { OnFocusField(ConvertId::HorsepowerField); }
+    void OnFocusMetricHorsepower() { OnFocusField(ConvertId::MetricHorsepowerField); }
+    void OnFocusNewton() { OnFocusField(ConvertId::NewtonField); }
+    void OnFocusDyne() { OnFocusField(ConvertId::DyneField); }
+    void OnFocusPoundal() { OnFocusField(ConvertId::PoundalField); }
+    void OnFocusOunceForce() { OnFocusField(ConvertId::OunceForceField); }
+    void OnFocusPoundForce() { OnFocusField(ConvertId::PoundForceField); }
+    void OnFocusKilogramForce() { OnFocusField(ConvertId::KilogramForceField); }
+    void OnFocusTonForce() { OnFocusField(ConvertId::TonForceField); }
+    void OnFocusMetre() { OnFocusField(ConvertId::MetreField); }
+    void OnFocusInch() { OnFocusField(ConvertId::InchField); }
+    void OnFocusFoot() { OnFocusField(ConvertId::FootField); }
+    void OnFocusYard() { OnFocusField(ConvertId::YardField); }
+    void OnFocusMile() { OnFocusField(ConvertId::MileField); }
+    void OnFocusKilogram() { OnFocusField(ConvertId::KilogramField); }
+    void OnFocusGrain() { OnFocusField(ConvertId::GrainField); }
+    void OnFocusOunce() { OnFocusField(ConvertId::TroyOunceField); }
+    void OnFocusPound() { OnFocusField(ConvertId::PoundField); }
 };
 
 // Opens the tool modally over the parent; answers the modal result, or -1 after "Cannot create

@@ -125,7 +125,7 @@ Cwm_MASSSPDlg::Cwm_MASSSPDlg(const char* name, plat::Window* parent)
 
 ListEditorSetup Cwm_MASSSPDlg::ExperimentListSetup() {
     ListEditorSetup setup =
-        ReferenceListSetup(SpectralExperimentsPath, ExperimentRecordLines, Id::Name, DataReadLength);
+        ReferenceListSetup(SpectralExperimentsPath, SpectralExperimentRecordLines, Id::Name, DataReadLength);
     setup.file.noun = EquationNoun;
     setup.buttons = {Id::Before, Id::After, Id::Replace, Id::Delete, Id::Writer};
     setup.buildRecord = [this] { return TypedExperimentRecord(); };

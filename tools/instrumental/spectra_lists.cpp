@@ -136,7 +136,7 @@ std::vector<MsFragmentReference> ReadMsFragments(int languageCode) {
 }
 
 Record MakeExperimentRecord(const SpectralExperiment& e) {
-    Record record(ExperimentRecordLines);
+    Record record(SpectralExperimentRecordLines);
     record[0] = e.name;
     record[1] = e.formula;
     record[2] = e.tolerance;

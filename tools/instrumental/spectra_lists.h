@@ -19,7 +19,7 @@ extern const char* const SpectralExperimentsPath;
 constexpr int IrRecordLines = 19;
 constexpr int NmrRecordLines = 49;
 constexpr int MsFragmentRecordLines = 9;
-constexpr int ExperimentRecordLines = 19;
+constexpr int SpectralExperimentRecordLines = 19;
 constexpr int IrRangeCount = 8;    // range k (from 0): lower bound line 4 + 2k, upper 5 + 2k
 constexpr int NmrShiftCount = 45;  // shift k (from 0) on line 4 + k; line 3 the tolerance
 

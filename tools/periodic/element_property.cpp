@@ -4,6 +4,9 @@
 #include "core/text/number_text.h"
 #include "tools/periodic/element_words.h"
 
+#include <cstddef>
+#include <iterator>
+
 namespace {
 
 // The table's float of a physical quantity; null for the other properties.
@@ -32,6 +35,47 @@ bool IsTemperature(ElementProperty p) {
 }
 
 bool InRange(int z) { return z >= 1 && z <= ElementCount; }
+
+struct PropertyCaption {
+    ElementProperty property;
+    const char* norwegian;
+    const char* english;
+};
+
+// In the order of ElementProperty.
+constexpr PropertyCaption Captions[] = {
+    {ElementProperty::AtomicNumber, "Atomnummer", "Atomic number"},
+    {ElementProperty::Name, "Navn", "Name"},
+    {ElementProperty::Symbol, "", ""},
+    {ElementProperty::AtomicMass, "Relativ atommasse   u", "Relative atomic mass  u"},
+    {ElementProperty::MeltingPoint, "Smeltepunkt    C", "Melting point   C"},
+    {ElementProperty::BoilingPoint, "Kokepunkt      C", "Boiling point    C"},
+    {ElementProperty::Density, "Tetthet   g/cm", "Density   g/cm"},
+    {ElementProperty::CovalentRadius, "Kovalent  radius *10      m", "Covalent radius   *10     m"},
+    {ElementProperty::AtomicRadius, "Atomradius        *10      m", "Atomic radius      *10     m"},
+    {ElementProperty::AtomicVolume, "Atom (volum)    cm  /mol", "Atomic volume  cm   /mol"},
+    {ElementProperty::Electronegativity, "Elektronegativitet  Pauling", "Electronegativity Pauling"},
+    {ElementProperty::IonisationPotential, "Første ionisasjonspotensial  V", "First ionization potential V"},
+    {ElementProperty::SpecificHeat, "Spesifikk varmekapasitet  Jg    K", "Specific heat capacity       Jg   K"},
+    {ElementProperty::HeatOfVaporisation, "Fordampningsvarme kJ/mol", "Heat of vaporization kJ/mol"},
+    {ElementProperty::HeatOfFusion, "Smeltevarme kJ/mol", "Heat of fusion kJ/mol"},
+    {ElementProperty::ElectricalConductivity, "Elektrisk ledningsevne *10   Ohm   cm",
+     "Electrical conductivity  *10   Ohm   cm"},
+    {ElementProperty::ThermalConductivity, "Termisk konduktivitet  Wcm    K", "Thermal conductivity    Wcm   K"},
+    {ElementProperty::AcidBase, "Syre-base egenskaper", "Acid-base properties"},
+    {ElementProperty::CrystalStructure, "Struktur", "Crystal structure"},
+    {ElementProperty::ElectronConfiguration, "Elektronkonfigurasjon", "Electron configuration"},
+    {ElementProperty::OxidationStates, "Oksidasjonstilstander", "Oxidation states"},
+    {ElementProperty::StableIsotopeCount, "Antall stabile isotoper", "Number of stable isotopes"},
+    {ElementProperty::Phase, "Fasetilstand  20    C", "Phase           20   C"},
+};
+
+constexpr bool CaptionsInPropertyOrder() {
+    for (std::size_t i = 0; i < std::size(Captions); ++i)
+        if (Captions[i].property != static_cast<ElementProperty>(i)) return false;
+    return std::size(Captions) == static_cast<std::size_t>(ElementProperty::Phase) + 1;
+}
+static_assert(CaptionsInPropertyOrder(), "ElementPropertyCaption finds a caption by its property");
 
 }  // namespace
 
@@ -67,6 +111,11 @@ std::string ElementPropertyText(ElementProperty p, int z, int decimals, bool eng
     }
     const std::optional<float> value = ElementPropertyValue(p, z);
     return value ? FormatTableValue(*value, decimals) : std::string();
+}
+
+const char* ElementPropertyCaption(ElementProperty p, bool english) {
+    const PropertyCaption& c = Captions[static_cast<std::size_t>(p)];
+    return english ? c.english : c.norwegian;
 }
 
 std::string PhaseText(float meltingPoint, float boilingPoint, bool english) {

@@ -41,6 +41,11 @@ std::optional<float> ElementPropertyValue(ElementProperty p, int z);
 // for a missing value, for words that do not apply and for z out of range.
 std::string ElementPropertyText(ElementProperty p, int z, int decimals, bool english);
 
+// The caption of property p as the windows' property radios show it, with its unit, in English
+// or Norwegian ("Smeltepunkt    C"): the blanks leave room for the degree marks and exponents
+// the windows place over them. "" for the symbol, which has no radio.
+const char* ElementPropertyCaption(ElementProperty p, bool english);
+
 // The phase at 20 degrees C from melting and boiling point: "Gas", "Liquid", "Solid" (or the
 // Norwegian words); "" when neither point says.
 std::string PhaseText(float meltingPoint, float boilingPoint, bool english);

@@ -12,36 +12,33 @@ namespace {
 
 namespace Id = PeriodesystemetId;
 
-// The radios in member order: the property each shows in the cells and its English caption.
+// The radios in member order and the property each shows in the cells (its caption too).
 struct PropertyRadio {
     int id;
     ElementProperty property;
-    const char* englishText;
 };
-const PropertyRadio PropertyRadios[22] = {
-    {Id::AtomicNumberRadio, ElementProperty::AtomicNumber, "Atomic number"},
-    {Id::NameRadio, ElementProperty::Name, "Name"},
-    {Id::AtomicMassRadio, ElementProperty::AtomicMass, "Relative atomic mass  u"},
-    {Id::MeltingPointRadio, ElementProperty::MeltingPoint, "Melting point   C"},
-    {Id::BoilingPointRadio, ElementProperty::BoilingPoint, "Boiling point    C"},
-    {Id::DensityRadio, ElementProperty::Density, "Density   g/cm"},
-    {Id::CovalentRadiusRadio, ElementProperty::CovalentRadius, "Covalent radius   *10     m"},
-    {Id::AtomicRadiusRadio, ElementProperty::AtomicRadius, "Atomic radius      *10     m"},
-    {Id::AtomicVolumeRadio, ElementProperty::AtomicVolume, "Atomic volume  cm   /mol"},
-    {Id::IonisationPotentialRadio, ElementProperty::IonisationPotential, "First ionization potential V"},
-    {Id::SpecificHeatRadio, ElementProperty::SpecificHeat, "Specific heat capacity       Jg   K"},
-    {Id::ElectricalConductivityRadio, ElementProperty::ElectricalConductivity,
-     "Electrical conductivity  *10   Ohm   cm"},
-    {Id::ThermalConductivityRadio, ElementProperty::ThermalConductivity, "Thermal conductivity    Wcm   K"},
-    {Id::ElectronegativityRadio, ElementProperty::Electronegativity, "Electronegativity Pauling"},
-    {Id::HeatOfFusionRadio, ElementProperty::HeatOfFusion, "Heat of fusion kJ/mol"},
-    {Id::HeatOfVaporisationRadio, ElementProperty::HeatOfVaporisation, "Heat of vaporization kJ/mol"},
-    {Id::AcidBaseRadio, ElementProperty::AcidBase, "Acid-base properties"},
-    {Id::StableIsotopesRadio, ElementProperty::StableIsotopeCount, "Number of stable isotopes"},
-    {Id::ElectronConfigurationRadio, ElementProperty::ElectronConfiguration, "Electron configuration"},
-    {Id::OxidationStatesRadio, ElementProperty::OxidationStates, "Oxidation states"},
-    {Id::PhaseRadio, ElementProperty::Phase, "Phase           20   C"},
-    {Id::CrystalStructureRadio, ElementProperty::CrystalStructure, "Crystal structure"}};
+const PropertyRadio PropertyRadios[22] = {{Id::AtomicNumberRadio, ElementProperty::AtomicNumber},
+                                          {Id::NameRadio, ElementProperty::Name},
+                                          {Id::AtomicMassRadio, ElementProperty::AtomicMass},
+                                          {Id::MeltingPointRadio, ElementProperty::MeltingPoint},
+                                          {Id::BoilingPointRadio, ElementProperty::BoilingPoint},
+                                          {Id::DensityRadio, ElementProperty::Density},
+                                          {Id::CovalentRadiusRadio, ElementProperty::CovalentRadius},
+                                          {Id::AtomicRadiusRadio, ElementProperty::AtomicRadius},
+                                          {Id::AtomicVolumeRadio, ElementProperty::AtomicVolume},
+                                          {Id::IonisationPotentialRadio, ElementProperty::IonisationPotential},
+                                          {Id::SpecificHeatRadio, ElementProperty::SpecificHeat},
+                                          {Id::ElectricalConductivityRadio, ElementProperty::ElectricalConductivity},
+                                          {Id::ThermalConductivityRadio, ElementProperty::ThermalConductivity},
+                                          {Id::ElectronegativityRadio, ElementProperty::Electronegativity},
+                                          {Id::HeatOfFusionRadio, ElementProperty::HeatOfFusion},
+                                          {Id::HeatOfVaporisationRadio, ElementProperty::HeatOfVaporisation},
+                                          {Id::AcidBaseRadio, ElementProperty::AcidBase},
+                                          {Id::StableIsotopesRadio, ElementProperty::StableIsotopeCount},
+                                          {Id::ElectronConfigurationRadio, ElementProperty::ElectronConfiguration},
+                                          {Id::OxidationStatesRadio, ElementProperty::OxidationStates},
+                                          {Id::PhaseRadio, ElementProperty::Phase},
+                                          {Id::CrystalStructureRadio, ElementProperty::CrystalStructure}};
 // The cells show quantities with six decimals.
 constexpr int CellDecimals = 6;
 
@@ -119,10 +116,8 @@ Cwm_PeriodesystemetDlg::Cwm_PeriodesystemetDlg(const char* name, plat::Window* p
 }
 
 int Cwm_PeriodesystemetDlg::InitDialogData() {
-    if (EnglishTexts()) {
-        SetDialogTexts(*this, "VORNAT - PERIODIC TABLE", EnglishControlTexts);
-        for (const PropertyRadio& r : PropertyRadios) setItemText(r.id, r.englishText);
-    }
+    if (EnglishTexts()) SetDialogTexts(*this, "VORNAT - PERIODIC TABLE", EnglishControlTexts);
+    for (const PropertyRadio& r : PropertyRadios) setItemText(r.id, ElementPropertyCaption(r.property, EnglishTexts()));
     PlaceAgainstText(*this, SuperscriptPlaces);
     if (!FindPropertyRadio(PeriodicTableProperty)) PeriodicTableProperty = Id::AtomicNumberRadio;
     if (CUserButton* radio = Radio(PeriodicTableProperty)) radio->setCheck(1);

@@ -12,29 +12,26 @@ namespace {
 
 namespace Id = PersysgrafId;
 
-// The radios in id order (their member order): the property each plots and its English caption.
+// The radios in id order (their member order) and the property each plots (its caption too).
 struct PropertyRadio {
     int id;
     ElementProperty property;
-    const char* englishText;
 };
-const PropertyRadio PropertyRadios[15] = {
-    {Id::AtomicMassRadio, ElementProperty::AtomicMass, "Relative atomic mass  u"},
-    {Id::MeltingPointRadio, ElementProperty::MeltingPoint, "Melting point   C"},
-    {Id::BoilingPointRadio, ElementProperty::BoilingPoint, "Boiling point    C"},
-    {Id::DensityRadio, ElementProperty::Density, "Density   g/cm"},
-    {Id::CovalentRadiusRadio, ElementProperty::CovalentRadius, "Covalent radius   *10    m"},
-    {Id::AtomicRadiusRadio, ElementProperty::AtomicRadius, "Atomic radius      *10     m"},
-    {Id::AtomicVolumeRadio, ElementProperty::AtomicVolume, "Atomic volume  cm   /mol"},
-    {Id::IonisationPotentialRadio, ElementProperty::IonisationPotential, "First ionization potential V"},
-    {Id::SpecificHeatRadio, ElementProperty::SpecificHeat, "Specific heat capacity       Jg   K"},
-    {Id::ElectricalConductivityRadio, ElementProperty::ElectricalConductivity,
-     "Electrical conductivity  *10   Ohm   cm"},
-    {Id::ThermalConductivityRadio, ElementProperty::ThermalConductivity, "Thermal conductivity    Wcm   K"},
-    {Id::ElectronegativityRadio, ElementProperty::Electronegativity, "Electronegativity Pauling"},
-    {Id::HeatOfFusionRadio, ElementProperty::HeatOfFusion, "Heat of fusion kJ/mol"},
-    {Id::HeatOfVaporisationRadio, ElementProperty::HeatOfVaporisation, "Heat of vaporization kJ/mol"},
-    {Id::StableIsotopesRadio, ElementProperty::StableIsotopeCount, "Number of stable isotopes"}};
+const PropertyRadio PropertyRadios[15] = {{Id::AtomicMassRadio, ElementProperty::AtomicMass},
+                                          {Id::MeltingPointRadio, ElementProperty::MeltingPoint},
+                                          {Id::BoilingPointRadio, ElementProperty::BoilingPoint},
+                                          {Id::DensityRadio, ElementProperty::Density},
+                                          {Id::CovalentRadiusRadio, ElementProperty::CovalentRadius},
+                                          {Id::AtomicRadiusRadio, ElementProperty::AtomicRadius},
+                                          {Id::AtomicVolumeRadio, ElementProperty::AtomicVolume},
+                                          {Id::IonisationPotentialRadio, ElementProperty::IonisationPotential},
+                                          {Id::SpecificHeatRadio, ElementProperty::SpecificHeat},
+                                          {Id::ElectricalConductivityRadio, ElementProperty::ElectricalConductivity},
+                                          {Id::ThermalConductivityRadio, ElementProperty::ThermalConductivity},
+                                          {Id::ElectronegativityRadio, ElementProperty::Electronegativity},
+                                          {Id::HeatOfFusionRadio, ElementProperty::HeatOfFusion},
+                                          {Id::HeatOfVaporisationRadio, ElementProperty::HeatOfVaporisation},
+                                          {Id::StableIsotopesRadio, ElementProperty::StableIsotopeCount}};
 
 const ControlText EnglishControlTexts[] = {{Id::MainGroups, "Group IA - VIIIA"}, {plat::IdCancel, "Close"}};
 
@@ -103,10 +100,8 @@ int Cwm_PERSYSGRAFDlg::InitDialogData() {
     // The graph is drawn on white below the grey band.
     m_hBackBrush = plat::stockBrush(plat::StockWhiteBrush);
     m_bOwnBackBrush = 0;
-    if (EnglishTexts()) {
-        SetDialogTexts(*this, "VORNAT - PERIODIC TABLE - GRAPHICS", EnglishControlTexts);
-        for (const PropertyRadio& r : PropertyRadios) setItemText(r.id, r.englishText);
-    }
+    if (EnglishTexts()) SetDialogTexts(*this, "VORNAT - PERIODIC TABLE - GRAPHICS", EnglishControlTexts);
+    for (const PropertyRadio& r : PropertyRadios) setItemText(r.id, ElementPropertyCaption(r.property, EnglishTexts()));
     PlaceAgainstText(*this, SuperscriptPlaces);
     if (PeriodicGraphProperty < Id::FirstPropertyRadio || PeriodicGraphProperty > Id::LastPropertyRadio)
         PeriodicGraphProperty = Id::FirstPropertyRadio;

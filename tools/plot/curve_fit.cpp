@@ -256,66 +256,68 @@ bool OnAxis(FitAxis axis, float value, double& on) {
     }
 }
 
-// Y at x of each model; false where the model cannot be evaluated there.
-bool PredictLinear(const FitCoefficients& k, double x, double& y) {
-    y = static_cast<double>(k.a) + static_cast<double>(k.b) * x;
-    return true;
+// Y at x of each model (FitModel::value), in the doubles of the coefficients.
+double LinearValue(const FitCoefficients& k, double x) {
+    return static_cast<double>(k.a) + static_cast<double>(k.b) * x;
 }
 
-bool PredictExpPower(int model, const FitCoefficients& k, double u, double& y) {
-    double factor = 0.0;
-    if (!ExpPowerFactor(model, k.b, u, factor)) return false;
-    y = k.a * factor;
-    return true;
+double ExponentialValue(const FitCoefficients& k, double x) {
+    return static_cast<double>(k.a) * std::exp(static_cast<double>(k.b) * x);
 }
 
-bool PredictExponential(const FitCoefficients& k, double x, double& y) {
-    return PredictExpPower(FitExponential, k, x, y);
+double PowerValue(const FitCoefficients& k, double x) {
+    return static_cast<double>(k.a) * std::pow(x, static_cast<double>(k.b));
 }
 
-bool PredictPower(const FitCoefficients& k, double x, double& y) {
-    return x > 0.0 && PredictExpPower(FitPower, k, std::log(x), y);
+double LogarithmicValue(const FitCoefficients& k, double x) {
+    return static_cast<double>(k.a) + static_cast<double>(k.b) * std::log(x);
 }
 
-bool PredictLogarithmic(const FitCoefficients& k, double x, double& y) {
-    if (x <= 0.0) return false;
-    y = static_cast<double>(k.a) + static_cast<double>(k.b) * std::log(x);
-    return true;
+double ReciprocalValue(const FitCoefficients& k, double x) {
+    return static_cast<double>(k.a) + static_cast<double>(k.b) / x;
 }
 
-bool PredictReciprocal(const FitCoefficients& k, double x, double& y) {
-    if (x == 0.0) return false;
-    y = static_cast<double>(k.a) + static_cast<double>(k.b) / x;
-    return true;
+double RationalValue(const FitCoefficients& k, double x) {
+    return (static_cast<double>(k.a) + static_cast<double>(k.b) * x) / RationalDenominator(k, x);
 }
 
-bool PredictRational(const FitCoefficients& k, double x, double& y) {
-    const double q = 1.0 + static_cast<double>(k.c) * x;
-    if (q == 0.0) return false;
-    y = (static_cast<double>(k.a) + static_cast<double>(k.b) * x) / q;
-    return true;
-}
-
-bool PredictQuadratic(const FitCoefficients& k, double x, double& y) {
+double QuadraticValue(const FitCoefficients& k, double x) {
     const double a = k.a, b = k.b, c = k.c;
-    y = a + b * x + c * x * x;
-    return true;
+    return a + x * (b + x * c);
 }
 
-bool PredictCubic(const FitCoefficients& k, double x, double& y) {
+double CubicValue(const FitCoefficients& k, double x) {
     const double a = k.a, b = k.b, c = k.c, d = k.d;
-    y = a + b * x + c * x * x + d * x * x * x;
-    return true;
+    return a + x * (b + x * (c + x * d));
 }
 
-// The SSE of Y over the points for one model's prediction; one instance a model, so that the
-// loop over the points calls nothing indirectly.
-template <bool (*Predict)(const FitCoefficients&, double, double&)>
+// Where each model can be evaluated for its SSE: every X, an exponent below 705, X > 0 with a
+// power of X that neither underflows nor overflows (ExpPowerFactor), X > 0 for the logarithm, a
+// denominator other than 0.
+bool Everywhere(const FitCoefficients&, double) { return true; }
+
+bool ExponentBelowLimit(const FitCoefficients& k, double x) {
+    return std::fabs(static_cast<double>(k.b) * x) < LargestExponent;
+}
+
+bool PowerOfXInRange(const FitCoefficients& k, double x) {
+    double factor = 0.0;
+    return x > 0.0 && ExpPowerFactor(FitPower, k.b, std::log(x), factor);
+}
+
+bool PositiveX(const FitCoefficients&, double x) { return x > 0.0; }
+
+bool NonZeroX(const FitCoefficients&, double x) { return x != 0.0; }
+
+bool NonZeroDenominator(const FitCoefficients& k, double x) { return RationalDenominator(k, x) != 0.0; }
+
+// The SSE of Y over the points for one model; one instance a model, so that the loop over the
+// points calls nothing indirectly.
+template <double (*Value)(const FitCoefficients&, double), bool (*HasValue)(const FitCoefficients&, double)>
 float SumOfSquares(int n, const float* x, const float* y, const FitCoefficients& k) {
     double sum = 0.0;
     for (int i = 0; i < n; ++i) {
-        double predicted = 0.0;
-        if (!Predict(k, x[i], predicted) || !AddResidual(y[i], predicted, sum)) return -1.0f;
+        if (!HasValue(k, x[i]) || !AddResidual(y[i], Value(k, x[i]), sum)) return -1.0f;
     }
     return SaturatedFloat(sum);
 }
@@ -352,6 +354,13 @@ std::string CubicEquation(const FitCoefficients& k) {
     return QuadraticEquation(k) + PlusUnlessNegative(k.d) + G(k.d) + "*X^3";
 }
 
+// A model's row: the SSE sums Value at the points where HasValue holds, the curve draws Value.
+template <double (*Value)(const FitCoefficients&, double), bool (*HasValue)(const FitCoefficients&, double)>
+constexpr FitModel Row(FitModelCode code, const char* form, FitMethod method, FitAxis u, FitAxis v, int degree,
+                       FitCurveEdge edge, std::string (*equation)(const FitCoefficients&)) {
+    return {code, form, method, u, v, degree, Value, edge, SumOfSquares<Value, HasValue>, equation};
+}
+
 constexpr bool RowsInCodeOrder(const FitModel (&models)[FitModelCount]) {
     for (int i = 0; i < FitModelCount; ++i)
         if (models[i].code != FitLinear + i) return false;
@@ -361,28 +370,33 @@ constexpr bool RowsInCodeOrder(const FitModel (&models)[FitModelCount]) {
 }  // namespace
 
 constexpr FitModel FitModels[FitModelCount] = {
-    {FitLinear, "Y = A + B*X", FitMethod::StraightLine, FitAxis::Plain, FitAxis::Plain, 0, SumOfSquares<PredictLinear>,
-     LinearEquation},
-    {FitExponential, "Y = A*exp(B*X)", FitMethod::StraightLine, FitAxis::Plain, FitAxis::Log, 0,
-     SumOfSquares<PredictExponential>, ExponentialEquation},
-    {FitPower, "Y = A*X^B", FitMethod::StraightLine, FitAxis::Log, FitAxis::Log, 0, SumOfSquares<PredictPower>,
-     PowerEquation},
-    {FitLogarithmic, "Y = A + B*ln(X)", FitMethod::StraightLine, FitAxis::Log, FitAxis::Plain, 0,
-     SumOfSquares<PredictLogarithmic>, LogarithmicEquation},
-    {FitReciprocal, "Y = A + B/X", FitMethod::StraightLine, FitAxis::Reciprocal, FitAxis::Plain, 0,
-     SumOfSquares<PredictReciprocal>, ReciprocalEquation},
-    {FitRational, "Y = (A + B*X)/(1 + C*X)", FitMethod::Rational, FitAxis::Plain, FitAxis::Plain, 0,
-     SumOfSquares<PredictRational>, RationalEquation},
-    {FitQuadratic, "Y = A + B*X + C*X^2", FitMethod::Polynomial, FitAxis::Plain, FitAxis::Plain, 2,
-     SumOfSquares<PredictQuadratic>, QuadraticEquation},
-    {FitCubic, "Y = A + B*X + C*X^2 + D*X^3", FitMethod::Polynomial, FitAxis::Plain, FitAxis::Plain, 3,
-     SumOfSquares<PredictCubic>, CubicEquation},
+    Row<LinearValue, Everywhere>(FitLinear, "Y=A+B*X", FitMethod::StraightLine, FitAxis::Plain, FitAxis::Plain, 0,
+                                 FitCurveEdge::None, LinearEquation),
+    Row<ExponentialValue, ExponentBelowLimit>(FitExponential, "Y=A*exp(B*X)", FitMethod::StraightLine, FitAxis::Plain,
+                                              FitAxis::Log, 0, FitCurveEdge::None, ExponentialEquation),
+    Row<PowerValue, PowerOfXInRange>(FitPower, "Y=A*X^B", FitMethod::StraightLine, FitAxis::Log, FitAxis::Log, 0,
+                                     FitCurveEdge::NoValueAtOrBelowZero, PowerEquation),
+    Row<LogarithmicValue, PositiveX>(FitLogarithmic, "Y=A+B*ln(X)", FitMethod::StraightLine, FitAxis::Log,
+                                     FitAxis::Plain, 0, FitCurveEdge::OffPlotAtOrBelowZero, LogarithmicEquation),
+    // Y = A + B/X; the list's entry names the two coefficients the other way round.
+    Row<ReciprocalValue, NonZeroX>(FitReciprocal, "Y=A/X+B", FitMethod::StraightLine, FitAxis::Reciprocal,
+                                   FitAxis::Plain, 0, FitCurveEdge::PoleAtZero, ReciprocalEquation),
+    Row<RationalValue, NonZeroDenominator>(FitRational, "Y=(A+B*X)/(1+C*X)", FitMethod::Rational, FitAxis::Plain,
+                                           FitAxis::Plain, 0, FitCurveEdge::PoleOfDenominator, RationalEquation),
+    Row<QuadraticValue, Everywhere>(FitQuadratic, "Y=A+B*X+C*X^2", FitMethod::Polynomial, FitAxis::Plain,
+                                    FitAxis::Plain, 2, FitCurveEdge::None, QuadraticEquation),
+    Row<CubicValue, Everywhere>(FitCubic, "Y=A+B*X+C*X^2+D*X^3", FitMethod::Polynomial, FitAxis::Plain, FitAxis::Plain,
+                                3, FitCurveEdge::None, CubicEquation),
 };
 static_assert(RowsInCodeOrder(FitModels), "FindFitModel finds a model's row by its code");
 
 const FitModel* FindFitModel(int code) {
     if (code < FitLinear || code > FitCubic) return nullptr;
     return &FitModels[code - FitLinear];
+}
+
+double RationalDenominator(const FitCoefficients& coefficients, double x) {
+    return 1.0 + static_cast<double>(coefficients.c) * x;
 }
 
 float EvaluateFitModel(int model, int n, const float* x, const float* y, const FitCoefficients& coefficients) {

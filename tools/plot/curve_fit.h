@@ -18,13 +18,26 @@ enum class FitAxis { Plain, Log, Reciprocal };
 // FitRationalModel or FitPolynomial.
 enum class FitMethod { StraightLine, Rational, Polynomial };
 
-// One regression model: all that the fit, its evaluation and its texts know of it.
+// How the drawn curve of a model meets the edge of where the model has a value.
+enum class FitCurveEdge {
+    None,                  // a value at every X
+    NoValueAtOrBelowZero,  // samples at X <= 0 are left out (a power of X)
+    OffPlotAtOrBelowZero,  // X <= 0 lies off the plot, on the side the curve runs to (ln X)
+    PoleAtZero,            // the curve breaks at X = 0 (B/X)
+    PoleOfDenominator,     // the curve breaks where RationalDenominator changes sign
+};
+
+// One regression model: all that the fit, its evaluation, its curve and its texts know of it.
 struct FitModel {
     FitModelCode code;
-    const char* form;  // "Y = A + B*X"
+    const char* form;  // the fit list's entry, "Y=A+B*X"
     FitMethod method;
     FitAxis u, v;  // StraightLine: what the line takes for X and for Y
     int degree;    // Polynomial: 2 or 3
+    // Y at x in doubles (a polynomial by Horner's rule), where the model has a value there: the
+    // SSE sums it and the curve draws it.
+    double (*value)(const FitCoefficients& coefficients, double x);
+    FitCurveEdge edge;
     // The SSE of Y at the coefficients over the n points, or -1 (see EvaluateFitModel).
     float (*sse)(int n, const float* x, const float* y, const FitCoefficients& coefficients);
     // The fitted equation as the result field shows it.
@@ -36,6 +49,8 @@ constexpr int FitModelCount = FitCubic - FitLinear + 1;
 extern const FitModel FitModels[FitModelCount];
 // The row of a model code, or nullptr for a code that is no model (everything but 4 to 11).
 const FitModel* FindFitModel(int code);
+// The denominator 1 + C*x of the rational model (9), whose pole is where it is 0.
+double RationalDenominator(const FitCoefficients& coefficients, double x);
 
 // ---- Fitting --------------------------------------------------------------------------------
 

@@ -3,12 +3,14 @@
 #include "framework/service.h"
 #include "platform/services.h"
 #include "settings/settings.h"
+#include "tools/plot/curve_fit.h"
 #include "tools/plot/funcplot_ids.h"
 #include "tools/plot/plot_drawing.h"
 #include "tools/plot/plot_layout.h"
 #include "tools/plot/printopt.h"
 
 #include <array>
+#include <iterator>
 #include <string>
 
 namespace {
@@ -39,25 +41,20 @@ const ControlText EnglishControlTexts[] = {
     {Id::Delete, "Delete"},
     {Id::Print, "Print"},
     {plat::IdCancel, "Close"},
-    {103, "No function"},
-    {110, "Best fit"}};
+    {Id::NoFunctionRadio, "No function"},
+    {Id::BestFitRadio, "Best fit"}};
 
-// The fit list's entries (Norwegian, English) and the codes they select.
+// List entries (Norwegian, English) and the codes they select. The fit list holds these two,
+// then each model's form (the same in both languages) in the order of FitModels.
 struct FitEntry {
     const char* norwegian;
     const char* english;
+    int code;
 };
-const FitEntry FitEntries[] = {{"Beste tilpasning", "Best fit"},
-                               {"Ingen tilpasning", "No fit"},
-                               {"Y=A+B*X", "Y=A+B*X"},
-                               {"Y=A*exp(B*X)", "Y=A*exp(B*X)"},
-                               {"Y=A*X^B", "Y=A*X^B"},
-                               {"Y=A+B*ln(X)", "Y=A+B*ln(X)"},
-                               {"Y=A/X+B", "Y=A/X+B"},
-                               {"Y=(A+B*X)/(1+C*X)", "Y=(A+B*X)/(1+C*X)"},
-                               {"Y=A+B*X+C*X^2", "Y=A+B*X+C*X^2"},
-                               {"Y=A+B*X+C*X^2+D*X^3", "Y=A+B*X+C*X^2+D*X^3"}};
-const FitEntry InterpolationEntries[] = {{"Polylinje", "Polyline"}, {"Nat. kubisk spline", "Nat. cubic spline"}};
+const FitEntry FitChoices[] = {{"Beste tilpasning", "Best fit", FitBest}, {"Ingen tilpasning", "No fit", FitOff}};
+constexpr int FirstModelEntry = static_cast<int>(std::size(FitChoices));
+const FitEntry InterpolationEntries[] = {{"Polylinje", "Polyline", FitPolyline},
+                                         {"Nat. kubisk spline", "Nat. cubic spline", FitCubicSpline}};
 
 constexpr int InterpolationCodes = 1000;
 
@@ -72,7 +69,18 @@ const PictureOutputs<PlotDevice> PlotOutputs{
     ClipboardPlotDevice,
     PrinterPlotDevice};
 
-int FitCodeOfEntry(int entry) { return entry <= 1 ? entry + 1 : entry + 2; }
+// The code a fit list entry selects.
+int FitCodeOfEntry(int entry) {
+    return entry < FirstModelEntry ? FitChoices[entry].code : FitModels[entry - FirstModelEntry].code;
+}
+
+// The fit list entry of a code; -1 for a code no entry selects.
+int FitEntryOfCode(int code) {
+    for (int i = 0; i < FirstModelEntry; ++i)
+        if (FitChoices[i].code == code) return i;
+    const FitModel* model = FindFitModel(code);
+    return model ? FirstModelEntry + static_cast<int>(model - FitModels) : -1;
+}
 
 // Red text for the error labels.
 Look ErrorLabel() {
@@ -209,10 +217,10 @@ int Cwm_FUNCPLOTDlg::InitDialogData() {
     m_Manipulation.limitText(PlotDataSetExpressionLimit);
 
     const bool norwegian = NorwegianTexts();
-    for (const FitEntry& e : FitEntries) m_FitList.addString(norwegian ? e.norwegian : e.english);
+    for (const FitEntry& e : FitChoices) m_FitList.addString(norwegian ? e.norwegian : e.english);
+    for (const FitModel& model : FitModels) m_FitList.addString(model.form);
     for (const FitEntry& e : InterpolationEntries) m_InterpolationList.addString(norwegian ? e.norwegian : e.english);
-    if (CurrentFitModel == FitBest || CurrentFitModel == FitOff) m_FitList.setCurSel(CurrentFitModel - 1);
-    else if (CurrentFitModel >= FitLinear && CurrentFitModel <= FitCubic) m_FitList.setCurSel(CurrentFitModel - 2);
+    if (const int entry = FitEntryOfCode(CurrentFitModel); entry >= 0) m_FitList.setCurSel(entry);
     if (CurrentFitModel == FitPolyline || CurrentFitModel == FitCubicSpline)
         m_InterpolationList.setCurSel(CurrentFitModel - FitPolyline);
 
@@ -350,7 +358,7 @@ void Cwm_FUNCPLOTDlg::OnInterpolationSelect() {
     if (ReadRangeFields()) PlotRangeState = 2;
     m_FitList.setCurSel(-1);
     const int entry = m_InterpolationList.curSel();
-    if (entry >= 0) CurrentFitModel = FitPolyline + entry;
+    if (entry >= 0) CurrentFitModel = InterpolationEntries[entry].code;
     if (PlotRangeState == 2) OnCalculate();
     else RedrawPlotArea();
 }
@@ -359,7 +367,8 @@ void Cwm_FUNCPLOTDlg::SelectFitModel() {
     // Codes above 1000 are interpolations; 1000 itself changes neither list.
     if (CurrentFitModel < InterpolationCodes) {
         m_InterpolationList.setCurSel(-1);
-        m_FitList.setCurSel(CurrentFitModel < FitNoModel ? CurrentFitModel - 1 : CurrentFitModel - 2);
+        // A data set's code 3 (no model) shows as "No fit"; a code no entry selects, none.
+        m_FitList.setCurSel(FitEntryOfCode(CurrentFitModel == FitNoModel ? FitOff : CurrentFitModel));
     } else if (CurrentFitModel > InterpolationCodes) {
         m_FitList.setCurSel(-1);
         m_InterpolationList.setCurSel(CurrentFitModel - FitPolyline);

@@ -30,6 +30,8 @@ constexpr int ListEditGroup = 127, SaveGroup = 128;
 constexpr int Before = 10173, After = 10174, Replace = 10179, Delete = 10144;
 // Printing and the clipboard.
 constexpr int Print = 130, CopyToClipboard = 10493;
-// Hidden and disabled in the template: the print options and a plain redraw.
+// Hidden and disabled in the template: the print options and a plain redraw; the old function
+// radios, of which two get English texts.
 constexpr int PrintOptions = 146, Redraw = 147;
+constexpr int NoFunctionRadio = 103, BestFitRadio = 110;
 }  // namespace FuncplotId

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "tools/plot/curve_fit.h"
 #include "tools/plot/xy_data.h"
 
 namespace {
@@ -174,63 +175,60 @@ int ComputeInterpolationSpline(int mode, const XYSeriesBuffer& series, SplineCoe
 
 void SweepFittedCurve(int model, const FitCoefficients& coefficients, const CurveFrame& frame,
                       PlotCurveBuffer& curve, double& signedIntegral, double& absIntegral) {
+    const FitModel* row = FindFitModel(model);
     const int width = static_cast<int>(frame.width);
-    if (width < 1 || !(frame.spanX > 0.0f) || !(frame.spanY > 0.0f)) return;
-    const double a = coefficients.a, b = coefficients.b, c = coefficients.c, d = coefficients.d;
+    if (!row || width < 1 || !(frame.spanX > 0.0f) || !(frame.spanY > 0.0f)) return;
+    const double b = coefficients.b;  // its sign says where a logarithm or a pole runs to
     const double dx = static_cast<double>(frame.spanX) / width;
     const double yMin = frame.yMin, spanY = frame.spanY, yMax = yMin + spanY;
     const double below = yMin - spanY, above = yMax + spanY;  // off the plot on either side
 
     int k = 0;
-    int poleState = 0;  // rational model: 0 none, 1 went below, 2 went above
+    int poleState = 0;  // denominator's pole: 0 none, 1 went below, 2 went above
     int trend = 0;
     double previousX = frame.xMin - 2.0 * dx, previousY = 0.0;
     for (int i = 0; i <= width + 1; ++i) {
         const double x = frame.xMin + (i - 1) * dx;
         double y = 0.0;
         int invalid = 0;
-        switch (model) {
-        case FitLinear: y = a + b * x; break;
-        case FitExponential: y = a * std::exp(b * x); break;
-        case FitPower:
-            if (x > 0.0) y = a * std::pow(x, b);
+        switch (row->edge) {
+        case FitCurveEdge::None: y = row->value(coefficients, x); break;
+        case FitCurveEdge::NoValueAtOrBelowZero:
+            if (x > 0.0) y = row->value(coefficients, x);
             else invalid = 1;
             break;
-        case FitLogarithmic:
-            if (x > 0.0) y = a + b * std::log(x);
+        case FitCurveEdge::OffPlotAtOrBelowZero:
+            if (x > 0.0) y = row->value(coefficients, x);
             else y = b > 0.0 ? below : above;
             break;
-        case FitReciprocal:
+        case FitCurveEdge::PoleAtZero:
             if (x < 0.0 && 0.0 <= x + dx) {
                 y = b < 0.0 ? above : below;  // the last sample before the pole
             } else if (x - dx < 0.0 && 0.0 <= x) {
                 AddPenUps(k, curve);
                 y = b >= 0.0 ? above : below;
             } else {
-                y = a + b / x;
+                y = row->value(coefficients, x);
             }
             break;
-        case FitRational:
+        case FitCurveEdge::PoleOfDenominator:
             if (poleState != 0) {
                 AddPenUps(k, curve);
                 y = poleState == 1 ? above : below;  // back from the other side
                 poleState = 0;
             } else {
-                const double q = 1.0 + c * x;
-                const double qPrevious = 1.0 + c * previousX;
+                const double q = RationalDenominator(coefficients, x);
+                const double qPrevious = RationalDenominator(coefficients, previousX);
                 // A sample on the pole itself is treated as one just past it.
                 if ((qPrevious <= 0.0 && 0.0 < q) || (qPrevious >= 0.0 && 0.0 > q) || q == 0.0) {
                     y = trend < 0 ? below : above;
                     poleState = trend < 0 ? 1 : 2;
                 } else {
-                    y = (a + b * x) / q;
+                    y = row->value(coefficients, x);
                 }
                 trend += previousY < y ? 1 : -1;
             }
             break;
-        case FitQuadratic: y = a + x * (b + x * c); break;
-        case FitCubic: y = a + x * (b + x * (c + x * d)); break;
-        default: return;
         }
         AddCurvePlotPoint(k, invalid, static_cast<float>(i), x, y, previousX, previousY,
                           signedIntegral, absIntegral, frame, curve);

@@ -47,7 +47,8 @@ int ComputeInterpolationSpline(int mode, const XYSeriesBuffer& series, SplineCoe
                                int n);
 
 // Samples a fitted model (4 to 11) over the mapping range, one sample per pixel column, into
-// curve 0 and breaks it at poles and along the edges. The integrals receive the trapezoid sums
+// curve 0 and breaks it at poles and along the edges; the values and the poles are the model's
+// row's (FitModels, curve_fit.h). The integrals receive the trapezoid sums
 // of the kept samples.
 void SweepFittedCurve(int model, const FitCoefficients& coefficients, const CurveFrame& frame,
                       PlotCurveBuffer& curve, double& signedIntegral, double& absIntegral);

@@ -86,7 +86,13 @@ const char* ExperimentFilePath(int languageCode) {
 }
 
 ListFileFormat ExperimentListFormat(int languageCode) {
-    return {ExperimentFilePath(languageCode), RecordFileLayout, ExperimentRecordLines, NamesField, 0, NameNoun, HighlightDuring};
+    return {ExperimentFilePath(languageCode),
+            RecordFileLayout,
+            TernaryExperimentRecordLines,
+            NamesField,
+            0,
+            NameNoun,
+            HighlightDuring};
 }
 
 std::string ExperimentOptionString(const TernaryPlotSettingsValues& s) {
@@ -129,7 +135,7 @@ std::vector<std::string> BuildExperimentRecord(const ExperimentRecord& record) {
     for (const TernaryDataSet& set : d.sets) lines.push_back(DataField(set.text));
     for (int i = 0; i < 4; ++i) lines.emplace_back();
     for (const TernaryDataSet& set : d.sets) lines.push_back(LineField(set.legend));
-    while (lines.size() < static_cast<std::size_t>(ExperimentRecordLines)) lines.emplace_back();
+    while (lines.size() < static_cast<std::size_t>(TernaryExperimentRecordLines)) lines.emplace_back();
     return lines;
 }
 

@@ -14,7 +14,7 @@
 #include "settings/settings.h"
 #include "tools/ternary/ternary_geometry.h"
 
-constexpr int ExperimentRecordLines = 49;
+constexpr int TernaryExperimentRecordLines = 49;
 constexpr int ExperimentTextLimit = 251;  // name, side, corner texts and legends
 
 struct ExperimentRecord {

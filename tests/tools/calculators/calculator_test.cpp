@@ -23,7 +23,6 @@
 namespace {
 
 using namespace CalculatorId;
-constexpr int Clear = CalculatorClearKey, Delete = CalculatorDeleteKey;
 
 // Three constants, the second with a value longer than a slot takes, and the closing
 // backslash line the shipped file ends with.
@@ -105,19 +104,50 @@ private:
 };
 
 TEST_F(CalculatorTest, EachKeyInsertsItsText) {
-    const std::vector<std::pair<int, std::string>> keys = {
-        {100, "0"},       {101, "1"},      {102, "2"},       {103, "3"},      {104, "4"},
-        {105, "5"},       {106, "6"},      {107, "7"},       {108, "8"},      {109, "9"},
-        {110, "."},       {10406, "E"},    {10407, "*"},     {10408, "/"},    {10409, "+"},
-        {10410, "-"},     {10413, "LOG("}, {10414, "10^"},   {10411, "LN("},  {10412, "e^"},
-        {10452, "SQRT("}, {10415, "SIN("}, {10416, "ASIN("}, {10417, "COS("}, {10418, "ACOS("},
-        {10419, "TAN("},  {10420, "ATAN("},{10442, "SINH("}, {10443, "COSH("},{10444, "TANH("},
-        {10445, "DEG("},  {10446, "RAD("}, {10423, "ABS("},  {10421, "FLOOR("},
-        {10422, "CEIL("}, {10441, "RND("}, {10440, "X"},     {10425, "("},    {10426, ")"},
-        {10427, "^"},     {10434, "MCALC("}};
+    const std::vector<std::pair<int, std::string>> keys = {{FirstDigitKey + 0, "0"},
+                                                           {FirstDigitKey + 1, "1"},
+                                                           {FirstDigitKey + 2, "2"},
+                                                           {FirstDigitKey + 3, "3"},
+                                                           {FirstDigitKey + 4, "4"},
+                                                           {FirstDigitKey + 5, "5"},
+                                                           {FirstDigitKey + 6, "6"},
+                                                           {FirstDigitKey + 7, "7"},
+                                                           {FirstDigitKey + 8, "8"},
+                                                           {FirstDigitKey + 9, "9"},
+                                                           {PointKey, "."},
+                                                           {ExponentKey, "E"},
+                                                           {TimesKey, "*"},
+                                                           {DivideKey, "/"},
+                                                           {PlusKey, "+"},
+                                                           {MinusKey, "-"},
+                                                           {LogKey, "LOG("},
+                                                           {TenPowerKey, "10^"},
+                                                           {LnKey, "LN("},
+                                                           {EPowerKey, "e^"},
+                                                           {SqrtKey, "SQRT("},
+                                                           {SinKey, "SIN("},
+                                                           {AsinKey, "ASIN("},
+                                                           {CosKey, "COS("},
+                                                           {AcosKey, "ACOS("},
+                                                           {TanKey, "TAN("},
+                                                           {AtanKey, "ATAN("},
+                                                           {SinhKey, "SINH("},
+                                                           {CoshKey, "COSH("},
+                                                           {TanhKey, "TANH("},
+                                                           {DegKey, "DEG("},
+                                                           {RadKey, "RAD("},
+                                                           {AbsKey, "ABS("},
+                                                           {FloorKey, "FLOOR("},
+                                                           {CeilKey, "CEIL("},
+                                                           {RndKey, "RND("},
+                                                           {XKey, "X"},
+                                                           {OpenKey, "("},
+                                                           {CloseKey, ")"},
+                                                           {PowerKey, "^"},
+                                                           {McalcKey, "MCALC("}};
     Run([&](plat::Dialog& dlg) {
         for (const auto& [id, text] : keys) {
-            ASSERT_TRUE(kit::click(dlg, Clear));
+            ASSERT_TRUE(kit::click(dlg, ClearKey));
             ASSERT_TRUE(kit::click(dlg, id)) << id;
             EXPECT_EQ(kit::field(dlg, Expression), text) << id;
         }
@@ -144,24 +174,24 @@ TEST_F(CalculatorTest, ClearAndDelete) {
         Keys(dlg, {FirstDigitKey + 1, FirstDigitKey + 2, FirstDigitKey + 3, Calculate});
         EXPECT_EQ(kit::field(dlg, Result), "123");
         // DEL takes the character before the caret and keeps the result.
-        ASSERT_TRUE(kit::click(dlg, Delete));
+        ASSERT_TRUE(kit::click(dlg, DeleteKey));
         EXPECT_EQ(kit::field(dlg, Expression), "12");
         EXPECT_EQ(kit::field(dlg, Result), "123");
         // DEL with the caret at the start does nothing.
         ExpressionField(dlg).setSel(0, 0);
-        ASSERT_TRUE(kit::click(dlg, Delete));
+        ASSERT_TRUE(kit::click(dlg, DeleteKey));
         EXPECT_EQ(kit::field(dlg, Expression), "12");
         // Deleting the last characters empties the result too.
         ExpressionField(dlg).setSel(2, 2);
-        Keys(dlg, {Delete, Delete});
+        Keys(dlg, {DeleteKey, DeleteKey});
         EXPECT_EQ(kit::field(dlg, Expression), "");
         EXPECT_EQ(kit::field(dlg, Result), "");
-        ASSERT_TRUE(kit::click(dlg, Delete)); // on an empty text: nothing
+        ASSERT_TRUE(kit::click(dlg, DeleteKey));  // on an empty text: nothing
         // CLR empties the expression and every result field.
         ASSERT_TRUE(kit::setField(dlg, Expression, "X^2"));
         ASSERT_TRUE(kit::click(dlg, Calculate));
         EXPECT_NE(kit::field(dlg, Table), "");
-        ASSERT_TRUE(kit::click(dlg, Clear));
+        ASSERT_TRUE(kit::click(dlg, ClearKey));
         EXPECT_EQ(kit::field(dlg, Expression), "");
         EXPECT_EQ(kit::field(dlg, Result), "");
         EXPECT_EQ(kit::field(dlg, Table), "");
@@ -188,7 +218,7 @@ TEST_F(CalculatorTest, KeysWorkAtTheCaretAndReplaceASelection) {
         EXPECT_EQ(s, 8);
         // DEL with a selection removes only the selection.
         edit.setSel(0, 3);
-        ASSERT_TRUE(kit::click(dlg, Delete));
+        ASSERT_TRUE(kit::click(dlg, DeleteKey));
         EXPECT_EQ(kit::field(dlg, Expression), "3SIN(6");
         edit.getSel(s, e);
         EXPECT_EQ(s, 0);
@@ -239,7 +269,7 @@ TEST_F(CalculatorTest, DegreesAndRadians) {
         EXPECT_EQ(CalculatorAngleMode, 0);
         EXPECT_EQ(kit::field(dlg, Result), "0.5");
         // With nothing to calculate the switch only changes the mode.
-        ASSERT_TRUE(kit::click(dlg, Clear));
+        ASSERT_TRUE(kit::click(dlg, ClearKey));
         ASSERT_TRUE(kit::click(dlg, Radians));
         EXPECT_EQ(CalculatorAngleMode, 1);
         EXPECT_EQ(kit::field(dlg, Result), "");
@@ -568,7 +598,7 @@ TEST_F(CalculatorTest, ShippedConstantsAreNumbersTheCalculatorReads) {
         EXPECT_GE(items.size(), 30u);
         for (std::size_t i = 0; i < items.size(); ++i) {
             EXPECT_NE(items[i], "") << i;
-            ASSERT_TRUE(kit::click(dlg, Clear));
+            ASSERT_TRUE(kit::click(dlg, ClearKey));
             ASSERT_TRUE(kit::selectItem(dlg, Constants, static_cast<int>(i)));
             ASSERT_TRUE(kit::click(dlg, Calculate));
             const std::string value = kit::field(dlg, Result);
@@ -598,7 +628,7 @@ TEST_F(CalculatorTest, EnglishAndNorwegianTexts) {
         {Radians, "RAD", "RAD"},
         {PointsLabel, "  No. of X,Y points:", "Antall X,Y punkter:"},
         {Integrand, "f(x)dx =", "f(x)dx ="},
-        {Delete, "_<-DEL", "_<-DEL"},
+        {DeleteKey, "_<-DEL", "_<-DEL"},
     };
     for (int code : {LanguageEnglish, LanguageNorwegian}) {
         LanguageCode = code;

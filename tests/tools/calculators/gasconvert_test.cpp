@@ -303,7 +303,7 @@ TEST_F(GasConvertDialogs, GasDiffusionIndicesStandInsideTheirBrackets) {
     const plat::Owned<plat::Bitmap> bitmap(plat::createBitmap(8, 8));
     plat::DrawContext dc(*bitmap);
     const std::vector<PlacedFormulaText> texts = PlaceFormulaTexts(dc);
-    for (int index : {176, 180}) {  // the indices 2 and 1
+    for (int index : {Gaseq1Id::GrahamD2Index, Gaseq1Id::GrahamD1Index}) {
         SCOPED_TRACE(index);
         const auto at = std::find_if(texts.begin(), texts.end(), [index](const auto& t) { return t.id == index; });
         ASSERT_TRUE(at != texts.end() && at != texts.begin() && at + 1 != texts.end());

@@ -217,7 +217,7 @@ bool FullHits(const std::string& prefix) {
 }
 
 TEST_F(ShippedSpectra, WorkedExperimentsGiveTheirAssignments) {
-    std::vector<Record> records = Records(SpectralExperimentsPath, ExperimentRecordLines);
+    std::vector<Record> records = Records(SpectralExperimentsPath, SpectralExperimentRecordLines);
     ASSERT_EQ(records.size(), std::size(WorkedExperiments));
     for (const Expected& e : WorkedExperiments) {
         const int index = FindRecord(records, 1, e.experiment);

@@ -124,7 +124,7 @@ TEST_F(PropertyGraphs, PropertyAndViewRememberedAndRestored) {
     PeriodicGraphProperty = 0;
     run([](plat::Dialog& dlg) {
         EXPECT_EQ(checkedRadios(dlg), std::vector<int>{PersysgrafId::AtomicMassRadio});
-        EXPECT_EQ(kit::field(dlg, PersysgrafId::FirstRadio), "Relativ atommasse  u");
+        EXPECT_EQ(kit::field(dlg, PersysgrafId::FirstRadio), "Relativ atommasse   u");
         EXPECT_EQ(kit::buttonState(dlg, PersysgrafId::MainGroups) & plat::ButtonChecked, 0u);
         EXPECT_TRUE(kit::click(dlg, PersysgrafId::ElectronegativityRadio));
         kit::capture(dlg);

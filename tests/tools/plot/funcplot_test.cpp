@@ -169,7 +169,9 @@ TEST_F(FunctionPlot, OpensInTheLanguageWithTheSavedDataSetsAndTheOptions) {
             const std::vector<std::string> fits = kit::listItems(dlg, Id::FitList);
             ASSERT_EQ(fits.size(), 10u);
             EXPECT_EQ(fits[0], c.firstFit);
-            EXPECT_EQ(fits[9], "Y=A+B*X+C*X^2+D*X^3");
+            EXPECT_EQ(std::vector<std::string>(fits.begin() + 2, fits.end()),
+                      (std::vector<std::string>{"Y=A+B*X", "Y=A*exp(B*X)", "Y=A*X^B", "Y=A+B*ln(X)", "Y=A/X+B",
+                                                "Y=(A+B*X)/(1+C*X)", "Y=A+B*X+C*X^2", "Y=A+B*X+C*X^2+D*X^3"}));
             EXPECT_EQ(kit::listItems(dlg, Id::InterpolationList)[1], c.spline);
             EXPECT_EQ(kit::listSelection(dlg, Id::FitList), c.fitSelected);
             EXPECT_EQ(kit::listSelection(dlg, Id::InterpolationList), c.interpolationSelected);
@@ -319,6 +321,31 @@ TEST_F(FunctionPlot, ADataSetBringsItsOptionsAndFitBack) {
         EXPECT_NE(range(dlg)[1], "5");
         kit::mouseClick(dlg, 200, 300);
         EXPECT_EQ(range(dlg), (std::vector<std::string>{"1", "5", "0", "9"}));
+    });
+}
+
+// A data set's fit code selects its list entry: "No fit" for code 3 (no model) as for 2, each
+// model its own, the interpolations theirs, any other code nothing.
+TEST_F(FunctionPlot, ADataSetsFitCodeSelectsItsListEntry) {
+    const struct {
+        int code, fitEntry, interpolationEntry;
+    } cases[] = {{1, 0, -1},   {2, 1, -1},   {3, 1, -1},    {4, 2, -1},    {8, 6, -1},    {11, 9, -1},
+                 {12, -1, -1}, {-4, -1, -1}, {1001, -1, 0}, {1002, -1, 1}, {1003, -1, -1}};
+    std::filesystem::create_directories("dats/datfiles/atomdata");
+    std::ofstream file("dats/datfiles/atomdata/enplot.dat", std::ios::binary);
+    for (const auto& c : cases)
+        file << "\\\r\nCode " << c.code << "\r\n\r\nT\r\nX\r\nY\r\n0\r\n10\r\n0\r\n10\r\n0102121000\r\n\r\n"
+             << c.code << "\r\n1 2\a3 4\a5 3\r\n\r\n\r\n\r\n\r\n\r\n\r\n";
+    file << "\\\r\n";
+    file.close();
+    run([&](Cwm_FUNCPLOTDlg& dlg) {
+        for (std::size_t i = 0; i < std::size(cases); ++i) {
+            SCOPED_TRACE(cases[i].code);
+            ASSERT_TRUE(kit::doubleClickItem(dlg, Id::DataSetList, static_cast<int>(i)));
+            EXPECT_EQ(CurrentFitModel, cases[i].code);
+            EXPECT_EQ(kit::listSelection(dlg, Id::FitList), cases[i].fitEntry);
+            EXPECT_EQ(kit::listSelection(dlg, Id::InterpolationList), cases[i].interpolationEntry);
+        }
     });
 }
 

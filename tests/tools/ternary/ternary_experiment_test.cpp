@@ -175,7 +175,7 @@ TEST(ShippedExperiments, EveryDiagramReadsCleanly) {
         ASSERT_GE(records.size(), 2u);
         for (const Record& fields : records) {
             SCOPED_TRACE(RecordField(fields, 1));
-            EXPECT_EQ(fields.size(), static_cast<std::size_t>(ExperimentRecordLines));
+            EXPECT_EQ(fields.size(), static_cast<std::size_t>(TernaryExperimentRecordLines));
             ExperimentRecord r = ReadExperimentRecord(fields);
             EXPECT_EQ(BuildExperimentRecord(r), fields);  // what the editor would write again
             int points = 0;
