@@ -91,7 +91,7 @@ class Desktop:
         # the root window's own structure (Qt sends it so).
         self.root.change_attributes(event_mask=X.StructureNotifyMask)
         self.atom = {name: self.d.intern_atom(name) for name in ("WM_PROTOCOLS", "_NET_WM_PING", "WM_DELETE_WINDOW",
-                                                                  "_NET_WM_PID", "WM_NAME")}
+                                                                  "_NET_WM_PID", "_NET_WM_NAME", "UTF8_STRING")}
         self.stamp = 0
         self.clipboard_owners = {}
 
@@ -111,9 +111,8 @@ class Desktop:
                 if attrs.map_state != X.IsViewable:
                     continue
                 geo = w.get_geometry()
-                title = w.get_wm_name() or ""
-                if isinstance(title, bytes):
-                    title = title.decode("latin-1")
+                name = w.get_full_property(self.atom["_NET_WM_NAME"], self.atom["UTF8_STRING"])
+                title = name.value.decode("utf-8", "replace") if name else ""
                 found.append((w, geo.x, geo.y, geo.width, geo.height, title, bool(attrs.override_redirect)))
             except (error.XError, error.BadWindow, error.BadDrawable):
                 continue
@@ -269,6 +268,7 @@ class Monkey:
         width, height = self.rng.choice([(1366, 768), (1280, 1024), (1920, 1080)])
         self.log = open(os.path.join(self.out, "actions.log"), "w")
         self.recent = deque(maxlen=40)
+        self.began = time.monotonic()
         self.actions = 0
         self.starts = 0
         self.note(f"seed {args.seed}, {args.seconds} s, screen {width}x{height}, {self.language}, folder {self.home}")
@@ -276,7 +276,7 @@ class Monkey:
         self.program = None
 
     def note(self, text):
-        line = f"[{self.actions:6d}] {text}"
+        line = f"[{self.actions:6d} {time.monotonic() - self.began:6.1f} s] {text}"
         self.log.write(line + "\n")
         self.log.flush()
         self.recent.append(line)
@@ -330,11 +330,8 @@ class Monkey:
         _, x, y, width, height, _, _ = w
         return x + self.rng.randrange(max(1, width)), y + self.rng.randrange(max(1, height))
 
-    def act(self):
+    def act(self, windows):
         rng = self.rng
-        windows = self.windows()
-        if not windows:
-            return
         # Popups (menus, open drop-down lists) and the newest windows draw most of the clicks.
         w = windows[-1] if rng.random() < 0.5 else rng.choice(windows)
         title = w[5] or ("(popup)" if w[6] else "(untitled)")
@@ -452,14 +449,29 @@ class Monkey:
         self.start()
         end = time.monotonic() + self.args.seconds
         while time.monotonic() < end:
-            self.actions += 1
-            self.act()
-            self.check_answers()
             if self.program.ended():
                 self.check_alive()
-                self.note("the program ended by its own Exit")
+                self.note("the program ended (its main window closed, or Exit)")
                 self.start()
+                continue
+            windows = self.windows()
+            if not windows:
+                self.wait_for_a_window_or_the_end()
+                continue
+            self.actions += 1
+            self.act(windows)
+            self.check_answers()
         self.finish()
+
+    def wait_for_a_window_or_the_end(self):
+        """Between the last window's close and the end of the process (the leak check runs then)."""
+        deadline = time.monotonic() + 60
+        while time.monotonic() < deadline:
+            if self.program.ended() or self.windows():
+                return
+            self.check_alive()
+            time.sleep(0.1)
+        raise Finding("no window shown for 60 s, and the program does not end")
 
 
 def main():
@@ -476,32 +488,40 @@ def main():
     args.program = os.path.abspath(args.program)
     if os.path.exists(args.out):
         shutil.rmtree(args.out)
+    # Killed from outside (a timeout, Ctrl+C): take the program and the display along.
+    signal.signal(signal.SIGTERM, lambda *_: sys.exit(2))
     monkey = Monkey(args)
     started = time.monotonic()
     try:
         monkey.run()
     except Finding as finding:
-        print(f"monkey: FINDING with seed {args.seed} after {monkey.actions} actions: {finding}")
-        print(f"monkey: replay with MONKEY_SEED={args.seed}; the log: {monkey.log.name}")
-        print("monkey: the last actions:")
-        for line in monkey.recent:
-            print("  " + line)
-        for name in monkey.program.sanitizer_reports() if monkey.program else []:
-            print(f"---- {name}")
-            with open(os.path.join(monkey.home, name), errors="replace") as f:
-                print(f.read()[-12000:])
-        if monkey.program:
-            if not monkey.program.ended():
-                monkey.program.process.kill()
-            print(f"---- the program's output (last lines, {monkey.program.log_path})")
-            with open(monkey.program.log_path, errors="replace") as f:
-                print("".join(f.readlines()[-40:]))
-        monkey.desktop.shutdown()
+        report(monkey, finding)
         return 1
-    monkey.desktop.shutdown()
+    finally:
+        if monkey.program and not monkey.program.ended():
+            monkey.program.process.kill()
+        monkey.desktop.shutdown()
     print(f"monkey: seed {args.seed}: {monkey.actions} actions in {time.monotonic() - started:.0f} s, "
           f"{monkey.starts} start(s), nothing found")
     return 0
+
+
+def report(monkey, finding):
+    seed = monkey.args.seed
+    print(f"monkey: FINDING with seed {seed} after {monkey.actions} actions: {finding}")
+    print(f"monkey: replay with MONKEY_SEED={seed}; the log: {monkey.log.name}")
+    print("monkey: the last actions:")
+    for line in monkey.recent:
+        print("  " + line)
+    if not monkey.program:
+        return
+    for name in monkey.program.sanitizer_reports():
+        print(f"---- {name}")
+        with open(os.path.join(monkey.home, name), errors="replace") as f:
+            print(f.read()[-12000:])
+    print(f"---- the program's output (last lines, {monkey.program.log_path})")
+    with open(monkey.program.log_path, errors="replace") as f:
+        print("".join(f.readlines()[-40:]))
 
 
 if __name__ == "__main__":
