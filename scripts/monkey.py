@@ -322,7 +322,23 @@ class Monkey:
             return
         if not self.desktop.ping(target[0], PING_SECONDS):
             if self.check_alive():
-                raise Finding(f"no answer within {PING_SECONDS:.0f} s of the last input")
+                stacks = self.stacks()
+                waited = time.monotonic()
+                answered = self.desktop.ping(target[0], 60)
+                later = f"it answered {time.monotonic() - waited + PING_SECONDS:.0f} s after the input" if answered \
+                    else "nor within a minute more"
+                raise Finding(f"no answer within {PING_SECONDS:.0f} s of the last input ({later}); "
+                              f"where it was: {stacks}")
+
+    def stacks(self):
+        """The program's stacks while it does not answer (where gdb is installed), in a file."""
+        if not shutil.which("gdb"):
+            return "(gdb is not installed)"
+        path = os.path.join(self.out, f"stacks.{self.program.pid}.txt")
+        with open(path, "w") as f:
+            subprocess.run(["gdb", "-p", str(self.program.pid), "-batch", "-ex", "thread apply all bt 40"],
+                           stdout=f, stderr=subprocess.STDOUT, timeout=120)
+        return path
 
     # ---- the actions ----
 
