@@ -343,15 +343,17 @@ void TextEditWidget::keyPressEvent(QKeyEvent* e) {
 }
 
 void TextEditWidget::insertFromMimeData(const QMimeData* source) {
-    if (limit > 0 && !isReadOnly() && source && source->hasText()) {
-        const QString text = source->text();
+    // The field takes plain text only, so that is all a paste inserts. Qt's own insertion is
+    // not asked at all: it reads the first of the data's formats without looking whether
+    // there is one, and a selection nobody owns any longer (an X desktop after the program that
+    // selected quit) arrives as data with no formats.
+    if (isReadOnly() || !source || !source->hasText()) return;
+    QString text = source->text();
+    if (limit > 0) {
         const int room = std::max(0, limit - int(toPlainText().length() - textCursor().selectedText().length()));
-        if (text.length() > room) {
-            if (room > 0) insertPlainText(text.left(room));
-            return;
-        }
+        text.truncate(room);
     }
-    QPlainTextEdit::insertFromMimeData(source);
+    if (!text.isEmpty()) insertPlainText(text);
 }
 
 // ---- list box ----

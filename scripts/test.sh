@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Builds everything and runs all tests; then builds everything again with AddressSanitizer and
 # UndefinedBehaviorSanitizer and runs all tests there, while beside it the Debian package is made
-# and the program started unpacked from it (scripts/check_package.sh); then, when clang is
-# present, builds the fuzz targets and runs each for a few seconds (scripts/fuzz.sh).
+# and the program started unpacked from it (scripts/check_package.sh). Then sends random input
+# to the sanitizer build's program on a display of its own for 90 seconds (scripts/monkey.sh);
+# last, when clang is present, builds the fuzz targets and runs each for a few seconds
+# (scripts/fuzz.sh).
 # Fails on any failed test, sanitizer report or fuzz finding (leaks inside system libraries are
 # listed in tests/lsan.supp).
 set -euo pipefail
@@ -34,6 +36,10 @@ QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
   ctest --test-dir build-asan --output-on-failure -j "$jobs"
 wait "$package" || { cat build/check_package.log; echo "check_package: FAILED"; exit 1; }
 tail -n 2 build/check_package.log
+
+# After the package check, so that nothing else loads the machine while the windows must answer.
+phase "random input to the windows"
+bash scripts/monkey.sh build-asan
 
 if command -v clang++ >/dev/null; then
   phase "fuzz targets"

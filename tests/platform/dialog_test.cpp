@@ -19,6 +19,7 @@
 #include <QEventLoop>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QStandardItemModel>
@@ -27,6 +28,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -438,6 +440,46 @@ TEST_F(Dialogs, PastingStopsAtTheLimitToo) {
         auto* t = qobject_cast<QPlainTextEdit*>(m->widget());
         t->moveCursor(QTextCursor::End);
         t->paste();
+        EXPECT_EQ(m->text(), "abx^2");
+    });
+    d.doModal();
+}
+
+// A selection or clipboard with no owner reaches a paste as data with no formats at all (an X
+// desktop after the program that selected quit); pasting it must insert nothing, and data
+// that holds no plain text is nothing a field takes either. Each way a multi-line field
+// pastes: Ctrl+V, Shift+Insert and the middle button (where the desktop has a selection).
+TEST_F(Dialogs, PastingDataWithoutTextInsertsNothing) {
+    Probe d("ptest", nullptr);
+    kit::onNextModal([&](Dialog& dlg) {
+        auto* m = dynamic_cast<Edit*>(dlg.item(10112));
+        m->setReadOnly(false);
+        m->setText("ab");
+        auto* t = qobject_cast<QPlainTextEdit*>(m->widget());
+        QClipboard* clipboard = QApplication::clipboard();
+        const auto noFormats = [] { return new QMimeData; };
+        const auto htmlOnly = [] {
+            auto* data = new QMimeData;
+            data->setHtml("<b>x</b>");
+            data->removeFormat("text/plain");
+            return data;
+        };
+        for (const auto& make : {std::function<QMimeData*()>(noFormats), std::function<QMimeData*()>(htmlOnly)}) {
+            kit::focus(dlg, 10112);
+            t->moveCursor(QTextCursor::End);
+            clipboard->setMimeData(make());
+            QTest::keyClick(t, Qt::Key_V, Qt::ControlModifier);
+            QTest::keyClick(t, Qt::Key_Insert, Qt::ShiftModifier);
+            if (clipboard->supportsSelection()) {
+                clipboard->setMimeData(make(), QClipboard::Selection);
+                QTest::mouseClick(t->viewport(), Qt::MiddleButton, {}, QPoint(5, 5));
+            }
+            EXPECT_EQ(m->text(), "ab");
+        }
+        // Text still pastes, and still stops at the limit.
+        m->limitText(5);
+        clipboard->setText("x^2+sin(x)");
+        QTest::keyClick(t, Qt::Key_V, Qt::ControlModifier);
         EXPECT_EQ(m->text(), "abx^2");
     });
     d.doModal();
