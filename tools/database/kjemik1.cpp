@@ -427,10 +427,25 @@ void Cwm_KjemikaliedatabaseDlg::OnSearch(DatabaseStep step) {
 void Cwm_KjemikaliedatabaseDlg::OnStep(DatabaseStep step) { RunStep(step); }
 
 void Cwm_KjemikaliedatabaseDlg::RunStep(DatabaseStep step) {
+    if (!LeaveRecord()) return;
     // A search the engine refuses shows no other record: the walk stays at the record shown.
     const DatabaseBrowseValues before = DatabaseBrowseState;
     PrepareDatabaseStep(step);
     if (!ExecuteDatabaseCommand()) DatabaseBrowseState = before;
+}
+
+bool Cwm_KjemikaliedatabaseDlg::LeaveRecord() {
+    JoinDataSheetDialog();
+    // The window's own sections: one left out of DataSheetText for want of room is typed too.
+    const DataSheetSections sections = DataSheetWindow && DataSheetWindowState == DataSheetOpen
+                                           ? DataSheetWindow->Sections()
+                                           : SplitDataSheetSections(DataSheetText);
+    if (!DataSheetTyped(m_shown, sections, HazardSymbolCodes)) return true;
+    switch (ShowMessage(this, UnsavedDataSheetText(LanguageCode), plat::MbYesNoCancel | plat::MbIconQuestion)) {
+    case plat::ResultYes: return m_newRecord ? OnSave() : OnOverwrite();
+    case plat::ResultNo: return true;
+    default: return false;
+    }
 }
 
 void Cwm_KjemikaliedatabaseDlg::OnFormulaMode(int mode) { DatabaseFormulaSearchMode = mode; }
@@ -468,6 +483,9 @@ void Cwm_KjemikaliedatabaseDlg::OnNewRecord() {
         DataSheetText.clear();
         HazardSymbolCodes = HazardSymbolCodeValues();
     }
+    // What the data sheet holds now is the new record's start, not typed into it.
+    m_shown.dataSheet = DataSheetText;
+    m_shown.codes = HazardSymbolCodes;
     if (DataSheetWindowState == DataSheetOpen) ReloadDataSheetDialog();
 }
 

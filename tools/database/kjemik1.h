@@ -50,6 +50,10 @@ private:
     void OnSearch(DatabaseStep step);
     void OnStep(DatabaseStep step);
     void RunStep(DatabaseStep step);
+    // Before the walk leaves the record shown: text typed into the data sheet (or a symbol
+    // chosen) that is not stored with it is not dropped without asking. Yes stores the record
+    // (Overwrite, or Save for a new one), No drops it, Cancel stays. False: stay.
+    bool LeaveRecord();
     void OnFormulaMode(int mode);
     void OnOption(int id);
     void OnClearSearch();

@@ -14,6 +14,10 @@ bool SameSection(const std::string& a, const std::string& b) {
     return a == b || withoutCr(a) == withoutCr(b);
 }
 
+bool SameCodes(const HazardSymbolCodeValues& a, const HazardSymbolCodeValues& b) {
+    return a.health == b.health && a.fire == b.fire && a.environment == b.environment;
+}
+
 }  // namespace
 
 DatabaseRecordForm LayTypedChangesOver(const DatabaseRecordForm& shown, const DatabaseRecordForm& typed,
@@ -41,4 +45,12 @@ DatabaseRecordForm LayTypedChangesOver(const DatabaseRecordForm& shown, const Da
     if (typed.codes.fire != shown.codes.fire) codes.fire = typed.codes.fire;
     if (typed.codes.environment != shown.codes.environment) codes.environment = typed.codes.environment;
     return form;
+}
+
+bool DataSheetTyped(const DatabaseRecordForm& shown, const DataSheetSections& sections,
+                    const HazardSymbolCodeValues& codes) {
+    const DataSheetSections shownSections = SplitDataSheetSections(shown.dataSheet);
+    for (int k = 0; k < DataSheetSectionCount; ++k)
+        if (!SameSection(sections[k], shownSections[k])) return true;
+    return !SameCodes(codes, shown.codes);
 }

@@ -23,3 +23,9 @@ struct DatabaseRecordForm {
 // the data sheet, the data sheet is typed's whole: the user's typing is not cut.
 DatabaseRecordForm LayTypedChangesOver(const DatabaseRecordForm& shown, const DatabaseRecordForm& typed,
                                        const DatabaseRecordForm& current);
+
+// True when the data sheet part of a form (the sections as the data sheet window holds them, and
+// the hazard codes) differs from the record as it was shown: going to another record drops it.
+// Line breaks count alike whether written CR LF or LF.
+bool DataSheetTyped(const DatabaseRecordForm& shown, const DataSheetSections& sections,
+                    const HazardSymbolCodeValues& codes);

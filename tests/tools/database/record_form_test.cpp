@@ -1,5 +1,5 @@
 // The database dialog's form of a record: what a refused overwrite lays over the record as the
-// file now holds it.
+// file now holds it, and when the data sheet holds typing that going on would drop.
 #include "tools/database/record_form.h"
 
 #include <gtest/gtest.h>
@@ -51,4 +51,14 @@ TEST(RecordFormTest, OnlyWhatTheUserChangedIsLaidOverTheRecordAsTheFileNowHoldsI
     const DatabaseRecordForm bigTyped = FormOf("", "", std::string(2500, 'b') + "|" + std::string(2000, 't') + "|", {});
     const DatabaseRecordForm bigCurrent = FormOf("", "", std::string(3000, 'c') + "|", {});
     EXPECT_EQ(LayTypedChangesOver(big, bigTyped, bigCurrent).dataSheet, bigTyped.dataSheet);
+}
+
+TEST(RecordFormTest, TheDataSheetIsTypedWhenASectionOrASymbolDiffersFromTheRecordShown) {
+    const DatabaseRecordForm shown = FormOf("", "", "lege|R10 \r\nR23 |", {"T", "", ""});
+    const DataSheetSections same = SplitDataSheetSections("lege|R10 \nR23 |");
+    EXPECT_FALSE(DataSheetTyped(shown, same, shown.codes));
+    DataSheetSections typed = same;
+    typed[SectionOther] = "annet";
+    EXPECT_TRUE(DataSheetTyped(shown, typed, shown.codes));
+    EXPECT_TRUE(DataSheetTyped(shown, same, {"C", "", ""}));
 }
