@@ -73,6 +73,16 @@ std::string RecordChangedTypingKeptText(int languageCode, const std::string& pat
            "du skrev, som feltene fortsatt viser.\nLagre eller overskriv igjen for å lagre det.";
 }
 
+std::string RecordDeletedText(int languageCode, const std::string& path) {
+    if (languageCode == LanguageEnglish)
+        return "RECORD DELETED\n\nThe record shown was deleted by another window or program: the file " + path +
+               " no longer holds it.\nNothing was stored; the fields still show what you typed.\nSave (Lagre) "
+               "stores it as a new record.";
+    return "POSTEN ER SLETTET\n\nPosten som vises, er slettet av et annet vindu eller program: filen " + path +
+           " har den ikke lenger.\nIngenting er lagret; feltene viser fortsatt det du skrev.\nLagre lagrer det "
+           "som en ny post.";
+}
+
 std::string FileReadErrorText(int languageCode, const std::string& path, FileStatus status,
                               std::uint64_t sizeLimit) {
     const bool english = languageCode == LanguageEnglish;

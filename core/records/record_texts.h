@@ -42,6 +42,10 @@ std::string RecordChangedText(int languageCode, const std::string& path);
 // As RecordChangedText, for a save or an overwrite: the record was read again under what was
 // typed, which stays in the fields, so that saving or overwriting again stores it.
 std::string RecordChangedTypingKeptText(int languageCode, const std::string& path);
+// An overwrite found that another window or program deleted the record shown (path: the file
+// that no longer holds it): nothing was stored, the fields keep what was typed, and Save stores
+// it as a new record.
+std::string RecordDeletedText(int languageCode, const std::string& path);
 
 // A file that exists but was not read: it cannot be read (FileReadError), is larger than its
 // readers take (FileTooLarge, sizeLimit its limit) or is a record file without its separator

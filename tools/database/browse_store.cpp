@@ -3,6 +3,9 @@
 #include <string.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <string_view>
+#include <vector>
 
 #include "core/cmdline/cmdline.h"
 #include "settings/settings.h"
@@ -65,11 +68,48 @@ int LocateLoadedRecord(const std::string& path, const DatabaseFileImage& image, 
     return 0;
 }
 
+// The lines of a record's text, each without its line feed.
+std::vector<std::string_view> TextLines(std::string_view text) {
+    std::vector<std::string_view> lines;
+    for (size_t start = 0; start < text.size();) {
+        const size_t end = std::min(text.find('\n', start), text.size());
+        lines.push_back(text.substr(start, end - start));
+        start = end + 1;
+    }
+    return lines;
+}
+
+// Where the file holds the loaded record as another window or program changed it: among the
+// records of its name (line 3; blanks are no name), the one that has most of its lines, the
+// nearest to r of those. 0 when no record has its name: the loaded record was deleted. Runs
+// only when the file no longer holds the loaded record as it was.
+int LocateChangedLoadedRecord(const std::string& path, const DatabaseFileImage& image, int r) {
+    if (path != LoadedDatabaseRecord.path) return 0;
+    const std::vector<std::string_view> loaded = TextLines(LoadedDatabaseRecord.text);
+    if (loaded.size() < FieldName || loaded[FieldName - 1].find_first_not_of(' ') == std::string_view::npos) return 0;
+    int found = 0;
+    size_t foundSame = 0;
+    for (int k = 1; k <= static_cast<int>(image.RecordCount()); ++k) {
+        if (DatabaseRecordLines(image, k, FieldName).Line(FieldName) != loaded[FieldName - 1]) continue;
+        const std::vector<std::string_view> lines = TextLines(RecordText(image, k));
+        size_t same = 0;
+        for (size_t n = 0; n < lines.size() && n < loaded.size(); ++n) same += lines[n] == loaded[n];
+        if (found == 0 || same > foundSame || (same == foundSame && std::abs(k - r) < std::abs(found - r))) {
+            found = k;
+            foundSame = same;
+        }
+    }
+    return found;
+}
+
 // Insert, overwrite or delete in the current database: every other record's lines are copied
 // as they are. The position moves to the stored record only when the file was rewritten.
 // Overwrite and delete change only the record that was loaded: when the file no longer holds
 // it at the current position, nothing is written and the next search shows the loaded record
-// where the file now holds it (or the record now at the position).
+// where the file now holds it, changed or not. When another program deleted it, an overwrite
+// would replace a record nobody showed: nothing is written, and the position is the place the
+// deleted record had (lastStoreOp StoreCodeDelete: the next search resumes just before the
+// record now there, and a save goes into that place); a delete shows the record now there.
 // The image is the kept one; with checkDisk it is first compared with the file's own bytes, and
 // when they differ nothing happens and the answer is false: the caller reads the file again and
 // stores into what it holds.
@@ -79,13 +119,18 @@ bool StoreIntoDatabase(const std::string& path, DatabaseFileImage& image, char l
     DatabaseBrowseValues& state = DatabaseBrowseState;
     const int records = static_cast<int>(image.RecordCount());
     const int loadedAt = LocateLoadedRecord(path, image, state.recordInFile);
-    // An insert goes beside the loaded record, wherever another program has moved it.
-    const int besideLoaded = loadedAt > 0 ? loadedAt : state.recordInFile;
+    // The loaded record as the file now holds it, changed or not; 0 when it was deleted.
+    const int heldAt = loadedAt > 0 ? loadedAt : LocateChangedLoadedRecord(path, image, state.recordInFile);
+    const bool deleted = heldAt == 0 && !LoadedDatabaseRecord.text.empty();
+    // An insert goes beside the loaded record, wherever another program has moved it, or into
+    // the place it had when it was deleted.
+    const int besideLoaded = heldAt > 0 ? heldAt : state.recordInFile;
+    const bool inDeletedPlace = deleted && state.lastStoreOp == StoreCodeDelete;
     int target = state.recordInFile;
     int code = 0;
     switch (letter) {
     case StoreLetterInsertAfter:
-        target = besideLoaded + 1;
+        target = inDeletedPlace ? state.recordInFile : besideLoaded + 1;
         code = StoreCodeInsertAfter;
         break;
     case StoreLetterInsertBefore:
@@ -109,9 +154,16 @@ bool StoreIntoDatabase(const std::string& path, DatabaseFileImage& image, char l
         ReplaceDatabaseRecords(image, at, at, RecordTextFromMemory(NormaliseRecordForStore(), false));
     } else {
         if (target < 1 || target > records || loadedAt != target) {
+            if (deleted && code == StoreCodeOverwrite) {
+                result.status = DatabaseStoreRecordDeleted;
+                state.recordInFile = std::clamp(target, 1, records + 1);
+                state.storeTarget = state.recordInFile - 1;
+                state.lastStoreOp = StoreCodeDelete;
+                return true;
+            }
             result.status = target < 1 || target > records ? DatabaseStoreNoRecord : DatabaseStoreRecordChanged;
             // Read again: the loaded record in its new place, or what the position now holds.
-            const int shown = loadedAt > 0 ? loadedAt : std::clamp(target, 1, std::max(records, 1));
+            const int shown = heldAt > 0 ? heldAt : std::clamp(target, 1, std::max(records, 1));
             state.recordInFile = shown - 1;
             state.storeTarget = state.recordInFile;
             state.lastStoreOp = 0;
@@ -315,8 +367,12 @@ DatabaseCommandResult RunDatabaseCommand(const std::string& commandWord,
     size_t i = CurrentDatabaseEntry(entries);
     if (i == entries.size()) {
         if (store) {
-            // The list no longer names the database, or names none at all.
-            result.status = NamesDatabase(entries) ? DatabaseStoreNoRecord : DatabaseListNamesNone;
+            // The list no longer names the database, or names none at all. An overwrite cannot
+            // go into a record the list no longer shows: to the user it is deleted.
+            result.status = !NamesDatabase(entries) ? DatabaseListNamesNone
+                            : storeLetter == StoreLetterOverwrite && !LoadedDatabaseRecord.text.empty()
+                                ? DatabaseStoreRecordDeleted
+                                : DatabaseStoreNoRecord;
             result.path = DatabaseListPath;
         } else {
             PassEndOfList(0);
@@ -395,6 +451,9 @@ void BrowseDatabaseRecords(char step) {
     DatabaseBrowseValues& state = DatabaseBrowseState;
     switch (step) {
     case '<':
+        // A step back goes to the record before the one shown, or before the place of a record
+        // another program deleted (lastStoreOp StoreCodeDelete): the search starts right after.
+        state.lastStoreOp = 0;
         if (state.recordInFile >= 2) {
             state.recordInFile -= 2;  // the search resumes after the record before the shown one
         } else if (state.fileCursor <= 1 || state.recordsBefore <= 0) {

@@ -38,6 +38,8 @@ extern std::string CurrentDatabaseTitle;
 // lines (its backslash line to the next one). An overwrite or delete first checks that the
 // record at the current position is still this one; another window or program may have
 // changed the file since (inserted a record in front of it, changed or deleted it).
+// When the file no longer holds that text, the record is still there when a record of its name
+// (line 3) is: the one that has most of its lines, the nearest to the position of those.
 struct LoadedDatabaseRecordValues {
     std::string path;
     std::string text;  // empty: no record loaded
@@ -83,9 +85,13 @@ enum DatabaseStatus {
     DatabaseStoreRecordChanged,  // overwrite or delete: the record at the current position is no
                                  // longer the one loaded (another window or program changed the
                                  // file); nothing written, the position moved to the loaded
-                                 // record where the file still holds it. With the list's path:
-                                 // the list no longer names the current database
+                                 // record where the file still holds it, changed or not. With
+                                 // the list's path: the list no longer names the current database
     DatabaseListNamesNone,       // a store: the list file (path) names no database; nothing written
+    DatabaseStoreRecordDeleted,  // overwrite: the file (path) no longer holds the record loaded,
+                                 // changed or not (another window or program deleted it, or took
+                                 // its database off the list): nothing written; the position is
+                                 // the place it had, before the record now there
 };
 
 struct DatabaseCommandResult {

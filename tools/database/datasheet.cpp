@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "settings/settings.h"
+
 int DataSheetWindowState = DataSheetClosed;
 int DataSheetWarning = DataSheetClean;
 
@@ -49,6 +51,16 @@ DataSheetSections SplitDataSheetSections(const std::string& text) {
         start = bar + 1;
     }
     return sections;
+}
+
+std::string UnsavedDataSheetText(int languageCode) {
+    if (languageCode == LanguageEnglish)
+        return "UNSAVED DATA SHEET\n\nRISIKO/SIKKERHET holds text that is not saved with the record.\n"
+               "Save the record before you go to another one?\n\nYes: save it (Overskrive, or Lagre for a new "
+               "record)\nNo: go on without the text\nCancel: stay on the record";
+    return "ULAGRET DATABLAD\n\nRISIKO/SIKKERHET har tekst som ikke er lagret i posten.\n"
+           "Vil du lagre posten før du går til en annen?\n\nJa: lagre (Overskrive, eller Lagre for en ny "
+           "post)\nNei: gå videre uten teksten\nAvbryt: bli på posten";
 }
 
 bool DataSheetHasText(const std::string& text) {

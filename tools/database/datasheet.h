@@ -97,6 +97,11 @@ bool JoinPhrases(const std::vector<std::string>& phrases, std::string& text);
 // What a phrase transfer that does not fit says.
 constexpr const char* TransferTooLongText = "TEKSTFELTINNHOLD FOR STORT\n\nReduser tekstmengden før overføring!";
 
+// The question asked before the database goes to another record while the data sheet holds text
+// (or symbols) not yet stored with the record shown: Yes stores the record, No goes on without
+// it, Cancel stays. English for LanguageEnglish, Norwegian otherwise.
+std::string UnsavedDataSheetText(int languageCode);
+
 // True when a transfer of this text fits beside the data sheet: together under 3990 characters.
 bool PhraseTransferFits(const std::string& transfer, const std::string& dataSheet);
 // True when the sections with the transfer appended to section `section` still join whole.

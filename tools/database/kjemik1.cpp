@@ -223,16 +223,27 @@ bool Cwm_KjemikaliedatabaseDlg::ExecuteDatabaseCommand() {
     const plat::WaitCursor wait;
     bool stored = true;
     bool keepTyped = false;
-    TypedRecord typed;
+    bool layChanges = false;
+    DatabaseRecordForm typed, shown;
+    const bool typedNew = m_newRecord;
     if (StoreOperation > StoreNone) {
-        const bool copyOnly = StoreOperation == StoreCopyFields;
+        const int operation = StoreOperation;
         // A save or an overwrite refused for a file changed behind the dialog keeps the typing.
-        const bool keepsTyping = StoreOperation == StoreSave || StoreOperation == StoreOverwrite;
-        if (keepsTyping) typed = Typed();
+        const bool keepsTyping = operation == StoreSave || operation == StoreOverwrite;
+        if (keepsTyping) {
+            typed = Typed();
+            shown = m_shown;
+        }
         const StoreOutcome outcome = StoreFields();
-        keepTyped = keepsTyping && outcome == StoreOutcome::ReadAgain;
-        if (copyOnly) return true;
+        if (operation == StoreCopyFields) return true;
         if (outcome == StoreOutcome::Refused) {
+            DatabaseBrowseState.restartPending = 0;
+            return false;
+        }
+        if (outcome == StoreOutcome::Deleted) {
+            // The form stays as typed; it holds a record no file holds, which Save stores anew.
+            FillNameList();
+            m_newRecord = true;
             DatabaseBrowseState.restartPending = 0;
             return false;
         }
@@ -240,11 +251,18 @@ bool Cwm_KjemikaliedatabaseDlg::ExecuteDatabaseCommand() {
             // The file changed behind the dialog: its names and the record as they now are.
             FillNameList();
             stored = false;
+            keepTyped = keepsTyping;
+            // An overwrite of the record shown keeps what the user changed in it, and the record
+            // as the file now holds it around that; a save, or a new record, is kept whole.
+            layChanges = operation == StoreOverwrite && !typedNew;
         }
     }
     if (!SearchAndShow()) return false;
     // The record read again lies under what was typed.
-    if (keepTyped) ShowTyped(typed);
+    if (keepTyped) {
+        ShowForm(layChanges ? LayTypedChangesOver(shown, typed, m_shown) : typed);
+        m_newRecord = typedNew;
+    }
 
     // The windows beside the database follow the record shown.
     CurrentChemicalFormula = Field(Id::Formula).text(FormulaTextLimit);
@@ -259,7 +277,7 @@ Cwm_KjemikaliedatabaseDlg::StoreOutcome Cwm_KjemikaliedatabaseDlg::StoreFields()
     ChemicalRecord.Clear();
     // An overwrite keeps the lines of the record that no field of the dialog shows, and the
     // export shows them (the vapour pressure's temperature).
-    if (StoreOperation == StoreOverwrite || StoreOperation == StoreCopyFields) record = m_shown;
+    if (StoreOperation == StoreOverwrite || StoreOperation == StoreCopyFields) record = m_shown.fields;
     const std::vector<DatabaseFieldControl>& fields = DatabaseFieldControls();
     bool tooLong = false;
     for (size_t i = 0; i < fields.size(); ++i) {
@@ -300,6 +318,9 @@ Cwm_KjemikaliedatabaseDlg::StoreOutcome Cwm_KjemikaliedatabaseDlg::StoreFields()
         ShowMessage(this, operation == StoreDelete ? RecordChangedText(LanguageNorwegian, result.path)
                                                    : RecordChangedTypingKeptText(LanguageNorwegian, result.path));
         return StoreOutcome::ReadAgain;
+    case DatabaseStoreRecordDeleted:
+        ShowMessage(this, RecordDeletedText(LanguageCode, result.path));
+        return StoreOutcome::Deleted;
     case DatabaseListMissing:
     case DatabaseFileUnreadable:
         ShowMessage(this,
@@ -312,20 +333,20 @@ Cwm_KjemikaliedatabaseDlg::StoreOutcome Cwm_KjemikaliedatabaseDlg::StoreFields()
     return StoreOutcome::Refused;  // the fields keep what was typed
 }
 
-Cwm_KjemikaliedatabaseDlg::TypedRecord Cwm_KjemikaliedatabaseDlg::Typed() {
-    TypedRecord typed;
-    for (size_t i = 0; i < m_Fields.size(); ++i) typed.fields[i] = m_Fields[i].text();
-    typed.dataSheet = DataSheetText;
-    typed.codes = HazardSymbolCodes;
-    typed.newRecord = m_newRecord;
-    return typed;
+DatabaseRecordForm Cwm_KjemikaliedatabaseDlg::Typed() {
+    DatabaseRecordForm form = m_shown;
+    const std::vector<DatabaseFieldControl>& fields = DatabaseFieldControls();
+    for (size_t i = 0; i < fields.size(); ++i) form.fields[fields[i].line] = m_Fields[i].text();
+    form.dataSheet = DataSheetText;
+    form.codes = HazardSymbolCodes;
+    return form;
 }
 
-void Cwm_KjemikaliedatabaseDlg::ShowTyped(const TypedRecord& typed) {
-    for (size_t i = 0; i < m_Fields.size(); ++i) m_Fields[i].setText(typed.fields[i]);
-    DataSheetText = typed.dataSheet;
-    HazardSymbolCodes = typed.codes;
-    m_newRecord = typed.newRecord;
+void Cwm_KjemikaliedatabaseDlg::ShowForm(const DatabaseRecordForm& form) {
+    const std::vector<DatabaseFieldControl>& fields = DatabaseFieldControls();
+    for (size_t i = 0; i < fields.size(); ++i) m_Fields[i].setText(form.fields[fields[i].line]);
+    DataSheetText = form.dataSheet;
+    HazardSymbolCodes = form.codes;
     m_HasDataSheet.setCheck(DataSheetHasText(DataSheetText) ? 1 : 0);
 }
 
@@ -377,7 +398,9 @@ void Cwm_KjemikaliedatabaseDlg::ShowRecord() {
     HazardSymbolCodes.environment = record[FieldEnvironmentCode].substr(0, 3);
     HazardSymbolCodes.health = record[FieldHealthCode].substr(0, 3);
     HazardSymbolCodes.fire = record[FieldFireCode].substr(0, 3);
-    m_shown = record;
+    m_shown.fields = record;
+    m_shown.dataSheet = DataSheetText;
+    m_shown.codes = HazardSymbolCodes;
 }
 
 CUserEdit& Cwm_KjemikaliedatabaseDlg::Field(int control) {
@@ -404,10 +427,25 @@ void Cwm_KjemikaliedatabaseDlg::OnSearch(DatabaseStep step) {
 void Cwm_KjemikaliedatabaseDlg::OnStep(DatabaseStep step) { RunStep(step); }
 
 void Cwm_KjemikaliedatabaseDlg::RunStep(DatabaseStep step) {
+    if (!LeaveRecord()) return;
     // A search the engine refuses shows no other record: the walk stays at the record shown.
     const DatabaseBrowseValues before = DatabaseBrowseState;
     PrepareDatabaseStep(step);
     if (!ExecuteDatabaseCommand()) DatabaseBrowseState = before;
+}
+
+bool Cwm_KjemikaliedatabaseDlg::LeaveRecord() {
+    JoinDataSheetDialog();
+    // The window's own sections: one left out of DataSheetText for want of room is typed too.
+    const DataSheetSections sections = DataSheetWindow && DataSheetWindowState == DataSheetOpen
+                                           ? DataSheetWindow->Sections()
+                                           : SplitDataSheetSections(DataSheetText);
+    if (!DataSheetTyped(m_shown, sections, HazardSymbolCodes)) return true;
+    switch (ShowMessage(this, UnsavedDataSheetText(LanguageCode), plat::MbYesNoCancel | plat::MbIconQuestion)) {
+    case plat::ResultYes: return m_newRecord ? OnSave() : OnOverwrite();
+    case plat::ResultNo: return true;
+    default: return false;
+    }
 }
 
 void Cwm_KjemikaliedatabaseDlg::OnFormulaMode(int mode) { DatabaseFormulaSearchMode = mode; }
@@ -438,29 +476,35 @@ void Cwm_KjemikaliedatabaseDlg::OnNewRecord() {
     for (CUserEdit& field : m_Fields) field.setText("");
     m_newRecord = true;
     // The new record has none of the old one's lines; its name stays known to the name list.
-    const std::string name = m_shown[FieldName];
-    m_shown.fill(std::string());
-    m_shown[FieldName] = name;
+    const std::string name = m_shown.fields[FieldName];
+    m_shown.fields.fill(std::string());
+    m_shown.fields[FieldName] = name;
     if (answer == plat::ResultYes) {
         DataSheetText.clear();
         HazardSymbolCodes = HazardSymbolCodeValues();
     }
+    // What the data sheet holds now is the new record's start, not typed into it.
+    m_shown.dataSheet = DataSheetText;
+    m_shown.codes = HazardSymbolCodes;
     if (DataSheetWindowState == DataSheetOpen) ReloadDataSheetDialog();
 }
 
-void Cwm_KjemikaliedatabaseDlg::OnSave() {
+bool Cwm_KjemikaliedatabaseDlg::OnSave() {
     JoinDataSheetDialog();
     StoreOperation = StoreSave;
-    if (ExecuteDatabaseCommand()) AddName(m_shown[FieldName]);
+    if (!ExecuteDatabaseCommand()) return false;
+    AddName(m_shown.fields[FieldName]);
+    return true;
 }
 
-void Cwm_KjemikaliedatabaseDlg::OnOverwrite() {
+bool Cwm_KjemikaliedatabaseDlg::OnOverwrite() {
     JoinDataSheetDialog();
-    const std::string old = m_shown[FieldName];
+    const std::string old = m_shown.fields[FieldName];
     StoreOperation = StoreOverwrite;
-    if (!ExecuteDatabaseCommand()) return;
+    if (!ExecuteDatabaseCommand()) return false;
     RemoveName(old);
-    AddName(m_shown[FieldName]);
+    AddName(m_shown.fields[FieldName]);
+    return true;
 }
 
 void Cwm_KjemikaliedatabaseDlg::OnDelete() {
@@ -475,7 +519,7 @@ void Cwm_KjemikaliedatabaseDlg::OnDelete() {
         ExecuteDatabaseCommand();
         return;
     }
-    const std::string old = m_shown[FieldName];
+    const std::string old = m_shown.fields[FieldName];
     StoreOperation = StoreDelete;
     if (ExecuteDatabaseCommand()) RemoveName(old);
 }

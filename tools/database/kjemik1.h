@@ -8,6 +8,7 @@
 
 #include "tools/database/browse_store.h"
 #include "tools/database/database_query.h"
+#include "tools/database/record_form.h"
 
 #include <array>
 #include <string>
@@ -41,19 +42,25 @@ public:
     // Answers false when the command showed no record: a store refused, cancelled or failed
     // (the fields keep what was typed), a query the search fields cannot make, or a formula the
     // search cannot read; and false after a store refused because the file no longer held the
-    // shown record where it stood (the record is then read again and shown).
+    // shown record where it stood (the record is then read again and shown, what the user
+    // changed laid over it) or no longer holds it at all (the form stays as typed).
     bool ExecuteDatabaseCommand();
 
 private:
     void OnSearch(DatabaseStep step);
     void OnStep(DatabaseStep step);
     void RunStep(DatabaseStep step);
+    // Before the walk leaves the record shown: text typed into the data sheet (or a symbol
+    // chosen) that is not stored with it is not dropped without asking. Yes stores the record
+    // (Overwrite, or Save for a new one), No drops it, Cancel stays. False: stay.
+    bool LeaveRecord();
     void OnFormulaMode(int mode);
     void OnOption(int id);
     void OnClearSearch();
     void OnNewRecord();
-    void OnSave();
-    void OnOverwrite();
+    // Save and Overwrite: true when stored.
+    bool OnSave();
+    bool OnOverwrite();
     void OnDelete();
     void OnExport();
     void OnDataSheet();
@@ -63,25 +70,21 @@ private:
     void OnNumberCheck(int id);
 
     enum class StoreOutcome {
-        Done,      // stored (or, for the export's copy, the checks said yes)
-        Refused,   // refused, cancelled or failed: the fields stay as typed
-        ReadAgain  // the file no longer holds the shown record where it stood: nothing stored,
-                   // the record is read again
+        Done,       // stored (or, for the export's copy, the checks said yes)
+        Refused,    // refused, cancelled or failed: the fields stay as typed
+        ReadAgain,  // the file no longer holds the shown record where it stood: nothing stored,
+                    // the record is read again
+        Deleted     // an overwrite found the shown record deleted: nothing stored, the form
+                    // stays as typed and holds a record no file holds
     };
     // The store part: the fields into ChemicalRecord with their checks, then the store; every
     // failure is told, naming the file.
     StoreOutcome StoreFields();
-    // What the user typed: the fields, the data sheet and the hazard codes, and whether it is a
-    // new record.
-    struct TypedRecord {
-        std::array<std::string, 40> fields;
-        std::string dataSheet;
-        HazardSymbolCodeValues codes;
-        bool newRecord = false;
-    };
-    TypedRecord Typed();
-    // Puts the typing back over the record shown.
-    void ShowTyped(const TypedRecord& typed);
+    // What the form holds: the fields (the lines no field shows as the record shown had them),
+    // the data sheet and the hazard codes.
+    DatabaseRecordForm Typed();
+    // Puts a form on screen, over the record shown.
+    void ShowForm(const DatabaseRecordForm& form);
     // The search fields' query; a refusal is told.
     SearchQueryStatus SearchQuery(std::string& commandWord, std::string& argument);
     // The search part; false when the query was refused (nothing shown).
@@ -93,10 +96,10 @@ private:
     void AddName(const std::string& name);
     void RemoveName(const std::string& name);
 
-    // The record as last shown (its fields as loaded), for the name list and for the lines an
-    // overwrite keeps and the export shows that no field of the dialog shows; a new record
-    // empties them.
-    std::array<std::string, RecordSlotCount> m_shown;
+    // The record as last shown (its fields, data sheet and codes as loaded), for the name list,
+    // for the lines an overwrite keeps and the export shows that no field of the dialog shows,
+    // and to tell what the user changed; a new record empties its fields.
+    DatabaseRecordForm m_shown;
     // The form holds a new record ("Klargjøre ny post") that no file holds yet.
     bool m_newRecord = false;
 };

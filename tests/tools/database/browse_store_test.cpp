@@ -382,6 +382,45 @@ TEST_F(BrowseStoreTest, ARecordChangedOrRemovedBehindTheEngineIsNotWrittenOver) 
     EXPECT_EQ(DatabaseBrowseState.recordInFile, 2);
 }
 
+// Another program changes the shown record and puts a record in front of it: the record is
+// found by its name where it now stands. Another program deletes it: an overwrite would replace
+// the record now in its place, so nothing is written, again and again; the walk goes on from its
+// place to its neighbours, and a save goes into it.
+TEST_F(BrowseStoreTest, AnOverwriteFollowsTheShownRecordChangedAndMovedAndRefusesItDeleted) {
+    Show("A2");
+    Lines lines = NumberedDatabase("A", 10);
+    lines[RecordLineCount + FieldMeltingPoint - 1] = "99";
+    const Lines top = RecordOf({{FieldName, "TOP"}});
+    lines.insert(lines.begin(), top.begin(), top.end());
+    WriteLines("dats/first.dat", lines);
+    EXPECT_EQ(Store(StoreOverwrite, {{FieldName, "X"}}).status, DatabaseStoreRecordChanged);
+    EXPECT_EQ(Run(), "A2");
+    EXPECT_EQ(DatabaseBrowseState.recordInFile, 3);
+    EXPECT_EQ(ChemicalRecord.fields[FieldMeltingPoint], "99");
+
+    lines.erase(lines.begin() + 2 * RecordLineCount, lines.begin() + 3 * RecordLineCount);
+    WriteLines("dats/first.dat", lines);
+    const std::string deleted = ReadRaw("dats/first.dat");
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        const DatabaseCommandResult refused = Store(StoreOverwrite, {{FieldName, "X"}});
+        EXPECT_EQ(refused.status, DatabaseStoreRecordDeleted) << attempt;
+        EXPECT_EQ(refused.path, "dats\\first.dat");
+        EXPECT_TRUE(ReadRaw("dats/first.dat") == deleted) << attempt;
+    }
+    const DatabaseHandle inItsPlace;
+    EXPECT_EQ(Step(DatabaseStepNext), "A3");
+    inItsPlace.Use();
+    EXPECT_EQ(Step(DatabaseStepPrevious), "A1");
+    for (int saveAfter : {1, 0}) {
+        inItsPlace.Use();
+        DatabaseSaveAfterRecord = static_cast<uint8_t>(saveAfter);
+        ASSERT_TRUE(Store(StoreSave, {{FieldName, "NEW" + std::to_string(saveAfter)}}).stored);
+    }
+    DatabaseSaveAfterRecord = 1;
+    EXPECT_EQ(NamesIn("dats/first.dat"),
+              (Lines{"TOP", "A1", "NEW0", "NEW1", "A3", "A4", "A5", "A6", "A7", "A8", "A9", "A10"}));
+}
+
 TEST_F(BrowseStoreTest, ASaveGoesBesideTheShownRecordWhereverItMoved) {
     ShowA2WhileAnotherWindowSavesInFront().Use();
     ASSERT_TRUE(Store(StoreSave, {{FieldName, "NEW"}}).stored);
@@ -516,6 +555,10 @@ TEST_F(BrowseStoreTest, AStoreGoesIntoTheShownRecordsDatabaseWhereverTheListNowN
     const std::string first = ReadRaw("dats/first.dat");
     auto refused = Store(StoreSave, {{FieldName, "X"}});
     EXPECT_EQ(refused.status, DatabaseStoreNoRecord);
+    EXPECT_EQ(refused.path, DatabaseListPath);
+    // An overwrite would go into whatever record the walk finds next: the record is gone.
+    refused = Store(StoreOverwrite, {{FieldName, "X"}});
+    EXPECT_EQ(refused.status, DatabaseStoreRecordDeleted);
     EXPECT_EQ(refused.path, DatabaseListPath);
     WriteLines("dats/opendats.dat", {"* none", "", "*"});
     refused = Store(StoreSave, {{FieldName, "X"}});

@@ -16,6 +16,9 @@
 
 #include "platform/controls.h"
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -174,4 +177,23 @@ protected:
         return kit::messageBoxes().empty() ? std::string() : kit::messageBoxes().back().text;
     }
     static bool Begins(const std::string& text, const std::string& head) { return text.rfind(head, 0) == 0; }
+
+    // Another program over the same files: a second process that runs `change` through the engine
+    // and ends. Answers whether it ended saying that the change was made.
+    static bool InAnotherProgram(const std::function<bool()>& change) {
+        const pid_t other = ::fork();
+        if (other == 0) ::_exit(change() ? 0 : 1);
+        int status = -1;
+        return other > 0 && ::waitpid(other, &status, 0) == other && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    }
+    // What the other program does: shows the record of this name, lets `edit` change it in memory
+    // (ChemicalRecord, DataSheetText), and overwrites it; with StoreDelete, deletes it.
+    static bool StoreByName(const std::string& name, int operation, const std::function<void()>& edit = {}) {
+        PrepareDatabaseStep(DatabaseStepSearch);
+        ExecuteDatabaseSearch("sk", "na\\" + name);
+        if (ChemicalRecord.fields[FieldName] != name) return false;
+        if (edit) edit();
+        StoreOperation = operation;
+        return ExecuteDatabaseStore().stored;
+    }
 };

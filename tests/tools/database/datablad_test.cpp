@@ -129,6 +129,59 @@ TEST_F(DataSheetWindows, TypedTextIsJoinedAndAReservedBarIsAskedAbout) {
     });
 }
 
+// Text typed into the data sheet belongs to the record shown: going to another record asks
+// first. Cancel stays, No goes on without it, Yes stores the record (a new one is saved) and
+// goes on.
+TEST_F(DataSheetWindows, GoingToAnotherRecordAsksBeforeTypedDataSheetTextIsDropped) {
+    Run([&](plat::Dialog& dlg) {
+        Cwm_DatabladDlg& sheet = OpenSheet(dlg);
+        const Lines before = Read(First);
+        // Nothing typed: nothing asked.
+        kit::click(dlg, Kid::Next);
+        kit::click(dlg, Kid::First);
+        EXPECT_TRUE(kit::messageBoxes().empty());
+        auto asked = [&](int answer, int button) {
+            const size_t boxes = kit::messageBoxes().size();
+            kit::answerNextMessageBox(answer);
+            kit::click(dlg, button);
+            EXPECT_GT(kit::messageBoxes().size(), boxes);
+            if (kit::messageBoxes().size() > boxes) {
+                EXPECT_EQ(kit::messageBoxes()[boxes].text, UnsavedDataSheetText(LanguageCode));
+                EXPECT_EQ(kit::messageBoxes()[boxes].style & 0x0F, plat::MbYesNoCancel);
+            }
+        };
+
+        kit::setField(sheet, Did::Sections[SectionRiskPhrases], "R45 Kreft. ");
+        asked(plat::ResultCancel, Kid::Next);
+        EXPECT_EQ(Shown(dlg), "VANN 1/1");
+        EXPECT_EQ(kit::field(sheet, Did::Sections[SectionRiskPhrases]), "R45 Kreft. ");
+        kit::setField(dlg, Kid::SearchName, "ETANOL");
+        asked(plat::ResultNo, Kid::Search);
+        EXPECT_EQ(Shown(dlg), "ETANOL 3/3");
+        EXPECT_EQ(SectionsOf(sheet), Strings(10, ""));
+        EXPECT_EQ(Read(First), before);
+
+        // A hazard symbol chosen is typed into the data sheet too.
+        kit::setField(dlg, Kid::SearchName, "");
+        ASSERT_TRUE(kit::chooseComboItem(sheet, Did::Symbols[0], 1));
+        kit::setField(sheet, Did::Sections[SectionOther], "annet");
+        asked(plat::ResultYes, Kid::Previous);
+        EXPECT_EQ(Shown(dlg), "TUNGTVANN 2/2");
+        EXPECT_EQ(LineOf(First, 3, FieldDataSheet), "|||||||||annet|");
+        EXPECT_EQ(LineOf(First, 3, FieldHealthCode), "Tx");
+
+        // A new record is saved, then the walk goes on from it.
+        kit::answerNextMessageBox(plat::ResultYes);  // the data sheet emptied too
+        kit::click(dlg, Kid::NewRecord);
+        kit::setField(dlg, Kid::Name, "NY");
+        kit::setField(sheet, Did::Sections[SectionStorage], "kjølig");
+        asked(plat::ResultYes, Kid::Next);
+        EXPECT_EQ(NamesIn(First), (Strings{"VANN", "TUNGTVANN", "NY", "ETANOL"}));
+        EXPECT_EQ(LineOf(First, 3, FieldDataSheet), "|||||||kjølig|||");
+        EXPECT_EQ(Shown(dlg), "ETANOL 4/4");
+    });
+}
+
 TEST_F(DataSheetWindows, ASectionThatDoesNotFitStaysInTheWindowAndIsTold) {
     Run([&](plat::Dialog& dlg) {
         Cwm_DatabladDlg& sheet = OpenSheet(dlg);

@@ -16,7 +16,15 @@
 
 namespace {
 
-class ChemicalDatabase : public ChemicalDatabaseTool {};
+class ChemicalDatabase : public ChemicalDatabaseTool {
+protected:
+    // Shows the first record whose name holds this text (a search for it).
+    static void ShowByName(plat::Dialog& dlg, const std::string& name) {
+        kit::setField(dlg, Kid::SearchName, name);
+        kit::click(dlg, Kid::Search);
+        kit::setField(dlg, Kid::SearchName, "");
+    }
+};
 
 }  // namespace
 
@@ -394,6 +402,110 @@ TEST_F(ChemicalDatabase, StoresOverARecordAnotherProgramMovedAreRefusedAndReadAg
         ASSERT_TRUE(kit::click(dlg, Kid::Save));
         EXPECT_EQ(Shown(dlg), "BUTANOL 6/6");
         EXPECT_EQ(NamesIn(First), (Strings{"PROPANOL", "METANOL", "ACETON", "VANN", "ETANOL", "BUTANOL"}));
+    });
+}
+
+// Another program changes the record shown while the user types into it: the refused overwrite
+// lays only what the user changed over the record as the file now holds it, so that the next
+// overwrite stores the user's changes and keeps the other program's.
+TEST_F(ChemicalDatabase, ARefusedOverwriteKeepsAnotherProgramsChangeToWhatTheUserLeftAlone) {
+    std::filesystem::remove_all("dats");
+    copyFixture("dats", "dats");
+    const char* const Inorganic = "dats/database/uorganisk.dat";
+    const DataSheetSections shipped =
+        SplitDataSheetSections(DataSheetDisplayForm(LineOf(Inorganic, 2, FieldDataSheet)));
+    Run([&](plat::Dialog& dlg) {
+        ShowByName(dlg, "AMMONIAKK");
+        ASSERT_EQ(Shown(dlg), "AMMONIAKK 2/2");
+        ASSERT_EQ(kit::field(dlg, Kid::MeltingPoint), "-77.7");
+        ASSERT_TRUE(kit::click(dlg, Kid::DataSheet));
+        ASSERT_NE(DataSheetWindow, nullptr);
+        plat::Window& sheet = *DataSheetWindow;
+
+        ASSERT_TRUE(InAnotherProgram([] {
+            return StoreByName("AMMONIAKK", StoreOverwrite, [] {
+                ChemicalRecord.fields[FieldMeltingPoint] = "-12345";
+                DataSheetSections sections = SplitDataSheetSections(DataSheetText);
+                sections[SectionOther] = "endret av B";
+                DataSheetText = JoinDataSheetSections(sections).text;
+            });
+        }));
+        const Lines changed = Read(Inorganic);
+        kit::setField(dlg, Kid::Colour, "blå");
+        kit::setField(sheet, DatabladId::Sections[SectionHealthPersonnel], "skrevet av A");
+        kit::click(dlg, Kid::Overwrite);
+        EXPECT_EQ(LastBox(), RecordChangedTypingKeptText(LanguageNorwegian, "dats\\database\\uorganisk.dat"));
+        EXPECT_EQ(Read(Inorganic), changed);
+        // Shown: the other program's melting point and section beside the user's colour and section.
+        EXPECT_EQ(Shown(dlg), "AMMONIAKK 2/2");
+        EXPECT_EQ(kit::field(dlg, Kid::MeltingPoint), "-12345");
+        EXPECT_EQ(kit::field(dlg, Kid::Colour), "blå");
+        EXPECT_EQ(kit::field(sheet, DatabladId::Sections[SectionHealthPersonnel]), "skrevet av A");
+        EXPECT_EQ(kit::field(sheet, DatabladId::Sections[SectionOther]), "endret av B");
+
+        ASSERT_TRUE(kit::click(dlg, Kid::Overwrite));
+        EXPECT_EQ(LineOf(Inorganic, 2, FieldMeltingPoint), "-12345");
+        EXPECT_EQ(LineOf(Inorganic, 2, FieldColour), "blå");
+        DataSheetSections stored = SplitDataSheetSections(DataSheetDisplayForm(LineOf(Inorganic, 2, FieldDataSheet)));
+        EXPECT_EQ(stored[SectionHealthPersonnel], "skrevet av A");
+        EXPECT_EQ(stored[SectionOther], "endret av B");
+        EXPECT_EQ(stored[SectionFirstAid], shipped[SectionFirstAid]);
+    });
+}
+
+// Another program deletes the record shown: it cannot be overwritten (the record that took its
+// place stays as it is), the form keeps showing the record as typed, and Save stores it anew
+// where the deleted one stood. The walk goes on from that place.
+TEST_F(ChemicalDatabase, AnOverwriteOfARecordAnotherProgramDeletedIsRefusedAndSaveStoresTheTyping) {
+    std::filesystem::remove_all("dats");
+    copyFixture("dats", "dats");
+    const char* const Inorganic = "dats/database/uorganisk.dat";
+    auto refusedAsDeleted = [&](plat::Dialog& dlg, const std::string& shown) {
+        const Lines before = Read(Inorganic);
+        kit::setField(dlg, Kid::Colour, "blå");
+        for (int attempt = 0; attempt < 2; ++attempt) {
+            const size_t boxes = kit::messageBoxes().size();
+            kit::click(dlg, Kid::Overwrite);
+            ASSERT_EQ(kit::messageBoxes().size(), boxes + 1);
+            EXPECT_EQ(LastBox(), RecordDeletedText(LanguageNorwegian, "dats\\database\\uorganisk.dat"));
+            EXPECT_EQ(Read(Inorganic), before) << attempt;
+            EXPECT_EQ(Shown(dlg), shown) << attempt;
+            EXPECT_EQ(kit::field(dlg, Kid::Colour), "blå") << attempt;
+        }
+    };
+    Run([&](plat::Dialog& dlg) {
+        ShowByName(dlg, "AMMONIAKK");
+        ASSERT_EQ(Shown(dlg), "AMMONIAKK 2/2");
+        ASSERT_TRUE(InAnotherProgram([] { return StoreByName("AMMONIAKK", StoreDelete); }));
+        ASSERT_EQ(NamesIn(Inorganic)[1], "AMMONIUMKLORID");
+        refusedAsDeleted(dlg, "AMMONIAKK 2/2");
+        EXPECT_EQ(kit::field(dlg, Kid::MeltingPoint), "-77.7");
+        Strings names = ComboItems(dlg, Kid::SearchName);
+        EXPECT_EQ(std::count(names.begin(), names.end(), "AMMONIAKK"), 0);
+
+        ASSERT_TRUE(kit::click(dlg, Kid::Save));
+        EXPECT_EQ(Shown(dlg), "AMMONIAKK 2/2");
+        const Strings stored = NamesIn(Inorganic);
+        EXPECT_EQ(Strings(stored.begin(), stored.begin() + 3), (Strings{"ALUMINIUM", "AMMONIAKK", "AMMONIUMKLORID"}));
+        EXPECT_EQ(LineOf(Inorganic, 2, FieldColour), "blå");
+        EXPECT_EQ(LineOf(Inorganic, 2, FieldMeltingPoint), "-77.7");
+        names = ComboItems(dlg, Kid::SearchName);
+        EXPECT_EQ(std::count(names.begin(), names.end(), "AMMONIAKK"), 1);
+
+        // From the place of a deleted record the walk goes on to its neighbours.
+        const struct {
+            const char* show;
+            int step;
+            const char* then;
+        } steps[] = {{"AMMONIAKK", Kid::Next, "AMMONIUMKLORID 2/2"},
+                     {"AMMONIUMKLORID", Kid::Previous, "ALUMINIUM 1/1"}};
+        for (const auto& s : steps) {
+            ShowByName(dlg, s.show);
+            ASSERT_TRUE(InAnotherProgram([&] { return StoreByName(s.show, StoreDelete); }));
+            refusedAsDeleted(dlg, std::string(s.show) + " 2/2");
+            ASSERT_TRUE(kit::click(dlg, s.step));
+            EXPECT_EQ(Shown(dlg), s.then) << s.show;
+        }
     });
 }
 

@@ -1,0 +1,64 @@
+// The database dialog's form of a record: what a refused overwrite lays over the record as the
+// file now holds it, and when the data sheet holds typing that going on would drop.
+#include "tools/database/record_form.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+DatabaseRecordForm FormOf(const std::string& meltingPoint, const std::string& colour, const std::string& sheet,
+                          const HazardSymbolCodeValues& codes) {
+    DatabaseRecordForm form;
+    form.fields[FieldName] = "AMMONIAKK";
+    form.fields[FieldMeltingPoint] = meltingPoint;
+    form.fields[FieldColour] = colour;
+    form.dataSheet = sheet;
+    form.codes = codes;
+    return form;
+}
+
+}  // namespace
+
+TEST(RecordFormTest, OnlyWhatTheUserChangedIsLaidOverTheRecordAsTheFileNowHoldsIt) {
+    const DatabaseRecordForm shown = FormOf("-77.7", "fargeløs", "lege|R10 |S9 |", {"T", "F", ""});
+    // Another program changed the melting point, section 2 and the fire code.
+    const DatabaseRecordForm current = FormOf("-12345", "fargeløs", "lege|R10 |S9 S16 |", {"T", "O", ""});
+    // The user changed the colour, section 0 (its line break as the window gives it) and the health code.
+    DatabaseRecordForm typed = FormOf("-77.7", "blå", "lege\r\nstraks|R10 |S9 |", {"C", "F", ""});
+    DatabaseRecordForm laid = LayTypedChangesOver(shown, typed, current);
+    EXPECT_EQ(laid.fields[FieldMeltingPoint], "-12345");
+    EXPECT_EQ(laid.fields[FieldColour], "blå");
+    EXPECT_EQ(laid.fields[FieldName], "AMMONIAKK");
+    EXPECT_EQ(laid.dataSheet, "lege\r\nstraks|R10 |S9 S16 ||||||||");
+    EXPECT_EQ(laid.codes.health, "C");
+    EXPECT_EQ(laid.codes.fire, "O");
+
+    // Where both changed a field, the user's typing is what the form shows.
+    typed.fields[FieldMeltingPoint] = "-77";
+    EXPECT_EQ(LayTypedChangesOver(shown, typed, current).fields[FieldMeltingPoint], "-77");
+
+    // A data sheet the user left alone is the file's as it stands; so is one whose line breaks
+    // only came back as CR LF from the window.
+    typed.dataSheet = "lege|R10 |S9 |";
+    EXPECT_EQ(LayTypedChangesOver(shown, typed, current).dataSheet, current.dataSheet);
+    const DatabaseRecordForm lf = FormOf("", "", "a\nb|", {});
+    EXPECT_EQ(LayTypedChangesOver(lf, FormOf("", "", "a\r\nb|", {}), current).dataSheet, current.dataSheet);
+
+    // Sections that no longer fit together: the user's data sheet whole, not cut.
+    const DatabaseRecordForm big = FormOf("", "", std::string(2500, 'b') + "|", {});
+    const DatabaseRecordForm bigTyped = FormOf("", "", std::string(2500, 'b') + "|" + std::string(2000, 't') + "|", {});
+    const DatabaseRecordForm bigCurrent = FormOf("", "", std::string(3000, 'c') + "|", {});
+    EXPECT_EQ(LayTypedChangesOver(big, bigTyped, bigCurrent).dataSheet, bigTyped.dataSheet);
+}
+
+TEST(RecordFormTest, TheDataSheetIsTypedWhenASectionOrASymbolDiffersFromTheRecordShown) {
+    const DatabaseRecordForm shown = FormOf("", "", "lege|R10 \r\nR23 |", {"T", "", ""});
+    const DataSheetSections same = SplitDataSheetSections("lege|R10 \nR23 |");
+    EXPECT_FALSE(DataSheetTyped(shown, same, shown.codes));
+    DataSheetSections typed = same;
+    typed[SectionOther] = "annet";
+    EXPECT_TRUE(DataSheetTyped(shown, typed, shown.codes));
+    EXPECT_TRUE(DataSheetTyped(shown, same, {"C", "", ""}));
+}

@@ -1,0 +1,56 @@
+#include "tools/database/record_form.h"
+
+#include <algorithm>
+
+namespace {
+
+// A section as a store writes it: the line breaks become BEL and a CR is dropped, so CR LF and LF
+// are one text.
+bool SameSection(const std::string& a, const std::string& b) {
+    auto withoutCr = [](std::string text) {
+        text.erase(std::remove(text.begin(), text.end(), '\r'), text.end());
+        return text;
+    };
+    return a == b || withoutCr(a) == withoutCr(b);
+}
+
+bool SameCodes(const HazardSymbolCodeValues& a, const HazardSymbolCodeValues& b) {
+    return a.health == b.health && a.fire == b.fire && a.environment == b.environment;
+}
+
+}  // namespace
+
+DatabaseRecordForm LayTypedChangesOver(const DatabaseRecordForm& shown, const DatabaseRecordForm& typed,
+                                       const DatabaseRecordForm& current) {
+    DatabaseRecordForm form = current;
+    for (size_t line = 0; line < form.fields.size(); ++line)
+        if (typed.fields[line] != shown.fields[line]) form.fields[line] = typed.fields[line];
+
+    const DataSheetSections shownSections = SplitDataSheetSections(shown.dataSheet);
+    const DataSheetSections typedSections = SplitDataSheetSections(typed.dataSheet);
+    DataSheetSections sections = SplitDataSheetSections(current.dataSheet);
+    bool sheetTyped = false;
+    for (int k = 0; k < DataSheetSectionCount; ++k) {
+        if (SameSection(typedSections[k], shownSections[k])) continue;
+        sections[k] = typedSections[k];
+        sheetTyped = true;
+    }
+    if (sheetTyped) {
+        const DataSheetJoinResult joined = JoinDataSheetSections(sections);
+        form.dataSheet = (joined.warning & DataSheetTextLeftOut) != 0 ? typed.dataSheet : joined.text;
+    }
+
+    HazardSymbolCodeValues& codes = form.codes;
+    if (typed.codes.health != shown.codes.health) codes.health = typed.codes.health;
+    if (typed.codes.fire != shown.codes.fire) codes.fire = typed.codes.fire;
+    if (typed.codes.environment != shown.codes.environment) codes.environment = typed.codes.environment;
+    return form;
+}
+
+bool DataSheetTyped(const DatabaseRecordForm& shown, const DataSheetSections& sections,
+                    const HazardSymbolCodeValues& codes) {
+    const DataSheetSections shownSections = SplitDataSheetSections(shown.dataSheet);
+    for (int k = 0; k < DataSheetSectionCount; ++k)
+        if (!SameSection(sections[k], shownSections[k])) return true;
+    return !SameCodes(codes, shown.codes);
+}

@@ -1,0 +1,31 @@
+// The database dialog's form of one record, without a window: the record as it was shown, what
+// the user typed over it, and what a refused overwrite lays over the record as the file now
+// holds it.
+#pragma once
+#include <array>
+#include <string>
+
+#include "tools/database/database_files.h"
+#include "tools/database/datasheet.h"
+
+// One record on the form: its fields by line (ChemicalRecord's slots; the lines no control shows
+// as the record had them), the data sheet in display form and the hazard codes.
+struct DatabaseRecordForm {
+    std::array<std::string, RecordSlotCount> fields;
+    std::string dataSheet;
+    HazardSymbolCodeValues codes;
+};
+
+// The form `typed`, which the user made from `shown` (the record as it was shown), laid over
+// `current` (the record as the file now holds it): each field line, data sheet section and hazard
+// code in which typed differs from shown is typed's, all else is current's, so that another
+// program's change to what the user left alone stays. When the sections so mixed no longer fit
+// the data sheet, the data sheet is typed's whole: the user's typing is not cut.
+DatabaseRecordForm LayTypedChangesOver(const DatabaseRecordForm& shown, const DatabaseRecordForm& typed,
+                                       const DatabaseRecordForm& current);
+
+// True when the data sheet part of a form (the sections as the data sheet window holds them, and
+// the hazard codes) differs from the record as it was shown: going to another record drops it.
+// Line breaks count alike whether written CR LF or LF.
+bool DataSheetTyped(const DatabaseRecordForm& shown, const DataSheetSections& sections,
+                    const HazardSymbolCodeValues& codes);
