@@ -328,14 +328,25 @@ TEST_F(ReferenceValues, UnstableIsotopesShowTheEvaluationsHalfLivesAndBranchings
     }
 }
 
-// The decay list shows the same half-lives down the chain: radium-226 in uranium-238's.
+// The decay list shows the same half-lives down the chain: radium-226 in uranium-238's. Where
+// the main branch of a decay leads to an isomer (ICRP Publication 107), the chain goes through
+// it with the evaluation's half-life: thorium-234 decays to protactinium-234m, as textbooks show
+// the uranium series.
 TEST_F(ReferenceValues, DecayChainsShowTheEvaluationsHalfLives) {
-    const std::vector<std::string> rows = Rows(92, Id::Decay);
-    const std::vector<std::string> expected = {"U-238     4.463E9 y", "Th-234    24.107 d", "Ra-226    1600 y",
-                                               "Pb-206    stable"};
-    for (const std::string& row : expected) {
-        EXPECT_NE(std::find(rows.begin(), rows.end(), row), rows.end()) << row;
-    }
+    const std::vector<std::string> uranium = Rows(92, Id::Decay);
+    const std::vector<std::string> series = {
+        "U-238     4.463E9 y", "  |  a    4.270 MeV",          "Th-234    24.107 d", "  |  b-   0.195 MeV",
+        "Pa-234m   1.159 m",   "  |  b-   2.273 MeV (99.84%)", "U-234     2.455E5 y"};
+    ASSERT_GE(uranium.size(), series.size());
+    EXPECT_EQ(std::vector<std::string>(uranium.begin(), uranium.begin() + series.size()), series);
+    for (const char* row : {"Ra-226    1600 y", "Pb-206    stable"})
+        EXPECT_NE(std::find(uranium.begin(), uranium.end(), row), uranium.end()) << row;
+    // caesium-137: 94.399% of its decays reach barium-137m, which gives off the 662 keV gamma
+    const std::vector<std::string> caesium = Rows(55, Id::Decay);
+    const std::vector<std::string> chain = {"Cs-137    30.04 y", "  |  b-   0.514 MeV (94.399%)", "Ba-137m   2.552 m",
+                                            "  |  IT   0.662 MeV", "Ba-137    stable"};
+    auto at = std::search(caesium.begin(), caesium.end(), chain.begin(), chain.end());
+    EXPECT_NE(at, caesium.end());
 }
 
 }  // namespace
