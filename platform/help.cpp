@@ -233,7 +233,7 @@ private:
     void setInitialSize();
     void find(bool backward);
     void findFromTop();
-    void listOtherPages();
+    void listOtherPages(const QUrl& shown);
     void openOtherPage(QListWidgetItem* item);
     void updateTitle();
     QPushButton* back_ = nullptr;
@@ -345,9 +345,11 @@ void HelpWidget::connectControls() {
     });
     connect(browser, &QTextBrowser::backwardAvailable, back_, &QWidget::setEnabled);
     connect(browser, &QTextBrowser::forwardAvailable, forward_, &QWidget::setEnabled);
-    connect(browser, &QTextBrowser::sourceChanged, this, [this] {
+    // The new page comes with the signal: while it is sent, the browser's source() still names
+    // the page just left (its history is updated after the signal).
+    connect(browser, &QTextBrowser::sourceChanged, this, [this](const QUrl& shown) {
         updateTitle();
-        listOtherPages();
+        listOtherPages(shown);
     });
     connect(back_, &QPushButton::clicked, browser, &QTextBrowser::backward);
     connect(forward_, &QPushButton::clicked, browser, &QTextBrowser::forward);
@@ -357,7 +359,7 @@ void HelpWidget::connectControls() {
     connect(findField_, &QLineEdit::returnPressed, this, [this] { find(false); });
     connect(findField_, &QLineEdit::textEdited, this, [this] {
         findFromTop();
-        listOtherPages();
+        listOtherPages(browser->source());
     });
     connect(otherPages_, &QListWidget::itemActivated, this, [this](QListWidgetItem* item) { openOtherPage(item); });
     connect(otherPages_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) { openOtherPage(item); });
@@ -470,10 +472,10 @@ void HelpWidget::findFromTop() {
 }
 
 // Lists the pages beside the one shown, in the same folder, that hold the words of the find field.
-void HelpWidget::listOtherPages() {
+void HelpWidget::listOtherPages(const QUrl& page) {
     otherPages_->clear();
     const QString what = findField_->text();
-    const QFileInfo shown(browser->source().toLocalFile());
+    const QFileInfo shown(page.toLocalFile());
     if (what.trimmed().isEmpty() || !shown.isFile()) {
         otherBox_->hide();
         return;

@@ -18,6 +18,9 @@ Sources of the facts (standard reference data, read from local files or listed b
   evaluation's digits), decay modes and branchings, spins and atomic masses (its mass
   excesses), and the decay energies (Q values from the same mass excesses). KEPT_BRANCHINGS
   below gives the few branchings it does not give whole.
+- ICRP Publication 107, Nuclear Decay Data for Dosimetric Calculations (2008): which decays of
+  the chains lead mainly to an isomer of the daughter, and with what share (ISOMER_BRANCHES,
+  taken from the dataset icrp107_ame2020_nubase2020 of the Python package radioactivedecay).
 - kalzium-data (Debian; /usr/share/libkdeedu/data/isotopes.xml), the Blue Obelisk isotope data:
   the nuclear spins and magnetic moments of the stable isotopes and the magnetic moments of the
   unstable ones. A few of its entries are corrected below (MAGNETIC_MOMENT_CORRECTIONS,
@@ -220,8 +223,9 @@ HALF_LIFE_DIFFERENCES = {'Be10', 'Si32', 'Ca41', 'Se79', 'Rb88', 'Mo93', 'Tc97',
 # the particles emitted (n, p, d, t, a) that take the rest of the daughter's Z and A. A mode
 # written "B-n" is part of the "B-" decay, whose share is the total of them all. "B+" is the
 # whole of electron capture and positron emission; where the evaluation splits it, "EC" is
-# capture alone and "e+" positron emission alone. Modes not listed (isomeric transitions,
-# cluster emission of 1e-9 % and less) are not shown.
+# capture alone and "e+" positron emission alone. "IT", the isomeric transition, is a mode of
+# the isomers only (the decay chains). Modes not listed (cluster emission of 1e-9 % and less)
+# are not shown.
 MODES = {
     'B-': ('b-', 1, ''), 'B-n': ('b-n', 1, 'n'), 'B-2n': ('b-2n', 1, 'nn'),
     'B-3n': ('b-3n', 1, 'nnn'), 'B-4n': ('b-4n', 1, 'nnnn'), 'B-p': ('b-p', 1, 'p'),
@@ -234,7 +238,7 @@ MODES = {
     'A': ('a', 0, 'a'), 'p': ('p', 0, 'p'), '2p': ('2p', 0, 'pp'), '3p': ('3p', 0, 'ppp'),
     'n': ('n', 0, 'n'), '2n': ('2n', 0, 'nn'), '3n': ('3n', 0, 'nnn'),
     '2B-': ('2b-', 2, ''), '2B+': ('2b+', -2, ''),
-    'SF': ('SF', None, None),
+    'SF': ('SF', None, None), 'IT': ('IT', 0, ''),
 }
 PARTICLES = {'n': (0, 1), 'p': (1, 1), 'd': (1, 2), 't': (1, 3), 'a': (2, 4)}
 
@@ -256,24 +260,53 @@ KEPT_BRANCHINGS = {
     # The evaluation gives only the fission share; alpha and beta-minus shares of ENSDF, as the
     # lists had them.
     'Cm250': [('SF', '74'), ('A', '18'), ('B-', '8')],
+    # "B-~100;IT=0.16": the beta decay is the rest of 100%.
+    'Pa234m': [('B-', '99.84'), ('IT', '0.16')],
+}
+
+# Decays of the chains whose main branch leads to an isomer of the daughter rather than to its
+# ground state (ICRP Publication 107, Nuclear Decay Data for Dosimetric Calculations, 2008, as
+# the dataset icrp107_ame2020_nubase2020 of the Python package radioactivedecay holds it):
+# (parent, mode as the evaluation writes it) -> (isomer's state number in the evaluation's
+# table, percent of that mode's decays that reach the isomer). The chain goes on from the
+# isomer, with the evaluation's half-life, modes and energies of that state; every isomer is
+# named with "m", the metastable state (krypton-83's is the evaluation's second isomer, 83Krn).
+ISOMER_BRANCHES = {
+    ('Fe60', 'B-'): (1, '100'),        # Co-60m
+    ('Rb83', 'EC'): (2, '74.292'),     # Kr-83m
+    ('Zr93', 'B-'): (1, '97.5'),       # Nb-93m
+    ('Mo93', 'EC'): (1, '88'),         # Nb-93m
+    ('Ru103', 'B-'): (1, '98.755'),    # Rh-103m
+    ('Pd103', 'EC'): (1, '99.875'),    # Rh-103m
+    ('Sn126', 'B-'): (1, '100'),       # Sb-126m
+    ('Cs137', 'B-'): (1, '94.399'),    # Ba-137m
+    ('Th234', 'B-'): (1, '100'),       # Pa-234m
+    ('U240', 'B-'): (1, '100'),        # Np-240m
+    ('Pu239', 'A'): (1, '99.94'),      # U-235m
 }
 
 UNSTABLE_PER_ELEMENT = 8   # isotopes listed per element in uisotope.dat, longest-lived first
 CHAINS_PER_ELEMENT = 2     # decay chains per element in decay.dat
-MAX_CHAIN_STEPS = 20
+MAX_CHAIN_STEPS = 25      # nuclides; the longest chain (from nobelium-259) has 22
 MIN_HALF_LIFE = 1e-3       # seconds
 
 
 class Nuclide:
-    """A ground state of the evaluation's table."""
+    """A state of the evaluation's table: a ground state (state 0) or an isomer."""
 
     def __init__(self, line):
         self.a = int(line[0:3])
         self.z = int(line[4:7])
-        self.id = re.sub(r'^\d+', '', line[11:16].strip()) + str(self.a)
+        self.state = int(line[7])
+        self.symbol = re.sub(r'^\d+', '', line[11:16].strip())  # the isomer's letter follows
+        # 'Pa234' for the ground state, 'Pa234m' for an isomer
+        self.id = self.symbol + str(self.a) + ('m' if self.state else '')
         mass = line[18:31].strip()
         self.estimated_mass = mass.endswith('#')
         self.mass_excess = Decimal(mass.rstrip('#'))  # keV
+        # an isomer's excitation energy (keV): more digits than the difference of the masses
+        excitation = line[42:54].strip()
+        self.excitation = Decimal(excitation) if re.fullmatch(r'[0-9.]+', excitation) else None
         value, unit = line[69:78].strip(), line[78:80].strip()
         self.stable = value == 'stbl'
         self.half_life = None  # (sign, number, '#' or '', unit)
@@ -293,17 +326,23 @@ class Nuclide:
 
 
 def read_nubase(path):
-    """{(Z, A): Nuclide} of the ground states of the evaluation's table."""
+    """{(Z, A): Nuclide} of the ground states of the evaluation's table, and {(Z, A, state):
+    Nuclide} of its isomers."""
     data = open(path, 'rb').read()
     if hashlib.sha256(data).hexdigest() != NUBASE_SHA256:
         sys.exit('%s is not the NUBASE2020 table this script reads (%s)' % (path, NUBASE_FILE))
-    table = {}
+    table, isomers = {}, {}
     for line in data.decode('ascii').splitlines():
-        if line.startswith('#') or line[7] != '0':
+        if line.startswith('#') or not line[7].isdigit():
             continue
+        if line[7] != '0' and not re.fullmatch(r'-?[0-9.]+#?', line[18:31].strip()):
+            continue  # a level of an isomer without a mass of its own
         n = Nuclide(line)
-        table[n.z, n.a] = n
-    return table
+        if n.state:
+            isomers[n.z, n.a, n.state] = n
+        else:
+            table[n.z, n.a] = n
+    return table, isomers
 
 
 def half_life_text(n):
@@ -325,10 +364,11 @@ def percent_text(percent):
     return format(percent, 'f')
 
 
-def decay_energy(nubase, n, mode):
+def decay_energy(nubase, n, mode, daughter=None):
     """Q of a mode in MeV from the evaluation's mass excesses (atomic masses: the b+ decay's is
-    the capture's Q, of which 1.022 MeV goes to the two electrons); '' where a mass is only
-    estimated or the mode has no single daughter."""
+    the capture's Q, of which 1.022 MeV goes to the two electrons), to the daughter's ground state
+    or to the daughter state given; '' where a mass is only estimated or the mode has no single
+    daughter."""
     _, dz, particles = MODES[mode]
     if dz is None:
         return ''
@@ -338,13 +378,16 @@ def decay_energy(nubase, n, mode):
         pz, pa = PARTICLES[p]
         z, a = z - pz, a - pa
         q -= nubase[pz, pa].mass_excess
-    daughter = nubase.get((z, a))
+    daughter = daughter or nubase.get((z, a))
     if daughter is None or daughter.estimated_mass or n.estimated_mass:
         return ''
     q = (q - daughter.mass_excess) / 1000
+    if mode == 'IT' and n.excitation is not None:
+        q = n.excitation / 1000
     if q <= 0:
         return ''
-    return '%.3f' % q if q >= Decimal('0.1') else '%.4g' % q
+    # four significant digits below 0.1 MeV, a power of ten for uranium-235m's 76.7 eV
+    return '%.3f' % q if q >= Decimal('0.1') else compact_exponent(('%.4g' % q).upper())
 
 
 def daughter_of(n, mode):
@@ -624,14 +667,15 @@ def uisotope_file(symbols, nubase, kalzium):
     write_lines('uisotope.dat', w.lines)
 
 
-def decay_file(symbols, nubase):
+def decay_file(symbols, nubase, isomers):
     w = Writer('Decay chains: each nuclide, its half-life, and below it the main decay mode '
                'with its energy (MeV), down to a stable nuclide')
+    used = set()
     for z, sym in enumerate(symbols, start=1):
         w.record(' %d %s' % (z, sym))
         for n in radioactive_isotopes(z, nubase)[:CHAINS_PER_ELEMENT]:
             for _ in range(MAX_CHAIN_STEPS):
-                name = '%s-%d' % (symbols[n.z - 1], n.a)
+                name = '%s-%d%s' % (symbols[n.z - 1], n.a, 'm' if n.state else '')
                 if n.stable or n.seconds is None:
                     w.add('%-10s%s' % (name, 'stable' if n.stable else '?'))
                     break
@@ -645,18 +689,28 @@ def decay_file(symbols, nubase):
                 if daughter is None:
                     w.add('  |  ' + MODES[mode][0])
                     break
+                # The main branch may lead to an isomer of the daughter: the chain goes on there.
+                target = nubase.get(daughter)
+                if (n.id, mode) in ISOMER_BRANCHES:
+                    state, share = ISOMER_BRANCHES[n.id, mode]
+                    target = isomers[daughter + (state,)]
+                    percent = percent * Decimal(share) / 100
+                    used.add((n.id, mode))
                 parts = ['  |  %-4s' % MODES[mode][0]]
-                energy = decay_energy(nubase, n, mode)
+                energy = decay_energy(nubase, n, mode, target)
                 if energy:
                     parts.append(energy + ' MeV')
                 if percent < 100:
                     parts.append('(%s%%)' % percent_text(percent))
                 w.add(' '.join(parts))
-                if daughter not in nubase or not 1 <= daughter[0] <= 103:
+                if target is None or not 1 <= daughter[0] <= 103:
                     w.add('%s-%d' % ('?', daughter[1]))
                     break
-                n = nubase[daughter]
+                n = target
             w.add('')
+    if used != set(ISOMER_BRANCHES):
+        sys.exit('ISOMER_BRANCHES names decays no chain takes: %s' % sorted(set(ISOMER_BRANCHES)
+                                                                          - used))
     write_lines('decay.dat', w.lines)
 
 
@@ -667,12 +721,12 @@ def main():
     args = parser.parse_args()
     symbols, slots = read_element_table()
     kalzium = read_kalzium()
-    nubase = read_nubase(args.nubase)
+    nubase, isomers = read_nubase(args.nubase)
     os.makedirs(OUT, exist_ok=True)
     isotope_file(symbols, slots, kalzium)
     suscept_file(symbols)
     uisotope_file(symbols, nubase, kalzium)
-    decay_file(symbols, nubase)
+    decay_file(symbols, nubase, isomers)
 
 
 if __name__ == '__main__':

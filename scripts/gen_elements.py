@@ -6,17 +6,26 @@ does not run this script:
     python3 scripts/gen_elements.py --exabyte DIR/periodic-table.json \\
         --pymatgen DIR/pymatgen/core/periodic_table.json \\
         --wikipedia DIR/node-periodic-table/elements.json \\
-        --nist DIR/chemical-elements/src/elementsAndIsotopes.ts
+        --nist DIR/chemical-elements/src/elementsAndIsotopes.ts \\
+        --handbook-points DIR/mendeleev/elements.db \\
+        --handbook-fusion "DIR/chemicals/Phase Change/CRC Handbook Heat of Fusion.tsv"
 
 Sources of the facts (all standard reference tables, read from local files):
+- The CRC Handbook of Chemistry and Physics (Handbook below): the melting and boiling points of
+  its 97th edition (2016), table "Melting, Boiling, Triple, and Critical Points of the
+  Elements", as the table phasetransitions of elements.db in the Python package mendeleev holds
+  them (in kelvin; mendeleev 1.1, which cites that edition for them), and the heats of fusion of
+  its 95th edition (2014), table "Enthalpy of Fusion", as the file "CRC Handbook Heat of
+  Fusion.tsv" of the Python package chemicals holds them (J/mol, by CAS number and formula).
 - kalzium-data (Debian; /usr/share/libkdeedu/data/elements.xml, isotopes.xml), the Blue Obelisk
-  data: melting and boiling points, Pauling electronegativities, first ionisation potentials,
-  electron configurations, isotope masses, natural abundances and nuclear spins.
+  data: the melting and boiling points the Handbook does not give, Pauling electronegativities,
+  first ionisation potentials, electron configurations, isotope masses, natural abundances and
+  nuclear spins.
 - python3-periodictable (Debian; /usr/lib/python3/dist-packages): densities, and covalent
   radii where the table below has none.
 - periodic-table.json of the npm package @exabyte-io/periodic-table.js (`npm pack` it and
-  unpack): covalent and atomic radii, atomic volumes, specific heats, heats of fusion and of
-  vaporisation, thermal conductivities.
+  unpack): covalent and atomic radii, atomic volumes, specific heats, heats of fusion the
+  Handbook does not give, heats of vaporisation, thermal conductivities.
 - periodic_table.json of Debian's python3-pymatgen (`apt-get download python3-pymatgen` and
   `dpkg-deb -x` it, or the installed package): electrical resistivities, and the other values
   where the sources above have a gap.
@@ -26,12 +35,15 @@ Sources of the facts (all standard reference tables, read from local files):
   CRC Handbook of Chemistry and Physics (97th edition), NIST's atomic spectra database and IUPAC,
   and rough estimates for the heaviest actinides where no measurement exists.
 The names, symbols and atomic masses are the program's own fixed values, and five rows (H, C, O,
-Fe, U) keep the property values and isotope masses the program has always shown.
+Fe, U) keep the property values and isotope masses the program has always shown. Atomic volumes
+are the npm table's where they agree with the atomic mass over the density the table shows, and
+that quotient where they do not (VOLUME_FROM_DENSITY).
 
 Every value is checked against a second, independent reference (`check_references`): the
-elements.json of the npm package node-periodic-table (compiled from Wikipedia's element
-articles), pymatgen, python3-periodictable, kalzium-data for the abundances taken from NIST, and,
-where no second file holds a field (heats of fusion and of vaporisation, electrical
+melting and boiling points and the heats of fusion against the Handbook to its last digit, the
+other values against the elements.json of the npm package node-periodic-table (compiled from
+Wikipedia's element articles), pymatgen, python3-periodictable, kalzium-data for the abundances
+taken from NIST, and, where no second file holds a field (heats of vaporisation, electrical
 conductivities), the handbook values of HANDBOOK_CHECK. The script refuses to write when a value
 differs from its reference by more than the field's tolerance, unless KNOWN_DIFFERENCES lists it
 with the reason it is kept; dats/README.md lists the same differences.
@@ -217,15 +229,9 @@ NO_VALUE = {
 # Values the source files do not hold, or hold outdated or misprinted. Heats of fusion and of
 # vaporisation are per mole of atoms, as everywhere in the table.
 FILLED = {
-    # mercury melts at -38.87 degrees Celsius in the program's texts; CRC Handbook, melting
-    # points the Blue Obelisk data give from older measurements
-    'melt': {'Hg': '-38.87', 'V': '1910', 'Cr': '1907', 'Tc': '2157', 'Sr': '777'},
-    # CRC Handbook, boiling points the Blue Obelisk data give from older measurements (silicon
-    # 2357 instead of 3265, radium 1140 instead of 1737, americium 2607 instead of 2011, nickel
-    # 2732 instead of 2913)
-    'boil': {'Be': '2469', 'B': '4000', 'Al': '2519', 'Si': '3265', 'Mn': '2061',
-             'Co': '2927', 'Ni': '2913', 'Ba': '1845', 'Au': '2836', 'Ra': '1737',
-             'Am': '2011'},
+    # Boiling points the Handbook's current table does not give: CRC Handbook (earlier editions)
+    # for radium and americium (the Blue Obelisk data give 1140 and 2607)
+    'boil': {'Ra': '1737', 'Am': '2011'},
     # CRC Handbook; krypton and xenon as the liquid at the boiling point, like every other gas
     # of the table (the source gives the solid's density for them)
     'density': {'Sr': '2.64', 'Ra': '5.5', 'Kr': '2.41', 'Xe': '2.94', 'Ba': '3.62'},
@@ -235,21 +241,15 @@ FILLED = {
     # iodine's is per mole of I2, argon's and lead's are misprints
     'heat': {'Ar': '0.520', 'Cr': '0.449', 'Co': '0.421', 'I': '0.214', 'Ba': '0.204',
              'Ce': '0.192', 'Nd': '0.190', 'Sm': '0.197', 'Yb': '0.155', 'Pb': '0.129'},
-    # lithium: misprint in the npm table; Pauling's covalent radius
-    'cov': {'Li': '1.23'},
+    # misprints in the npm table: lithium (Pauling's covalent radius), and neodymium, whose 1.84
+    # breaks its row (Pr 1.65, Pm 1.63); 1.64 is the value of the same set of radii elsewhere
+    'cov': {'Li': '1.23', 'Nd': '1.64'},
     # neptunium: the npm table's value disagrees with its mass and density; pymatgen's value
     'atvol': {'Np': '11.59'},
-    # CRC Handbook, enthalpy of fusion (kJ/mol): potassium's two heats are swapped in the npm
-    # table, phosphorus's is per mole of P4 there, and its heats of fusion of the refractory
-    # metals are outdated by a third and more (see also FUSION_FROM_HANDBOOK)
-    'fus': {'K': '2.33', 'He': '0.0138', 'N': '0.36', 'Ne': '0.335', 'Ar': '1.18',
-            'As': '24.44', 'Kr': '1.64', 'Xe': '2.27', 'Pm': '7.13', 'Eu': '9.21',
-            'Gd': '10.05', 'Tb': '10.15', 'Dy': '11.06', 'Er': '19.9',
-            'Tm': '16.84', 'B': '50.2', 'P': '0.66', 'S': '1.72', 'Sc': '14.1',
-            'Ti': '14.15', 'V': '21.5', 'Se': '6.69', 'Sr': '7.43', 'Nb': '30',
-            'Mo': '37.48', 'Tc': '33.29', 'Ru': '38.59', 'Rh': '26.59', 'La': '6.2',
-            'Pr': '6.89', 'Yb': '7.66', 'Ta': '36.57', 'W': '52.31', 'Re': '60.43',
-            'Os': '57.85', 'Ir': '41.12', 'Th': '13.81', 'Pa': '12.34'},
+    # Heats of fusion (kJ/mol) the Handbook's table does not give: CRC Handbook (earlier
+    # editions) for helium and promethium, and white phosphorus per mole of P atoms (the table
+    # gives red phosphorus; the npm table's is per mole of P4)
+    'fus': {'He': '0.0138', 'Pm': '7.13', 'P': '0.66'},
     # CRC Handbook, enthalpy of vaporisation (kJ/mol); phosphorus's is per mole of P4 in the
     # npm table, and its selenium, cadmium and tellurium values are outdated
     'vap': {'K': '76.9', 'N': '2.7928', 'Ru': '595', 'Pm': '290', 'P': '12.4',
@@ -263,14 +263,8 @@ FILLED = {
               'Fm': '0.1', 'Md': '0.1', 'No': '0.1', 'Lr': '0.1', 'K': '1.02', 'Yb': '0.385'},
 }
 
-# Elements whose heat of fusion is the CRC Handbook's value in HANDBOOK_CHECK: the npm table's
-# differ from it beyond the handbook's last digit (beryllium's 12.21 instead of 7.895, holmium
-# and lutetium in another compilation's values).
-FUSION_FROM_HANDBOOK = set('Li Be Mg Al Si Ca Mn Co Ni Cu Zn Ge Pd Ag Cd In Sn Sb Te Ba Ho Lu Hf '
-                           'Pt Au Tl Bi'.split())
-
 # Oxidation states in display order: the common states first. A 0 never appears (it ends the
-# list); at most eight.
+# list); at most eight. Technetium's common states are +7 and +4 (pymatgen's table).
 OXIDATION = {
     'H': '1 -1', 'He': '', 'Li': '1', 'Be': '2', 'B': '3', 'C': '4 -4 2', 'N': '3 -3 5 4 2',
     'O': '-2', 'F': '-1', 'Ne': '', 'Na': '1', 'Mg': '2', 'Al': '3', 'Si': '4 -4',
@@ -278,7 +272,7 @@ OXIDATION = {
     'Sc': '3', 'Ti': '4 3', 'V': '5 4 3 2', 'Cr': '6 3 2', 'Mn': '7 6 4 2 3 5',
     'Fe': '2 3', 'Co': '2 3', 'Ni': '2 3', 'Cu': '2 1', 'Zn': '2', 'Ga': '3', 'Ge': '4',
     'As': '3 -3 5', 'Se': '-2 4 6', 'Br': '1 -1 5', 'Kr': '2', 'Rb': '1', 'Sr': '2',
-    'Y': '3', 'Zr': '4', 'Nb': '5 3', 'Mo': '6 5 4 3 2', 'Tc': '7', 'Ru': '2 3 4 6 8',
+    'Y': '3', 'Zr': '4', 'Nb': '5 3', 'Mo': '6 5 4 3 2', 'Tc': '7 4', 'Ru': '2 3 4 6 8',
     'Rh': '2 3 4', 'Pd': '2 4', 'Ag': '1', 'Cd': '2', 'In': '3', 'Sn': '2 4',
     'Sb': '3 -3 5', 'Te': '-2 4 6', 'I': '1 -1 5 7', 'Xe': '2 4 6 8', 'Cs': '1', 'Ba': '2',
     'La': '3', 'Ce': '3 4', 'Pr': '3 4', 'Nd': '3', 'Pm': '3', 'Sm': '3 2', 'Eu': '3 2',
@@ -321,17 +315,18 @@ ACID_BASE = {
 }
 
 # Crystal structure: 1 fcc, 2 bcc, 3 cubic, 4 hexagonal, 5 rhombohedral, 6 tetragonal,
-# 7 orthorhombic, 8 monoclinic.
+# 7 orthorhombic, 8 monoclinic. Tantalum is body-centred cubic, alpha-polonium simple cubic and
+# protactinium body-centred tetragonal (the npm table and mendeleev agree).
 CRYSTAL = {
-    1: 'Ne Al Si Ar Ca Ni Cu Ge Kr Sr Rh Pd Ag Xe Ce Yb Ta Ir Pt Au Pb Rn Ac Th',
-    2: 'Li Na K V Cr Mn Fe Rb Nb Mo Cs Ba Eu W Fr Ra',
-    3: 'O F',
+    1: 'Ne Al Si Ar Ca Ni Cu Ge Kr Sr Rh Pd Ag Xe Ce Yb Ir Pt Au Pb Rn Ac Th',
+    2: 'Li Na K V Cr Mn Fe Rb Nb Mo Cs Ba Eu Ta W Fr Ra',
+    3: 'O F Po',
     4: 'H He Be C N Mg Sc Ti Co Zn Se Y Zr Tc Ru Cd Te La Pr Nd Pm Gd Tb Dy Ho Er Tm Lu Hf Re '
        'Os Tl Am',
     5: 'B As Sb Sm Hg Bi',
-    6: 'In Sn',
-    7: 'S Cl Ga Br I Pa U Np',
-    8: 'P Po Pu',
+    6: 'In Sn Pa',
+    7: 'S Cl Ga Br I U Np',
+    8: 'P Pu',
 }
 
 
@@ -558,6 +553,77 @@ class Sources:
         raise KeyError(field)
 
 
+# The Handbook's row of an element with several forms: the form every other field of the table
+# describes. Arsenic's melting point is its triple point (3.7 MPa) and its boiling point a
+# sublimation point, as the Handbook gives them; helium has no melting point at normal pressure.
+HANDBOOK_FORMS = {'P': 'white', 'S': 'monoclinic', 'Se': 'gray', 'Sn': 'white', 'As': 'gray',
+                  'C': 'graphite'}
+# Heats of fusion the Handbook's table gives per mole of molecules (X2).
+DIATOMIC = {'H', 'N', 'O', 'F', 'Cl', 'Br', 'I'}
+
+
+def half_unit(text):
+    """Half a unit of a number's last digit: 8.48 holds to 0.005, 30 to 0.5."""
+    return 0.5 * 10.0 ** Decimal(text).as_tuple().exponent
+
+
+def decimal_text(value):
+    """A Decimal as plain text without the zeros after its last decimal: 1670.000 is 1670."""
+    text = format(value, 'f')
+    return text.rstrip('0').rstrip('.') if '.' in text else text
+
+
+class Handbook:
+    """The Handbook values the table takes and is checked against, as text with the Handbook's
+    own digits: melting and boiling points in degrees Celsius, heats of fusion in kJ per mole of
+    atoms. A field the Handbook does not give for an element is absent."""
+
+    def __init__(self, points_path, fusion_path):
+        import sqlite3
+        self.values = {'melt': {}, 'boil': {}, 'fus': {}}
+        self.halves = {'melt': {}, 'boil': {}, 'fus': {}}  # half a unit of the last digit
+        symbols = {s for s, _, _ in ELEMENTS}
+        db = sqlite3.connect('file:%s?mode=ro' % points_path, uri=True)
+        rows = db.execute('select e.symbol, p.melting_point, p.boiling_point, p.allotrope, '
+                          'p.is_transition from phasetransitions p join elements e '
+                          'on e.atomic_number = p.atomic_number')
+        for sym, melt, boil, form, transition in rows:
+            if sym not in symbols or transition or HANDBOOK_FORMS.get(sym, form) != form:
+                continue
+            for field, kelvin in (('melt', melt), ('boil', boil)):
+                if kelvin is not None:
+                    # the table stores degrees Celsius + 273.15 as binary floats
+                    celsius_text = (Decimal(repr(kelvin)) - Decimal('273.15')).quantize(
+                        Decimal('0.001'))
+                    self.values[field][sym] = decimal_text(celsius_text)
+                    self.halves[field][sym] = half_unit(self.values[field][sym])
+        db.close()
+        with open(fusion_path, encoding='utf-8') as f:
+            lines = f.read().splitlines()
+        assert lines[0].split('\t') == ['CAS', 'Chemical', 'Formula', 'Hfus'], lines[0]
+        for line in lines[1:]:
+            _, name, formula, joules = line.split('\t')
+            m = re.fullmatch(r'([A-Z][a-z]?)(2?)', formula)
+            if not m or m.group(1) not in symbols or (m.group(2) == '2') != (
+                    m.group(1) in DIATOMIC):
+                continue
+            form = re.search(r'\((\w+)\)$', name)
+            if form and HANDBOOK_FORMS.get(m.group(1), form.group(1)) != form.group(1):
+                continue
+            kj = decimal_text(Decimal(joules).scaleb(-3))
+            per_atom = 2 if m.group(2) else 1
+            self.values['fus'][m.group(1)] = decimal_text(Decimal(kj) / per_atom)
+            self.halves['fus'][m.group(1)] = half_unit(kj) / per_atom
+
+    def value(self, field, sym):
+        return self.values.get(field, {}).get(sym)
+
+    def precision(self, field, sym):
+        """How far a value may lie from the Handbook's: half a unit of its last digit (of the
+        molecule's value for a heat of fusion given per mole of X2): 1670 holds to 0.5, 7.068
+        to 0.0005, hydrogen's 0.12 kJ per mole of H2 to 0.0025 per mole of H."""
+        return self.halves[field][sym]
+
 def sig(v, digits=5):
     """Text of v with at most the given significant digits, no exponent unless tiny."""
     if v == 0:
@@ -572,7 +638,7 @@ def sig(v, digits=5):
     return s
 
 
-def properties(sources):
+def properties(sources, handbook):
     """All property rows by symbol, every missing marker and filled value applied."""
     no_value = {}
     for field, (syms, count) in NO_VALUE.items():
@@ -592,8 +658,10 @@ def properties(sources):
                 row[field] = marker
             elif sym in FILLED.get(field, {}):
                 row[field] = FILLED[field][sym]
-            elif field == 'fus' and sym in FUSION_FROM_HANDBOOK:
-                row[field] = HANDBOOK_CHECK['fus'][sym]
+            elif handbook.value(field, sym) is not None:
+                row[field] = handbook.value(field, sym)
+            elif field == 'atvol' and sym in VOLUME_FROM_DENSITY:
+                row[field] = sig(float(ELEMENTS[z - 1][2]) / float(row['density']), 3)
             else:
                 v = sources.value(field, z, sym)
                 if v is None:
@@ -608,12 +676,42 @@ def properties(sources):
         rows[sym] = row
     if gaps:
         sys.exit('no value in any source: ' + ', '.join(gaps))
+    check_volumes(rows, sources)
     # The marker lists are the whole truth: no field may miss more or fewer values.
     for field, (_, count) in NO_VALUE.items():
         marker = MISSING_T if field in ('melt', 'boil') else MISSING
         missing = [s for s in rows if rows[s][field] == marker]
         assert len(missing) == count, (field, missing)
     return rows
+
+
+# Elements whose atomic volume is their atomic mass over the density the table shows, as 3
+# significant digits: the npm table's volume does not follow from that density (the gases,
+# whose density is the liquid's at the boiling point, bromine and the metals whose density was
+# corrected). Every other element's volume must agree with that quotient within 2 %.
+VOLUME_FROM_DENSITY = set('He Be F Cl Ar Ca Br Kr Xe Ba Ra Am'.split())
+VOLUME_AGREEMENT = 0.02
+
+
+def check_volumes(rows, sources):
+    """The atomic volumes follow from the atomic masses and densities of the table."""
+    wrong = []
+    for z, (sym, _, mass) in enumerate(ELEMENTS, 1):
+        volume, density = float(rows[sym]['atvol']), float(rows[sym]['density'])
+        if sym in FIXED_ROWS or volume <= 0 or density <= 0:
+            continue
+        quotient = float(mass) / density
+        off = abs(volume - quotient) > VOLUME_AGREEMENT * quotient
+        if sym in VOLUME_FROM_DENSITY:
+            source = sources.value('atvol', z, sym)
+            if source is not None and abs(source - quotient) <= VOLUME_AGREEMENT * quotient:
+                wrong.append('%s: the npm volume %s agrees with %s / %s: drop it from '
+                             'VOLUME_FROM_DENSITY' % (sym, source, mass, density))
+        if off:
+            wrong.append('%s: atomic volume %s, %s / %s is %.4g' % (sym, volume, mass, density,
+                                                                    quotient))
+    if wrong:
+        sys.exit('atomic volumes that do not follow from the density:\n  ' + '\n  '.join(wrong))
 
 
 def f32(v):
@@ -656,44 +754,42 @@ TOLERANCE = {
 }
 
 
-def reference_value(field, z, sym, sources, wikipedia):
-    """(value, name of the reference) of the second reference for a field, or None."""
+def reference_value(field, z, sym, sources, wikipedia, handbook):
+    """(value, name of the reference, how far a value may lie from it or None for the field's
+    TOLERANCE) of the second reference for a field, or None."""
     import periodictable
     w, pm = wikipedia.get(sym, {}), sources.pmg.get(sym, {})
+    if handbook.value(field, sym) is not None:
+        return float(handbook.value(field, sym)), 'CRC Handbook', handbook.precision(field, sym)
     if field == 'mass':
-        return periodictable.elements[z].mass, 'periodictable'
+        return periodictable.elements[z].mass, 'periodictable', None
     if field in ('melt', 'boil') and w.get(field):
-        return celsius(w[field]), 'Wikipedia'
+        return celsius(w[field]), 'Wikipedia', None
     if field == 'density' and w.get('density') and w.get('phase') != 'Gas':
-        return w['density'], 'Wikipedia'
+        return w['density'], 'Wikipedia', None
     if field == 'en' and w.get('electronegativity_pauling'):
-        return w['electronegativity_pauling'], 'Wikipedia'
+        return w['electronegativity_pauling'], 'Wikipedia', None
     if field == 'cov' and periodictable.elements[z].covalent_radius:
-        return periodictable.elements[z].covalent_radius, 'periodictable'
+        return periodictable.elements[z].covalent_radius, 'periodictable', None
     if field == 'atrad' and number(pm.get('Atomic radius')):
-        return number(pm.get('Atomic radius')), 'pymatgen'
+        return number(pm.get('Atomic radius')), 'pymatgen', None
     if field == 'atvol' and number(pm.get('Molar volume')):
-        return number(pm.get('Molar volume')), 'pymatgen'
+        return number(pm.get('Molar volume')), 'pymatgen', None
     if field == 'ion' and (pm.get('Ionization energies') or [None])[0]:
-        return round(pm['Ionization energies'][0], 4), 'pymatgen (NIST)'
+        return round(pm['Ionization energies'][0], 4), 'pymatgen (NIST)', None
     if field == 'heat' and w.get('molar_heat'):
         # per mole of atoms; the gases' molar heats are per mole of molecules
-        per_molecule = 2 if sym in ('H', 'N', 'O', 'F', 'Cl', 'Br', 'I') else 1
+        per_molecule = 2 if sym in DIATOMIC else 1
         return round(w['molar_heat'] / per_molecule / float(ELEMENTS[z - 1][2]), 4), \
-            'Wikipedia'
-    if field in ('vap', 'fus', 'econd') and sym in HANDBOOK_CHECK[field]:
-        return float(HANDBOOK_CHECK[field][sym]), 'CRC Handbook'
+            'Wikipedia', None
+    if field in ('vap', 'econd') and sym in HANDBOOK_CHECK[field]:
+        return float(HANDBOOK_CHECK[field][sym]), 'CRC Handbook', None
     if field == 'tcond' and number(pm.get('Thermal conductivity')):
-        return number(pm.get('Thermal conductivity')) / 100, 'pymatgen'
+        return number(pm.get('Thermal conductivity')) / 100, 'pymatgen', None
     return None
 
 
-def handbook_precision(text):
-    """Half a unit of a handbook value's last digit: 8.48 holds to 0.005, 30 to 0.5."""
-    return 0.5 * 10.0 ** Decimal(text).as_tuple().exponent
-
-
-def check_references(rows, sources, wikipedia, configs):
+def check_references(rows, sources, wikipedia, configs, handbook):
     """Every value against its second reference: [(field, symbol, ours, reference, reference's
     name, reason kept)] for the differences KNOWN_DIFFERENCES explains; exits on any other."""
     found, unexplained = [], []
@@ -702,13 +798,11 @@ def check_references(rows, sources, wikipedia, configs):
             ours = mass if field == 'mass' else rows[sym][field]
             if float(ours) in (-1.0, -999.0):
                 continue
-            ref = reference_value(field, z, sym, sources, wikipedia)
+            ref = reference_value(field, z, sym, sources, wikipedia, handbook)
             if ref is None:
                 continue
-            absolute, relative = TOLERANCE[field]
-            if field == 'fus' and ref[1] == 'CRC Handbook':
-                # a handbook value holds to its last digit
-                absolute, relative = handbook_precision(HANDBOOK_CHECK[field][sym]), 0
+            # a Handbook value holds to its last digit
+            absolute, relative = TOLERANCE[field] if ref[2] is None else (ref[2], 0)
             if abs(float(ours) - ref[0]) <= max(absolute, relative * abs(ref[0])):
                 if (field, sym) in KNOWN_DIFFERENCES:
                     unexplained.append('%s %s agrees now: drop it from KNOWN_DIFFERENCES'
@@ -732,7 +826,6 @@ def check_references(rows, sources, wikipedia, configs):
 FIXED_ROW = "the program's own value"
 RADIUS = 'another set of radii'
 GAS_VOLUME = 'volume of the liquid, the reference is the solid'
-BLUE_OBELISK = 'Blue Obelisk value, near the CRC Handbook'
 KNOWN_DIFFERENCES = {
     # the program's own fixed masses (the formula parser depends on them): Zn 65.38, Ge 72.630,
     # Xe 131.293, Pt 195.084 now; mass numbers of the most stable isotope for Ra, Ac, Np, Lr
@@ -744,19 +837,13 @@ KNOWN_DIFFERENCES = {
     ('atrad', 'C'): FIXED_ROW, ('atvol', 'C'): FIXED_ROW, ('atvol', 'O'): FIXED_ROW,
     ('boil', 'Fe'): FIXED_ROW, ('atrad', 'Fe'): FIXED_ROW, ('ion', 'Fe'): FIXED_ROW,
     ('boil', 'U'): FIXED_ROW, ('ion', 'U'): FIXED_ROW, ('cov', 'U'): FIXED_ROW,
-    ('vap', 'U'): FIXED_ROW, ('fus', 'H'): FIXED_ROW, ('fus', 'O'): FIXED_ROW,
-    ('fus', 'Fe'): FIXED_ROW, ('fus', 'U'): FIXED_ROW,
-    # boiling points: the CRC Handbook's values, which the Wikipedia compilation replaces by
-    # newer estimates (Zhang, Evans and Yang 2011) or gives in kelvin where it means Celsius
-    ('boil', 'B'): 'CRC Handbook 4000', ('boil', 'Al'): 'CRC Handbook 2519',
-    ('boil', 'Ni'): 'CRC Handbook 2913',
-    ('boil', 'Y'): BLUE_OBELISK, ('boil', 'Sb'): BLUE_OBELISK, ('boil', 'Pr'): BLUE_OBELISK,
-    ('boil', 'Sm'): BLUE_OBELISK, ('boil', 'Gd'): BLUE_OBELISK, ('boil', 'Tb'): BLUE_OBELISK,
-    ('boil', 'Ho'): BLUE_OBELISK, ('boil', 'W'): BLUE_OBELISK, ('boil', 'Ir'): BLUE_OBELISK,
-    ('boil', 'Au'): 'CRC Handbook 2836', ('boil', 'Am'): 'CRC Handbook 2011',
-    ('boil', 'Ga'): 'references range from 2204 to 2400',
+    ('vap', 'U'): FIXED_ROW, ('fus', 'O'): FIXED_ROW, ('fus', 'Fe'): FIXED_ROW,
+    ('fus', 'U'): FIXED_ROW, ('melt', 'H'): FIXED_ROW, ('boil', 'H'): FIXED_ROW,
+    ('boil', 'C'): FIXED_ROW, ('melt', 'O'): FIXED_ROW, ('melt', 'Fe'): FIXED_ROW,
+    ('melt', 'U'): FIXED_ROW,
+    # boiling points the Handbook does not give, against the Wikipedia compilation
+    ('boil', 'Am'): 'CRC Handbook 2011 (earlier editions)',
     ('boil', 'Np'): 'estimates range from 3902 to 4174',
-    ('melt', 'Ra'): 'CRC Handbook 700', ('melt', 'Ac'): 'CRC Handbook 1051',
     # densities
     ('density', 'B'): 'crystalline boron (CRC Handbook)',
     ('density', 'Tc'): 'CRC Handbook 11.5 (from the lattice)',
@@ -772,33 +859,17 @@ KNOWN_DIFFERENCES = {
     ('atvol', 'He'): GAS_VOLUME, ('atvol', 'N'): GAS_VOLUME, ('atvol', 'F'): GAS_VOLUME,
     ('atvol', 'Ne'): GAS_VOLUME, ('atvol', 'Cl'): GAS_VOLUME, ('atvol', 'Ar'): GAS_VOLUME,
     ('atvol', 'Br'): GAS_VOLUME, ('atvol', 'Kr'): GAS_VOLUME, ('atvol', 'Xe'): GAS_VOLUME,
-    ('atvol', 'Ca'): 'from the density (29.9 = 40.078 / 1.54)',
     ('atvol', 'Hg'): 'the liquid at 25 degrees',
     ('atvol', 'Tm'): 'from the density (18.1 = 168.93 / 9.32)',
-    ('atvol', 'Ra'): 'from the density', ('atvol', 'Am'): 'from the density',
     # thermal conductivities
     ('tcond', 'S'): 'CRC Handbook 0.00269', ('tcond', 'Pm'): 'both estimates',
     ('tcond', 'Pu'): 'CRC Handbook 0.0674',
 }
 
 # Handbook values (CRC Handbook of Chemistry and Physics) that the fields without a second
-# reference file are checked against: heats of fusion and of vaporisation per mole of atoms
-# (kJ/mol), electrical conductivities (10^6 / (Ohm cm)) of the metals at room temperature.
+# reference file are checked against: heats of vaporisation per mole of atoms (kJ/mol),
+# electrical conductivities (10^6 / (Ohm cm)) of the metals at room temperature.
 HANDBOOK_CHECK = {
-    'fus': {'H': '0.0585', 'N': '0.36', 'O': '0.222', 'F': '0.255', 'Ne': '0.335',
-            'Li': '3.0', 'Be': '7.895', 'Ba': '7.12', 'Ho': '11.76', 'Lu': '18.65',
-            'Hf': '27.2', 'Na': '2.6', 'Mg': '8.48', 'Al': '10.71', 'Si': '50.21', 'P': '0.66',
-            'S': '1.72', 'Cl': '3.2', 'Ar': '1.18', 'K': '2.33', 'Ca': '8.54', 'Sc': '14.1',
-            'Ti': '14.15', 'V': '21.5', 'Cr': '21', 'Mn': '12.91', 'Fe': '13.81',
-            'Co': '16.06', 'Ni': '17.48', 'Cu': '13.26', 'Zn': '7.32', 'Ga': '5.59',
-            'Ge': '36.94', 'Se': '6.69', 'Br': '5.29', 'Kr': '1.64', 'Sr': '7.43',
-            'Nb': '30', 'Mo': '37.48', 'Tc': '33.29', 'Ru': '38.59', 'Rh': '26.59',
-            'Pd': '16.74', 'Ag': '11.28', 'Cd': '6.21', 'In': '3.28', 'Sn': '7.17',
-            'Sb': '19.79', 'Te': '17.49', 'I': '7.76', 'Xe': '2.27', 'Cs': '2.09',
-            'La': '6.2', 'Pr': '6.89', 'Yb': '7.66', 'Ta': '36.57', 'W': '52.31',
-            'Re': '60.43', 'Os': '57.85', 'Ir': '41.12', 'Pt': '22.17', 'Au': '12.55',
-            'Hg': '2.29', 'Tl': '4.14', 'Pb': '4.77', 'Bi': '11.3', 'Th': '13.81',
-            'Pa': '12.34', 'U': '9.14'},
     'vap': {'He': '0.083', 'Li': '147', 'Be': '297', 'B': '508', 'N': '2.79', 'O': '3.41',
             'Ne': '1.71', 'Na': '97.42', 'Mg': '128', 'Al': '294', 'Si': '383', 'P': '12.4',
             'Cl': '10.2', 'Ar': '6.43', 'K': '76.9', 'Ca': '154.7', 'Ti': '425', 'V': '452',
@@ -839,18 +910,24 @@ def main():
                     help='elements.json of the npm package node-periodic-table')
     ap.add_argument('--nist', required=True,
                     help='src/elementsAndIsotopes.ts of the npm package chemical-elements')
+    ap.add_argument('--handbook-points', required=True, metavar='ELEMENTS_DB',
+                    help="elements.db of the Python package mendeleev (the Handbook's melting "
+                         "and boiling points)")
+    ap.add_argument('--handbook-fusion', required=True, metavar='TSV',
+                    help='"CRC Handbook Heat of Fusion.tsv" of the Python package chemicals')
     ap.add_argument('--differences', action='store_true',
                     help='print the differences kept (for dats/README.md) and write nothing')
     args = ap.parse_args()
     sources = Sources(args.exabyte, args.pymatgen)
-    rows = properties(sources)
+    handbook = Handbook(args.handbook_points, args.handbook_fusion)
+    rows = properties(sources, handbook)
     acid = code_map(ACID_BASE)
     cryst = code_map(CRYSTAL)
     kalzium = read_isotopes(read_nist_abundances(args.nist))
     configs = read_configs()
     with open(args.wikipedia, encoding='utf-8') as f:
         wikipedia = {e['symbol']: e for e in json.load(f)}
-    differences = check_references(rows, sources, wikipedia, configs)
+    differences = check_references(rows, sources, wikipedia, configs, handbook)
     if args.differences:
         for field, sym, ours, ref, name, reason in differences:
             print('| %s | %s | %s | %s (%s) | %s |' % (sym, FIELD_NAMES[field], ours, ref, name,

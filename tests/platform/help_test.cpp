@@ -173,6 +173,39 @@ TEST_F(HelpWindow, FindListsTheOtherPagesThatHoldTheWords) {
     EXPECT_EQ(otherPages()->item(0)->text().toStdString(), "One");
 }
 
+// The list of other pages is made for the page shown after every way of getting there: the page
+// just left is listed again, the one shown is not.
+TEST_F(HelpWindow, TheOtherPagesFollowEveryNewPage) {
+    ASSERT_TRUE(plat::showHelp(request("one.html")));
+    QTest::keyClicks(findField(), "water");
+    const auto listed = [] {
+        std::vector<std::string> names;
+        for (int i = 0; i < otherPages()->count(); ++i) names.push_back(otherPages()->item(i)->text().toStdString());
+        return names;
+    };
+    using Names = std::vector<std::string>;
+    EXPECT_EQ(listed(), (Names{"Sea", "Two"}));
+    // a click in the list itself
+    QListWidgetItem* sea = otherPages()->item(0);
+    QTest::mouseClick(otherPages()->viewport(), Qt::LeftButton, {}, otherPages()->visualItemRect(sea).center());
+    EXPECT_EQ(shownName(), "sea.html");
+    EXPECT_EQ(listed(), Names{"Two"});
+    // F1 in another window
+    ASSERT_TRUE(plat::showHelp(request("two.html")));
+    EXPECT_EQ(listed(), Names{"Sea"});
+    // Contents, then a link
+    QTest::mouseClick(button("contents"), Qt::LeftButton);
+    EXPECT_EQ(shownName(), "index.html");
+    EXPECT_EQ(listed(), (Names{"Sea", "Two"}));
+    emit browser()->anchorClicked(QUrl("two.html#end"));
+    EXPECT_EQ(listed(), Names{"Sea"});
+    // Back and Forward
+    QTest::mouseClick(button("back"), Qt::LeftButton);
+    EXPECT_EQ(listed(), (Names{"Sea", "Two"}));
+    QTest::mouseClick(button("forward"), Qt::LeftButton);
+    EXPECT_EQ(listed(), Names{"Sea"});
+}
+
 // Records whether Qt blocks a window (a modal window elsewhere) or frees it.
 class BlockWatch : public QObject {
 public:

@@ -16,12 +16,17 @@
 //   data-colour="id"  the colour the element names at the point data-at="x,y" of that control
 //                     (one of the sixteen colours of the program's pictures, named as kColours).
 //   data-rounds="id"  a number the field shows, rounded to the digits the element gives it
-//                     (a reading in the prose: "the pH is 2.88").
+//                     (a reading in the prose: "the pH is 2.88"); where the field shows more
+//                     than one number, data-of="0.226775" names the one it rounds, as the field
+//                     writes it.
 // Every other number in an example's words sits in an element marked data-given: an input said
-// again, a constant, a count, the reader's own arithmetic. Any other data- attribute, a marker
-// outside an example, an example without class or template is an error, and each page declares
-// how many examples it holds (<meta name="examples" content="N"/>), the same in both languages,
-// so no example and no check goes missing unnoticed.
+// again, a constant, a count, the reader's own arithmetic. That arithmetic is checked where the
+// page writes it out ("2 / 44.097 = 0.045355", "2 + 7.2565 = 5.9882 + 3.2683 = 9.2565"): each
+// side of every "=" must give the same value, a single number to its own last digit. Any other
+// data- attribute, a marker outside an example, an example without class or template is an
+// error; each page declares how many examples it holds (<meta name="examples" content="N"/>),
+// the same in both languages, and this test's own table holds the same count, so no example and
+// no check goes missing unnoticed.
 // An example with data-picture="img/x.png" compares its window after its steps with that picture,
 // pixel for pixel; with VORNAT_HELP_PICTURES set to the manual's folder it saves the window there
 // instead (scripts/help_pictures.sh).
@@ -45,6 +50,7 @@
 #include <QXmlStreamReader>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
@@ -156,10 +162,12 @@ struct Step {
     int id = 0;
     std::string text;  // 1252
     int x = 0, y = 0;  // data-at, of press and colour
+    std::string of;    // data-of, of rounds: the number of the field it rounds
 };
 struct Example {
     std::string templateName, picture;
     std::vector<Step> steps;
+    QString words;  // the example's prose, what it types and shows left out (kBreak stands for it)
 };
 struct Page {
     std::string error;
@@ -173,7 +181,10 @@ struct Page {
 
 // The markers an example's elements may carry; any other data- attribute is a slip.
 const char* const kStepMarkers[] = {"set", "click", "select", "double", "field", "key", "press", "colour", "rounds"};
-const char* const kOtherMarkers[] = {"data-template", "data-picture", "data-at", "data-given"};
+const char* const kOtherMarkers[] = {"data-template", "data-picture", "data-at", "data-given", "data-of"};
+
+// Stands in an example's words for what is not prose: a field's or an input's text, a subscript.
+const QChar kBreak(0x1);
 
 // The numbers a text holds: digit runs not glued to a letter (C3H8 and Fe3+ hold none), with
 // their decimals (after a point, or a comma in Norwegian).
@@ -207,17 +218,34 @@ Page readPage(const fs::path& file) {
     // Numbers in an example's own words must be checked (a step or data-rounds) or marked as no
     // output of the tool (data-given); sub- and superscripts (H<sub>2</sub>O, dm<sup>3</sup>) are not numbers.
     int freeDepth = -1;
+    // A sub- or superscript in an example's words: a power when a whole number is raised over a
+    // number (3<sup>3</sup>), otherwise no prose (kBreak).
+    int scriptDepth = -1;
+    bool superscript = false;
+    QString script;
     while (!xml.atEnd()) {
         xml.readNext();
         if (xml.isEndElement()) {
             if (depth == freeDepth) freeDepth = -1;
+            if (depth == scriptDepth) {
+                QString& words = page.examples.back().words;
+                const bool power = superscript && !words.isEmpty() && words.back().isDigit() &&
+                                   QRegularExpression("^-?\\d+$").match(script).hasMatch();
+                words += power ? "^" + script : QString(kBreak);
+                scriptDepth = -1;
+            }
             if (--depth == exampleDepth) exampleDepth = -1;
             continue;
         }
-        if (xml.isCharacters() && exampleDepth >= 0 && freeDepth < 0) {
-            for (const QString& n : numbersIn(xml.text().toString()))
-                page.problems.push_back("line " + std::to_string(xml.lineNumber()) + ": the number " + n.toStdString() +
-                                        " is neither checked nor marked data-given");
+        if (xml.isCharacters()) {
+            if (exampleDepth < 0) continue;
+            const QString text = xml.text().toString();
+            if (scriptDepth >= 0) script += text;
+            else page.examples.back().words += text;
+            if (freeDepth < 0)
+                for (const QString& n : numbersIn(text))
+                    page.problems.push_back("line " + std::to_string(xml.lineNumber()) + ": the number " +
+                                            n.toStdString() + " is neither checked nor marked data-given");
             continue;
         }
         if (!xml.isStartElement()) continue;
@@ -250,6 +278,7 @@ Page readPage(const fs::path& file) {
             if (exampleDepth >= 0) page.problems.push_back(where + "an example inside an example");
             page.examples.push_back({a.value("data-template").toString().toStdString(),
                                      a.value("data-picture").toString().toStdString(),
+                                     {},
                                      {}});
             exampleDepth = depth - 1;
             continue;
@@ -264,17 +293,28 @@ Page readPage(const fs::path& file) {
             continue;
         }
         // A button's label (data-click, data-press) names it; the other markers check their text.
-        if (freeDepth < 0 && (xml.name() == QLatin1String("sub") || xml.name() == QLatin1String("sup") || marker))
-            freeDepth = depth;
+        const bool isScript = xml.name() == QLatin1String("sub") || xml.name() == QLatin1String("sup");
+        if (freeDepth < 0 && (isScript || marker)) freeDepth = depth;
+        if (isScript && scriptDepth < 0) {
+            scriptDepth = depth;
+            superscript = xml.name() == QLatin1String("sup");
+            script.clear();
+        }
         for (const char* kind : kStepMarkers) {
             const QString attr = QString("data-") + kind;
             if (!a.hasAttribute(attr)) continue;
-            Step step{kind, a.value(attr).toInt(), {}};
+            Step step{kind, a.value(attr).toInt(), {}, 0, 0, {}};
             const QStringList at = a.value("data-at").toString().split(',');
             if (at.size() == 2) step.x = at[0].toInt(), step.y = at[1].toInt();
+            step.of = Utf8ToCp1252(a.value("data-of").toString().toStdString());
+            if (!step.of.empty() && step.kind != "rounds")
+                page.problems.push_back(where + "data-of without data-rounds");
             const bool hasText = step.kind != "click" && step.kind != "press";
             if (hasText) {
-                step.text = Utf8ToCp1252(xml.readElementText(QXmlStreamReader::IncludeChildElements).toStdString());
+                const QString text = xml.readElementText(QXmlStreamReader::IncludeChildElements);
+                step.text = Utf8ToCp1252(text.toStdString());
+                // A reading is prose; what is typed or shown is not.
+                page.examples.back().words += step.kind == "rounds" ? text : QString(kBreak);
                 if (freeDepth == depth) freeDepth = -1;
                 --depth;  // readElementText consumed the end of the element
             }
@@ -287,32 +327,250 @@ Page readPage(const fs::path& file) {
     return page;
 }
 
+// The numbers a field shows (1252), as it writes them: digit runs not glued to a letter before
+// them (C3H8 shows none, 5O2 shows 5, 249.686g/mol shows 249.686), with their decimals, a power
+// of ten (2.26518E+25) and a minus sign that stands before them.
+QStringList fieldNumbers(const std::string& field) {
+    const QString shown = QString::fromLatin1(field.c_str());
+    QStringList numbers;
+    for (int i = 0; i < shown.size(); ++i) {
+        if (!shown[i].isDigit()) continue;
+        if (i > 0 && (shown[i - 1].isLetterOrNumber() || shown[i - 1] == '.' || shown[i - 1] == '[')) {
+            while (i + 1 < shown.size() && shown[i + 1].isDigit()) ++i;
+            continue;
+        }
+        int j = i;
+        while (j < shown.size() && shown[j].isDigit()) ++j;
+        if (j + 1 < shown.size() && shown[j] == '.' && shown[j + 1].isDigit())
+            for (++j; j < shown.size() && shown[j].isDigit();) ++j;
+        const QRegularExpressionMatch power = QRegularExpression("^[eE][-+]?\\d+").match(shown.mid(j));
+        if (power.hasMatch()) j += int(power.capturedLength());
+        const bool minus = i > 0 && shown[i - 1] == '-' && (i == 1 || !shown[i - 2].isLetterOrNumber());
+        numbers << (minus ? "-" : "") + shown.mid(i, j - i);
+        i = j - 1;
+    }
+    return numbers;
+}
+
 // Whether a number the page writes (1252: a decimal point or comma, maybe a power of ten as in
-// 2.65E-4) is one of the numbers a field shows, rounded to the digits the page gives it.
-bool roundsFrom(const std::string& written, const std::string& field) {
+// 2.65E-4) is the given number of a field rounded to the digits the page gives it.
+bool roundsTo(const std::string& written, const QString& number) {
     QString w = QString::fromStdString(written).trimmed().replace(',', '.');
     const int e = int(w.indexOf('E', 0, Qt::CaseInsensitive));
     const QString mantissa = e < 0 ? w : w.left(e);
-    bool ok = false;
+    bool ok = false, shown = false;
     const double value = w.toDouble(&ok);
-    if (!ok) return false;
+    const double v = number.toDouble(&shown);
+    if (!ok || !shown) return false;
     const int point = int(mantissa.indexOf('.'));
     const int decimals = point < 0 ? 0 : int(mantissa.size()) - point - 1;
-    const QString shown = QString::fromStdString(field);
-    for (int i = 0; i < shown.size(); ++i) {
-        if (!shown[i].isDigit() || (i > 0 && (shown[i - 1].isDigit() || shown[i - 1] == '.'))) continue;
-        int j = i;
-        while (j < shown.size() && (shown[j].isDigit() || shown[j] == '.' || shown[j].toLower() == 'e' ||
-                                    ((shown[j] == '-' || shown[j] == '+') && j > i && shown[j - 1].toLower() == 'e')))
-            ++j;
-        QString token = shown.mid(i, j - i);
-        while (!token.isEmpty() && !token.back().isDigit()) token.chop(1);
-        bool number = false;
-        const double v = (i > 0 && shown[i - 1] == '-' ? -1 : 1) * token.toDouble(&number);
-        if (number && QString::number(v, e < 0 ? 'f' : 'e', decimals).toDouble() == value) return true;
+    return QString::number(v, e < 0 ? 'f' : 'e', decimals).toDouble() == value;
+}
+
+// Whether a reading of the page rounds the one number of the field it stands for: the number
+// data-of names, which the field must show, or the field's only number. "" when it does, else
+// what is wrong.
+std::string readingProblem(const Step& reading, const std::string& field) {
+    QStringList numbers = fieldNumbers(field);
+    QString value = QString::fromLatin1(reading.of.c_str());
+    if (reading.of.empty()) {
+        if (numbers.removeDuplicates(), numbers.size() != 1)
+            return "the field shows " + std::to_string(numbers.size()) + " numbers (" +
+                   numbers.join(' ').toStdString() + "): name the one " + reading.text + " rounds with data-of";
+        value = numbers.front();
+    } else if (!numbers.contains(value)) {
+        return "the field shows no " + reading.of + " (" + numbers.join(' ').toStdString() + ")";
+    }
+    if (!roundsTo(reading.text, value)) return reading.text + " is no rounding of " + value.toStdString();
+    return "";
+}
+
+// The reader's arithmetic in an example's words: each run of numbers joined by + - * x . / ^,
+// brackets and % that holds an "=" and stands between words, not glued to them ("2 / 44.097 =
+// 0.045355", but not x/(0.1 - x) = 1.75E-5 or -log(1.75E-5) = 4.757). Every side of its "="
+// must give the same value: sums and quotients exactly, a single number to half a unit of its
+// last digit. Returns what does not hold.
+std::vector<std::string> arithmeticProblems(const QString& words) {
+    struct Token {
+        enum { Number, Op, Space, Other } kind;
+        QString text;
+    };
+    // the signs, with the multiplication cross and dot and the minus sign written as * and -
+    const QString ops = "+-*/=()%^";
+    const auto ascii = [](QChar c) {
+        return c == QChar(0x00D7) || c == QChar(0x00B7) ? QChar('*') : c == QChar(0x2212) ? QChar('-') : c;
+    };
+    std::vector<Token> tokens;
+    for (int i = 0; i < words.size();) {
+        const QChar c = ascii(words[i]);
+        int j = i + 1;
+        if (c.isSpace()) {
+            tokens.push_back({Token::Space, " "});
+        } else if (c.isDigit()) {
+            const QRegularExpressionMatch m =
+                QRegularExpression("^\\d+([.,]\\d+)?([eE][-+]?\\d+)?").match(words.mid(i));
+            j = i + int(m.capturedLength());
+            tokens.push_back({Token::Number, m.captured(0)});
+        } else if (ops.contains(c)) {
+            tokens.push_back({Token::Op, c});
+        } else if (QString(".,;:!?").contains(c) && (j == words.size() || words[j].isSpace())) {
+            tokens.push_back({Token::Space, " "});  // the end of a sentence or clause
+        } else {
+            tokens.push_back({Token::Other, c});
+        }
         i = j;
     }
-    return false;
+    // A number glued to a word or sign (C3H8, 5O2, 27 %.) is no number of the arithmetic.
+    for (size_t i = 0; i < tokens.size(); ++i)
+        if (tokens[i].kind == Token::Number && ((i > 0 && tokens[i - 1].kind == Token::Other) ||
+                                                (i + 1 < tokens.size() && tokens[i + 1].kind == Token::Other)))
+            tokens[i].kind = Token::Other;
+
+    // The value of tokens [at, end) as an expression; false when they are none.
+    struct Parser {
+        const std::vector<Token>& t;
+        size_t at, end;
+        bool is(const char* op) const { return at < end && t[at].kind == Token::Op && t[at].text == QLatin1String(op); }
+        bool number(long double& v) {
+            if (at >= end || t[at].kind != Token::Number) return false;
+            v = QString(t[at++].text).replace(',', '.').toDouble();
+            return true;
+        }
+        bool atom(long double& v) {
+            if (is("-")) {
+                ++at;
+                if (!atom(v)) return false;
+                v = -v;
+                return true;
+            }
+            if (is("(")) {
+                ++at;
+                if (!sum(v) || !is(")")) return false;
+                ++at;
+            } else if (!number(v)) {
+                return false;
+            }
+            if (is("^")) {
+                long double p = 0;
+                ++at;
+                if (!atom(p)) return false;
+                v = std::pow(v, p);
+            }
+            if (is("%")) {
+                ++at;
+                v /= 100;
+            }
+            return true;
+        }
+        bool product(long double& v) {
+            if (!atom(v)) return false;
+            while (is("*") || is("/")) {
+                const bool divide = is("/");
+                long double w = 0;
+                ++at;
+                if (!atom(w) || (divide && w == 0)) return false;
+                v = divide ? v / w : v * w;
+            }
+            return true;
+        }
+        bool sum(long double& v) {
+            if (!product(v)) return false;
+            while (is("+") || is("-")) {
+                const bool add = is("+");
+                long double w = 0;
+                ++at;
+                if (!product(w)) return false;
+                v = add ? v + w : v - w;
+            }
+            return true;
+        }
+    };
+    std::vector<std::string> problems;
+    std::vector<Token> run;
+    bool gluedBefore = false;
+    auto check = [&](bool gluedAfter) {
+        while (!run.empty() && run.back().kind == Token::Space) run.pop_back();
+        std::vector<Token> t;
+        for (const Token& x : run)
+            if (x.kind != Token::Space) t.push_back(x);
+        const QString text = [&] {
+            QString out;
+            for (const Token& x : run) out += x.text;
+            return out.simplified();
+        }();
+        run.clear();
+        if (gluedBefore || gluedAfter || t.empty()) return;
+        // A bracket of the sentence around the arithmetic: "(3 . 12 + ... = 58.0413 u)".
+        const auto count = [&](const char* b) {
+            return std::count_if(t.begin(), t.end(),
+                                 [&](const Token& x) { return x.kind == Token::Op && x.text == b; });
+        };
+        if (count("(") > count(")") && t.front().text == "(") t.erase(t.begin());
+        if (count(")") > count("(") && !t.empty() && t.back().text == ")") t.pop_back();
+        // Its sides: the first may be words ("E = 1.09 + ..."), no other may be empty.
+        std::vector<std::pair<size_t, size_t>> sides;
+        size_t from = 0;
+        for (size_t i = 0; i <= t.size(); ++i)
+            if (i == t.size() || (t[i].kind == Token::Op && t[i].text == "=")) sides.push_back({from, i}), from = i + 1;
+        if (!sides.empty() && sides.front().first == sides.front().second) sides.erase(sides.begin());
+        if (sides.size() < 2) return;
+        struct Side {
+            long double value, half;  // half: half a unit of a single number's last digit, else -1
+            bool sum;
+        };
+        std::vector<Side> values;
+        bool arithmetic = false;
+        for (const auto& [a, b] : sides) {
+            Parser p{t, a, b};
+            long double v = 0;
+            if (a == b || !p.sum(v) || p.at != b) return;  // no arithmetic after all
+            size_t first = a;
+            if (t[first].kind == Token::Op && t[first].text == "-") ++first;
+            const bool single =
+                t[first].kind == Token::Number && (first + 1 == b || (first + 2 == b && t[first + 1].text == "%"));
+            long double half = -1;
+            if (single) {
+                const QString n = QString(t[first].text).replace(',', '.');
+                const int e = int(n.indexOf('e', 0, Qt::CaseInsensitive));
+                const QString mantissa = e < 0 ? n : n.left(e);
+                const int point = int(mantissa.indexOf('.'));
+                const int decimals = point < 0 ? 0 : int(mantissa.size()) - point - 1;
+                half = 0.5L * std::pow(10.0L, (e < 0 ? 0 : n.mid(e + 1).toInt()) - decimals);
+                if (first + 2 == b) half /= 100;
+            } else {
+                arithmetic = true;
+            }
+            values.push_back({v, half, !single});
+        }
+        if (!arithmetic) return;
+        for (size_t i = 0; i < values.size(); ++i)
+            for (size_t j = i + 1; j < values.size(); ++j) {
+                const Side &x = values[i], &y = values[j];
+                const long double scale = std::max({std::fabs(x.value), std::fabs(y.value), 1e-300L});
+                const long double allowed = std::max({x.half, y.half, 1e-9L * scale}) * (1 + 1e-9L);
+                if (std::fabs(x.value - y.value) > allowed) {
+                    std::string shown;
+                    for (const Side& s : values)
+                        shown += (shown.empty() ? "" : ", ") + QString::number(double(s.value), 'g', 10).toStdString();
+                    problems.push_back("\"" + text.toStdString() + "\" does not hold: " + shown);
+                    return;
+                }
+            }
+    };
+    for (const Token& x : tokens) {
+        if (x.kind == Token::Other) {
+            check(!run.empty() && run.back().kind != Token::Space);
+            gluedBefore = true;
+            continue;
+        }
+        if (run.empty() && x.kind == Token::Space) {
+            gluedBefore = false;
+            continue;
+        }
+        run.push_back(x);
+    }
+    check(false);
+    return problems;
 }
 
 // A field's text as the page writes it: LF line ends, no blanks at line ends, none at the end.
@@ -560,9 +818,7 @@ TEST_F(Manual, EveryWorkedExampleShowsTheNumbersItsToolGives) {
                                           s.text)
                                     << at;
                         } else if (s.kind == "rounds") {
-                            EXPECT_TRUE(roundsFrom(s.text, kit::field(d, s.id)))
-                                << at << ": " << s.text << " is no rounding of what the field shows:\n"
-                                << kit::field(d, s.id);
+                            EXPECT_EQ(readingProblem(s, kit::field(d, s.id)), "") << at;
                         } else {
                             EXPECT_EQ(comparable(kit::field(d, s.id)), comparable(s.text)) << at;
                         }
@@ -589,6 +845,82 @@ TEST_F(Manual, EveryWorkedExampleShowsTheNumbersItsToolGives) {
         }
     }
     EXPECT_GT(examples, 0);
+}
+
+// How many worked examples each page holds. A page lowering its declaration together with its
+// examples in both languages still fails here: an example is removed only with its line.
+const std::map<std::string, int> kExamplesPerPage = {
+    {"acid-constants.html", 1},       {"balance.html", 2},
+    {"calculator.html", 4},           {"chemical-database.html", 1},
+    {"conversions.html", 1},          {"curve-fit.html", 1},
+    {"dictionary.html", 1},           {"electrochemistry.html", 1},
+    {"gas-equations.html", 1},        {"indicators.html", 1},
+    {"molecular-calculator.html", 2}, {"molecule-viewer.html", 1},
+    {"named-formulas.html", 1},       {"periodic-table.html", 1},
+    {"redox-data.html", 1},           {"solubility-chart.html", 2},
+    {"solubility-data.html", 1},      {"solubility-product.html", 1},
+    {"spectra-lists.html", 3},        {"spectra.html", 6},
+    {"ternary-plot.html", 1},         {"thermo-data.html", 2},
+    {"thermochemistry.html", 1},      {"weak-acid-base.html", 1},
+};
+
+TEST_F(Manual, EveryPageHoldsTheExamplesItHad) {
+    for (const char* language : kLanguages) {
+        std::set<std::string> seen;
+        for (const fs::path& file : pagesOf(language)) {
+            const std::string name = file.filename().string();
+            const auto expected = kExamplesPerPage.find(name);
+            EXPECT_EQ(int(readPage(file).examples.size()), expected == kExamplesPerPage.end() ? 0 : expected->second)
+                << language << "/" << name;
+            seen.insert(name);
+        }
+        for (const auto& [name, count] : kExamplesPerPage) EXPECT_TRUE(seen.count(name)) << language << "/" << name;
+    }
+}
+
+// The reader's own arithmetic, written out in an example, holds.
+TEST_F(Manual, TheArithmeticOfEveryExampleHolds) {
+    int checked = 0;
+    for (const char* language : kLanguages)
+        for (const fs::path& file : pagesOf(language))
+            for (const Example& ex : readPage(file).examples) {
+                ++checked;
+                for (const std::string& problem : arithmeticProblems(ex.words))
+                    ADD_FAILURE() << language << "/" << file.filename().string() << " " << ex.templateName << ": "
+                                  << problem;
+            }
+    EXPECT_GT(checked, 0);
+}
+
+// The arithmetic checker on its own: what it takes for arithmetic and what it leaves alone.
+TEST(ManualArithmetic, ChecksEverySideOfEveryEqualsSign) {
+    const struct {
+        const char* words;
+        int problems;
+    } cases[] = {
+        {"2 g is 2 / 44.097 = 0.045355 mol.", 0},
+        {"2 g is 2 / 44.10 = 0.04536 mol.", 1},  // 2 / 44.10 is 0.045351
+        {"2 + 7.2565 = 5.9882 + 3.2683 = 9.2565 g", 0},
+        {"2 + 7.257 = 5.988 + 3.268 = 9.257 g", 1},  // the second side is 9.256
+        {"2 / 44,10 = 0,04536 mol", 1},              // a decimal comma
+        {"(3 \xC2\xB7 12 + 6 \xC2\xB7 1.007825 - 0.000549 = 42.0464 u);", 0},
+        {"holds 6.0 / 10.0 = 60 % water", 0},
+        {"copper is 63.546 / 249.686 = 25.45 %.", 0},
+        {"copper is 63.546 / 249.686 = 25.46 %.", 1},
+        {"\xCE\x94H = -393.51 + 2\xC2\xB7(-285.83) - (-74.81) - 2\xC2\xB7"
+         "0 = -890.36 kJ",
+         0},
+        {"exactly 3^3/3 = 9", 0},
+        {"s = (7.42E-11 / 4)^(1/3) = 2.65E-4 mol/kg", 0},
+        // not arithmetic of the reader's: words glued to it, no operator, no second side
+        {"x2 / (0.1 - x) = 1.75E-5", 0},
+        {"pK = -log(1.75E-5) = 4.757", 0},
+        {"C3H8 + 5O2 = 3CO2 + 4H2O", 0},
+        {"the pH = 2.88 here", 0},
+        {"V = nRT / P = 0.500 \xC3\x97 0.082057 \xC3\x97 298.15 / 2.00.", 0},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(int(arithmeticProblems(QString::fromUtf8(c.words)).size()), c.problems) << c.words;
 }
 
 }  // namespace

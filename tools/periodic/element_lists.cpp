@@ -12,37 +12,55 @@ const char* const DecayFile = "dats\\datfiles\\atomdef\\decay.dat";
 
 const char* const ElementListLegendCaption = "VORNAT";
 
+// What every sign of the two lists means: each decay mode and half-life mark the shipped lists
+// use is explained here (tests/tools/periodic checks the files against these texts).
 const char* const ElementListLegendNorwegian =
     "USTABILE ISOTOPER/NEDBRYTNING - TEGN & SYMBOLER:\n"
-    "^  = Pil opp\n"
-    "|   = Pil ned\n"
+    "|  = går over i nukliden på neste linje (nedbrytningskjedene)\n"
+    "^  = i elektronkonfigurasjonen: antall elektroner i underskallet (3d^6)\n"
     "a  = alfapartikkelemisjon\n"
     "b+ = positronemisjon\n"
     "b- = betapartikkelemisjon\n"
     "EC = orbital elektroninnfanging\n"
+    "EC/b+ = elektroninnfanging og positronemisjon til sammen\n"
+    "2b- = dobbelt betahenfall\n"
     "IT = isomerisk transisjon fra høyere til lavere isomerisk tilstand\n"
     "n = nøytronemisjon\n"
     "SF = spontan fisjon\n"
+    "b-n, b-2n, b-3n, b-4n, b-p, b-d, b-t, b-a, b-SF = betahenfall fulgt av utsending av "
+    "1 til 4 nøytroner, et proton, deuteron, triton eller alfapartikkel, eller av fisjon\n"
+    "b+p, b+a, b+pa = positronemisjon eller elektroninnfanging fulgt av utsending av et "
+    "proton, en alfapartikkel eller begge\n"
     "gs = grunntilstand\n"
-    "m = metastabil (eksitert) tilstand\n"
+    "m = metastabil (eksitert) tilstand (Pa-234m)\n"
     "Halveringstider: ms=millisekunder;s=sekunder;m=minutter;h=timer;d=dager;y=år\n"
+    "~ = omtrentlig verdi; # = anslått ut fra systematikk; > = minst; ? = ikke kjent\n"
+    "(%) = andelen av henfallene som går denne veien\n"
     "\n"
     "For mer informasjon - benytt VORNAT ordlisten";
 
 const char* const ElementListLegendEnglish =
     "UNSTABLE ISOTOPES/DECAY MODES - SIGNS & SYMBOLS:\n"
-    "^  = Up arrow\n"
-    "|   = Down arrow\n"
+    "|  = decays to the nuclide on the next line (decay chains)\n"
+    "^  = in the electron configuration: the electrons in the subshell (3d^6)\n"
     "a  = alpha particle emission\n"
     "b+ = positron emission\n"
     "b-  = negative beta emission\n"
     "EC = orbital electron capture\n"
+    "EC/b+ = electron capture and positron emission together\n"
+    "2b- = double beta decay\n"
     "IT = isomeric transition from upper to lower isomeric state\n"
     "n  = neutron emission\n"
     "SF = spontaneous fission \n"
+    "b-n, b-2n, b-3n, b-4n, b-p, b-d, b-t, b-a, b-SF = beta decay followed by the emission of "
+    "1 to 4 neutrons, a proton, deuteron, triton or alpha particle, or by fission\n"
+    "b+p, b+a, b+pa = positron emission or electron capture followed by the emission of a "
+    "proton, an alpha particle or both\n"
     "gs = gr.state\n"
-    "m = metastable (excited) state\n"
+    "m = metastable (excited) state (Pa-234m)\n"
     "Half-life: ms=milliseconds;s=seconds;m=minutes;h=hours;d=days;y=years\n"
+    "~ = approximate value; # = estimated from systematics; > = at least; ? = not known\n"
+    "(%) = share of the decays that take this way\n"
     "\n"
     "For more info - use the VORNAT dictionary";
 

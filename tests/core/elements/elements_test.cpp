@@ -200,7 +200,7 @@ TEST(ElementTable, CarbonMeltsHighestAndHeliumLowest) {
         }
     }
     EXPECT_EQ(El(2).meltingPoint, -272.2f);
-    EXPECT_EQ(El(80).meltingPoint, -38.87f);  // mercury: liquid at room temperature
+    EXPECT_EQ(El(80).meltingPoint, -38.829f);  // mercury: liquid at room temperature
     EXPECT_GT(El(80).boilingPoint, 20.0f);
 }
 
@@ -213,10 +213,11 @@ TEST(ElementTable, AcidBaseAndCrystalCodes) {
         }
         return out;
     };
-    const struct {
+    struct Codes {
         int code;
         const char* symbols;
-    } acid[] = {
+    };
+    const Codes acid[] = {
         {-1, "He O F Ne Ar Kr Xe At Rn Ac Bk Cf Es Fm Md No Lr"},
         {3, "N S Cl Cr Mn Se Br Mo Tc I"},
         {4, "B C P As Nb Ru Sb Te Ta W Re Os Bi"},
@@ -224,17 +225,19 @@ TEST(ElementTable, AcidBaseAndCrystalCodes) {
         {6, "Sc Y Tb Dy Ho Er Tm Yb Lu Hg Tl Th Pa"},
         {7, "Ni Cu Pd Cd Ce Pr Nd Pm Sm Eu Gd Ir Pt"},
         {8, "Li Na Mg K Ca Rb Sr Cs Ba La Fr Ra"},
-    }, crystal[] = {
+    };
+    const Codes crystal[] = {
         {-1, "At Cm Bk Cf Es Fm Md No Lr"},
-        {1, "Ne Al Si Ar Ca Ni Cu Ge Kr Sr Rh Pd Ag Xe Ce Yb Ta Ir Pt Au Pb Rn Ac Th"},
-        {2, "Li Na K V Cr Mn Fe Rb Nb Mo Cs Ba Eu W Fr Ra"},
-        {3, "O F"},
-        {4, "H He Be C N Mg Sc Ti Co Zn Se Y Zr Tc Ru Cd Te La Pr Nd Pm Gd Tb Dy Ho Er Tm Lu Hf "
-            "Re Os Tl Am"},
+        {1, "Ne Al Si Ar Ca Ni Cu Ge Kr Sr Rh Pd Ag Xe Ce Yb Ir Pt Au Pb Rn Ac Th"},
+        {2, "Li Na K V Cr Mn Fe Rb Nb Mo Cs Ba Eu Ta W Fr Ra"},  // tantalum is bcc
+        {3, "O F Po"},                                           // alpha-polonium, simple cubic
+        {4,
+         "H He Be C N Mg Sc Ti Co Zn Se Y Zr Tc Ru Cd Te La Pr Nd Pm Gd Tb Dy Ho Er Tm Lu Hf "
+         "Re Os Tl Am"},
         {5, "B As Sb Sm Hg Bi"},
-        {6, "In Sn"},
-        {7, "S Cl Ga Br I Pa U Np"},
-        {8, "P Po Pu"},
+        {6, "In Sn Pa"},  // protactinium, body-centred tetragonal
+        {7, "S Cl Ga Br I U Np"},
+        {8, "P Pu"},
     };
     // The lists cover every element, so no other code occurs.
     for (const auto& a : acid)
@@ -355,7 +358,7 @@ TEST(ElementTable, HandbookValuesOfFormerlyWrongEntries) {
         {25, Boil, 2061.0f},         // manganese
         {88, Boil, 1737.0f},         // radium, not 1140
         {95, Boil, 2011.0f},         // americium, not 2607
-        {4, Boil, 2469.0f},          // beryllium, not 2970
+        {4, Boil, 2468.0f},          // beryllium, not 2970
         {24, Melt, 1907.0f},         // chromium
         {43, Melt, 2157.0f},         // technetium
         {53, SpecificHeat, 0.214f},  // iodine, not per mole of I2
@@ -363,7 +366,7 @@ TEST(ElementTable, HandbookValuesOfFormerlyWrongEntries) {
         {82, SpecificHeat, 0.129f},  // lead
         {43, Ionisation, 7.119f},    // technetium
         {15, Fusion, 0.66f},         // phosphorus per mole of atoms, not of P4
-        {15, Vaporisation, 12.4f},
+        {15, Vaporisation, 12.4f},   // phosphorus
         {74, Fusion, 52.31f},        // tungsten
         {19, ThermCond, 1.02f},      // potassium
     };
@@ -373,14 +376,18 @@ TEST(ElementTable, HandbookValuesOfFormerlyWrongEntries) {
 }
 
 // Kelvin converted to Celsius keeps the kelvin value's decimals: 2840 K is 2567 degrees, and no
-// temperature carries the ".85" or ".15" of an exact conversion of a whole kelvin value.
+// temperature carries the ".85" or ".15" of an exact conversion of a kelvin value with fewer
+// decimals; the handbook's own two-decimal values that end in 5 are the exceptions.
 TEST(ElementTable, TemperaturesCarryNoConversionDigits) {
-    EXPECT_EQ(El(29).boilingPoint, 2567.0f);  // copper
+    EXPECT_EQ(El(29).boilingPoint, 2560.0f);  // copper (CRC Handbook 97th edition)
+    const std::set<std::string> handbook = {"P 44.15", "Ge 938.25", "Xe -111.75"};
     for (int z = 1; z <= ElementCount; ++z) {
         for (int f : {Melt, Boil}) {
-            const double v = std::stod(FormatTableValue(Value(El(z), f), 6));
-            const double cents = std::fabs(std::round(v * 100) - 10 * std::round(v * 10));
-            EXPECT_NE(cents, 5.0) << El(z).symbol << " " << v;
+            std::string text = FormatTableValue(Value(El(z), f), 6);
+            text.erase(text.find_last_not_of('0') + 1);
+            const size_t decimals = text.size() - text.find('.') - 1;
+            if (decimals != 2 || text.back() != '5') continue;
+            EXPECT_TRUE(handbook.count(std::string(El(z).symbol) + " " + text)) << El(z).symbol << " " << text;
         }
     }
 }

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <set>
 
 #include "core/elements/elements.h"
 #include "core/files/scratch_dir.h"
@@ -189,11 +191,12 @@ TEST_F(ElementLists, ScrambledBlockOfTheFirstAndLastElement) {
 }
 
 TEST(ElementListLegend, PiecesAreLinesWithAnEmptyLineBeforeTheLast) {
+    const size_t count = Split(ElementListLegendEnglish, '\n').size();
     for (const char* text : {ElementListLegendNorwegian, ElementListLegendEnglish}) {
         auto lines = Split(text, '\n');
-        ASSERT_EQ(lines.size(), 15u) << text;
-        EXPECT_TRUE(lines[13].empty());
-        EXPECT_NE(lines[14].find("VORNAT"), std::string::npos);
+        ASSERT_EQ(lines.size(), count) << text;  // the same signs in both languages
+        EXPECT_TRUE(lines[count - 2].empty());
+        EXPECT_NE(lines[count - 1].find("VORNAT"), std::string::npos);
     }
     EXPECT_EQ(std::string(ElementListLegendNorwegian).find("\xE5r\n"),  // "år" as 1252
               std::string(ElementListLegendNorwegian).find("y=") + 2);
@@ -290,6 +293,68 @@ TEST_F(ShippedLists, EveryUnstableIsotopeShowsItsMainModeWithBranchesThatAddUp) 
         }
     }
     EXPECT_GT(isotopes, 700);
+}
+
+// The signs a legend explains: the words before " = " (one, or a list split by ", ") of each of
+// its lines and of each "; " piece of a line, and the half-life units before '=' of its line of
+// units.
+std::set<std::string> Explained(const std::string& legend) {
+    std::set<std::string> signs;
+    auto trim = [](std::string t) {
+        t.erase(0, t.find_first_not_of(' '));
+        t.erase(t.find_last_not_of(' ') + 1);
+        return t;
+    };
+    for (const std::string& line : Split(legend, '\n')) {
+        if (line.find("ms=") != std::string::npos) {
+            for (const std::string& unit : Split(line.substr(line.find(':') + 1), ';'))
+                signs.insert(trim(unit.substr(0, unit.find('='))));
+            continue;
+        }
+        std::string rest = line;
+        for (size_t at = 0; (at = rest.find("; ")) != std::string::npos;) rest.replace(at, 2, "\n");
+        for (const std::string& piece : Split(rest, '\n')) {
+            const size_t is = piece.find(" = ");
+            if (is == std::string::npos) continue;
+            for (const std::string& sign : Split(piece.substr(0, is), ',')) signs.insert(trim(sign));
+        }
+    }
+    return signs;
+}
+
+// Every decay mode, half-life mark and unit the shipped lists show is explained by the window's
+// legend, in both languages, so a new mode in the data cannot go unexplained.
+TEST_F(ShippedLists, EveryModeAndMarkTheListsShowIsExplainedByTheLegend) {
+    std::set<std::string> shown;
+    std::vector<std::string> halfLives;
+    for (int z = 1; z <= ElementCount; ++z) {
+        for (const std::string& row : ListScrambledBlock(UnstableIsotopeFile, z)) {
+            if (row.size() > 30) shown.insert(row.substr(30, row.find(' ', 30) - 30));
+            if (!row.empty() && row[0] != ' ') halfLives.push_back(row.substr(18, 12));
+        }
+        for (const std::string& row : ListScrambledBlock(DecayFile, z)) {
+            if (row.rfind("  |  ", 0) == 0) shown.insert(row.substr(5, row.find(' ', 5) - 5));
+            else if (row.size() > 10) halfLives.push_back(row.substr(10));
+        }
+    }
+    for (const std::string& text : halfLives) {
+        auto words = Split(text, ' ');
+        words.erase(std::remove(words.begin(), words.end(), ""), words.end());
+        if (words.empty() || words[0] == "stable") continue;
+        ASSERT_EQ(words.size(), 2u) << text;
+        shown.insert(words[1]);  // the unit
+        for (char mark : std::string("~#<>?"))
+            if (words[0].find(mark) != std::string::npos) shown.insert(std::string(1, mark));
+    }
+    // The lists hold these at least, and the chains the isomers' transitions.
+    for (const char* sign : {"a", "b-", "EC/b+", "b-n", "2b-", "IT", "~", "#", "y", "ms"})
+        EXPECT_TRUE(shown.count(sign)) << sign;
+    for (const char* legend : {ElementListLegendNorwegian, ElementListLegendEnglish}) {
+        const std::set<std::string> explained = Explained(legend);
+        for (const std::string& sign : shown) EXPECT_TRUE(explained.count(sign)) << sign << " in\n" << legend;
+        EXPECT_TRUE(explained.count("|")) << legend;  // the chains' arrow
+        EXPECT_TRUE(explained.count("m")) << legend;  // an isomer's name (Pa-234m)
+    }
 }
 
 TEST_F(ShippedLists, HandbookFactsOfTheUnstableIsotopesAndDecayChains) {

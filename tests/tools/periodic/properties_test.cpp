@@ -46,7 +46,7 @@ TEST_F(PropertiesWindow, FieldsShowTheElementAndLeaveMissingValuesEmpty) {
         // helium: no acid-base code and no electronegativity, but a thermal conductivity
         {2, Id::AcidBaseField, ""},
         {2, Id::ElectronegativityField, ""},
-        {2, Id::BoilingPointField, "-268.9340"},
+        {2, Id::BoilingPointField, "-268.9280"},
         {5, Id::NameField, "Bor  "},
         {17, Id::OxidationStatesField, "1,-1,3,5,7"},
         {26, Id::NameField, "Jern"},
