@@ -159,6 +159,9 @@ plat::Application& app() {
         static char name[] = "vornat-test";
         static char* argv[] = {name, nullptr};
         a = new plat::Application(argc, argv);
+        // A caret that blinks is shown or not by how long the steps before a capture took (a
+        // loaded machine, a sanitizer build): here it stays shown, as it is right after typing.
+        QApplication::setCursorFlashTime(0);
     }
     return *a;
 }
