@@ -129,8 +129,11 @@ const char* const kThemedClasses[] = {
     "QMessageBoxLabel", "QTabBar",      "QLabel",    "QGroupBox",    "QMenu",       "QMenuBar",
     "QTextEdit",        "QTextControl", "QLineEdit"};
 
+}  // namespace
+
 // The light palette of the program's style, built here: the style asked for its palette answers
-// the desktop theme's under a theme.
+// the desktop theme's under a theme. It sets every colour role, since a role it left unset would
+// come from the desktop's theme.
 QPalette lightPalette() {
     const QColor surface(239, 239, 239);
     QPalette pal(surface, surface);  // black text, white fields
@@ -140,6 +143,13 @@ QPalette lightPalette() {
     pal.setColor(QPalette::Dark, QColor(159, 159, 159));
     pal.setColor(QPalette::Shadow, QColor(118, 118, 118));
     pal.setColor(QPalette::Highlight, QColor(48, 140, 198));
+    pal.setColor(QPalette::HighlightedText, Qt::white);
+    // Links (the manual's) dark on the white page: a theme's own link colours are made for its
+    // own page colour (a high-contrast theme's cyan on white is unreadable).
+    pal.setColor(QPalette::Link, QColor(0, 0, 255));
+    pal.setColor(QPalette::LinkVisited, QColor(128, 0, 128));
+    pal.setColor(QPalette::ToolTipBase, QColor(255, 255, 220));
+    pal.setColor(QPalette::ToolTipText, Qt::black);
     pal.setColor(QPalette::Disabled, QPalette::Highlight, QColor(145, 145, 145));
     pal.setColor(QPalette::Disabled, QPalette::Base, surface);
     pal.setColor(QPalette::Disabled, QPalette::Dark, QColor(190, 190, 190));
@@ -150,6 +160,8 @@ QPalette lightPalette() {
         pal.setColor(QPalette::Disabled, role, QColor(128, 128, 128));
     return pal;
 }
+
+namespace {
 
 void applyProgramPalette() {
     // The tools draw dark text on fixed light surfaces (white fields, the grey dialog), so the
