@@ -20,15 +20,16 @@ function(vornat_module name)
   set_property(GLOBAL APPEND PROPERTY VORNAT_CORE_MODULES ${name})
 endfunction()
 
-# vornat_test(NAME SOURCES a_test.cpp ... DEPS lib ... [GUI] [SHARDS n])
+# vornat_test(NAME SOURCES a_test.cpp ... DEPS lib ... [GUI] [SHARDS n] [ENVIRONMENT VAR=value ...])
 # A GoogleTest program registered with CTest as one entry (all its cases in one process, in a
 # shuffled order, so a case that depends on another's leftovers shows; the seed is printed),
 # labelled "engine". GUI marks a test of windows: it links the test kit (vornat_testkit), runs on
 # Qt's offscreen platform and is labelled "gui" (ctest -L gui runs only those, -LE gui the rest).
 # SHARDS splits a long program's cases over n entries (NAME.1 ... NAME.n, GoogleTest's sharding),
 # so it does not hold up a parallel run alone. One case: build/tests/.../NAME --gtest_filter=Suite.Case.
+# ENVIRONMENT adds variables to the program's run (a GUI program's own screen: QT_QPA_PLATFORM).
 function(vornat_test name)
-  cmake_parse_arguments(T "GUI" "SHARDS" "SOURCES;DEPS" ${ARGN})
+  cmake_parse_arguments(T "GUI" "SHARDS" "SOURCES;DEPS;ENVIRONMENT" ${ARGN})
   add_executable(${name} ${T_SOURCES})
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/tests)
   target_link_libraries(${name} PRIVATE ${T_DEPS} GTest::gtest GTest::gtest_main GTest::gmock)
@@ -47,8 +48,11 @@ function(vornat_test name)
   if(T_GUI)
     target_link_libraries(${name} PRIVATE vornat_testkit)
     set(labels gui)
-    set(environment "QT_QPA_PLATFORM=offscreen")
+    if(NOT T_ENVIRONMENT MATCHES "QT_QPA_PLATFORM=")
+      set(environment "QT_QPA_PLATFORM=offscreen")
+    endif()
   endif()
+  list(APPEND environment ${T_ENVIRONMENT})
   if(NOT T_SHARDS OR T_SHARDS LESS 2)
     add_test(NAME ${name} COMMAND ${name} --gtest_shuffle)
     set_tests_properties(${name} PROPERTIES LABELS ${labels} ENVIRONMENT "${environment}")

@@ -1,14 +1,18 @@
 #include "platform/app.h"
 
+#include "platform/hooks.h"
 #include "platform/look_p.h"
 #include "platform/paint_p.h"
+#include "platform/units.h"
 #include "platform/window.h"
 
 #include "core/text/cp1252.h"
 
 #include <QApplication>
+#include <QByteArray>
 #include <QColor>
 #include <QEvent>
+#include <QFont>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QMenuBar>
@@ -23,6 +27,7 @@
 #include <clocale>
 #include <map>
 #include <string>
+#include <vector>
 
 namespace plat {
 namespace {
@@ -30,14 +35,82 @@ Application* gApp = nullptr;
 int gPaintDepth = 0;
 } // namespace
 
+namespace {
+
+// A font's size in points; one the desktop gives in pixels counts at Qt's logical 96 dpi.
+double pointsOf(const QFont& font) {
+    if (font.pointSizeF() > 0) return font.pointSizeF();
+    return font.pixelSize() > 0 ? font.pixelSize() * 72.0 / 96.0 : 0;
+}
+
+// An environment variable set for the life of the object; then it is as it was.
+class EnvironmentValue {
+public:
+    EnvironmentValue(const char* name, const QByteArray& value)
+        : name_(name), wasSet_(qEnvironmentVariableIsSet(name)), old_(qgetenv(name)) {
+        qputenv(name, value);
+    }
+    ~EnvironmentValue() {
+        if (wasSet_) qputenv(name_, old_);
+        else qunsetenv(name_);
+    }
+    EnvironmentValue(const EnvironmentValue&) = delete;
+    EnvironmentValue& operator=(const EnvironmentValue&) = delete;
+
+private:
+    const char* name_;
+    bool wasSet_;
+    QByteArray old_;
+};
+
+}  // namespace
+
 struct Application::Data {
     std::unique_ptr<QApplication> qapp;
     std::map<int, std::function<void()>> handlers;
+    // The arguments of a second start, which Qt keeps for as long as it runs.
+    std::vector<QByteArray> argumentCopies;
+    std::vector<char*> arguments;
+    int argumentCount = 0;
+
+    void startQt(int& argc, char** argv);
 };
+
+// Qt runs at the program's scale: the desktop's DPI and QT_SCALE_FACTOR give it through Qt, and a
+// desktop font larger than normal adds its scale (units.h). That font is known only once Qt runs,
+// while Qt fixes its scale as it starts: so with such a font Qt starts again, once, before any
+// window exists, with the scale in QT_SCALE_FACTOR (over any the user gave). The variable is put
+// back at once, so programs started from here (the web browser) do not take it.
+void Application::Data::startQt(int& argc, char** argv) {
+    // Qt takes its own options out of the arguments: a second start gets them as they came.
+    for (int i = 0; i < argc; ++i) argumentCopies.emplace_back(argv[i]);
+    qapp = std::make_unique<QApplication>(argc, argv);
+    QFont desktop = QGuiApplication::font();
+    if (hooks::desktopFontPoints() > 0) desktop.setPointSizeF(hooks::desktopFontPoints());
+    const double points = pointsOf(desktop);
+    const double scale = textScaleFor(points);
+    if (scale == 1) return;
+    const QString font = desktop.toString();
+    qapp.reset();
+    bool given = false;
+    double userScale = qEnvironmentVariable("QT_SCALE_FACTOR").toDouble(&given);
+    if (!given || !(userScale > 0)) userScale = 1;
+    const EnvironmentValue factor("QT_SCALE_FACTOR", QByteArray::number(userScale * scale));
+    for (QByteArray& a : argumentCopies) arguments.push_back(a.data());
+    arguments.push_back(nullptr);
+    argumentCount = int(argumentCopies.size());
+    qapp = std::make_unique<QApplication>(argumentCount, arguments.data());
+    // Qt's own texts (the menus, its dialogs) keep the desktop's size, which the scale would
+    // otherwise enlarge a second time.
+    QFont own;
+    own.fromString(font);
+    own.setPointSizeF(points / scale);
+    QApplication::setFont(own);
+}
 
 Application::Application(int& argc, char** argv) : d_(std::make_unique<Data>()) {
     if (!QApplication::instance()) {
-        d_->qapp = std::make_unique<QApplication>(argc, argv);
+        d_->startQt(argc, argv);
         applyProgramLook();
     }
     // Numbers are written and read in the C locale whatever the desktop says.
@@ -129,8 +202,11 @@ const char* const kThemedClasses[] = {
     "QMessageBoxLabel", "QTabBar",      "QLabel",    "QGroupBox",    "QMenu",       "QMenuBar",
     "QTextEdit",        "QTextControl", "QLineEdit"};
 
+}  // namespace
+
 // The light palette of the program's style, built here: the style asked for its palette answers
-// the desktop theme's under a theme.
+// the desktop theme's under a theme. It sets every colour role, since a role it left unset would
+// come from the desktop's theme.
 QPalette lightPalette() {
     const QColor surface(239, 239, 239);
     QPalette pal(surface, surface);  // black text, white fields
@@ -140,6 +216,13 @@ QPalette lightPalette() {
     pal.setColor(QPalette::Dark, QColor(159, 159, 159));
     pal.setColor(QPalette::Shadow, QColor(118, 118, 118));
     pal.setColor(QPalette::Highlight, QColor(48, 140, 198));
+    pal.setColor(QPalette::HighlightedText, Qt::white);
+    // Links (the manual's) dark on the white page: a theme's own link colours are made for its
+    // own page colour (a high-contrast theme's cyan on white is unreadable).
+    pal.setColor(QPalette::Link, QColor(0, 0, 255));
+    pal.setColor(QPalette::LinkVisited, QColor(128, 0, 128));
+    pal.setColor(QPalette::ToolTipBase, QColor(255, 255, 220));
+    pal.setColor(QPalette::ToolTipText, Qt::black);
     pal.setColor(QPalette::Disabled, QPalette::Highlight, QColor(145, 145, 145));
     pal.setColor(QPalette::Disabled, QPalette::Base, surface);
     pal.setColor(QPalette::Disabled, QPalette::Dark, QColor(190, 190, 190));
@@ -150,6 +233,8 @@ QPalette lightPalette() {
         pal.setColor(QPalette::Disabled, role, QColor(128, 128, 128));
     return pal;
 }
+
+namespace {
 
 void applyProgramPalette() {
     // The tools draw dark text on fixed light surfaces (white fields, the grey dialog), so the

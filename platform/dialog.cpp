@@ -300,11 +300,14 @@ bool Dialog::build(const DialogTemplate& t, QWidget* parentWidget, Window* paneF
         w->setWindowFlags(f);
         w->setWindowTitle(toQt(t.caption));
     }
-    w->setFixedSize(dluToPixelsX(t.w), dluToPixelsY(t.h));
+    const QSize clientSize(dluToPixelsX(t.w), dluToPixelsY(t.h));
+    if (pane) w->setFixedSize(clientSize);
+    else w->setClientSize(clientSize, parentWidget);
+    QWidget* surface = w->surface();
     w->setMouseTracking(true); // moves are reported without a button down too
     if (!pane) {
         // The template's position counts from the owner's client area: below a frame's menu
-        // bar, so a dialog at the top does not cover the menus.
+        // bar, so a dialog at the top does not cover the menus. The dialog stays on the screen.
         QPoint origin(0, 0);
         if (parentWidget) {
             QPoint client(0, 0);
@@ -313,7 +316,7 @@ bool Dialog::build(const DialogTemplate& t, QWidget* parentWidget, Window* paneF
                     client.setY(mw->isVisible() ? bar->geometry().bottom() + 1 : bar->sizeHint().height());
             origin = parentWidget->mapToGlobal(client);
         }
-        w->move(origin + QPoint(dluToPixelsX(t.x), dluToPixelsY(t.y)));
+        placeOnScreen(w, origin + QPoint(dluToPixelsX(t.x), dluToPixelsY(t.y)), parentWidget);
     }
     bind(w, paneFrame, pane ? 0xE900 : 0);
     // The dialog font lives as long as the widget.
@@ -325,7 +328,7 @@ bool Dialog::build(const DialogTemplate& t, QWidget* parentWidget, Window* paneF
     QButtonGroup* radioGroup = nullptr;
     for (const ControlTemplate& c : t.controls) {
         CtlKind kind = CtlKind::Static;
-        QWidget* cw = makeControlWidget(c, w, kind);
+        QWidget* cw = makeControlWidget(c, surface, kind);
         Rect r = dluRectToPixels(c.x, c.y, c.w, c.h);
         int height = r.height();
         if (c.type == ControlType::ComboBox) height = std::min(height, cw->sizeHint().height());
@@ -601,7 +604,7 @@ void Dialog::handleEscape() {
 void Dialog::applyColors() {
     for (auto& c : controls_)
         if (QWidget* w = c->widget()) applyControlColors(w, true);
-    if (QWidget* w = widget()) w->update();
+    if (QWidget* w = clientWidget()) w->update();
 }
 
 // ---- FrameWindow ----

@@ -21,7 +21,6 @@
 #include <QPixmap>
 #include <QPointer>
 #include <QPushButton>
-#include <QScreen>
 #include <QScrollBar>
 #include <QShortcut>
 #include <QTextBlock>
@@ -396,7 +395,8 @@ void HelpWidget::addKeys() {
 void HelpWidget::setInitialSize() {
     QSize size = readSize(sizeFile_);
     if (!size.isValid()) size = QSize(kDefaultWidth, kDefaultHeight);
-    if (QScreen* screen = QGuiApplication::primaryScreen()) size = size.boundedTo(screen->availableSize());
+    // Within the screen, its frame counted.
+    if (const QSize room = roomOnScreen(this, owner_); !room.isEmpty()) size = size.boundedTo(room);
     resize(size);
     sized_ = true;
 }

@@ -34,6 +34,11 @@ void setPrintDialog(PrintDialogHook hook);
 // Takes the images put on the clipboard (answers whether the copy succeeded).
 void setClipboard(ClipboardHook hook);
 
+// Stands in for the size of the desktop's font (points) when the application starts; 0: the
+// desktop's own. Set before the application is made.
+void setDesktopFontPoints(double points);
+double desktopFontPoints();
+
 const MessageBoxHook& messageBoxHook();
 const ModalHook& modalHook();
 const OpenAddressHook& openAddressHook();

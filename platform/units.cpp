@@ -1,5 +1,7 @@
 #include "platform/units.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 
 namespace plat {
@@ -16,6 +18,12 @@ int mulDiv(int a, int b, int c) {
 
 int dluToPixelsX(int units) { return mulDiv(units, DluPixelsX, 4); }
 int dluToPixelsY(int units) { return mulDiv(units, DluPixelsY, 8); }
+
+double textScaleFor(double desktopFontPoints) {
+    if (!(desktopFontPoints > NormalDesktopFontPoints)) return 1;  // also an unknown size (NaN)
+    const double quarters = std::round(desktopFontPoints / NormalDesktopFontPoints * 4);
+    return std::clamp(quarters / 4, 1.0, MaxTextScale);
+}
 
 Rect dluRectToPixels(int x, int y, int w, int h) {
     return Rect{dluToPixelsX(x), dluToPixelsY(y), dluToPixelsX(x + w), dluToPixelsY(y + h)};

@@ -1,6 +1,12 @@
 // Dialog units: the one place that fixes the scale of every dialog template. A "Helv" 8
 // template maps 4 x 8 dialog units to 7 x 13 pixels; each control edge is mapped on its own,
 // so neighbouring controls keep their shared edges.
+//
+// Pixels here are logical pixels: the whole program (controls, fonts, the tools' drawings in
+// fixed pixel coordinates, pictures) is drawn at Qt's device pixel ratio, so everything grows
+// together and stays lined up. The desktop's DPI (Xft.dpi) and QT_SCALE_FACTOR reach that ratio
+// through Qt itself; the desktop's font size reaches it through `textScaleFor`, which the
+// application applies as it starts (app.cpp).
 #pragma once
 #include "platform/types.h"
 
@@ -16,6 +22,15 @@ int dluToPixelsX(int units);
 int dluToPixelsY(int units);
 // A template rectangle (x, y, w, h in dialog units) in pixels, edge by edge.
 Rect dluRectToPixels(int x, int y, int w, int h);
+// The desktops' own text sizes (Qt's 9 pt, KDE's 10 pt, GNOME's 11 pt) are the size the dialogs
+// were drawn for: a desktop font up to this many points leaves them exactly as drawn.
+constexpr double NormalDesktopFontPoints = 11;
+// The largest scale a desktop font gives (a 33 pt font): the main window still fits a screen.
+constexpr double MaxTextScale = 3;
+// The scale a desktop font of this size (points; 0 or less: unknown) gives the program: 1 up to
+// NormalDesktopFontPoints, above it the size over that, to the nearest quarter (so a logical pixel
+// covers whole device pixels every four pixels), at most MaxTextScale.
+double textScaleFor(double desktopFontPoints);
 // Multiply then divide with a 64-bit intermediate, rounded to nearest, halves away from zero;
 // -1 when the divisor is 0.
 int mulDiv(int a, int b, int c);

@@ -88,12 +88,202 @@ void applyControlColors(QWidget* control, bool now) {
 
 DialogWidget::DialogWidget(QWidget* parent) : QDialog(parent) {
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
-        if (now && now != this && isAncestorOf(now)) lastFocus_ = now;
+        if (now && now != this && isAncestorOf(now)) {
+            lastFocus_ = now;
+            // A dialog that scrolls brings the whole control with the focus into view.
+            if (area_ && surface_->isAncestorOf(now)) {
+                const QPoint centre = now->mapTo(surface_, now->rect().center());
+                area_->ensureVisible(centre.x(), centre.y(), now->width() / 2 + 8, now->height() / 2 + 8);
+            }
+        }
     });
 }
 
 namespace {
 Dialog* liveDialog(const QWidget* w) { return dynamic_cast<Dialog*>(Window::boundTo(w)); }
+
+// A dialog's client area: fills it with the dialog's brush and lets the window paint.
+void paintClientArea(QWidget* dialog, QWidget* surface, QPaintEvent* e) {
+    Window* self = Window::boundTo(dialog);
+    if (!self) return;
+    PaintScope scope;
+    QPainter p(surface);
+    DrawContext dc(&p);
+    QRect r = e->rect();
+    dc.setPaintRect(Rect{r.left(), r.top(), r.left() + r.width(), r.top() + r.height()});
+    Brush* brush = self->onColorRequest(dc, self, CtlKind::Dialog);
+    if (brush) dc.fillRect(self->clientRect(), brush);
+    else p.fillRect(surface->rect(), surface->palette().window());
+    self->onPaint(dc);
+}
+
+// The mouse on a dialog's client area, in its coordinates, goes to the dialog.
+void mouseOnClientArea(QWidget* dialog, QMouseEvent* e) {
+    Window* self = Window::boundTo(dialog);
+    if (!self) return;
+    const bool left = e->button() == Qt::LeftButton, right = e->button() == Qt::RightButton;
+    MouseAction action;
+    switch (e->type()) {
+    case QEvent::MouseButtonPress:
+        if (!left && !right) return;
+        action = left ? MouseAction::LeftDown : MouseAction::RightDown;
+        break;
+    case QEvent::MouseButtonRelease:
+        if (!left && !right) return;
+        action = left ? MouseAction::LeftUp : MouseAction::RightUp;
+        break;
+    case QEvent::MouseButtonDblClick:
+        if (!left && !right) return;
+        action = left ? MouseAction::LeftDoubleClick : MouseAction::RightDown;
+        break;
+    case QEvent::MouseMove: action = MouseAction::Move; break;
+    default: return;
+    }
+    unsigned flags = 0;
+    if (e->buttons() & Qt::LeftButton) flags |= MouseLeft;
+    if (e->buttons() & Qt::RightButton) flags |= MouseRight;
+    if (e->modifiers() & Qt::ShiftModifier) flags |= MouseShift;
+    if (e->modifiers() & Qt::ControlModifier) flags |= MouseControl;
+    QPoint p = e->position().toPoint();
+    self->onMouse(action, Point{p.x(), p.y()}, flags);
+}
+
+// The client area of a dialog that scrolls, inside its scroll area.
+class DialogSurface : public QWidget {
+public:
+    explicit DialogSurface(QWidget* dialog) : dialog_(dialog) { setMouseTracking(true); }
+
+protected:
+    void paintEvent(QPaintEvent* e) override { paintClientArea(dialog_, this, e); }
+    void mousePressEvent(QMouseEvent* e) override { mouseOnClientArea(dialog_, e); }
+    void mouseReleaseEvent(QMouseEvent* e) override { mouseOnClientArea(dialog_, e); }
+    void mouseDoubleClickEvent(QMouseEvent* e) override { mouseOnClientArea(dialog_, e); }
+    void mouseMoveEvent(QMouseEvent* e) override { mouseOnClientArea(dialog_, e); }
+
+private:
+    QWidget* dialog_;
+};
+
+// The free area of the screen a window opens on: that of the window it opens over when that is
+// shown, else its own screen's.
+QRect freeArea(const QWidget* window, const QWidget* owner) {
+    const QWidget* over = owner ? owner->window() : nullptr;
+    QScreen* screen = over && over != window && over->isVisible() ? over->screen() : window->screen();
+    if (!screen) screen = QGuiApplication::primaryScreen();
+    if (!screen) return QRect();
+    QRect free = screen->availableGeometry();
+    // At a fractional scale Qt rounds logical sizes and positions (1366 pixels at 1.5 are 911
+    // logical ones, a frame 27 pixels high at 1.75 is 15): a window at the edge may then reach a
+    // pixel past it. One logical pixel is kept free at each edge.
+    const qreal ratio = screen->devicePixelRatio();
+    if (ratio != std::floor(ratio)) free.adjust(1, 1, -1, -1);
+    return free;
+}
+
+QMargins frameOf(const QWidget* window) {
+    const QRect f = window->frameGeometry(), g = window->geometry();
+    return QMargins(g.left() - f.left(), g.top() - f.top(), f.right() - g.right(), f.bottom() - g.bottom());
+}
+
+// The frame the desktop puts around a top-level window: its own once the desktop has told it,
+// else that of the window it opens over, else of any shown window (the desktop frames them
+// alike); none for a window without a frame.
+QMargins expectedFrame(const QWidget* window, const QWidget* owner) {
+    if (window->windowFlags() & Qt::FramelessWindowHint) return {};
+    if (const QMargins own = frameOf(window); !own.isNull()) return own;
+    const QWidget* over = owner ? owner->window() : nullptr;
+    if (over && over != window && over->isVisible())
+        if (const QMargins m = frameOf(over); !m.isNull()) return m;
+    for (const QWidget* w : QApplication::topLevelWidgets())
+        if (w != window && w->isVisible())
+            if (const QMargins m = frameOf(w); !m.isNull()) return m;
+    return {};
+}
+
+constexpr const char* kFrameWatchProperty = "platFrameWatch";
+
+// Watches a window placed before its frame was known. Once the desktop has told the frame (it
+// may already have as the window shows, else it reports a move or resize with one), the window
+// is fitted (a dialog) and kept on the screen, once, and the watch ends.
+class FrameWatch : public QObject {
+public:
+    FrameWatch(QWidget* window, const QWidget* owner) : QObject(window), window_(window), owner_(owner) {}
+    bool eventFilter(QObject*, QEvent* e) override {
+        switch (e->type()) {
+        case QEvent::Hide: end(); break;
+        case QEvent::Show: QTimer::singleShot(0, this, [this] { check(); }); break;
+        case QEvent::Move:
+        case QEvent::Resize:
+            if (e->spontaneous()) check();
+            break;
+        default: break;
+        }
+        return false;
+    }
+
+private:
+    void end() {
+        if (ended_) return;
+        ended_ = true;
+        window_->removeEventFilter(this);
+        window_->setProperty(kFrameWatchProperty, false);
+        deleteLater();
+    }
+    void check() {
+        if (ended_ || frameOf(window_).isNull()) return;
+        end();
+        if (auto* dialog = dynamic_cast<DialogWidget*>(window_)) dialog->fitToScreen(owner_);
+        placeOnScreen(window_, window_->frameGeometry().topLeft(), owner_);
+    }
+
+    QWidget* window_;
+    QPointer<const QWidget> owner_;
+    bool ended_ = false;
+};
+}  // namespace
+
+void DialogWidget::setClientSize(QSize size, const QWidget* owner) {
+    clientSize_ = size;
+    fitToScreen(owner);
+}
+
+void DialogWidget::fitToScreen(const QWidget* owner) {
+    const QSize room = roomOnScreen(this, owner);
+    const QSize size = clientSize_;
+    const bool fits = room.isEmpty() || (size.width() <= room.width() && size.height() <= room.height());
+    if (!area_ && fits) {
+        setFixedSize(size);
+        return;
+    }
+    if (!area_) {
+        area_ = new QScrollArea(this);
+        area_->setFrameShape(QFrame::NoFrame);
+        area_->setFocusPolicy(Qt::NoFocus);
+        surface_ = new DialogSurface(this);
+        surface_->setFixedSize(size);
+        // Controls made before (the dialog was found too large once it was framed) move in.
+        for (QObject* o : children()) {
+            auto* control = qobject_cast<QWidget*>(o);
+            if (!control || control == area_ || control == surface_ || control->isWindow()) continue;
+            const bool hidden = control->isHidden();
+            control->setParent(surface_);
+            control->setHidden(hidden);
+        }
+        area_->setWidget(surface_);
+        area_->show();
+    }
+    // The room there is, with scroll bars where the client area does not fit (a bar takes room
+    // from the other direction).
+    const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, area_);
+    bool across = false, down = false;
+    for (int pass = 0; pass < 2; ++pass) {
+        across = size.width() + (down ? bar : 0) > room.width();
+        down = size.height() + (across ? bar : 0) > room.height();
+    }
+    const QSize shown(std::min(size.width() + (down ? bar : 0), room.width()),
+                      std::min(size.height() + (across ? bar : 0), room.height()));
+    setFixedSize(shown);
+    area_->setGeometry(0, 0, shown.width(), shown.height());
 }
 
 void DialogWidget::keyPressEvent(QKeyEvent* e) {
@@ -135,17 +325,7 @@ void DialogWidget::accept() {
 }
 
 void DialogWidget::paintEvent(QPaintEvent* e) {
-    Window* self = Window::boundTo(this);
-    if (!self) return;
-    PaintScope scope;
-    QPainter p(this);
-    DrawContext dc(&p);
-    QRect r = e->rect();
-    dc.setPaintRect(Rect{r.left(), r.top(), r.left() + r.width(), r.top() + r.height()});
-    Brush* brush = self->onColorRequest(dc, self, CtlKind::Dialog);
-    if (brush) dc.fillRect(self->clientRect(), brush);
-    else p.fillRect(rect(), palette().window());
-    self->onPaint(dc);
+    if (!surface_) paintClientArea(this, this, e);  // else the scroll area covers the dialog
 }
 
 bool DialogWidget::event(QEvent* e) {
@@ -175,51 +355,41 @@ void DialogWidget::focusInEvent(QFocusEvent* e) {
     }
 }
 
-namespace {
-void sendMouse(QWidget* w, QMouseEvent* e, MouseAction action) {
-    Window* self = Window::boundTo(w);
-    if (!self) return;
-    unsigned flags = 0;
-    if (e->buttons() & Qt::LeftButton) flags |= MouseLeft;
-    if (e->buttons() & Qt::RightButton) flags |= MouseRight;
-    if (e->modifiers() & Qt::ShiftModifier) flags |= MouseShift;
-    if (e->modifiers() & Qt::ControlModifier) flags |= MouseControl;
-    QPoint p = e->position().toPoint();
-    self->onMouse(action, Point{p.x(), p.y()}, flags);
-}
-} // namespace
-
-void DialogWidget::mousePressEvent(QMouseEvent* e) {
-    if (e->button() == Qt::LeftButton) sendMouse(this, e, MouseAction::LeftDown);
-    else if (e->button() == Qt::RightButton) sendMouse(this, e, MouseAction::RightDown);
-}
-void DialogWidget::mouseReleaseEvent(QMouseEvent* e) {
-    if (e->button() == Qt::LeftButton) sendMouse(this, e, MouseAction::LeftUp);
-    else if (e->button() == Qt::RightButton) sendMouse(this, e, MouseAction::RightUp);
-}
-void DialogWidget::mouseDoubleClickEvent(QMouseEvent* e) {
-    if (e->button() == Qt::LeftButton) sendMouse(this, e, MouseAction::LeftDoubleClick);
-    else if (e->button() == Qt::RightButton) sendMouse(this, e, MouseAction::RightDown);
-}
-void DialogWidget::mouseMoveEvent(QMouseEvent* e) { sendMouse(this, e, MouseAction::Move); }
+void DialogWidget::mousePressEvent(QMouseEvent* e) { mouseOnClientArea(this, e); }
+void DialogWidget::mouseReleaseEvent(QMouseEvent* e) { mouseOnClientArea(this, e); }
+void DialogWidget::mouseDoubleClickEvent(QMouseEvent* e) { mouseOnClientArea(this, e); }
+void DialogWidget::mouseMoveEvent(QMouseEvent* e) { mouseOnClientArea(this, e); }
 
 // ---- placement ----
 
-void centreOverOwner(QWidget* window, QWidget* owner) {
-    QWidget* over = owner ? owner->window() : nullptr;
-    if (over == window || (over && !over->isVisible())) over = nullptr;
-    QScreen* screen = over ? over->screen() : window->screen();
-    if (!screen) screen = QGuiApplication::primaryScreen();
-    if (!screen) return;
-    const QRect free = screen->availableGeometry();
-    QRect r(QPoint(0, 0), window->frameGeometry().size());
-    r.moveCenter(over ? over->frameGeometry().center() : free.center());
-    // On the screen; a window larger than it keeps its top-left corner there.
+QSize roomOnScreen(const QWidget* window, const QWidget* owner) {
+    return freeArea(window, owner).size().shrunkBy(expectedFrame(window, owner));
+}
+
+void placeOnScreen(QWidget* window, QPoint corner, const QWidget* owner) {
+    const QRect free = freeArea(window, owner);
+    if (free.isEmpty()) return;
+    const bool framed = !frameOf(window).isNull();
+    QRect r(corner, window->size().grownBy(expectedFrame(window, owner)));
+    // A window larger than the free area keeps its top-left corner there.
     if (r.right() > free.right()) r.moveRight(free.right());
     if (r.bottom() > free.bottom()) r.moveBottom(free.bottom());
     if (r.left() < free.left()) r.moveLeft(free.left());
     if (r.top() < free.top()) r.moveTop(free.top());
     window->move(r.topLeft());
+    if (!framed && !(window->windowFlags() & Qt::FramelessWindowHint) &&
+        !window->property(kFrameWatchProperty).toBool()) {
+        window->setProperty(kFrameWatchProperty, true);
+        window->installEventFilter(new FrameWatch(window, owner));
+    }
+}
+
+void centreOverOwner(QWidget* window, QWidget* owner) {
+    QWidget* over = owner ? owner->window() : nullptr;
+    if (over == window || (over && !over->isVisible())) over = nullptr;
+    QRect r(QPoint(0, 0), window->size().grownBy(expectedFrame(window, over)));
+    r.moveCenter(over ? over->frameGeometry().center() : freeArea(window, nullptr).center());
+    placeOnScreen(window, r.topLeft(), over);
 }
 
 // ---- frame widget ----

@@ -16,6 +16,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
 
@@ -35,6 +36,16 @@ constexpr const char* kTextProperty = "platText";       // a label's text as set
 class DialogWidget : public QDialog {
 public:
     explicit DialogWidget(QWidget* parent);
+    // Gives a top-level dialog its client area of `size`, fitted to the screen (fitToScreen).
+    void setClientSize(QSize size, const QWidget* owner);
+    // A dialog larger than the free area of the screen it opens on (its frame counted) takes
+    // the room there is, and its client area (the surface) scrolls inside it. Asked again once
+    // the desktop has told the dialog's frame.
+    void fitToScreen(const QWidget* owner);
+    // The widget of the client area: the controls, the drawing and the mouse are there. The
+    // dialog itself, unless it scrolls.
+    QWidget* surface() { return surface_ ? surface_ : this; }
+
 protected:
     void keyPressEvent(QKeyEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
@@ -52,11 +63,24 @@ public:
 private:
     // The control inside the dialog that had the focus last.
     QPointer<QWidget> lastFocus_;
+    QScrollArea* area_ = nullptr;
+    QWidget* surface_ = nullptr;
+    QSize clientSize_;
 };
 
+// Placement of top-level windows. Their frames count: before the desktop has framed a window,
+// its frame is taken to be that of the window it opens over (or of any shown window), and once
+// the desktop tells the real one, a window it puts off the screen is moved back on, once.
+// Moves a top-level window whose size is final so that its frame's top-left corner is `corner`,
+// kept on the free area of the screen (the owner's, or the window's own); a window larger than
+// that keeps its top-left corner there.
+void placeOnScreen(QWidget* window, QPoint corner, const QWidget* owner);
+// The largest size a top-level window can take on the free area of the screen it opens on (over
+// `owner`), its frame counted.
+QSize roomOnScreen(const QWidget* window, const QWidget* owner);
 // Moves a top-level window whose size is final so that it is centred over the window of `owner`
-// when that is shown, else over the free area of the screen (the owner's, or the window's own),
-// and kept on that screen. Called as the window shows, before the desktop maps it.
+// when that is shown, else over the free area of the screen, and kept on that screen. Called as
+// the window shows, before the desktop maps it.
 void centreOverOwner(QWidget* window, QWidget* owner);
 
 class FrameWidget : public QMainWindow {

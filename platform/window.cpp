@@ -75,6 +75,12 @@ bool Window::exists() const { return d_->widget != nullptr; }
 
 QWidget* Window::widget() const { return d_->widget.data(); }
 
+QWidget* Window::clientWidget() const {
+    QWidget* w = widget();
+    auto* dialog = dynamic_cast<DialogWidget*>(w);
+    return dialog ? dialog->surface() : w;
+}
+
 Window* Window::fromWidget(const QWidget* w) {
     while (w) {
         auto it = widgetMap().find(w);
@@ -221,7 +227,7 @@ Rect Window::rect() const {
 }
 
 Rect Window::clientRect() const {
-    QWidget* w = widget();
+    QWidget* w = clientWidget();
     if (!w) return {};
     return Rect{0, 0, w->width(), w->height()};
 }
@@ -244,21 +250,21 @@ void Window::move(const Rect& r) {
 void Window::invalidate() {
     if (QWidget* w = widget()) {
         applyControlColors(w, true);
-        w->update();
+        clientWidget()->update();
     }
 }
 void Window::invalidate(const Rect& r) {
     if (QWidget* w = widget()) {
         applyControlColors(w, true);
-        w->update(QRect(r.left, r.top, r.width(), r.height()));
+        clientWidget()->update(QRect(r.left, r.top, r.width(), r.height()));
     }
 }
 void Window::updateNow() {
-    if (QWidget* w = widget()) w->repaint();
+    if (QWidget* w = clientWidget()) w->repaint();
 }
 
 void Window::scroll(int dx, int dy) {
-    QWidget* w = widget();
+    QWidget* w = clientWidget();
     if (!w) return;
     if (w->isVisible()) {
         w->scroll(dx, dy);

@@ -125,6 +125,9 @@ public:
 
     // The Qt widget (platform and tests only).
     QWidget* widget() const;
+    // The widget of the client area, where the window draws, takes the mouse and holds its
+    // controls: its own widget, or for a dialog larger than the screen the part that scrolls.
+    QWidget* clientWidget() const;
     // The object standing for a widget or its nearest parent: the attached wrapper when there
     // is one.
     static Window* fromWidget(const QWidget* widget);

@@ -154,7 +154,10 @@ plat::Application& app() {
     // Kept to the end of the process: Qt's own statics may go first at exit.
     static plat::Application* a = nullptr;
     if (!a) {
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+        // Offscreen on a screen of a common desktop's size (Qt's own is 800 x 800), unless the
+        // test program names a platform of its own.
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") || qgetenv("QT_QPA_PLATFORM") == "offscreen")
+            qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" VORNAT_SOURCE_DIR "/tests/kit/screen.json");
         static int argc = 1;
         static char name[] = "vornat-test";
         static char* argv[] = {name, nullptr};
@@ -290,12 +293,13 @@ bool doubleClick(plat::Window& dialog, int id) {
 }
 
 void mouseClick(plat::Window& window, int x, int y, bool right) {
-    if (QWidget* w = window.widget()) QTest::mouseClick(w, right ? Qt::RightButton : Qt::LeftButton, Qt::NoModifier, QPoint(x, y));
+    if (QWidget* w = window.clientWidget())
+        QTest::mouseClick(w, right ? Qt::RightButton : Qt::LeftButton, Qt::NoModifier, QPoint(x, y));
     processEvents();
 }
 
 void mouseDrag(plat::Window& window, int x0, int y0, int x1, int y1) {
-    QWidget* w = window.widget();
+    QWidget* w = window.clientWidget();
     if (!w) return;
     QTest::mousePress(w, Qt::LeftButton, Qt::NoModifier, QPoint(x0, y0));
     QMouseEvent move(QEvent::MouseMove, QPointF(x1, y1), w->mapToGlobal(QPointF(x1, y1)), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
@@ -305,12 +309,12 @@ void mouseDrag(plat::Window& window, int x0, int y0, int x1, int y1) {
 }
 
 void mousePress(plat::Window& window, int x, int y) {
-    if (QWidget* w = window.widget()) QTest::mousePress(w, Qt::LeftButton, Qt::NoModifier, QPoint(x, y));
+    if (QWidget* w = window.clientWidget()) QTest::mousePress(w, Qt::LeftButton, Qt::NoModifier, QPoint(x, y));
     processEvents();
 }
 
 void mouseMoveHeld(plat::Window& window, int x, int y) {
-    QWidget* w = window.widget();
+    QWidget* w = window.clientWidget();
     if (!w) return;
     QMouseEvent move(QEvent::MouseMove, QPointF(x, y), w->mapToGlobal(QPointF(x, y)), Qt::NoButton, Qt::LeftButton,
                      Qt::NoModifier);
@@ -319,7 +323,7 @@ void mouseMoveHeld(plat::Window& window, int x, int y) {
 }
 
 void mouseRelease(plat::Window& window, int x, int y) {
-    if (QWidget* w = window.widget()) QTest::mouseRelease(w, Qt::LeftButton, Qt::NoModifier, QPoint(x, y));
+    if (QWidget* w = window.clientWidget()) QTest::mouseRelease(w, Qt::LeftButton, Qt::NoModifier, QPoint(x, y));
     processEvents();
 }
 
@@ -481,7 +485,7 @@ void processEvents() {
 }
 
 void mouseRightDrag(plat::Window& window, int x0, int y0, int x1, int y1) {
-    QWidget* w = window.widget();
+    QWidget* w = window.clientWidget();
     if (!w) return;
     QTest::mousePress(w, Qt::RightButton, Qt::NoModifier, QPoint(x0, y0));
     QMouseEvent move(QEvent::MouseMove, QPointF(x1, y1), w->mapToGlobal(QPointF(x1, y1)), Qt::NoButton, Qt::RightButton,
@@ -585,7 +589,7 @@ void keepCapture(const QImage& image, const char* name) {
 QImage capture(plat::Window& window) {
     if (auto* d = dynamic_cast<plat::Dialog*>(&window)) plat::Internals::applyColors(*d);
     processEvents();
-    QWidget* w = window.widget();
+    QWidget* w = window.clientWidget();
     return w ? w->grab().toImage().convertToFormat(QImage::Format_RGB32) : QImage();
 }
 

@@ -16,7 +16,8 @@
 
 namespace kit {
 
-// The one application object of the test program (offscreen unless QT_QPA_PLATFORM says else).
+// The one application object of the test program: offscreen on a 1920 x 1080 screen
+// (tests/kit/screen.json) unless QT_QPA_PLATFORM names another platform or screen.
 plat::Application& app();
 
 // Runs each test in its own temporary working directory with the kit's hooks in place.
@@ -109,7 +110,8 @@ void processEvents();
 // A drag with the right button: pressed at (x0, y0), one move to (x1, y1) with the button
 // held, released there.
 void mouseRightDrag(plat::Window& window, int x0, int y0, int x1, int y1);
-// The window's drawing as an image (colour requests applied first).
+// The window's drawing as an image (colour requests applied first): its whole client area, also
+// of a dialog that scrolls.
 QImage capture(plat::Window& window);
 // Saves a capture as NAME in the folder VORNAT_CAPTURE_DIR names, when it names one (to look at
 // what a test drew).

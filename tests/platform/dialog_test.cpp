@@ -28,6 +28,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 
 namespace {
@@ -315,6 +316,38 @@ TEST_F(Dialogs, PaletteIsTheStylesLightOneWhateverTheDesktopStartsWith) {
     QApplication::sendEvent(&window, &change);
     kit::processEvents();
     EXPECT_EQ(QApplication::palette("QLineEdit"), pal);
+}
+
+// WCAG's contrast ratio of two colours (1 to 21).
+double contrast(const QColor& a, const QColor& b) {
+    auto luminance = [](const QColor& c) {
+        auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+    };
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+TEST_F(Dialogs, EveryColourOfThePaletteIsTheProgramsLinksTooUnderAnyTheme) {
+    // A role the palette left unset would come from the desktop's theme: a high-contrast theme's
+    // cyan links (made for its black page) on the manual's white page.
+    const QPalette pal = lightPalette();
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        for (int role = 0; role < QPalette::NColorRoles; ++role) {
+            if (role == QPalette::NoRole) continue;
+            EXPECT_TRUE(pal.isBrushSet(group, QPalette::ColorRole(role))) << group << " " << role;
+        }
+    }
+    QPalette highContrast(Qt::white, Qt::black);
+    highContrast.setColor(QPalette::Link, QColor(0, 255, 255));
+    highContrast.setColor(QPalette::LinkVisited, QColor(255, 255, 0));
+    highContrast.setColor(QPalette::ToolTipBase, Qt::black);
+    highContrast.setColor(QPalette::ToolTipText, Qt::white);
+    const QPalette shown = pal.resolve(highContrast);
+    for (QPalette::ColorRole role : {QPalette::Link, QPalette::LinkVisited})
+        EXPECT_GE(contrast(shown.color(role), shown.color(QPalette::Base)), 4.5) << role;
+    EXPECT_GE(contrast(shown.color(QPalette::ToolTipText), shown.color(QPalette::ToolTipBase)), 4.5);
+    EXPECT_GE(contrast(shown.color(QPalette::HighlightedText), shown.color(QPalette::Highlight)), 3.0);
 }
 
 TEST_F(Dialogs, TabFollowsTemplateOrderOverTabStops) {

@@ -3,12 +3,16 @@
 #include "platform/controls.h"
 #include "platform/dialog.h"
 #include "platform/gdi.h"
+#include "platform/hooks.h"
 #include "platform/services.h"
+#include "platform/units.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMainWindow>
 #include <QMenuBar>
+#include <QScreen>
 #include <QTest>
 #include <QWidget>
 
@@ -197,6 +201,105 @@ TEST_F(Frames, DialogsArePlacedFromTheClientAreaBelowTheMenuBar) {
     kit::onNextModal([&](Dialog& dlg) { EXPECT_EQ(dlg.widget()->pos(), outer.widget()->mapToGlobal(QPoint(0, 10))); });
     inner.doModal();
     outer.destroy();
+}
+
+// The free area of the screen, and whether a window's frame lies on it.
+QRect freeArea() { return QGuiApplication::primaryScreen()->availableGeometry(); }
+bool onScreen(const QWidget* window) { return freeArea().contains(window->frameGeometry()); }
+
+TEST_F(Frames, DialogsOpenOnTheScreenTheirFramesCounted) {
+    // An owner near the screen's bottom right corner, framed by now: a dialog placed from its
+    // client area would reach past the edges, a box centred over it too.
+    Dialog owner;
+    ASSERT_TRUE(owner.create("PPANE", nullptr));
+    owner.widget()->move(freeArea().bottomRight() - QPoint(120, 90));
+    owner.show(true);
+    kit::processEvents();
+    ASSERT_NE(owner.widget()->frameGeometry(), owner.widget()->geometry());  // the frame is known
+    Dialog d("PTEST", &owner);
+    kit::onNextModal([](Dialog& dlg) {
+        EXPECT_TRUE(onScreen(dlg.widget()));
+        // The frame comes from the owner's before the dialog shows: it opens in the corner.
+        EXPECT_EQ(dlg.widget()->frameGeometry().bottomRight(), freeArea().bottomRight());
+    });
+    d.doModal();
+    hooks::setMessageBox(nullptr);
+    kit::lookAtQtDialog([&owner] { messageBox(&owner, "Ved kanten", "VORNAT", MbOk); },
+                        [](QWidget& box) { EXPECT_TRUE(onScreen(&box)); });
+    owner.destroy();
+}
+
+// A dialog that writes down where the mouse and the paint reach it, and draws a black square.
+class Canvas : public Dialog {
+public:
+    using Dialog::Dialog;
+    Point pressed{-1, -1};
+    Rect painted{};
+    void onMouse(MouseAction action, Point p, unsigned) override {
+        if (action == MouseAction::LeftDown) pressed = p;
+    }
+    void onPaint(DrawContext& dc) override {
+        painted = dc.paintRect();
+        const Owned<Brush> black(createSolidBrush(rgb(0, 0, 0)));
+        dc.fillRect(Rect{2000, 1100, 2010, 1110}, black.get());
+    }
+};
+
+TEST_F(Frames, ADialogLargerThanTheScreenOpensOnItAndItsClientAreaScrolls) {
+    Canvas d("PHUGE", nullptr);
+    kit::onNextModal([](Dialog& dlg) {
+        auto& canvas = static_cast<Canvas&>(dlg);
+        QWidget* window = dlg.widget();
+        EXPECT_TRUE(onScreen(window));
+        // The client area keeps the template's size inside the window, which scrolls it.
+        const Rect client = dlg.clientRect();
+        EXPECT_EQ(client.width(), dluToPixelsX(1200));
+        EXPECT_EQ(client.height(), dluToPixelsY(720));
+        EXPECT_LT(window->width(), client.width());
+        EXPECT_LT(window->height(), client.height());
+        QWidget* surface = dlg.clientWidget();
+        ASSERT_NE(surface, window);
+        EXPECT_EQ(dlg.item(12)->widget()->parentWidget(), surface);
+        // Tab to the far field brings it into view.
+        ASSERT_TRUE(kit::focus(dlg, 10));
+        kit::pressKey(dlg, Qt::Key_Tab);
+        kit::pressKey(dlg, Qt::Key_Tab);
+        ASSERT_EQ(kit::focusedId(dlg), 12);
+        QWidget* far = dlg.item(12)->widget();
+        EXPECT_TRUE(window->rect().contains(QRect(far->mapTo(window, QPoint(0, 0)), far->size())));
+        // The mouse and the paint come in the client area's own coordinates, and the drawing
+        // lines up with the controls wherever the view stands.
+        kit::mouseClick(dlg, 2005, 1105);
+        EXPECT_EQ(canvas.pressed.x, 2005);
+        EXPECT_EQ(canvas.pressed.y, 1105);
+        const QImage shot = kit::capture(dlg);
+        EXPECT_EQ(shot.size(), QSize(client.width(), client.height()));
+        EXPECT_EQ(shot.pixelColor(2005, 1105), QColor(Qt::black));
+        EXPECT_GT(canvas.painted.right, 2000);
+    });
+    d.doModal();
+}
+
+TEST_F(Frames, ADialogThatFitsTheScreenOnlyUnframedScrollsOnceFramed) {
+    // Opened with no framed window to learn the frame from (the first window of a session):
+    // the desktop's frame then makes it too large, and its controls move into a scroll area.
+    Dialog d("PSCREEN", nullptr);
+    kit::onNextModal([](Dialog& dlg) {
+        kit::processEvents();
+        EXPECT_TRUE(onScreen(dlg.widget()));
+        EXPECT_EQ(dlg.clientRect().width(), dluToPixelsX(1097));
+        EXPECT_EQ(dlg.item(12)->widget()->parentWidget(), dlg.clientWidget());
+        // Every control is where it was, shown or hidden as it was, and Tab keeps its order.
+        EXPECT_TRUE(dlg.item(10)->isVisible());
+        EXPECT_FALSE(dlg.item(11)->isVisible());
+        EXPECT_EQ(dlg.item(12)->rect().left, dluToPixelsX(1030));
+        ASSERT_TRUE(kit::focus(dlg, 10));
+        kit::pressKey(dlg, Qt::Key_Tab);
+        EXPECT_EQ(kit::focusedId(dlg), 12);
+        kit::pressKey(dlg, Qt::Key_Tab);
+        EXPECT_EQ(kit::focusedId(dlg), 2);
+    });
+    d.doModal();
 }
 
 TEST_F(Frames, MenuCommandsRouteToPaneFrameThenApplication) {

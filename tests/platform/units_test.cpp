@@ -32,6 +32,18 @@ TEST(DialogUnits, EachEdgeIsMappedOnItsOwn) {
     EXPECT_EQ(r.bottom, 81);  // 50 * 13 / 8 = 81.25
 }
 
+TEST(DialogUnits, TheDesktopsFontSizeGivesTheScaleInQuarters) {
+    // Qt's, KDE's and GNOME's own sizes (and an unknown one) leave the program exactly as drawn;
+    // larger fonts scale it by their size over 11 pt, to the nearest quarter, up to 3.
+    struct Case {
+        double points, scale;
+    } cases[] = {
+        {0, 1},     {-1, 1},     {9, 1},     {10, 1}, {11, 1}, {12, 1}, {12.5, 1.25},
+        {14, 1.25}, {16.5, 1.5}, {18, 1.75}, {22, 2}, {33, 3}, {72, 3},
+    };
+    for (const Case& c : cases) EXPECT_EQ(plat::textScaleFor(c.points), c.scale) << c.points;
+}
+
 TEST(DialogUnits, MulDivRoundsHalvesAwayFromZero) {
     EXPECT_EQ(plat::mulDiv(301, 50, 100), 151);
     EXPECT_EQ(plat::mulDiv(-301, 50, 100), -151);

@@ -30,7 +30,7 @@
 // An example with data-picture="img/x.png" compares its window after its steps with that picture,
 // pixel for pixel; with VORNAT_HELP_PICTURES set to the manual's folder it saves the window there
 // instead (scripts/help_pictures.sh).
-#include "kit/kit.h"
+#include "main_window_fixture.h"
 
 #include "shell/client_panel.h"
 #include "shell/omvorn1.h"
@@ -592,23 +592,12 @@ std::string comparable(std::string text) {
     return out;
 }
 
-class Manual : public kit::GuiTest {
+class Manual : public MainWindowTest {
 protected:
     void SetUp() override {
-        kit::GuiTest::SetUp();
-        LanguageCode = LanguageNorwegian;
-        StartupTool = 0;
-        AutoStartPending = 1;
-        MenuSwitchPending = 0;
+        MainWindowTest::SetUp();
         SetHelpPath("dats\\help");
         RegisterHelpPages();
-        RegisterCommandTable(kit::app());
-    }
-    void TearDown() override {
-        if (MainFrame) MainFrame->destroy();
-        kit::processEvents();
-        LanguageCode = LanguageNorwegian;
-        kit::GuiTest::TearDown();
     }
     static void setLanguage(const std::string& folder) {
         LanguageCode = folder == "nb" ? LanguageNorwegian : LanguageEnglish;

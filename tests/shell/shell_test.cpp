@@ -1,6 +1,6 @@
 // The shell on the offscreen platform: the main window with its menus and panel, every command
 // and button reaching its tool, the language, the start-up tool, Setup, About and Exit.
-#include "kit/kit.h"
+#include "main_window_fixture.h"
 
 #include "shell/client_panel.h"
 #include "shell/data_folder.h"
@@ -103,21 +103,11 @@ const LabelTexts kLabels[] = {
     {132, "FT-NMR", "FT-NMR"},
 };
 
-class Shell : public kit::GuiTest {
+class Shell : public MainWindowTest {
 protected:
     void SetUp() override {
-        kit::GuiTest::SetUp();
-        LanguageCode = LanguageNorwegian;
-        StartupTool = 0;
-        AutoStartPending = 1;
-        MenuSwitchPending = 0;
-        RegisterCommandTable(kit::app());
+        MainWindowTest::SetUp();
         std::filesystem::create_directory("dats");
-    }
-    void TearDown() override {
-        if (MainFrame) MainFrame->destroy();
-        kit::processEvents();
-        kit::GuiTest::TearDown();
     }
 
     // A settings file holding these lines (the others "0"), as far as the highest line given.
