@@ -2,8 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Makes the Debian package from a built build folder (CPack), checks its dependencies and runs
 # Debian's lintian on it (any error or warning fails), unpacks it into a scratch root and starts
-# the unpacked program offscreen from a fresh HOME: it must fill its data folder from the
-# package's share/vornat, run in it, and keep running a few seconds.
+# the unpacked program offscreen from a fresh HOME (named outside code page 1252): it must fill
+# its data folder from the package's share/vornat, run in it, and keep running a few seconds.
 #   bash scripts/check_package.sh [BUILD_DIR]     (default: build)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -40,7 +40,8 @@ grep -v 'running with root privileges' <<<"$findings" || true
 
 root="$scratch/root"
 dpkg-deb -x "$deb" "$root"
-home="$scratch/home"
+# A home named with letters outside code page 1252 (Northern Sami), as some users' are.
+home="$scratch/čáhppes"
 mkdir -p "$home"
 # Started as the menu starts it: from the home folder, a Norwegian desktop, nothing else set.
 (cd "$home" && exec env -i HOME="$home" LANG=nb_NO.UTF-8 PATH=/usr/bin:/bin QT_QPA_PLATFORM=offscreen \
