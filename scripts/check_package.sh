@@ -25,6 +25,9 @@ echo "Depends: $depends"
 for needed in libqt6widgets6 libqt6printsupport6 libqt6gui6 libqt6core6 libstdc++6 fonts-liberation2; do
   grep -q "\b$needed\b" <<<"$depends" || fail "the package does not depend on $needed"
 done
+recommends=$(dpkg-deb -f "$deb" Recommends)
+echo "Recommends: $recommends"
+grep -q '\bxdg-utils\b' <<<"$recommends" || fail "the package does not recommend xdg-utils (xdg-open)"
 if dpkg-deb -I "$deb" | grep -q 'example\.org'; then fail "a placeholder address in the package's control"; fi
 contents=$(dpkg-deb -c "$deb")
 for file in ./usr/bin/vornat ./usr/share/applications/vornat.desktop ./usr/share/doc/vornat/copyright \
