@@ -26,6 +26,9 @@ man=$(gzip -dc "$stage/usr/share/man/man1/vornat.1.gz") || fail "no manual page 
 for section in NAME SYNOPSIS DESCRIPTION LANGUAGE 'DATA FOLDER' FILES; do
   grep -q "^\.SH $section\$" <<<"$man" || fail "manual page without $section"
 done
+# Dated (by the commit) and with its version.
+grep -q '^\.TH VORNAT 1 "[0-9]\{4\}-[0-9]\{2\}-[0-9]\{2\}" "vornat [0-9.]*" ' <<<"$man" || fail "manual page without its date"
+if grep -q '@VORNAT_' <<<"$man"; then fail "manual page with a placeholder"; fi
 gzip -dc "$stage/usr/share/doc/vornat/changelog.gz" | head -n 1 |
   grep -q '^vornat ([0-9.]*) unstable; urgency=medium$' || fail "no Debian changelog"
 # Nothing installed names a placeholder address.
