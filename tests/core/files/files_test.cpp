@@ -76,6 +76,9 @@ TEST_F(FilesTest, AWorkingFolderNamedOutside1252KeepsItsNameOnDisk) {
         {"/home/kari", "/home/kari"},
     };
     for (const Case& c : cases) EXPECT_EQ(ShownPath(c.disk), c.shown) << c.disk;
+    // A path the file chooser answers in 1252, '?' for each letter 1252 lacks, finds the file.
+    const std::string disk = (folder / "DATS" / "x.dat").string();
+    EXPECT_EQ(ResolvePath(ShownPath(disk)), disk);
 }
 
 TEST_F(FilesTest, ReadsLinesWholeWithAnyLineEnd) {
