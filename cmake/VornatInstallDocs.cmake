@@ -1,12 +1,11 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Run when installing (VornatInstall.cmake sets VORNAT_SOURCE_DIR, VORNAT_DOC_DIR, VORNAT_VERSION
 # and VORNAT_MAINTAINER): the manual page and a Debian changelog, compressed as Debian keeps
-# them. The changelog is one entry for the commit installed, dated by SOURCE_DATE_EPOCH or else
-# by the commit, so two installations of one commit are the same byte for byte (gzip -n stores
-# no name or time).
+# them. The changelog is one entry for the commit installed; it and the manual page are dated by
+# SOURCE_DATE_EPOCH or else by the commit, so two installations of one commit are the same byte
+# for byte (gzip -n stores no name or time).
+cmake_policy(VERSION 3.25)  # "@NAME@" in a quoted text stays as written
 file(MAKE_DIRECTORY ${VORNAT_DOC_DIR})
-execute_process(COMMAND gzip -9n -c ${VORNAT_SOURCE_DIR}/desktop/vornat.1
-                OUTPUT_FILE ${VORNAT_DOC_DIR}/vornat.1.gz COMMAND_ERROR_IS_FATAL ANY)
 
 set(commit "")
 execute_process(COMMAND git -C ${VORNAT_SOURCE_DIR} log -1 --format=%H:%ct
@@ -20,6 +19,15 @@ if(NOT failed AND head MATCHES "^([0-9a-f]+):([0-9]+)$")
 endif()
 # string(TIMESTAMP) takes SOURCE_DATE_EPOCH when it is set.
 string(TIMESTAMP date "%a, %d %b %Y %H:%M:%S +0000" UTC)
+string(TIMESTAMP day "%Y-%m-%d" UTC)
+
+# The manual page with its date and version (the source holds @VORNAT_DATE@ and @VORNAT_VERSION@).
+file(READ ${VORNAT_SOURCE_DIR}/desktop/vornat.1 page)
+string(REPLACE "@VORNAT_DATE@" "${day}" page "${page}")
+string(REPLACE "@VORNAT_VERSION@" "${VORNAT_VERSION}" page "${page}")
+file(WRITE ${VORNAT_DOC_DIR}/vornat.1 "${page}")
+execute_process(COMMAND gzip -9n -c ${VORNAT_DOC_DIR}/vornat.1
+                OUTPUT_FILE ${VORNAT_DOC_DIR}/vornat.1.gz COMMAND_ERROR_IS_FATAL ANY)
 file(WRITE ${VORNAT_DOC_DIR}/changelog "vornat (${VORNAT_VERSION}) unstable; urgency=medium
 
   * Version ${VORNAT_VERSION}${commit}.

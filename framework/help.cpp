@@ -1,13 +1,9 @@
 #include "framework/help.h"
 
 #include "core/files/files.h"
-#include "core/text/cp1252.h"
 #include "platform/help.h"
 #include "platform/services.h"
 #include "settings/settings.h"
-
-#include <filesystem>
-#include <system_error>
 
 const char* const HelpContentsPage = "index.html";
 const char* const HelpSizeFile = "dats\\helpwin.dat";
@@ -23,12 +19,6 @@ std::string& helpPath() {
 HelpPageLookup& pageLookup() {
     static HelpPageLookup lookup = nullptr;
     return lookup;
-}
-
-std::string absoluteText(const std::string& path) {
-    std::error_code ec;
-    std::filesystem::path p = std::filesystem::absolute(std::filesystem::path(path), ec);
-    return Utf8ToCp1252(ec ? path : p.lexically_normal().string());
 }
 
 }  // namespace
@@ -50,16 +40,16 @@ bool ShowHelpPage(plat::Window* owner, const std::string& page) {
     const std::size_t hash = page.find('#');
     const std::string file = page.substr(0, hash);
     plat::HelpRequest request;
-    request.page = ResolvePath(folder + "\\" + (file.empty() ? std::string(HelpContentsPage) : file));
+    request.page = DiskPath(folder + "\\" + (file.empty() ? std::string(HelpContentsPage) : file));
     if (hash != std::string::npos) request.section = page.substr(hash + 1);
     request.owner = owner;
-    request.contents = ResolvePath(folder + "\\" + HelpContentsPage);
+    request.contents = DiskPath(folder + "\\" + HelpContentsPage);
     request.sizeFile = HelpSizeFile;
     if (NorwegianTexts()) {
         request.texts = {"Hjelp", "Tilbake", "Fram", "Innhold", "Søk:", "Neste", "Forrige", "Lukk", "Også i:"};
     }
     if (plat::showHelp(request)) return true;
-    const std::string where = absoluteText(request.page);
+    const std::string where = ShownPath(request.page);
     const std::string text =
         NorwegianTexts()
             ? "Fant ikke hjelpesiden.\nSøkte etter:\n" + where +

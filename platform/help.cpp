@@ -258,7 +258,7 @@ private:
 
 QPointer<HelpWidget> gHelp;
 
-QString absoluteFile(const std::string& file) { return QFileInfo(toQt(file)).absoluteFilePath(); }
+QString absoluteFile(const std::string& file) { return QFileInfo(diskPathToQt(file)).absoluteFilePath(); }
 
 // The kept size: one line "width height"; anything else gives the default size.
 QSize readSize(const std::string& sizeFile) {
@@ -530,7 +530,7 @@ void HelpWidget::showEvent(QShowEvent* e) {
 }  // namespace
 
 bool showHelp(const HelpRequest& request) {
-    if (!QFileInfo(toQt(request.page)).isFile()) return false;
+    if (!QFileInfo(diskPathToQt(request.page)).isFile()) return false;
     if (!gHelp) {
         gHelp = new HelpWidget(request);
     } else {
@@ -548,7 +548,7 @@ QWidget* helpWindow() { return gHelp.data(); }
 
 std::string helpPage() {
     if (!gHelp) return {};
-    return fromQt(gHelp->browser->source().toLocalFile());
+    return diskPathFromQt(gHelp->browser->source().toLocalFile());
 }
 
 std::string helpSection() { return gHelp ? fromQt(gHelp->section) : std::string(); }

@@ -27,11 +27,11 @@ struct HelpTexts {
     std::string otherPages = "Also in:";  // over the list of other pages that hold the words
 };
 
-// Where the window shows what: `page` and `contents` are files on disk (absolute or relative to
-// the working directory), `section` an anchor (id) in the page to scroll to (empty: its top),
-// `sizeFile` a program path of the file that keeps the window's size (empty: the size is not
-// kept). `owner` is the window that asks: the help window opens centred over it the first time
-// and takes its icon.
+// Where the window shows what: `page` and `contents` are paths on disk (the system's bytes, as
+// ResolvePath and DiskPath give them; absolute or relative to the working directory), `section`
+// an anchor (id) in the page to scroll to (empty: its top), `sizeFile` a program path of the file
+// that keeps the window's size (empty: the size is not kept). `owner` is the window that asks:
+// the help window opens centred over it the first time and takes its icon.
 struct HelpRequest {
     std::string page;
     std::string section;
@@ -48,7 +48,7 @@ bool showHelp(const HelpRequest& request);
 
 // The open help window; null when none (tests).
 QWidget* helpWindow();
-// The file the help window shows, as on disk; empty when none.
+// The absolute path on disk of the file the help window shows; empty when none.
 std::string helpPage();
 // The section (anchor) of that page it was last asked to show; empty for the page's top.
 std::string helpSection();

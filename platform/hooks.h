@@ -25,7 +25,8 @@ using ClipboardHook = std::function<bool(const Bitmap& bitmap)>;
 void setMessageBox(MessageBoxHook hook);
 // Runs once each modal dialog's loop has started.
 void setModal(ModalHook hook);
-// Receives addresses instead of the desktop.
+// Receives the addresses the desktop would open, as the URL's text (UTF-8: a file's path as the
+// system names it, '?' and '#' in it escaped).
 void setOpenAddress(OpenAddressHook hook);
 // Chooses files instead of the user.
 void setFileChooser(FileChooserHook hook);

@@ -2,6 +2,8 @@
 
 #include "core/text/cp1252.h"
 
+#include <QFile>
+
 namespace plat {
 
 QString toQt(std::string_view text) {
@@ -13,6 +15,10 @@ std::string fromQt(const QString& text) {
     QByteArray utf8 = text.toUtf8();
     return Utf8ToCp1252(std::string_view(utf8.constData(), size_t(utf8.size())));
 }
+
+QString diskPathToQt(const std::string& diskPath) { return QFile::decodeName(QByteArray::fromStdString(diskPath)); }
+
+std::string diskPathFromQt(const QString& path) { return QFile::encodeName(path).toStdString(); }
 
 QString labelShownText(const QString& text) {
     QString shown;

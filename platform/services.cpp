@@ -172,12 +172,22 @@ CursorShape windowCursor(const Window* window) {
 
 void setCursorPos(int x, int y) { QCursor::setPos(x, y); }
 
-bool openAddress(std::string_view address) {
-    std::string a(address);
-    if (const auto& hook = hooks::openAddressHook()) return hook(a);
-    QUrl url = QUrl::fromUserInput(toQt(a));
+namespace {
+
+// The desktop opens the address (a test's hook takes its text instead); Qt only writes to its
+// log when nothing could open it, so the answer is what tells the user.
+bool openUrl(const QUrl& url) {
     if (!url.isValid()) return false;
+    if (const auto& hook = hooks::openAddressHook()) return hook(url.toString().toStdString());
     return QDesktopServices::openUrl(url);
+}
+
+}  // namespace
+
+bool openAddress(std::string_view address) { return openUrl(QUrl::fromUserInput(toQt(address))); }
+
+bool openFile(const std::string& diskPath) {
+    return !diskPath.empty() && openUrl(QUrl::fromLocalFile(diskPathToQt(diskPath)));
 }
 
 bool chooseFile(Window* owner, FileChooser& chooser) {
@@ -196,7 +206,7 @@ bool chooseFile(Window* owner, FileChooser& chooser) {
     dialog->setNameFilters(filters);
     dialog->setOption(QFileDialog::DontUseNativeDialog, false);
     if (!chooser.defaultExtension.empty()) dialog->setDefaultSuffix(toQt(chooser.defaultExtension));
-    dialog->setDirectory(chooser.folder.empty() ? QDir::currentPath() : toQt(chooser.folder));
+    dialog->setDirectory(chooser.folder.empty() ? QDir::currentPath() : diskPathToQt(chooser.folder));
     if (!chooser.fileName.empty()) dialog->selectFile(toQt(chooser.fileName));
     const bool accepted = dialog->exec() == QDialog::Accepted;
     if (!dialog) return false;
@@ -247,16 +257,16 @@ bool Printer::end() {
 
 DrawContext* Printer::dc() { return d_->dc.get(); }
 
-void Printer::setOutputFile(const std::string& path) {
+void Printer::setOutputFile(const std::string& diskPath) {
     d_->printer.setOutputFormat(QPrinter::PdfFormat);
-    d_->printer.setOutputFileName(QString::fromStdString(path));
+    d_->printer.setOutputFileName(diskPathToQt(diskPath));
 }
 
 QPrinter* Printer::qprinter() { return &d_->printer; }
 
 std::string documentsFolder() {
     const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    return fromQt(!documents.isEmpty() && QFileInfo(documents).isDir() ? documents : QDir::homePath());
+    return diskPathFromQt(!documents.isEmpty() && QFileInfo(documents).isDir() ? documents : QDir::homePath());
 }
 
 bool printDialog(Window* owner, Printer& printer) {
@@ -269,7 +279,7 @@ bool printDialog(Window* owner, Printer& printer) {
         if (auto* file = dialog->findChild<QLineEdit*>(QStringLiteral("filename"))) {
             QString name = QFileInfo(file->text()).fileName();
             if (name.isEmpty()) name = QStringLiteral("print.pdf");
-            file->setText(QDir(toQt(documentsFolder())).filePath(name));
+            file->setText(QDir(diskPathToQt(documentsFolder())).filePath(name));
         }
     }
     const bool accepted = dialog->exec() == QDialog::Accepted;

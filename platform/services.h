@@ -50,16 +50,22 @@ CursorShape windowCursor(const Window* window);
 // Moves the mouse cursor to a point of the screen.
 void setCursorPos(int x, int y);
 
-// Opens a web or mail address, or a file named by its absolute path, with the desktop; false
-// when it could not.
+// Opens a web or mail address (1252 text) with the desktop; false when it could not.
 bool openAddress(std::string_view address);
+// Opens a file with the desktop's program for it (a web page in the web browser), named by its
+// absolute path on disk (DiskPath, core/files; the system's bytes, not 1252); false when the
+// desktop could not (no program to open it with, as where xdg-open is missing).
+bool openFile(const std::string& diskPath);
 
 struct FileChooser {
     bool save = false;
     std::string title;
     std::vector<std::pair<std::string, std::string>> filters; // (description, "*.dat;*.txt")
-    std::string folder;   // start folder, empty: working directory
-    std::string fileName; // in: proposed name; out: the chosen path
+    std::string folder;  // start folder on disk (ResolvePath), empty: working directory
+    // In: proposed name. Out: the chosen file as a program path (1252): relative inside the
+    // working directory, else absolute; a letter 1252 cannot hold is '?', which the file layer
+    // matches against the folder's names.
+    std::string fileName;
     std::string defaultExtension; // added when a typed name has none ("dat")
 };
 // Lets the user choose a file; false when cancelled.
@@ -78,8 +84,8 @@ public:
     bool end();
     // The drawing context of the current page; null outside begin/end.
     DrawContext* dc();
-    // Prints into a PDF file instead of a printer (tests, print-to-file).
-    void setOutputFile(const std::string& path);
+    // Prints into a PDF file instead of a printer (tests, print-to-file), by its path on disk.
+    void setOutputFile(const std::string& diskPath);
     QPrinter* qprinter();
 private:
     struct Data;
@@ -88,7 +94,8 @@ private:
 // Shows the print dialog; false when cancelled. Printing to a file proposes a file in the
 // user's documents folder.
 bool printDialog(Window* owner, Printer& printer);
-// The user's documents folder (the desktop's, when it exists), else the home folder.
+// The user's documents folder (the desktop's, when it exists), else the home folder: a path on
+// disk, in the system's bytes (a folder named "Документы" stays so).
 std::string documentsFolder();
 
 // Puts a copy of the bitmap on the clipboard; false when it could not.

@@ -2,11 +2,19 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Makes the Debian package from a built build folder (CPack), checks its dependencies and runs
 # Debian's lintian on it (any error or warning fails), unpacks it into a scratch root and starts
-# the unpacked program offscreen from a fresh HOME: it must fill its data folder from the
-# package's share/vornat, run in it, and keep running a few seconds.
-#   bash scripts/check_package.sh [BUILD_DIR]     (default: build)
+# the unpacked program offscreen from a fresh HOME (named outside code page 1252): it must fill
+# its data folder from the package's share/vornat, run in it, and keep running a few seconds.
+# No address in the package may be at a domain reserved for examples (scripts/reserved_domains.sh),
+# the maintainer's included: a release names a real maintainer (README, "Making a release
+# package"). The test command's own check (--test) is no release: there the maintainer the build
+# was configured with passes whatever its domain (in a clean clone, the commit's author), and
+# every other address is checked all the same.
+#   bash scripts/check_package.sh [--test] [BUILD_DIR]     (default: build)
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source scripts/reserved_domains.sh
+release=true
+if [ "${1:-}" = --test ]; then release=false; shift; fi
 build=$(cd "${1:-build}" && pwd)
 scratch=$(mktemp -d)
 pid=
@@ -25,7 +33,15 @@ echo "Depends: $depends"
 for needed in libqt6widgets6 libqt6printsupport6 libqt6gui6 libqt6core6 libstdc++6 fonts-liberation2; do
   grep -q "\b$needed\b" <<<"$depends" || fail "the package does not depend on $needed"
 done
-if dpkg-deb -I "$deb" | grep -q 'example\.org'; then fail "a placeholder address in the package's control"; fi
+recommends=$(dpkg-deb -f "$deb" Recommends)
+echo "Recommends: $recommends"
+grep -q '\bxdg-utils\b' <<<"$recommends" || fail "the package does not recommend xdg-utils (xdg-open)"
+maintainer=$(dpkg-deb -f "$deb" Maintainer)
+echo "Maintainer: $maintainer"
+if $release && grep -qE "$(reserved_address_pattern)" <<<"$maintainer"; then
+  fail "the maintainer ($maintainer) is at a domain reserved for examples: configure the build with" \
+    "-DVORNAT_PACKAGE_MAINTAINER=\"Name <address>\" (README, \"Making a release package\")"
+fi
 contents=$(dpkg-deb -c "$deb")
 for file in ./usr/bin/vornat ./usr/share/applications/vornat.desktop ./usr/share/doc/vornat/copyright \
             ./usr/share/doc/vornat/changelog.gz ./usr/share/man/man1/vornat.1.gz ./usr/share/vornat/dats/vornpar.dat; do
@@ -40,7 +56,14 @@ grep -v 'running with root privileges' <<<"$findings" || true
 
 root="$scratch/root"
 dpkg-deb -x "$deb" "$root"
-home="$scratch/home"
+dpkg-deb -e "$deb" "$scratch/control"
+found=$(reserved_addresses "$scratch/control" "$root")
+# (A test build's maintainer is named in the control file and the changelog.)
+if ! $release; then found=$(grep -vF -- "$maintainer" <<<"$found" || true); fi
+[ -z "$found" ] || { echo "$found"; fail "an address at a domain reserved for examples in the package"; }
+
+# A home named with letters outside code page 1252 (Northern Sami), as some users' are.
+home="$scratch/čáhppes"
 mkdir -p "$home"
 # Started as the menu starts it: from the home folder, a Norwegian desktop, nothing else set.
 (cd "$home" && exec env -i HOME="$home" LANG=nb_NO.UTF-8 PATH=/usr/bin:/bin QT_QPA_PLATFORM=offscreen \

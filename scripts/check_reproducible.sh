@@ -1,32 +1,38 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package twice from one commit, each time in a fresh clone under a folder of
-# its own name and depth, and compares the installed files of the two packages byte for byte:
-# the package must not depend on where it was built. SOURCE_DATE_EPOCH is the commit's time (as
-# Debian's package build sets it), and no compiler cache is used: a cached object would hide a
-# difference. Two full builds of the program: some minutes with 4 jobs.
+# its own name and depth, with the README's commands as they stand, and compares what the two
+# packages install (and their control information) byte for byte: the package must not depend on
+# where, when or how it was built. As on a fresh machine, nothing is exported: no
+# SOURCE_DATE_EPOCH (the build takes its times from the commit itself), no generator, compiler
+# cache or flags (any the caller exported are taken away). The first build uses CMake's default
+# generator (Make), as the README's commands do; the second Ninja, as the project's scripts do.
+# Two full builds of the program: some minutes with 4 jobs.
 #   bash scripts/check_reproducible.sh [COMMIT]     (default: HEAD; uncommitted changes are not built)
 set -euo pipefail
 src="$(cd "$(dirname "$0")/.." && pwd)"
 jobs=${jobs:-4}
-source "$src/scripts/build_env.sh"
 commit=$(git -C "$src" rev-parse --verify "${1:-HEAD}^{commit}")
-SOURCE_DATE_EPOCH=$(git -C "$src" log -1 --format=%ct "$commit")
-export SOURCE_DATE_EPOCH CCACHE_DISABLE=1
+unset SOURCE_DATE_EPOCH CMAKE_GENERATOR CMAKE_CXX_COMPILER_LAUNCHER CMAKE_C_COMPILER_LAUNCHER \
+  CXXFLAGS CFLAGS CPPFLAGS LDFLAGS
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 
 folders=("$scratch/a/vornat" "$scratch/second/build-here/vornat-source")
+generators=("" "-G Ninja")
 for n in 0 1; do
   dir=${folders[$n]}
-  echo "== build $((n + 1)) of $commit in $dir"
+  echo "== build $((n + 1)) of $commit in $dir (${generators[$n]:-default generator})"
   git clone -q --no-checkout "$src" "$dir"
   git -C "$dir" checkout -q --detach "$commit"
-  cmake -S "$dir" -B "$dir/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" -DVORNAT_BENCH=OFF >/dev/null
-  cmake --build "$dir/build" -j "$jobs" --target vornat >/dev/null
-  (cd "$dir/build" && cpack -G DEB -B "$dir/package" >/dev/null)
-  dpkg-deb -x "$(ls "$dir"/package/vornat_*.deb)" "$scratch/root$n"
+  # The README's commands ("Installing"), from the clone's folder.
+  (cd "$dir" &&
+    cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo ${generators[$n]} >/dev/null &&
+    cmake --build build -j "$jobs" --target vornat >/dev/null &&
+    cd build && cpack -G DEB -B package >/dev/null)
+  deb=$(ls "$dir"/build/package/vornat_*.deb)
+  dpkg-deb -x "$deb" "$scratch/root$n"
+  dpkg-deb -e "$deb" "$scratch/root$n/DEBIAN"
 done
 
 if diff -r "$scratch/root0" "$scratch/root1"; then

@@ -27,7 +27,7 @@ phase "sanitizer build"
 # Beside it goes the Debian package of the plain build, unpacked and started: one core's work,
 # mostly waiting. (The fuzz targets' build beside it too was slower than one after the other.)
 trap 'kill $(jobs -p) 2>/dev/null || true' EXIT
-bash scripts/check_package.sh build >build/check_package.log 2>&1 &
+bash scripts/check_package.sh --test build >build/check_package.log 2>&1 &
 package=$!
 cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-g1" -DVORNAT_SANITIZE=ON >/dev/null
 cmake --build build-asan -j "$jobs"

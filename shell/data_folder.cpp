@@ -2,7 +2,6 @@
 #include "shell/data_folder.h"
 
 #include "core/files/files.h"
-#include "core/text/cp1252.h"
 #include "settings/settings.h"
 
 #include <unistd.h>
@@ -164,9 +163,7 @@ DataFolderFill FillDataFolder(const std::string& shipped, const std::string& tar
 }
 
 DataFolderTroubleText DescribeDataFolderTrouble(const std::string& folder, const std::string& failedPath, int error) {
-    // Disk paths are UTF-8 (where they are not, their bytes are shown as they are).
-    const auto program = [](const std::string& path) { return LooksLikeUtf8(path) ? Utf8ToCp1252(path) : path; };
-    DataFolderTroubleText text{program(folder), std::string(), std::string()};
+    DataFolderTroubleText text{ShownPath(folder), std::string(), std::string()};
     // The reasons the system gives most often, in the user's words; any other in its own.
     static const struct {
         int errors[2];
@@ -187,8 +184,8 @@ DataFolderTroubleText DescribeDataFolderTrouble(const std::string& folder, const
         text.english = reason.english;
     }
     if (failedPath != folder) {
-        text.norwegian = program(failedPath) + ": " + text.norwegian;
-        text.english = program(failedPath) + ": " + text.english;
+        text.norwegian = ShownPath(failedPath) + ": " + text.norwegian;
+        text.english = ShownPath(failedPath) + ": " + text.english;
     }
     return text;
 }

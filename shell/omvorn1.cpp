@@ -3,13 +3,9 @@
 #include "shell/omvorn1_ids.h"
 
 #include "core/files/files.h"
-#include "core/text/cp1252.h"
 #include "framework/service.h"
 #include "platform/services.h"
 #include "settings/settings.h"
-
-#include <filesystem>
-#include <system_error>
 
 namespace {
 
@@ -59,15 +55,11 @@ void Cwm_OMVORNATDlg::OnLogoDoubleClick() { ShowMessage(this, CreditsText()); }
 // The links leave the box open; an address the desktop cannot open is not reported. There is no
 // web site: both page links open the users' README in the data folder. There is no mail address
 // either: the mail rows are hidden and their links open nothing.
-void Cwm_OMVORNATDlg::OnHomePageLink() { plat::openAddress(AboutReadmeAddress()); }
+void Cwm_OMVORNATDlg::OnHomePageLink() { plat::openFile(AboutReadmePath()); }
 void Cwm_OMVORNATDlg::OnMailLink() {}
-void Cwm_OMVORNATDlg::OnMirrorPageLink() { plat::openAddress(AboutReadmeAddress()); }
+void Cwm_OMVORNATDlg::OnMirrorPageLink() { plat::openFile(AboutReadmePath()); }
 void Cwm_OMVORNATDlg::OnSecondMailLink() {}
 
-std::string AboutReadmeAddress() {
-    std::error_code ec;
-    std::filesystem::path readme = std::filesystem::absolute(ResolvePath("README.md"), ec);
-    return "file://" + Utf8ToCp1252(readme.string());
-}
+std::string AboutReadmePath() { return DiskPath("README.md"); }
 
 int RunAboutDialog(plat::Window* parent) { return RunModalDialog<Cwm_OMVORNATDlg>("OMVORNAT", parent); }

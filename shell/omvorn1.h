@@ -25,8 +25,9 @@ public:
     void OnSecondMailLink();
 };
 
-// The address the home page and mirror links open: the program's README in the data folder.
-std::string AboutReadmeAddress();
+// The file the home page and mirror links open: the program's README in the data folder, its
+// absolute path on disk (DiskPath).
+std::string AboutReadmePath();
 
 // Opens About over the parent; the modal result, -1 when it cannot be created.
 int RunAboutDialog(plat::Window* parent);

@@ -151,7 +151,7 @@ bool CheckDataFolder(plat::Window* owner) {
     }
     std::error_code ec;
     if (std::filesystem::is_directory(ResolvePath("dats\\datfiles"), ec)) return true;
-    const std::string where = Utf8ToCp1252(std::filesystem::current_path(ec).string());
+    const std::string where = ShownPath(std::filesystem::current_path(ec).string());
     const std::string text = "Fant ikke datamappen til VORNAT.\nSøkte etter dats/datfiles i:\n" + where +
                              "\nVerktøyene vil vise tomme lister. Start programmet i datamappen.\n\n"
                              "The VORNAT data folder was not found.\nLooked for dats/datfiles in:\n" +

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <dirent.h>
 #include <fcntl.h>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <mutex>
@@ -319,6 +320,21 @@ std::string ResolvePath(const std::string& programPath) {
         result = JoinPath(result, diskPart);
     }
     return result;
+}
+
+std::string DiskPath(const std::string& programPath) {
+    const std::string resolved = ResolvePath(programPath);
+    if (resolved.empty()) return resolved;
+    std::filesystem::path path(resolved);
+    if (path.is_relative()) {
+        std::error_code ec;
+        path = std::filesystem::current_path(ec) / path;
+    }
+    return path.lexically_normal().string();
+}
+
+std::string ShownPath(const std::string& diskPath) {
+    return LooksLikeUtf8(diskPath) ? Utf8ToCp1252(diskPath) : diskPath;
 }
 
 bool TextFileExists(const std::string& programPath) {

@@ -33,6 +33,17 @@ constexpr std::size_t FileLineLimit = 1000000;
 // do not exist yet as written. Never fails; an empty path gives an empty result.
 std::string ResolvePath(const std::string& programPath);
 
+// The absolute path on disk of a program path: ResolvePath's path taken from the working
+// directory, "." and ".." parts taken out. This is the path the system, Qt and the desktop are
+// given (a page to open, a file to print into); its bytes are the system's (UTF-8 on a Linux
+// desktop), not 1252, so a message shows it through ShownPath. Empty for an empty path.
+std::string DiskPath(const std::string& programPath);
+
+// What a message (1252 text) shows of a path on disk: a UTF-8 path converted, each character
+// 1252 cannot hold shown as '?'; a path that is not UTF-8 is shown byte for byte. Only for
+// showing: the path itself goes on to the system as it is.
+std::string ShownPath(const std::string& diskPath);
+
 // True when the path names an existing regular file.
 bool TextFileExists(const std::string& programPath);
 

@@ -26,12 +26,18 @@ man=$(gzip -dc "$stage/usr/share/man/man1/vornat.1.gz") || fail "no manual page 
 for section in NAME SYNOPSIS DESCRIPTION LANGUAGE 'DATA FOLDER' FILES; do
   grep -q "^\.SH $section\$" <<<"$man" || fail "manual page without $section"
 done
+# Dated (by the commit) and with its version.
+grep -q '^\.TH VORNAT 1 "[0-9]\{4\}-[0-9]\{2\}-[0-9]\{2\}" "vornat [0-9.]*" ' <<<"$man" || fail "manual page without its date"
+if grep -q '@VORNAT_' <<<"$man"; then fail "manual page with a placeholder"; fi
 gzip -dc "$stage/usr/share/doc/vornat/changelog.gz" | head -n 1 |
   grep -q '^vornat ([0-9.]*) unstable; urgency=medium$' || fail "no Debian changelog"
-# Nothing installed names a placeholder address.
-if grep -rlI 'example\.org' "$stage" || zgrep -l 'example\.org' $(find "$stage" -name '*.gz'); then
-  fail "example.org in the installation"
-fi
+# Nothing installed names an address at a domain reserved for examples, but the maintainer the
+# build was configured with, who signs the changelog (whether it may be released so is the
+# package check's question: scripts/check_package.sh).
+source "$(dirname "$0")/../../scripts/reserved_domains.sh"
+maintainer=$(gzip -dc "$stage/usr/share/doc/vornat/changelog.gz" | sed -n 's/^ -- \(.*>\)  .*$/\1/p')
+found=$(reserved_addresses "$stage" | grep -vF -- "${maintainer:-no maintainer}" || true)
+[ -z "$found" ] || { echo "$found"; fail "an address at a domain reserved for examples in the installation"; }
 copyright="$stage/usr/share/doc/vornat/copyright"
 [ -f "$copyright" ] || fail "no copyright file in share/doc/vornat/"
 for licence in GPL-3.0-or-later Apache-2.0 MIT; do

@@ -1,4 +1,5 @@
 #include "kit/kit.h"
+#include "kit/foreign_names.h"
 
 #include "platform/controls.h"
 #include "platform/gdi.h"
@@ -33,6 +34,7 @@
 #include <filesystem>
 #include <memory>
 #include <set>
+#include <utility>
 
 namespace kit {
 namespace {
@@ -45,6 +47,7 @@ struct State {
     std::deque<std::string> printFiles;
     QImage clipboard;
     bool refuseClipboard = false;
+    bool refuseOpen = false;
     std::deque<std::function<void(plat::Dialog&)>> scripts;
     std::vector<std::string> modals;
 };
@@ -81,7 +84,7 @@ void installHooks() {
     });
     hooks::setOpenAddress([](const std::string& address) {
         state().addresses.push_back(address);
-        return true;
+        return !std::exchange(state().refuseOpen, false);
     });
     hooks::setFileChooser([](Window*, FileChooser& chooser) {
         if (state().files.empty()) return false;
@@ -172,7 +175,10 @@ plat::Application& app() {
 void GuiTest::SetUp() {
     app();
     oldDir_ = QDir::currentPath().toStdString();
-    gTempDir = std::make_unique<QTemporaryDir>();
+    // The working folder's own name holds letters code page 1252 lacks, as a data folder under
+    // the home of a user named so does: every test sees that the program's paths in it hold.
+    const QString name = QStringLiteral("/vornat-") + QString::fromUtf8(SamiHome) + QStringLiteral("-XXXXXX");
+    gTempDir = std::make_unique<QTemporaryDir>(QDir::tempPath() + name);
     ASSERT_TRUE(gTempDir->isValid());
     workDir_ = gTempDir->path().toStdString();
     QDir::setCurrent(gTempDir->path());
@@ -202,6 +208,7 @@ void GuiTest::copyFixture(const std::string& sourceRelative, const std::string& 
 const std::vector<MessageBoxRecord>& messageBoxes() { return state().boxes; }
 void answerNextMessageBox(int result) { state().answers.push_back(result); }
 const std::vector<std::string>& openedAddresses() { return state().addresses; }
+void refuseOpenNext() { state().refuseOpen = true; }
 void chooseFileNext(const std::string& path) { state().files.push_back(path); }
 void printToFileNext(const std::string& pdfPath) { state().printFiles.push_back(pdfPath); }
 QImage clipboardImage() { return state().clipboard; }

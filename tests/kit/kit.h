@@ -20,7 +20,8 @@ namespace kit {
 // (tests/kit/screen.json) unless QT_QPA_PLATFORM names another platform or screen.
 plat::Application& app();
 
-// Runs each test in its own temporary working directory with the kit's hooks in place.
+// Runs each test in its own temporary working directory (its name holds a letter code page 1252
+// lacks) with the kit's hooks in place.
 class GuiTest : public ::testing::Test {
 protected:
     void SetUp() override;
@@ -44,8 +45,12 @@ struct MessageBoxRecord {
 const std::vector<MessageBoxRecord>& messageBoxes();
 // The next message box answers this (otherwise: its default button).
 void answerNextMessageBox(int result);
-// Addresses handed to the desktop since the test began.
+// Addresses handed to the desktop since the test began, as the desktop gets them (a file's as
+// its URL: "file://" and the path on disk, UTF-8).
 const std::vector<std::string>& openedAddresses();
+// The next address handed to the desktop is recorded but not opened (as where the desktop has
+// no program to open it): the call answers false.
+void refuseOpenNext();
 // The next file chooser answers this path (empty: cancelled). Without: cancelled.
 void chooseFileNext(const std::string& path);
 // The next print dialog prints into this PDF file (empty: cancelled). Without: cancelled.

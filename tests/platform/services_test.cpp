@@ -1,3 +1,4 @@
+#include "kit/foreign_names.h"
 #include "kit/kit.h"
 
 #include "platform/app.h"
@@ -22,6 +23,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <map>
 #include <optional>
@@ -199,13 +201,14 @@ TEST_F(Services, QtsOwnDialogsOpenCentredOverTheWindowThatAsked) {
     }
 }
 
+// The documents folder as the desktop names it (xdg-user-dirs names it in the desktop's language),
+// under a home named outside code page 1252 too: the print dialog proposes the real folder, and a
+// print goes into it.
 TEST_F(Services, PrintingToAFileProposesTheUsersDocumentsFolder) {
+    namespace fs = std::filesystem;
     hooks::setPrintDialog(nullptr);  // the real dialog
-    // A home of its own, without the desktop's folder names: Documents, when it exists.
-    const std::filesystem::path home =
-        std::filesystem::temp_directory_path() / ("vornat_home_" + std::to_string(::getpid()));
-    std::filesystem::remove_all(home);
-    std::filesystem::create_directories(home);
+    const fs::path root = fs::temp_directory_path() / ("vornat_home_" + std::to_string(::getpid()));
+    const fs::path home = root / fs::u8path(kit::SamiHome);
     std::map<std::string, std::optional<std::string>> saved;
     for (const char* name : {"HOME", "XDG_CONFIG_HOME"}) {
         const char* value = std::getenv(name);
@@ -213,10 +216,23 @@ TEST_F(Services, PrintingToAFileProposesTheUsersDocumentsFolder) {
     }
     setenv("HOME", home.c_str(), 1);
     unsetenv("XDG_CONFIG_HOME");
-    for (bool documents : {false, true}) {
-        SCOPED_TRACE(documents ? "with Documents" : "without Documents");
-        if (documents) std::filesystem::create_directories(home / "Documents");
-        const std::filesystem::path folder = documents ? home / "Documents" : home;
+    struct Case {
+        const char* documents;  // the folder's name; null: none (the home is proposed)
+        bool named;             // named in the desktop's user-dirs.dirs
+    } cases[] = {
+        {nullptr, false},
+        {"Documents", false},
+        {kit::RussianDocuments, true},
+        {kit::GreekDocuments, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.documents ? c.documents : "no documents folder");
+        fs::remove_all(root);
+        fs::create_directories(home / ".config");
+        const fs::path folder = c.documents ? home / fs::u8path(c.documents) : home;
+        fs::create_directories(folder);
+        if (c.named)
+            std::ofstream(home / ".config" / "user-dirs.dirs") << "XDG_DOCUMENTS_DIR=\"$HOME/" << c.documents << "\"\n";
         EXPECT_EQ(documentsFolder(), folder.string());
         QString proposed;
         kit::lookAtQtDialog(
@@ -228,12 +244,17 @@ TEST_F(Services, PrintingToAFileProposesTheUsersDocumentsFolder) {
                 if (auto* file = d.findChild<QLineEdit*>(QStringLiteral("filename"))) proposed = file->text();
             });
         EXPECT_EQ(proposed.toStdString(), (folder / "print.pdf").string());
+        Printer printer;
+        printer.setOutputFile(documentsFolder() + "/print.pdf");
+        ASSERT_TRUE(printer.begin("print"));
+        EXPECT_TRUE(printer.end());
+        EXPECT_TRUE(fs::is_regular_file(folder / "print.pdf"));
     }
     for (const auto& [name, value] : saved) {
         if (value) setenv(name.c_str(), value->c_str(), 1);
         else unsetenv(name.c_str());
     }
-    std::filesystem::remove_all(home);
+    fs::remove_all(root);
 }
 
 TEST_F(Services, MessageBoxAskedInsidePaintFollowsThePaint) {
@@ -285,7 +306,16 @@ TEST_F(Services, NumbersStayInTheCLocale) {
 TEST_F(Services, AddressesFilesCursorsAndClipboard) {
     EXPECT_TRUE(openAddress("http://www.example.org"));
     EXPECT_TRUE(openAddress("mailto:post@example.org"));
-    EXPECT_EQ(kit::openedAddresses(), (std::vector<std::string>{"http://www.example.org", "mailto:post@example.org"}));
+    // A file by its path on disk (the working folder's name holds a letter 1252 lacks): the
+    // desktop gets the real path, its '?' and '#' escaped so that they start no query or fragment.
+    EXPECT_TRUE(openFile(workDir() + "/a?b#c.htm"));
+    kit::refuseOpenNext();  // nothing on the desktop to open it with
+    EXPECT_FALSE(openFile(workDir() + "/x.htm"));
+    EXPECT_FALSE(openFile(""));
+    EXPECT_EQ(kit::openedAddresses(),
+              (std::vector<std::string>{"http://www.example.org", "mailto:post@example.org",
+                                        "file://" + workDir() + "/a%3Fb%23c.htm", "file://" + workDir() + "/x.htm"}));
+    EXPECT_NE(workDir().find(kit::SamiHome), std::string::npos);
 
     FileChooser fc;
     fc.filters = {{"Data", "*.dat"}};

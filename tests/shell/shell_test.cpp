@@ -2,6 +2,9 @@
 // and button reaching its tool, the language, the start-up tool, Setup, About and Exit.
 #include "main_window_fixture.h"
 
+#include "kit/foreign_names.h"
+#include "kit/kit.h"
+
 #include "shell/client_panel.h"
 #include "shell/data_folder.h"
 #include "shell/menu_switch.h"
@@ -33,6 +36,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -436,7 +440,6 @@ TEST_F(Shell, AboutOpensItsLinksAndShowsTheCreditsOnADoubleClick) {
         const Strings& opened = kit::openedAddresses();
         ASSERT_EQ(opened.size(), addresses + 2);
         const std::string readme = "file://" + (std::filesystem::current_path() / "README.md").string();
-        EXPECT_EQ(AboutReadmeAddress(), readme);
         EXPECT_EQ(opened[addresses], readme);
         EXPECT_EQ(opened[addresses + 1], readme);
         kit::GuiTest::TearDown();
@@ -444,18 +447,29 @@ TEST_F(Shell, AboutOpensItsLinksAndShowsTheCreditsOnADoubleClick) {
     }
 }
 
-// A data folder under a home folder named with Norwegian letters: the address names the folder in
-// the program's code page, so the desktop is handed the real path, not its UTF-8 bytes read as 1252.
-TEST_F(Shell, AboutAddressNamesAFolderWithNorwegianLetters) {
-    const std::filesystem::path before = std::filesystem::current_path();
-    const std::filesystem::path folder = before / std::filesystem::u8path(u8"bl\u00e5b\u00e6r");
-    std::filesystem::create_directory(folder);
-    std::filesystem::current_path(folder);
-    const std::string address = AboutReadmeAddress();
-    std::filesystem::current_path(before);
-    const std::string tail = "/blåbær/README.md";
-    ASSERT_GE(address.size(), tail.size());
-    EXPECT_EQ(address.substr(address.size() - tail.size()), tail);
+// A data folder under a home folder named in any alphabet (the kit's own working folder is under
+// one named "čáhppes"): both links hand the desktop the real path of the notes, not its 1252 text.
+TEST_F(Shell, AboutLinksOpenTheNotesInAFolderNamedInAnyAlphabet) {
+    namespace fs = std::filesystem;
+    const fs::path before = fs::current_path();
+    EXPECT_EQ(AboutReadmePath(), (before / "README.md").string());
+    for (const char* name : {u8"bl\u00E5b\u00E6r", kit::RussianDocuments, kit::GreekDocuments}) {
+        SCOPED_TRACE(name);
+        const fs::path folder = before / fs::u8path(name);
+        fs::create_directory(folder);
+        fs::current_path(folder);
+        const size_t addresses = kit::openedAddresses().size();
+        kit::onNextModal([](plat::Dialog& d) {
+            EXPECT_TRUE(kit::click(d, OmvornatId::HomePage));
+            EXPECT_TRUE(kit::click(d, OmvornatId::MirrorPage));
+        });
+        RunAboutDialog(nullptr);
+        fs::current_path(before);
+        const std::string readme = "file://" + (folder / "README.md").string();
+        const Strings opened(kit::openedAddresses().begin() + static_cast<std::ptrdiff_t>(addresses),
+                             kit::openedAddresses().end());
+        EXPECT_EQ(opened, (Strings{readme, readme}));
+    }
 }
 
 TEST_F(Shell, ExitEndsTheMessageLoop) {
@@ -501,8 +515,10 @@ TEST_F(Shell, StartedOutsideItsDataFolderTheProgramSaysWhereItLooked) {
         EXPECT_FALSE(CheckDataFolder(&frame));
         ASSERT_EQ(kit::messageBoxes().size(), boxes + 1);
         const kit::MessageBoxRecord& box = kit::messageBoxes().back();
-        EXPECT_NE(box.text.find("Søkte etter dats/datfiles i:\n" + workDir() + "\n"), std::string::npos) << box.text;
-        EXPECT_NE(box.text.find("Looked for dats/datfiles in:\n" + workDir() + "\n"), std::string::npos) << box.text;
+        // (The working folder's name holds a letter 1252 lacks: the message shows it as '?'.)
+        const std::string where = ShownPath(workDir());
+        EXPECT_NE(box.text.find("Søkte etter dats/datfiles i:\n" + where + "\n"), std::string::npos) << box.text;
+        EXPECT_NE(box.text.find("Looked for dats/datfiles in:\n" + where + "\n"), std::string::npos) << box.text;
         EXPECT_NE(box.text.find("Verktøyene vil vise tomme lister"), std::string::npos);
         EXPECT_NE(box.text.find("The tools will show empty lists"), std::string::npos);
         EXPECT_EQ(box.caption, "VORNAT");
@@ -546,12 +562,12 @@ TEST_F(Shell, AUserFolderThatCannotBeMadeIsNamedAtStart) {
     EXPECT_FALSE(CheckDataFolder(&frame));
     ASSERT_FALSE(kit::messageBoxes().empty());
     const std::string& text = kit::messageBoxes().back().text;
-    EXPECT_NE(text.find("Kunne ikke lage eller fylle datamappen til VORNAT:\n" + file +
+    EXPECT_NE(text.find("Kunne ikke lage eller fylle datamappen til VORNAT:\n" + ShownPath(file) +
                         "/vornat\n"
                         "en del av stien er en fil, ikke en mappe\n"),
               std::string::npos)
         << text;
-    EXPECT_NE(text.find("The VORNAT data folder could not be made or filled:\n" + file +
+    EXPECT_NE(text.find("The VORNAT data folder could not be made or filled:\n" + ShownPath(file) +
                         "/vornat\n"
                         "a part of the path is a file, not a folder\n"),
               std::string::npos)
@@ -561,6 +577,64 @@ TEST_F(Shell, AUserFolderThatCannotBeMadeIsNamedAtStart) {
     std::filesystem::create_directories("dats/datfiles");
     EnterDataFolder(program);
     EXPECT_TRUE(CheckDataFolder(&frame));
+}
+
+// A data folder whose own path holds letters 1252 lacks, from HOME or from XDG_DATA_HOME: the
+// program fills it, runs in it, finds its data there, saves its settings there and opens the
+// notes there.
+TEST_F(Shell, ADataFolderNamedInAnyAlphabetIsFilledAndUsed) {
+    namespace fs = std::filesystem;
+    const fs::path here = fs::current_path();
+    // An installed program: its shipped data beside it.
+    const fs::path shipped = here / "prefix" / "share" / "vornat";
+    fs::create_directories(shipped / "dats" / "datfiles");
+    fs::copy_file(fs::path(VORNAT_SOURCE_DIR) / "dats" / "vornpar.dat", shipped / "dats" / "vornpar.dat");
+    std::ofstream(shipped / "README.md") << "notes\n";
+    std::ofstream(shipped / "dats" / "datfiles" / "x.dat") << "x\r\n";
+    const fs::path program = here / "prefix" / "bin" / "vornat";
+    fs::create_directories(program.parent_path());
+    std::ofstream(program) << "";
+    std::map<std::string, std::optional<std::string>> saved;
+    for (const char* name : {"HOME", "XDG_DATA_HOME"}) {
+        const char* value = std::getenv(name);
+        saved[name] = value ? std::optional<std::string>(value) : std::nullopt;
+    }
+    const fs::path home = here / fs::u8path(kit::SamiHome);
+    const struct {
+        const char* dataHome;  // null: not set
+        fs::path folder;
+    } cases[] = {
+        {nullptr, home / ".local" / "share" / "vornat"},
+        {kit::RussianDocuments, here / fs::u8path(kit::RussianDocuments) / "vornat"},
+        {kit::GreekDocuments, here / fs::u8path(kit::GreekDocuments) / "vornat"},
+    };
+    setenv("HOME", home.c_str(), 1);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.folder.string());
+        if (c.dataHome) setenv("XDG_DATA_HOME", (here / fs::u8path(c.dataHome)).c_str(), 1);
+        else unsetenv("XDG_DATA_HOME");
+        fs::current_path(here);
+        EnterDataFolder(program.string());
+        EXPECT_EQ(fs::current_path(), c.folder);
+        EXPECT_EQ(DataFolderTrouble().folder, "");
+        Cwm_MainWnd& frame = openMainWindow();
+        EXPECT_TRUE(CheckDataFolder(&frame));
+        kit::onNextModal([](plat::Dialog& d) { EXPECT_TRUE(kit::click(d, VornparaId::Save)); });
+        RunSetupDialog(nullptr);
+        EXPECT_EQ(linesOf("dats\\vornpar.dat").size(), 150u);
+        kit::onNextModal([](plat::Dialog& d) { EXPECT_TRUE(kit::click(d, OmvornatId::HomePage)); });
+        RunAboutDialog(nullptr);
+        ASSERT_FALSE(kit::openedAddresses().empty());
+        EXPECT_EQ(kit::openedAddresses().back(), "file://" + (c.folder / "README.md").string());
+        EXPECT_TRUE(kit::messageBoxes().empty());
+        frame.destroy();
+        kit::processEvents();
+    }
+    fs::current_path(here);
+    for (const auto& [name, value] : saved) {
+        if (value) setenv(name.c_str(), value->c_str(), 1);
+        else unsetenv(name.c_str());
+    }
 }
 
 // The picture of the main window the desktop's software centre shows (AppStream metadata): the

@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
-#include <filesystem>
 #include <map>
 
 #include "core/records/records.h"
@@ -260,16 +259,6 @@ struct KeptDatabaseFile {
 // directory is another file.
 std::map<std::string, KeptDatabaseFile> KeptDatabaseFiles;
 
-std::string DiskPathOf(const std::string& path) {
-    std::string disk = ResolvePath(path);
-    if (!disk.empty() && disk[0] != '/') {
-        std::error_code error;
-        const std::filesystem::path here = std::filesystem::current_path(error);
-        if (!error) disk = (here / disk).string();
-    }
-    return disk;
-}
-
 }  // namespace
 
 bool StampDatabaseFile(const std::string& path, DatabaseFileStamp& stamp) {
@@ -277,7 +266,7 @@ bool StampDatabaseFile(const std::string& path, DatabaseFileStamp& stamp) {
 }
 
 FileStatus ReadKeptDatabaseFile(const std::string& path, DatabaseFileImage*& image, bool* readNow) {
-    const std::string key = DiskPathOf(path);
+    const std::string key = DiskPath(path);
     DatabaseFileStamp stamp;
     const bool stamped = StampOfDiskFile(key, stamp);
     auto kept = KeptDatabaseFiles.find(key);
@@ -338,13 +327,13 @@ bool DatabaseImageOnDisk(const std::string& path, const DatabaseFileImage& image
 }
 
 void DatabaseFileWritten(const std::string& path) {
-    const std::string key = DiskPathOf(path);
+    const std::string key = DiskPath(path);
     auto kept = KeptDatabaseFiles.find(key);
     if (kept == KeptDatabaseFiles.end()) return;
     if (!StampOfDiskFile(key, kept->second.stamp)) KeptDatabaseFiles.erase(kept);
 }
 
-void ForgetDatabaseFile(const std::string& path) { KeptDatabaseFiles.erase(DiskPathOf(path)); }
+void ForgetDatabaseFile(const std::string& path) { KeptDatabaseFiles.erase(DiskPath(path)); }
 
 void ReleaseDatabaseFiles() { KeptDatabaseFiles.clear(); }
 

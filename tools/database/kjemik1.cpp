@@ -14,16 +14,13 @@
 #include "core/files/files.h"
 #include "core/formula/formula.h"
 #include "core/records/record_texts.h"
-#include "core/text/cp1252.h"
 #include "core/text/number_text.h"
 #include "framework/service.h"
 #include "platform/services.h"
 #include "settings/settings.h"
 #include "tools/database/database_files.h"
 
-#include <filesystem>
 #include <string>
-#include <system_error>
 
 namespace {
 
@@ -71,17 +68,25 @@ const char* const ExportNameInvalidText =
 const char* const ExportFailedText = "FILFEIL\n\nKunne ikke skrive ";
 
 // The pages are written into the data folder, which the desktop hides: the message names the
-// page's whole path and offers to open it.
+// page's whole path and offers to open it. The desktop gets the path as the system names it; the
+// message shows what its code page can of it.
 void TellWhereThePagesWent(plat::Window* owner, const std::string& baseName) {
-    std::error_code ec;
-    const std::filesystem::path page = std::filesystem::absolute(ResolvePath(ExportPagePath(baseName, false)), ec);
-    const std::string path = Utf8ToCp1252(page.lexically_normal().string());
+    const std::string page = DiskPath(ExportPagePath(baseName, false));
+    const std::string shown = ShownPath(page);
     const std::string text =
-        EnglishTexts() ? "The data sheet is saved as a web page:\n" + path + "\n\nThe technical data are in " +
+        EnglishTexts() ? "The data sheet is saved as a web page:\n" + shown + "\n\nThe technical data are in " +
                              baseName + "1.htm in the same folder.\n\nOpen the page in the web browser now?"
-                       : "Databladet er lagret som nettside:\n" + path + "\n\nDe tekniske dataene står i " + baseName +
+                       : "Databladet er lagret som nettside:\n" + shown + "\n\nDe tekniske dataene står i " + baseName +
                              "1.htm i samme mappe.\n\nVil du åpne siden i nettleseren nå?";
-    if (ShowMessage(owner, text, plat::MbYesNo | plat::MbIconInformation) == plat::ResultYes) plat::openAddress(path);
+    if (ShowMessage(owner, text, plat::MbYesNo | plat::MbIconInformation) != plat::ResultYes) return;
+    // Without a program to open it (no xdg-open), the desktop only writes to the log.
+    if (!plat::openFile(page))
+        ShowMessage(owner,
+                    EnglishTexts() ? "The page could not be opened in the web browser:\n" + shown +
+                                         "\n\nOpen it from the web browser or the file manager."
+                                   : "Siden kunne ikke åpnes i nettleseren:\n" + shown +
+                                         "\n\nÅpne den fra nettleseren eller filbehandleren.",
+                    plat::MbOk | plat::MbIconExclamation);
 }
 
 // A store with no database to go into.

@@ -6,9 +6,11 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <vector>
 
 #include "core/files/scratch_dir.h"
+#include "kit/foreign_names.h"
 
 using Lines = std::vector<std::string>;
 
@@ -46,6 +48,37 @@ TEST_F(FilesTest, AbsolutePathsResolveFromTheRoot) {
     WriteRaw("Sub/File.TXT", "x");
     std::string abs = dir_.string() + "\\sub\\file.txt";
     EXPECT_EQ(ResolvePath(abs), dir_.string() + "/Sub/File.TXT");
+}
+
+// A working folder named outside 1252 (a home "čáhppes", a documents folder "Документы"): the
+// program's own paths inside it still resolve and are read and written, the path on disk keeps
+// the folder's real name, and a message shows what 1252 can of it.
+TEST_F(FilesTest, AWorkingFolderNamedOutside1252KeepsItsNameOnDisk) {
+    namespace fs = std::filesystem;
+    const fs::path folder = dir_ / fs::u8path(kit::SamiHome) / fs::u8path(kit::RussianDocuments);
+    fs::create_directories(folder / "DATS");
+    fs::current_path(folder);
+    ASSERT_EQ(WriteTextLines("dats\\x.dat", {"S\xF8lv"}), FileOk);
+    Lines lines;
+    ASSERT_EQ(ReadTextLines("DATS\\X.DAT", lines), FileOk);
+    EXPECT_EQ(lines, Lines{"S\xF8lv"});
+    EXPECT_EQ(DiskPath("dats\\help\\..\\.\\x.dat"), (folder / "DATS" / "x.dat").string());
+    EXPECT_EQ(DiskPath("/tmp/a/../b"), "/tmp/b");
+    EXPECT_EQ(DiskPath(""), "");
+    struct Case {
+        std::string disk, shown;
+    } cases[] = {
+        {(folder / "DATS" / "x.dat").string(), dir_.string() + "/?\xE1hppes/" + std::string(9, '?') + "/DATS/x.dat"},
+        {std::string("/home/kari/") + kit::GreekDocuments + "/print.pdf",
+         "/home/kari/" + std::string(7, '?') + "/print.pdf"},
+        {u8"/home/bl\u00E5b\u00E6r", "/home/bl\345b\346r"},
+        {"/home/bl\345b\346r", "/home/bl\345b\346r"},  // not UTF-8: shown byte for byte
+        {"/home/kari", "/home/kari"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(ShownPath(c.disk), c.shown) << c.disk;
+    // A path the file chooser answers in 1252, '?' for each letter 1252 lacks, finds the file.
+    const std::string disk = (folder / "DATS" / "x.dat").string();
+    EXPECT_EQ(ResolvePath(ShownPath(disk)), disk);
 }
 
 TEST_F(FilesTest, ReadsLinesWholeWithAnyLineEnd) {

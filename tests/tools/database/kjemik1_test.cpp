@@ -1,6 +1,7 @@
 // The chemical database dialog driven through the test kit on a small fixture database, and on
 // the shipped databases.
 #include "chemical_database_fixture.h"
+#include "kit/foreign_names.h"
 
 #include "core/records/record_texts.h"
 #include "core/text/cp1252.h"
@@ -694,12 +695,12 @@ TEST_F(ChemicalDatabase, ExportWritesTheShownFieldsAndRefusesBadNames) {
         // The data folder is hidden: the message names the page's whole path and opens it on Yes.
         const std::string page = (std::filesystem::current_path() / "dats" / "htmfiles" / "syre.htm").string();
         ASSERT_EQ(kit::messageBoxes().size(), boxes + 1);
-        EXPECT_EQ(Boxes().back(), "Databladet er lagret som nettside:\n" + page +
+        EXPECT_EQ(Boxes().back(), "Databladet er lagret som nettside:\n" + ShownPath(page) +
                                       "\n\nDe tekniske dataene står i syre1.htm i samme mappe.\n\n"
                                       "Vil du åpne siden i nettleseren nå?");
         EXPECT_EQ(kit::messageBoxes().back().style, unsigned(plat::MbYesNo | plat::MbIconInformation));
         ASSERT_FALSE(kit::openedAddresses().empty());
-        EXPECT_EQ(kit::openedAddresses().back(), page);
+        EXPECT_EQ(kit::openedAddresses().back(), "file://" + page);
         EXPECT_EQ(kit::field(dlg, Kid::Colour), "<stærk> & \"gul\"");
     });
     std::string sheet, tech;
@@ -720,10 +721,11 @@ TEST_F(ChemicalDatabase, ExportWritesTheShownFieldsAndRefusesBadNames) {
         kit::answerNextMessageBox(plat::ResultNo);
         kit::click(dlg, Kid::Export);
         LanguageCode = LanguageNorwegian;
-        EXPECT_EQ(Boxes().back(), "The data sheet is saved as a web page:\n" +
-                                      (std::filesystem::current_path() / "dats" / "htmfiles" / "vann.htm").string() +
-                                      "\n\nThe technical data are in vann1.htm in the same folder.\n\n"
-                                      "Open the page in the web browser now?");
+        EXPECT_EQ(Boxes().back(),
+                  "The data sheet is saved as a web page:\n" +
+                      ShownPath((std::filesystem::current_path() / "dats" / "htmfiles" / "vann.htm").string()) +
+                      "\n\nThe technical data are in vann1.htm in the same folder.\n\n"
+                      "Open the page in the web browser now?");
         EXPECT_EQ(kit::openedAddresses().size(), addresses);
         ASSERT_EQ(ReadTextFile("dats/htmfiles/vann1.htm", tech), FileOk);
         EXPECT_NE(tech.find("Damptrykk</BIG></TD><TD> 2.3 kPa ved 20 <sup>o</sup>C</TD>"), std::string::npos);
@@ -742,6 +744,63 @@ TEST_F(ChemicalDatabase, ExportWritesTheShownFieldsAndRefusesBadNames) {
         kit::click(dlg, Kid::Export);
         EXPECT_EQ(Boxes().back(), "FILFEIL\n\nKunne ikke skrive dats\\htmfiles!");
     });
+}
+
+// A data folder under folders named outside 1252 (the kit's own working folder is under one named
+// "čáhppes"): the message shows what 1252 can of the page's path, the desktop is handed the real
+// path, and where it cannot open the page (no xdg-open) the user is told, in either language.
+TEST_F(ChemicalDatabase, ExportNamesAndOpensItsPageInAFolderNamedInAnyAlphabet) {
+    namespace fs = std::filesystem;
+    const fs::path before = fs::current_path();
+    struct Case {
+        const char* folder;
+        int language;
+        bool opens;  // the desktop opens the page
+    } cases[] = {
+        {kit::RussianDocuments, LanguageNorwegian, true},
+        {kit::GreekDocuments, LanguageEnglish, true},
+        {kit::RussianDocuments, LanguageNorwegian, false},
+        {kit::GreekDocuments, LanguageEnglish, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.folder) + (c.opens ? " opens" : " does not open"));
+        const fs::path folder = before / fs::u8path(c.folder);
+        fs::create_directories(folder);
+        fs::current_path(folder);
+        WriteFixture();
+        const std::string page = (folder / "dats" / "htmfiles" / "compund.htm").string();
+        const std::string shown = ShownPath(page);
+        EXPECT_EQ(shown.find(u8"\u010D"), std::string::npos);
+        EXPECT_NE(shown.find("-?\xE1hppes-"), std::string::npos) << shown;
+        EXPECT_NE(shown.find("/" + std::string(fs::u8path(c.folder).u16string().size(), '?') + "/dats/"),
+                  std::string::npos)
+            << shown;
+        LanguageCode = c.language;
+        const bool english = c.language == LanguageEnglish;
+        const size_t boxes = kit::messageBoxes().size(), addresses = kit::openedAddresses().size();
+        if (!c.opens) kit::refuseOpenNext();
+        Run([&](plat::Dialog& dlg) { ASSERT_TRUE(kit::click(dlg, Kid::Export)); });
+        fs::current_path(before);
+        EXPECT_TRUE(fs::is_regular_file(page));
+        ASSERT_EQ(kit::openedAddresses().size(), addresses + 1);
+        EXPECT_EQ(kit::openedAddresses().back(), "file://" + page);
+        ASSERT_EQ(kit::messageBoxes().size(), boxes + (c.opens ? 1 : 2));
+        EXPECT_EQ(kit::messageBoxes()[boxes].text,
+                  english ? "The data sheet is saved as a web page:\n" + shown +
+                                "\n\nThe technical data are in compund1.htm in the same folder.\n\n"
+                                "Open the page in the web browser now?"
+                          : "Databladet er lagret som nettside:\n" + shown +
+                                "\n\nDe tekniske dataene står i compund1.htm i samme mappe.\n\n"
+                                "Vil du åpne siden i nettleseren nå?");
+        if (c.opens) continue;
+        EXPECT_EQ(kit::messageBoxes().back().text, english
+                                                       ? "The page could not be opened in the web browser:\n" + shown +
+                                                             "\n\nOpen it from the web browser or the file manager."
+                                                       : "Siden kunne ikke åpnes i nettleseren:\n" + shown +
+                                                             "\n\nÅpne den fra nettleseren eller filbehandleren.");
+        EXPECT_EQ(kit::messageBoxes().back().style, unsigned(plat::MbOk | plat::MbIconExclamation));
+        EXPECT_EQ(kit::messageBoxes().back().caption, "VORNAT");
+    }
 }
 
 TEST_F(ChemicalDatabase, EveryShippedRecordLoadsAndShows) {
