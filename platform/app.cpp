@@ -1,5 +1,6 @@
 #include "platform/app.h"
 
+#include "platform/access_p.h"
 #include "platform/look_p.h"
 #include "platform/paint_p.h"
 #include "platform/window.h"
@@ -40,6 +41,7 @@ Application::Application(int& argc, char** argv) : d_(std::make_unique<Data>()) 
         d_->qapp = std::make_unique<QApplication>(argc, argv);
         applyProgramLook();
     }
+    installAccessibility();
     // Numbers are written and read in the C locale whatever the desktop says.
     std::setlocale(LC_NUMERIC, "C");
     QApplication::setQuitOnLastWindowClosed(false);

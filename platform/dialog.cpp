@@ -1,5 +1,6 @@
 #include "platform/dialog.h"
 
+#include "platform/access_p.h"
 #include "platform/app.h"
 #include "platform/controls.h"
 #include "platform/gdi.h"
@@ -355,6 +356,9 @@ bool Dialog::build(const DialogTemplate& t, QWidget* parentWidget, Window* paneF
         controls_.emplace_back(obj);
         connectNotifications(cw);
     }
+    std::vector<QWidget*> widgets;
+    for (auto& c : controls_) widgets.push_back(c->widget());
+    nameControlsFromLabels(t, widgets);
     return true;
 }
 

@@ -115,6 +115,14 @@ TEST_F(HelpWindow, FindsTextInThePageRoundItsEnd) {
                  browser()->textCursor().selectedText().toStdString() == "potassium");
 }
 
+TEST_F(HelpWindow, AltWithALetterTypesNothingInTheFindField) {
+    ASSERT_TRUE(plat::showHelp(request("one.html")));
+    QLineEdit* find = findField();
+    QTest::keyClicks(find, "sod");
+    QTest::keyClick(find, Qt::Key_I, Qt::AltModifier);
+    EXPECT_EQ(find->text().toStdString(), "sod");
+}
+
 TEST_F(HelpWindow, OneWindowRaisedAgainWithTheNewPage) {
     ASSERT_TRUE(plat::showHelp(request("one.html")));
     QWidget* first = plat::helpWindow();
