@@ -91,6 +91,7 @@ public:
     bool wantReturn = false;
     int limit = 0;
 protected:
+    bool event(QEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
     void insertFromMimeData(const QMimeData* source) override;
 };
@@ -148,6 +149,10 @@ public:
 protected:
     void paintEvent(QPaintEvent* e) override;
     void mouseDoubleClickEvent(QMouseEvent* e) override;
+
+private:
+    // Asks the control, then its dialog, to draw the face; false when it stands for no window.
+    bool drawOwnerItem();
 };
 
 // A group box drawn as the old ones were: an etched frame with the title in a gap of its top

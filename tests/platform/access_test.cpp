@@ -1,6 +1,6 @@
 // What a screen reader and a keyboard user get from a dialog made from a template: names, roles
-// and labels read through Qt's accessibility interface (no bus needed), and Alt with a letter in
-// a text field.
+// and labels read through Qt's accessibility interface (no bus needed), the focus mark of a push
+// button and a multi-line edit, and Alt with a letter in a text field.
 #include "kit/kit.h"
 
 #include "platform/controls.h"
@@ -95,6 +95,36 @@ TEST_F(Access, ControlsHaveTheNamesRolesAndLabelsTheTemplateGivesThem) {
         dlg.setItemText(100, "Formel");
         EXPECT_EQ(nameOf(accessible(dlg, 101)), "Molecular formula");
         EXPECT_EQ(labelsOf(accessible(dlg, 101)), std::vector<std::string>());
+        dlg.endDialog(IdCancel);
+    });
+    d.doModal();
+}
+
+// The part of the dialog's capture a control covers.
+QImage controlImage(Dialog& d, int id) {
+    const Rect r = d.item(id)->rect();
+    return kit::capture(d).copy(r.left, r.top, r.width(), r.height());
+}
+
+// Moves the focus with Tab, as a keyboard user does, until control id has it.
+void tabTo(Dialog& d, int id) {
+    for (int i = 0; i < 30 && kit::focusedId(d) != id; ++i) kit::pressKey(d, Qt::Key_Tab);
+    ASSERT_EQ(kit::focusedId(d), id);
+}
+
+TEST_F(Access, AFocusedDefaultButtonAndMultiLineEditShowTheFocus) {
+    Dialog d("paccess", nullptr);
+    kit::onNextModal([&](Dialog& dlg) {
+        for (int id : {106, 118}) {
+            tabTo(dlg, 101);
+            const QImage unfocused = controlImage(dlg, id);
+            tabTo(dlg, id);
+            const QImage focused = controlImage(dlg, id);
+            EXPECT_NE(focused, unfocused) << id;
+            // The mark goes with the focus: the control looks as before again.
+            tabTo(dlg, 101);
+            EXPECT_EQ(controlImage(dlg, id), unfocused) << id;
+        }
         dlg.endDialog(IdCancel);
     });
     d.doModal();
