@@ -450,6 +450,24 @@ void ListWidget::mousePressEvent(QMouseEvent* e) {
         if (Window* w = Window::boundTo(this)) Internals::notifyParent(*w, Notify::SelChange);
 }
 
+void ListWidget::keyPressEvent(QKeyEvent* e) {
+    // Enter, and Space in a list of one selection, do what a double click on the selected item
+    // does where the dialog handles double clicks (a list that loads its items so); elsewhere
+    // Enter stays the default button's.
+    const bool enter = (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) &&
+                       !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+    const bool space = e->key() == Qt::Key_Space && e->modifiers() == Qt::NoModifier &&
+                       selectionMode() == QAbstractItemView::SingleSelection;
+    Window* w = Window::boundTo(this);
+    if ((enter || space) && notify && w && w->parent() && !selectedItems().isEmpty() &&
+        Internals::primary(*w->parent())->handles(w->id(), Notify::DoubleClicked)) {
+        e->accept();
+        Internals::notifyParent(*w, Notify::DoubleClicked);
+        return;
+    }
+    QListWidget::keyPressEvent(e);
+}
+
 void ListWidget::mouseDoubleClickEvent(QMouseEvent* e) {
     QListWidget::mouseDoubleClickEvent(e);
     if (e->button() == Qt::LeftButton && indexAt(e->position().toPoint()).isValid() && notify)

@@ -1,6 +1,7 @@
 // What a screen reader and a keyboard user get from a dialog made from a template: names, roles
-// and labels read through Qt's accessibility interface (no bus needed), the focus mark of a push
-// button and a multi-line edit, and Alt with a letter in a text field.
+// and labels read through Qt's accessibility interface (no bus needed), the focus mark of a
+// push button and a multi-line edit, Alt with a letter in a text field, and Enter on a list that
+// loads its item by a double click.
 #include "kit/kit.h"
 
 #include "platform/controls.h"
@@ -147,6 +148,33 @@ TEST_F(Access, AltWithALetterTypesNothingIntoATextField) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, c.modifiers);
             EXPECT_EQ(kit::field(dlg, c.id), c.typed) << c.id << " " << int(c.modifiers);
         }
+        dlg.endDialog(IdCancel);
+    });
+    d.doModal();
+}
+
+TEST_F(Access, EnterOnAListThatLoadsByDoubleClickLoads) {
+    Dialog d("paccess", nullptr);
+    std::vector<std::string> log;
+    d.on(105, Notify::DoubleClicked, [&] { log.push_back("load"); });
+    d.on(106, Notify::Clicked, [&] { log.push_back("calculate"); });
+    kit::onNextModal([&](Dialog& dlg) {
+        for (int list : {105, 119}) {
+            auto* l = dynamic_cast<ListBox*>(dlg.item(list));
+            ASSERT_NE(l, nullptr);
+            l->addString("H2 + O2 > H2O");
+            l->addString("Mg + O2 > MgO");
+        }
+        // The list that loads by a double click: Enter and Space load the selected item.
+        ASSERT_TRUE(kit::selectItem(dlg, 105, 1));
+        kit::pressKey(dlg, Qt::Key_Return);
+        kit::pressKey(dlg, Qt::Key_Space);
+        EXPECT_EQ(log, (std::vector<std::string>{"load", "load"}));
+        // A list that does nothing on a double click leaves Enter to the default button.
+        log.clear();
+        ASSERT_TRUE(kit::selectItem(dlg, 119, 0));
+        kit::pressKey(dlg, Qt::Key_Return);
+        EXPECT_EQ(log, std::vector<std::string>{"calculate"});
         dlg.endDialog(IdCancel);
     });
     d.doModal();
