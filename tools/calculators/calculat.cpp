@@ -24,6 +24,9 @@ const int KeyIds[] = {100,   101,   102,   103,   104,   105,   106,   107,   10
 
 plat::FontSpec ResultFont() { return HelvFont(16, 700); }
 
+// The names for screen readers of the expression and its result, which no label names.
+const ControlName ControlNames[] = {{Id::Expression, "Uttrykk", "Expression"}, {Id::Result, "Resultat", "Result"}};
+
 const ControlText EnglishControlTexts[] = {
     {Id::XGroup, "X-Calculations"}, {Id::StartLabel, "X-start value:"}, {Id::StopValue, "Stop value->"},
     {Id::TableHeader, "X-value        Result"}, {Id::ConstantsGroup, "Constants"}, {plat::IdCancel, "Close"},
@@ -84,6 +87,7 @@ int Cwm_CALCULATORDlg::InitDialogData() {
     }
     plat::checkRadioButton(*this, Id::Radians, Id::Degrees, CalculatorAngleMode != 0 ? Id::Radians : Id::Degrees);
     m_StopValue.setCheck(CalculatorStopMode == 1 ? 1 : 0);
+    SetControlNames(*this, ControlNames);
     return 1;
 }
 

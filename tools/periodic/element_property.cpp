@@ -69,6 +69,42 @@ std::string ElementPropertyText(ElementProperty p, int z, int decimals, bool eng
     return value ? FormatTableValue(*value, decimals) : std::string();
 }
 
+std::string ElementPropertyCaption(ElementProperty p, bool english) {
+    const auto pick = [english](const char* norwegian, const char* englishText) {
+        return std::string(english ? englishText : norwegian);
+    };
+    switch (p) {
+    case ElementProperty::AtomicNumber: return pick("Atomnummer", "Atomic number");
+    case ElementProperty::Name: return pick("Navn", "Name");
+    case ElementProperty::Symbol: return "";
+    case ElementProperty::AtomicMass: return pick("Relativ atommasse u", "Relative atomic mass u");
+    case ElementProperty::MeltingPoint: return pick("Smeltepunkt °C", "Melting point °C");
+    case ElementProperty::BoilingPoint: return pick("Kokepunkt °C", "Boiling point °C");
+    case ElementProperty::Density: return pick("Tetthet g/cm³", "Density g/cm³");
+    case ElementProperty::CovalentRadius: return pick("Kovalent radius x10^-10 m", "Covalent radius x10^-10 m");
+    case ElementProperty::AtomicRadius: return pick("Atomradius x10^-10 m", "Atomic radius x10^-10 m");
+    case ElementProperty::AtomicVolume: return pick("Atom (volum) cm³/mol", "Atomic volume cm³/mol");
+    case ElementProperty::Electronegativity: return pick("Elektronegativitet Pauling", "Electronegativity Pauling");
+    case ElementProperty::IonisationPotential:
+        return pick("Første ionisasjonspotensial V", "First ionization potential V");
+    case ElementProperty::SpecificHeat:
+        return pick("Spesifikk varmekapasitet J/(g K)", "Specific heat capacity J/(g K)");
+    case ElementProperty::HeatOfVaporisation: return pick("Fordampningsvarme kJ/mol", "Heat of vaporization kJ/mol");
+    case ElementProperty::HeatOfFusion: return pick("Smeltevarme kJ/mol", "Heat of fusion kJ/mol");
+    case ElementProperty::ElectricalConductivity:
+        return pick("Elektrisk ledningsevne x10^6 Ohm^-1 cm^-1", "Electrical conductivity x10^6 Ohm^-1 cm^-1");
+    case ElementProperty::ThermalConductivity:
+        return pick("Termisk konduktivitet W/(cm K)", "Thermal conductivity W/(cm K)");
+    case ElementProperty::AcidBase: return pick("Syre-base egenskaper", "Acid-base properties");
+    case ElementProperty::CrystalStructure: return pick("Struktur", "Crystal structure");
+    case ElementProperty::ElectronConfiguration: return pick("Elektronkonfigurasjon", "Electron configuration");
+    case ElementProperty::OxidationStates: return pick("Oksidasjonstilstander", "Oxidation states");
+    case ElementProperty::StableIsotopeCount: return pick("Antall stabile isotoper", "Number of stable isotopes");
+    case ElementProperty::Phase: return pick("Fasetilstand 20 °C", "Phase 20 °C");
+    }
+    return "";
+}
+
 std::string PhaseText(float meltingPoint, float boilingPoint, bool english) {
     const double m = meltingPoint, b = boilingPoint;
     if (b > -273.15 && b < 20.0) return english ? "Gas" : "Gass";

@@ -41,6 +41,11 @@ std::optional<float> ElementPropertyValue(ElementProperty p, int z);
 // for a missing value, for words that do not apply and for z out of range.
 std::string ElementPropertyText(ElementProperty p, int z, int decimals, bool english);
 
+// Property p's whole caption with its unit, as a screen reader says it (the windows write the
+// unit's exponents and degree marks as labels of their own): "Density g/cm³", "Covalent radius
+// x10^-10 m". "" for the symbol, which no window offers to choose.
+std::string ElementPropertyCaption(ElementProperty p, bool english);
+
 // The phase at 20 degrees C from melting and boiling point: "Gas", "Liquid", "Solid" (or the
 // Norwegian words); "" when neither point says.
 std::string PhaseText(float meltingPoint, float boilingPoint, bool english);

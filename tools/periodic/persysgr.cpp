@@ -107,6 +107,9 @@ int Cwm_PERSYSGRAFDlg::InitDialogData() {
         SetDialogTexts(*this, "VORNAT - PERIODIC TABLE - GRAPHICS", EnglishControlTexts);
         for (const PropertyRadio& r : PropertyRadios) setItemText(r.id, r.englishText);
     }
+    // For screen readers, each radio's caption whole (its exponents are labels of their own).
+    for (const PropertyRadio& r : PropertyRadios)
+        Radio(r.id).setAccessibleName(ElementPropertyCaption(r.property, EnglishTexts()));
     PlaceAgainstText(*this, SuperscriptPlaces);
     if (PeriodicGraphProperty < Id::FirstPropertyRadio || PeriodicGraphProperty > Id::LastPropertyRadio)
         PeriodicGraphProperty = Id::FirstPropertyRadio;
