@@ -25,6 +25,8 @@ namespace {
 constexpr const char* kNamedByProperty = "platNamedBy";
 // On a control: the program gave its name; its label's text no longer changes it.
 constexpr const char* kProgramNameProperty = "platProgramName";
+// On a hidden label the layer made to carry a combo box's name.
+constexpr const char* kNameLabelProperty = "platNameLabel";
 
 // A radio button as the old system reported it: the radio role, checkable and checked, named by
 // its text. Qt's own interface reports a radio button that is not auto-exclusive as a check box,
@@ -147,14 +149,43 @@ QString labelText(const QWidget* label) {
     return QString();
 }
 
+// On Linux a combo box's name is its value (Qt gives it so, and screen readers expect it), and
+// its label comes through the labelled-by relation: a combo box that no label of the template is
+// the buddy of gets its name on a hidden label of its own, its buddy.
+void nameByHiddenLabel(QComboBox* combo, const QString& name) {
+    QWidget* dialog = combo->parentWidget();
+    if (!dialog) return;
+    QLabel* label = nullptr;
+    for (QObject* o : dialog->children())
+        if (auto* l = qobject_cast<QLabel*>(o); l && l->buddy() == combo && l->property(kNameLabelProperty).toBool())
+            label = l;
+    if (!label) {
+        label = new QLabel(dialog);
+        label->setProperty(kNameLabelProperty, true);
+        label->hide();
+    }
+    label->setText(QString(name).replace(QLatin1Char('&'), QLatin1String("&&")));  // no mnemonic
+    label->setBuddy(combo);
+}
+
+// Gives a control its name (a combo box through a label, see above).
+void setControlName(QWidget* control, const QString& name) {
+    control->setAccessibleName(name);
+    auto* combo = qobject_cast<QComboBox*>(control);
+    if (!combo || !combo->parentWidget()) return;
+    for (QObject* o : combo->parentWidget()->children())
+        if (auto* l = qobject_cast<QLabel*>(o); l && l->buddy() == combo && !l->property(kNameLabelProperty).toBool())
+            return;
+    nameByHiddenLabel(combo, name);
+}
+
 void nameFromLabel(QWidget* label, QWidget* control) {
     control->setProperty(kNamedByProperty, QVariant::fromValue(static_cast<QObject*>(label)));
     // A buddy gives the labelled-by relation; with an ampersand in its text it would also make
     // the next letter a mnemonic, which the old labels never had.
     auto* l = qobject_cast<QLabel*>(label);
     if (l && !l->text().contains(QLatin1Char('&'))) l->setBuddy(control);
-    if (!control->property(kProgramNameProperty).toBool())
-        control->setAccessibleName(nameFromLabelText(labelText(label)));
+    if (!control->property(kProgramNameProperty).toBool()) setControlName(control, nameFromLabelText(labelText(label)));
 }
 
 }  // namespace
@@ -191,7 +222,7 @@ void labelTextChanged(QWidget* label) {
         auto* control = qobject_cast<QWidget*>(o);
         if (!control || control->property(kNamedByProperty).value<QObject*>() != label) continue;
         if (!control->property(kProgramNameProperty).toBool())
-            control->setAccessibleName(nameFromLabelText(labelText(label)));
+            setControlName(control, nameFromLabelText(labelText(label)));
     }
 }
 
@@ -204,12 +235,12 @@ void setLabelText(QLabel* label, const QString& shown) {
 void setProgramName(QWidget* control, const QString& name) {
     if (!control) return;
     control->setProperty(kProgramNameProperty, true);
-    control->setAccessibleName(name);
     // The label that named it says less than the program's name (or something else): it no
     // longer labels the control.
     QObject* namedBy = control->property(kNamedByProperty).value<QObject*>();
-    if (!namedBy || !control->parentWidget() || !control->parentWidget()->children().contains(namedBy)) return;
-    if (auto* label = qobject_cast<QLabel*>(namedBy); label && label->buddy() == control) label->setBuddy(nullptr);
+    if (namedBy && control->parentWidget() && control->parentWidget()->children().contains(namedBy))
+        if (auto* label = qobject_cast<QLabel*>(namedBy); label && label->buddy() == control) label->setBuddy(nullptr);
+    setControlName(control, name);
 }
 
 }  // namespace plat

@@ -29,7 +29,8 @@ void labelTextChanged(QWidget* label);
 // ends the label's buddy (Qt would make the next letter a mnemonic).
 void setLabelText(QLabel* label, const QString& shown);
 
-// The program's own name for a control: it stays whatever its label says later.
+// The program's own name for a control: it stays whatever its label says later (a combo box's
+// goes on a hidden label, its buddy: on Linux a combo box's own name is its value).
 void setProgramName(QWidget* control, const QString& name);
 
 // The name a label's shown text gives: blanks run together, a word broken over two lines by a

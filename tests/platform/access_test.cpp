@@ -90,8 +90,12 @@ TEST_F(Access, ControlsHaveTheNamesRolesAndLabelsTheTemplateGivesThem) {
         dlg.setItemText(102, "Unit && kind");
         EXPECT_EQ(nameOf(accessible(dlg, 101)), "Formula");
         EXPECT_EQ(labelsOf(accessible(dlg, 101)), std::vector<std::string>{"Formula"});
-        EXPECT_EQ(dlg.item(103)->accessibleName(), "Unit & kind");
         EXPECT_EQ(qobject_cast<QLabel*>(dlg.item(102)->widget())->buddy(), nullptr);
+        // A combo box's name on Linux is its value: a name without a label of the template
+        // comes through a hidden label of its own, as does a name the program gives it.
+        EXPECT_EQ(labelsOf(accessible(dlg, 103)), std::vector<std::string>{"Unit & kind"});
+        dlg.item(103)->setAccessibleName("Enhet for mengden");
+        EXPECT_EQ(labelsOf(accessible(dlg, 103)), std::vector<std::string>{"Enhet for mengden"});
         dlg.item(101)->setAccessibleName("Molecular formula");
         dlg.setItemText(100, "Formel");
         EXPECT_EQ(nameOf(accessible(dlg, 101)), "Molecular formula");

@@ -31,15 +31,15 @@
 namespace {
 
 // What a screen reader says a control of the template is. A combo box's name on Linux is its
-// value, and its label comes through the labelled-by relation: it counts through that label, or
-// through the name it has while empty. An owner-drawn button shows no text of its own (its text
-// is a marker for its drawing): only the name the program gives it counts.
+// value, and its label comes through the labelled-by relation: it counts through that label. An
+// owner-drawn button shows no text of its own (its text is a marker for its drawing): only the
+// name the program gives it counts.
 std::string spokenName(QWidget* w, const plat::ControlTemplate& c) {
     QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(w);
     if (!iface) return {};
     QString name = iface->text(QAccessible::Name);
     if (qobject_cast<QComboBox*>(w)) {
-        name = w->accessibleName();
+        name.clear();
         for (const auto& [label, relation] : iface->relations(QAccessible::Label))
             if (label) name = label->text(QAccessible::Name);
     } else if (c.flags & plat::CtlOwnerDraw) {
