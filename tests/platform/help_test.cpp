@@ -9,6 +9,7 @@
 #include "platform/help.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
 #include <QGuiApplication>
@@ -115,9 +116,11 @@ TEST_F(HelpWindow, FindsTextInThePageRoundItsEnd) {
                  browser()->textCursor().selectedText().toStdString() == "potassium");
 }
 
-TEST_F(HelpWindow, AltWithALetterTypesNothingInTheFindField) {
+TEST_F(HelpWindow, TheFindFieldIsNamedAndAltWithALetterTypesNothingInIt) {
     ASSERT_TRUE(plat::showHelp(request("one.html")));
     QLineEdit* find = findField();
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(find)->text(QAccessible::Name).toStdString(), "Find:");
+    EXPECT_EQ(otherPages()->accessibleName().toStdString(), "Also in:");
     QTest::keyClicks(find, "sod");
     QTest::keyClick(find, Qt::Key_I, Qt::AltModifier);
     EXPECT_EQ(find->text().toStdString(), "sod");
