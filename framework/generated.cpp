@@ -1,5 +1,7 @@
 #include "framework/generated.h"
 
+#include "settings/settings.h"
+
 #include <cstring>
 
 namespace {
@@ -73,6 +75,12 @@ Look ParentPicture(const std::string& name, bool bitmap, int drawMode) {
 void SetDialogTexts(plat::Dialog& dialog, const char* caption, const ControlText* texts, std::size_t count) {
     if (caption) dialog.setText(caption);
     for (std::size_t i = 0; i < count; ++i) dialog.setItemText(texts[i].id, texts[i].text);
+}
+
+void SetControlNames(plat::Dialog& dialog, const ControlName* names, std::size_t count) {
+    for (std::size_t i = 0; i < count; ++i)
+        if (plat::Window* control = dialog.item(names[i].id))
+            control->setAccessibleName(EnglishTexts() ? names[i].english : names[i].norwegian);
 }
 
 void PlaceAgainstText(plat::Dialog& dialog, const TextAnchor* anchors, std::size_t count) {

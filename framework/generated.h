@@ -136,6 +136,25 @@ void SetDialogTexts(plat::Dialog& dialog, const char* caption, const ControlText
     SetDialogTexts(dialog, caption, texts, N);
 }
 
+// One row of a dialog's name table: a control and the name a screen reader gives it in each
+// language. A field takes the name of the label before it in the template by itself; a table
+// names what no such label says: a field whose meaning the dialog paints or writes right of it,
+// a picture button, a caption the template splits over several labels.
+struct ControlName {
+    int id;
+    const char* norwegian;
+    const char* english;
+};
+
+// Names each control of the table in the language in use; a control the template lacks is passed
+// over. After the texts:
+//     SetControlNames(*this, ControlNames);
+void SetControlNames(plat::Dialog& dialog, const ControlName* names, std::size_t count);
+template <std::size_t N>
+void SetControlNames(plat::Dialog& dialog, const ControlName (&names)[N]) {
+    SetControlNames(dialog, names, N);
+}
+
 // A label placed against the text of another control (a unit's exponent or degree mark, or the
 // unit text that follows one): from the measured width of that text in its control's font, so
 // that it stands beside it in either language's texts.

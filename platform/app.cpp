@@ -1,5 +1,6 @@
 #include "platform/app.h"
 
+#include "platform/access_p.h"
 #include "platform/hooks.h"
 #include "platform/look_p.h"
 #include "platform/paint_p.h"
@@ -113,6 +114,7 @@ Application::Application(int& argc, char** argv) : d_(std::make_unique<Data>()) 
         d_->startQt(argc, argv);
         applyProgramLook();
     }
+    installAccessibility();
     // Numbers are written and read in the C locale whatever the desktop says.
     std::setlocale(LC_NUMERIC, "C");
     QApplication::setQuitOnLastWindowClosed(false);

@@ -1,5 +1,6 @@
 #include "platform/dialog.h"
 
+#include "platform/access_p.h"
 #include "platform/app.h"
 #include "platform/controls.h"
 #include "platform/gdi.h"
@@ -90,130 +91,127 @@ int scrollCode(int action) {
     }
 }
 
-QWidget* makeControlWidget(const ControlTemplate& c, QWidget* parent, CtlKind& kind) {
-    QWidget* w = nullptr;
-    QString text = toQt(c.text);
+QWidget* makeStatic(const ControlTemplate& c, QWidget* parent) {
+    if (c.flags & CtlFrame) {
+        auto* f = new QFrame(parent);
+        f->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        return f;
+    }
+    const QString text = toQt(c.text);
+    auto* l = new QLabel(labelShownText(text), parent);
+    l->setProperty(kTextProperty, text);
+    l->setTextFormat(Qt::PlainText);
+    l->setWordWrap(true);
+    Qt::Alignment a = Qt::AlignTop;
+    a |= (c.flags & CtlCenter) ? Qt::AlignHCenter : (c.flags & CtlRight) ? Qt::AlignRight : Qt::AlignLeft;
+    l->setAlignment(a);
+    if (c.flags & CtlBorder) l->setFrameStyle(QFrame::Box | QFrame::Plain);
+    return l;
+}
+
+QWidget* makeMultiLineEdit(const ControlTemplate& c, QWidget* parent) {
+    auto* e = new TextEditWidget(parent);
+    e->setPlainText(toQt(c.text));
+    e->setReadOnly(c.flags & CtlReadOnly);
+    e->wantReturn = c.flags & CtlWantReturn;
+    e->setLineWrapMode((c.flags & CtlAutoHScroll) || (c.flags & CtlHScroll) ? QPlainTextEdit::NoWrap
+                                                                            : QPlainTextEdit::WidgetWidth);
+    e->setVerticalScrollBarPolicy((c.flags & CtlVScroll) ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    e->setHorizontalScrollBarPolicy((c.flags & CtlHScroll) ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    e->setTabChangesFocus(true);
+    e->setTabStopDistance(dluToPixelsX(32));
+    e->document()->setDocumentMargin(1);
+    if (!(c.flags & CtlBorder)) e->setFrameStyle(QFrame::NoFrame);
+    return e;
+}
+
+QWidget* makeEdit(const ControlTemplate& c, QWidget* parent) {
+    if (c.flags & CtlMultiline) return makeMultiLineEdit(c, parent);
+    auto* e = new LineEditWidget(toQt(c.text), parent);
+    e->setReadOnly(c.flags & CtlReadOnly);
+    if (c.flags & CtlPassword) e->setEchoMode(QLineEdit::Password);
+    e->setMaxLength(std::numeric_limits<int>::max());
+    e->setFrame(c.flags & CtlBorder);
+    if (c.flags & CtlCenter) e->setAlignment(Qt::AlignHCenter);
+    else if (c.flags & CtlRight) e->setAlignment(Qt::AlignRight);
+    e->setTextMargins(1, 0, 1, 0);
+    return e;
+}
+
+QWidget* makeListBox(const ControlTemplate& c, QWidget* parent) {
+    auto* l = new ListWidget(parent);
+    l->notify = c.flags & CtlNotify;
+    l->sorted = c.flags & CtlSort;
+    l->setSelectionMode((c.flags & CtlMultipleSel) ? QAbstractItemView::MultiSelection
+                                                   : QAbstractItemView::SingleSelection);
+    l->setUniformItemSizes(true);
+    l->delegate = new TabStopDelegate(l);
+    l->delegate->stopsPx = {dluToPixelsX(32)};
+    l->setItemDelegate(l->delegate);
+    l->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    // With a horizontal scroll bar the list scrolls sideways as far as its widest item.
+    if (c.flags & CtlHScroll) {
+        l->setUniformItemSizes(false);
+        l->delegate->fitText = true;
+    }
+    l->setHorizontalScrollBarPolicy((c.flags & CtlHScroll) ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+    if (!(c.flags & CtlBorder)) l->setFrameStyle(QFrame::NoFrame);
+    return l;
+}
+
+QWidget* makeComboBox(const ControlTemplate& c, QWidget* parent) {
+    auto* cb = new ComboBoxWidget(parent);
+    cb->setEditable(!(c.flags & CtlDropDownList));
+    cb->setInsertPolicy(QComboBox::NoInsert);
+    cb->setMaxVisibleItems(30);
+    cb->setProperty("platSorted", bool(c.flags & CtlSort));
+    return cb;
+}
+
+QWidget* makeButton(const ControlTemplate& c, QWidget* parent) {
+    const QString text = toQt(c.text);
     switch (c.type) {
-    case ControlType::Static: {
-        kind = CtlKind::Static;
-        if (c.flags & CtlFrame) {
-            auto* f = new QFrame(parent);
-            f->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-            w = f;
-            break;
-        }
-        auto* l = new QLabel(labelShownText(text), parent);
-        l->setProperty(kTextProperty, text);
-        l->setTextFormat(Qt::PlainText);
-        l->setWordWrap(true);
-        Qt::Alignment a = Qt::AlignTop;
-        a |= (c.flags & CtlCenter) ? Qt::AlignHCenter : (c.flags & CtlRight) ? Qt::AlignRight : Qt::AlignLeft;
-        l->setAlignment(a);
-        if (c.flags & CtlBorder) l->setFrameStyle(QFrame::Box | QFrame::Plain);
-        w = l;
-        break;
+    case ControlType::CheckBox: {
+        auto* b = new CheckBoxWidget(text, parent);
+        b->autoToggle = c.flags & CtlAuto;
+        return b;
     }
-    case ControlType::Edit: {
-        kind = (c.flags & CtlReadOnly) ? CtlKind::Static : CtlKind::Edit;
-        if (c.flags & CtlMultiline) {
-            auto* e = new TextEditWidget(parent);
-            e->setPlainText(text);
-            e->setReadOnly(c.flags & CtlReadOnly);
-            e->wantReturn = c.flags & CtlWantReturn;
-            e->setLineWrapMode((c.flags & CtlAutoHScroll) || (c.flags & CtlHScroll) ? QPlainTextEdit::NoWrap
-                                                                                     : QPlainTextEdit::WidgetWidth);
-            e->setVerticalScrollBarPolicy((c.flags & CtlVScroll) ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
-            e->setHorizontalScrollBarPolicy((c.flags & CtlHScroll) ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
-            e->setTabChangesFocus(true);
-            e->setTabStopDistance(dluToPixelsX(32));
-            e->document()->setDocumentMargin(1);
-            if (!(c.flags & CtlBorder)) e->setFrameStyle(QFrame::NoFrame);
-            w = e;
-        } else {
-            auto* e = new LineEditWidget(text, parent);
-            e->setReadOnly(c.flags & CtlReadOnly);
-            if (c.flags & CtlPassword) e->setEchoMode(QLineEdit::Password);
-            e->setMaxLength(std::numeric_limits<int>::max());
-            e->setFrame(c.flags & CtlBorder);
-            if (c.flags & CtlCenter) e->setAlignment(Qt::AlignHCenter);
-            else if (c.flags & CtlRight) e->setAlignment(Qt::AlignRight);
-            e->setTextMargins(1, 0, 1, 0);
-            w = e;
-        }
-        break;
+    case ControlType::RadioButton: {
+        auto* b = new RadioButtonWidget(text, parent);
+        b->autoToggle = c.flags & CtlAuto;
+        b->setAutoExclusive(false);
+        return b;
     }
-    case ControlType::ListBox: {
-        kind = CtlKind::ListBox;
-        auto* l = new ListWidget(parent);
-        l->notify = c.flags & CtlNotify;
-        l->sorted = c.flags & CtlSort;
-        l->setSelectionMode((c.flags & CtlMultipleSel) ? QAbstractItemView::MultiSelection
-                                                       : QAbstractItemView::SingleSelection);
-        l->setUniformItemSizes(true);
-        l->delegate = new TabStopDelegate(l);
-        l->delegate->stopsPx = {dluToPixelsX(32)};
-        l->setItemDelegate(l->delegate);
-        l->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-        // With a horizontal scroll bar the list scrolls sideways as far as its widest item.
-        if (c.flags & CtlHScroll) {
-            l->setUniformItemSizes(false);
-            l->delegate->fitText = true;
-        }
-        l->setHorizontalScrollBarPolicy((c.flags & CtlHScroll) ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
-        if (!(c.flags & CtlBorder)) l->setFrameStyle(QFrame::NoFrame);
-        w = l;
-        break;
+    case ControlType::GroupBox: {
+        auto* g = new GroupBoxWidget(text, parent);
+        g->setFocusPolicy(Qt::NoFocus);
+        return g;
     }
-    case ControlType::ComboBox: {
-        kind = CtlKind::Edit;
-        auto* cb = new ComboBoxWidget(parent);
-        cb->setEditable(!(c.flags & CtlDropDownList));
-        cb->setInsertPolicy(QComboBox::NoInsert);
-        cb->setMaxVisibleItems(30);
-        cb->setProperty("platSorted", bool(c.flags & CtlSort));
-        w = cb;
-        break;
-    }
-    case ControlType::Button:
-    case ControlType::DefButton: {
-        kind = CtlKind::Button;
+    default: {
         auto* b = new PushButtonWidget(text, parent);
         b->setAutoDefault(false);
         b->setDefault(c.type == ControlType::DefButton);
         b->ownerDraw = c.flags & CtlOwnerDraw;
         b->notify = c.flags & CtlNotify;
-        w = b;
-        break;
+        return b;
     }
-    case ControlType::CheckBox: {
-        kind = CtlKind::Button;
-        auto* b = new CheckBoxWidget(text, parent);
-        b->autoToggle = c.flags & CtlAuto;
-        w = b;
-        break;
     }
-    case ControlType::RadioButton: {
-        kind = CtlKind::Button;
-        auto* b = new RadioButtonWidget(text, parent);
-        b->autoToggle = c.flags & CtlAuto;
-        b->setAutoExclusive(false);
-        w = b;
-        break;
-    }
-    case ControlType::GroupBox: {
-        kind = CtlKind::Button;
-        auto* g = new GroupBoxWidget(text, parent);
-        g->setFocusPolicy(Qt::NoFocus);
-        w = g;
-        break;
-    }
-    case ControlType::ScrollBar: {
+}
+
+// The widget of a template control, and the kind its colour requests name.
+QWidget* makeControlWidget(const ControlTemplate& c, QWidget* parent, CtlKind& kind) {
+    switch (c.type) {
+    case ControlType::Static: kind = CtlKind::Static; return makeStatic(c, parent);
+    case ControlType::Edit:
+        kind = (c.flags & CtlReadOnly) ? CtlKind::Static : CtlKind::Edit;
+        return makeEdit(c, parent);
+    case ControlType::ListBox: kind = CtlKind::ListBox; return makeListBox(c, parent);
+    case ControlType::ComboBox: kind = CtlKind::Edit; return makeComboBox(c, parent);
+    case ControlType::ScrollBar:
         kind = CtlKind::ScrollBar;
-        w = new QScrollBar((c.flags & CtlVScroll) ? Qt::Vertical : Qt::Horizontal, parent);
-        break;
+        return new QScrollBar((c.flags & CtlVScroll) ? Qt::Vertical : Qt::Horizontal, parent);
+    default: kind = CtlKind::Button; return makeButton(c, parent);
     }
-    }
-    return w;
 }
 
 void connectNotifications(QWidget* w) {
@@ -361,6 +359,9 @@ bool Dialog::build(const DialogTemplate& t, QWidget* parentWidget, Window* paneF
         controls_.emplace_back(obj);
         connectNotifications(cw);
     }
+    std::vector<QWidget*> widgets;
+    for (auto& c : controls_) widgets.push_back(c->widget());
+    nameControlsFromLabels(t, widgets);
     return true;
 }
 

@@ -305,6 +305,7 @@ QHBoxLayout* HelpWidget::makeBar() {
     findField_ = new QLineEdit(this);
     findField_->setObjectName(QStringLiteral("find"));
     findField_->setClearButtonEnabled(true);
+    findLabel_->setBuddy(findField_);  // its name for screen readers (its texts have no "&")
     next_ = makeButton(this, "next");
     previous_ = makeButton(this, "previous");
     close_ = makeButton(this, "close");
@@ -418,6 +419,7 @@ void HelpWidget::apply(const HelpRequest& request) {
     previous_->setText(toQt(texts_.findPrevious));
     close_->setText(toQt(texts_.close));
     otherLabel_->setText(toQt(texts_.otherPages));
+    otherPages_->setAccessibleName(otherLabel_->text());  // a list's name is not its label's
     updateTitle();
 }
 

@@ -15,6 +15,7 @@
 #include <QPointer>
 #include <QScreen>
 #include <QShowEvent>
+#include <QStyleOptionFrame>
 #include <QTextOption>
 #include <QTimer>
 #include <QValidator>
@@ -492,6 +493,21 @@ void LineEditWidget::keyPressEvent(QKeyEvent* e) {
     QLineEdit::keyPressEvent(e);
 }
 
+bool TextEditWidget::event(QEvent* e) {
+    const bool handled = QPlainTextEdit::event(e);
+    // With the focus, the frame is marked as the style marks a one-line edit's.
+    if (e->type() == QEvent::Paint && hasFocus() && frameShape() != QFrame::NoFrame) {
+        QPainter p(this);
+        QStyleOptionFrame frame;
+        frame.initFrom(this);
+        frame.rect = frameRect();
+        frame.lineWidth = frameWidth();
+        frame.state |= QStyle::State_HasFocus;
+        style()->drawPrimitive(QStyle::PE_FrameLineEdit, &frame, &p, this);
+    }
+    return handled;
+}
+
 void TextEditWidget::keyPressEvent(QKeyEvent* e) {
     bool enter = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
     if (enter && !(e->modifiers() & Qt::ControlModifier) && (!wantReturn || isReadOnly())) {
@@ -606,6 +622,24 @@ void ListWidget::mousePressEvent(QMouseEvent* e) {
         if (Window* w = Window::boundTo(this)) Internals::notifyParent(*w, Notify::SelChange);
 }
 
+void ListWidget::keyPressEvent(QKeyEvent* e) {
+    // Enter, and Space in a list of one selection, do what a double click on the selected item
+    // does where the dialog handles double clicks (a list that loads its items so); elsewhere
+    // Enter stays the default button's.
+    const bool enter = (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) &&
+                       !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+    const bool space = e->key() == Qt::Key_Space && e->modifiers() == Qt::NoModifier &&
+                       selectionMode() == QAbstractItemView::SingleSelection;
+    Window* w = Window::boundTo(this);
+    if ((enter || space) && notify && w && w->parent() && !selectedItems().isEmpty() &&
+        Internals::primary(*w->parent())->handles(w->id(), Notify::DoubleClicked)) {
+        e->accept();
+        Internals::notifyParent(*w, Notify::DoubleClicked);
+        return;
+    }
+    QListWidget::keyPressEvent(e);
+}
+
 void ListWidget::mouseDoubleClickEvent(QMouseEvent* e) {
     QListWidget::mouseDoubleClickEvent(e);
     if (e->button() == Qt::LeftButton && indexAt(e->position().toPoint()).isValid() && notify)
@@ -651,12 +685,27 @@ void ComboBoxWidget::keyPressEvent(QKeyEvent* e) {
 // ---- buttons ----
 
 void PushButtonWidget::paintEvent(QPaintEvent* e) {
+    QPointer<PushButtonWidget> self = this;
     if (!ownerDraw) {
         QPushButton::paintEvent(e);
+    } else if (!drawOwnerItem()) {
         return;
     }
+    // Keyboard users see where the focus is: a dotted frame inside the face (the drawing of an
+    // owner-drawn button), once the keys have moved the focus in this window, as the style marks
+    // its other controls. The style's own mark of a push button is the outline it gives the
+    // default button anyway, so without this frame the focus on the default button did not show.
+    if (self && hasFocus() && window()->testAttribute(Qt::WA_KeyboardFocusChange) && width() > 8 && height() > 8) {
+        QPainter p(this);
+        DrawContext dc(&p);
+        const int inset = ownerDraw ? 4 : 3;
+        dc.drawFocusRect(Rect{inset, inset, width() - inset, height() - inset});
+    }
+}
+
+bool PushButtonWidget::drawOwnerItem() {
     Window* ctl = Window::boundTo(this);
-    if (!ctl) return;
+    if (!ctl) return false;
     PaintScope scope;
     QPainter p(this);
     DrawContext dc(&p);
@@ -669,12 +718,8 @@ void PushButtonWidget::paintEvent(QPaintEvent* e) {
     if (isDown()) item.state |= DrawItem::Selected;
     if (!isEnabled()) item.state |= DrawItem::Disabled;
     if (hasFocus()) item.state |= DrawItem::Focused;
-    QPointer<PushButtonWidget> self = this;
     if (!ctl->onDrawItem(item) && ctl->parent()) Internals::primary(*ctl->parent())->onDrawItem(item);
-    // Keyboard users see where the focus is: a dotted frame inside the drawing, once the keys
-    // have moved the focus in this window (as the style marks its own buttons).
-    if (self && hasFocus() && window()->testAttribute(Qt::WA_KeyboardFocusChange) && width() > 8 && height() > 8)
-        dc.drawFocusRect(Rect{4, 4, width() - 4, height() - 4});
+    return true;
 }
 
 void PushButtonWidget::mouseDoubleClickEvent(QMouseEvent* e) {

@@ -115,6 +115,7 @@ public:
     bool wantReturn = false;
     int limit = 0;
 protected:
+    bool event(QEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
     void insertFromMimeData(const QMimeData* source) override;
 };
@@ -143,6 +144,7 @@ public:
     TabStopDelegate* delegate = nullptr;
 protected:
     QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index, const QEvent* event) const override;
+    void keyPressEvent(QKeyEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
     void mouseDoubleClickEvent(QMouseEvent* e) override;
 private:
@@ -172,6 +174,10 @@ public:
 protected:
     void paintEvent(QPaintEvent* e) override;
     void mouseDoubleClickEvent(QMouseEvent* e) override;
+
+private:
+    // Asks the control, then its dialog, to draw the face; false when it stands for no window.
+    bool drawOwnerItem();
 };
 
 // A group box drawn as the old ones were: an etched frame with the title in a gap of its top

@@ -1,5 +1,6 @@
 #include "platform/window.h"
 
+#include "platform/access_p.h"
 #include "platform/app.h"
 #include "platform/gdi.h"
 #include "platform/internals_p.h"
@@ -160,16 +161,16 @@ void Window::setText(std::string_view text) {
     if (auto* b = qobject_cast<QAbstractButton*>(w)) b->setText(s);
     else if (auto* l = qobject_cast<QLabel*>(w)) {
         l->setProperty(kTextProperty, s);
-        l->setText(labelShownText(s));
-    }
-    else if (auto* g = qobject_cast<QGroupBox*>(w)) g->setTitle(s);
-    else if (auto* e = qobject_cast<QLineEdit*>(w)) {
+        setLabelText(l, labelShownText(s));
+    } else if (auto* g = qobject_cast<QGroupBox*>(w)) {
+        g->setTitle(s);
+        labelTextChanged(g);
+    } else if (auto* e = qobject_cast<QLineEdit*>(w)) {
         // A set text shows its beginning, the caret before the first character.
         if (auto* limited = dynamic_cast<LineEditWidget*>(e)) limited->setProgramText(s);
         else e->setText(s);
         e->setCursorPosition(0);
-    }
-    else if (auto* p = qobject_cast<QPlainTextEdit*>(w)) {
+    } else if (auto* p = qobject_cast<QPlainTextEdit*>(w)) {
         // Lines end in CR LF in the program; Qt wants LF.
         s.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
         p->setPlainText(s);
@@ -218,6 +219,10 @@ void Window::setFocus() {
     }
 }
 bool Window::hasFocus() const { return widget() && widget()->hasFocus(); }
+
+void Window::setAccessibleName(std::string_view name) { setProgramName(widget(), toQt(name)); }
+
+std::string Window::accessibleName() const { return widget() ? fromQt(widget()->accessibleName()) : std::string(); }
 
 Rect Window::rect() const {
     QWidget* w = widget();

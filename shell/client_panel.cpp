@@ -7,6 +7,7 @@
 #include "tools/client_panel_ids.h"
 #include "tools/tool_table.h"
 
+#include <string>
 #include <vector>
 
 unsigned char AutoStartPending = 1;
@@ -36,6 +37,31 @@ const ControlText EnglishLabels[] = {
     {Id::GasEqLabel, "Gas Equations"}, {Id::PlotLabel2, "&& Function Plot"},
     {Id::SolChartLabel, " Solubility Chart"}, {Id::CalculatorLabel, "    Calculator"},
     {Id::TernaryLabel, "Ternary Plot"}};
+
+// Each tool button's caption: the label (or the two labels) under it.
+const struct {
+    int button;
+    int label, label2;
+} ButtonCaptions[] = {{Id::Periodic, Id::PeriodicLabel, 0},      {Id::Database, Id::DatabaseLabel, 0},
+                      {Id::Balance, Id::BalanceLabel, 0},        {Id::Molecular, Id::MolecularLabel, 0},
+                      {Id::Thermo, Id::ThermoLabel, 0},          {Id::SolProduct, Id::SolProductLabel, 0},
+                      {Id::AcidBase, Id::AcidBaseLabel, 0},      {Id::Dictionary, Id::DictionaryLabel, 0},
+                      {Id::Electro, Id::ElectroLabel, 0},        {Id::Spectro, Id::SpectroLabel, 0},
+                      {Id::Plot, Id::PlotLabel, Id::PlotLabel2}, {Id::MolView, Id::MolViewLabel, 0},
+                      {Id::Convert, Id::ConvertLabel, 0},        {Id::GasEq, Id::GasEqLabel, 0},
+                      {Id::Ternary, Id::TernaryLabel, 0},        {Id::Calculator, Id::CalculatorLabel, 0},
+                      {Id::SolChart, Id::SolChartLabel, 0},      {Id::FtNmr, Id::FtNmrLabel, 0}};
+
+// A label's text as it shows: without the blanks that centre it, "&&" as one ampersand.
+std::string ShownCaption(const std::string& text) {
+    std::string shown;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '&' && i + 1 < text.size()) ++i;
+        shown += text[i];
+    }
+    const std::size_t first = shown.find_first_not_of(' ');
+    return first == std::string::npos ? std::string() : shown.substr(first, shown.find_last_not_of(' ') - first + 1);
+}
 
 } // namespace
 
@@ -80,6 +106,13 @@ int Cwm_NONAMEClientDlg::InitDialogData() {
     m_Database.show(true);
     MenuSwitchPending = 1;
     if (EnglishTexts()) SetDialogTexts(*this, nullptr, EnglishLabels);
+    // The picture buttons are named by their captions for screen readers (their text is the
+    // framework's drawing marker).
+    for (const auto& c : ButtonCaptions) {
+        std::string caption = ShownCaption(itemText(c.label, 255));
+        if (c.label2) caption += " " + ShownCaption(itemText(c.label2, 255));
+        if (plat::Window* button = item(c.button)) button->setAccessibleName(caption);
+    }
     return 1;
 }
 

@@ -9,6 +9,7 @@
 #include "platform/help.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
 #include <QGuiApplication>
@@ -113,6 +114,16 @@ TEST_F(HelpWindow, FindsTextInThePageRoundItsEnd) {
     EXPECT_NE(find->palette().color(QPalette::Base), QColor(Qt::white));
     EXPECT_FALSE(browser()->textCursor().hasSelection() &&
                  browser()->textCursor().selectedText().toStdString() == "potassium");
+}
+
+TEST_F(HelpWindow, TheFindFieldIsNamedAndAltWithALetterTypesNothingInIt) {
+    ASSERT_TRUE(plat::showHelp(request("one.html")));
+    QLineEdit* find = findField();
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(find)->text(QAccessible::Name).toStdString(), "Find:");
+    EXPECT_EQ(otherPages()->accessibleName().toStdString(), "Also in:");
+    QTest::keyClicks(find, "sod");
+    QTest::keyClick(find, Qt::Key_I, Qt::AltModifier);
+    EXPECT_EQ(find->text().toStdString(), "sod");
 }
 
 TEST_F(HelpWindow, OneWindowRaisedAgainWithTheNewPage) {

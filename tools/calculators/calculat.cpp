@@ -68,6 +68,9 @@ const KeyButton KeyButtons[] = {
 
 plat::FontSpec ResultFont() { return HelvFont(16, 700); }
 
+// The names for screen readers of the expression and its result, which no label names.
+const ControlName ControlNames[] = {{Id::Expression, "Uttrykk", "Expression"}, {Id::Result, "Resultat", "Result"}};
+
 const ControlText EnglishControlTexts[] = {
     {Id::XGroup, "X-Calculations"}, {Id::StartLabel, "X-start value:"}, {Id::StopValue, "Stop value->"},
     {Id::TableHeader, "X-value        Result"}, {Id::ConstantsGroup, "Constants"}, {plat::IdCancel, "Close"},
@@ -129,6 +132,7 @@ int Cwm_CALCULATORDlg::InitDialogData() {
     }
     plat::checkRadioButton(*this, Id::Radians, Id::Degrees, CalculatorAngleMode != 0 ? Id::Radians : Id::Degrees);
     m_StopValue.setCheck(CalculatorStopMode == 1 ? 1 : 0);
+    SetControlNames(*this, ControlNames);
     return 1;
 }
 

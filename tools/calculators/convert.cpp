@@ -28,6 +28,51 @@ const ControlText EnglishControlTexts[] = {
     {Id::MetricHorsepowerLabel, "mtr.hp(ch,PS)"}, {Id::PowerGroup, "Power"},
     {Id::ForceGroup, "Force - Weight"}, {Id::LengthGroup, "Length"}, {Id::MassGroup, "Mass"}};
 
+// The fields' names for screen readers: the unit written right of each field (the label left of
+// a field is the unit of the field before it).
+const ControlName ControlNames[] = {{KelvinField, "Kelvin (K)", "Kelvin (K)"},
+                                    {CelsiusField, "Celsius (°C)", "Celsius (°C)"},
+                                    {FahrenheitField, "Fahrenheit (°F)", "Fahrenheit (°F)"},
+                                    {Id::PascalField, "N/m² (Pa)", "N/m² (Pa)"},
+                                    {Id::PoundalPerSquareFootField, "pdl/ft²", "pdl/ft²"},
+                                    {Id::PoundForcePerSquareFootField, "lbf/ft²", "lbf/ft²"},
+                                    {Id::MillimetreMercuryField, "mmHg (torr)", "mmHg (torr)"},
+                                    {Id::InchWaterField, "in. H2O", "in. H2O"},
+                                    {Id::FootWaterField, "ft H2O", "ft H2O"},
+                                    {Id::InchMercuryField, "in. Hg", "in. Hg"},
+                                    {Id::PsiField, "lbf/in.² (psi)", "lbf/in.² (psi)"},
+                                    {Id::BarField, "bar", "bar"},
+                                    {Id::AtmosphereField, "std.atmos.", "std.atmos."},
+                                    {Id::TonForcePerSquareFootField, "tonf./ft²", "tonf./ft²"},
+                                    {Id::TonForcePerSquareInchField, "tonf./in.²", "tonf./in.²"},
+                                    {Id::JouleField, "Joule (J)", "Joule (J)"},
+                                    {Id::ErgField, "erg", "erg"},
+                                    {Id::HorsepowerHourField, "hk t", "hp h"},
+                                    {Id::ThermieField, "thermie", "thermie"},
+                                    {Id::ThermField, "therm", "therm"},
+                                    {Id::CalorieField, "cal", "cal"},
+                                    {Id::BtuField, "Btu", "Btu"},
+                                    {Id::KilowattHourField, "kWt", "kWh"},
+                                    {Id::WattField, "Watt (W)", "Watt (W)"},
+                                    {Id::HorsepowerField, "hk", "hp"},
+                                    {Id::MetricHorsepowerField, "mtr.hk", "mtr.hp(ch,PS)"},
+                                    {Id::NewtonField, "Newton (N)", "Newton (N)"},
+                                    {Id::DyneField, "dyne", "dyne"},
+                                    {Id::PoundalField, "pdl", "pdl"},
+                                    {Id::OunceForceField, "ozf", "ozf"},
+                                    {Id::PoundForceField, "lbf", "lbf"},
+                                    {Id::KilogramForceField, "kgf", "kgf"},
+                                    {Id::TonForceField, "tonf", "tonf"},
+                                    {Id::MetreField, "m", "m"},
+                                    {Id::InchField, "in.", "in."},
+                                    {Id::FootField, "ft", "ft"},
+                                    {Id::YardField, "yd", "yd"},
+                                    {Id::MileField, "mile", "mile"},
+                                    {Id::KilogramField, "kg", "kg"},
+                                    {Id::GrainField, "grain", "grain"},
+                                    {Id::TroyOunceField, "ounce", "ounce"},
+                                    {Id::PoundField, "lb", "lb"}};
+
 // Checks a focused field's text as a whole number text (its blanks removed) and reads it: the
 // value is the standard decimal reading of the text without its blanks.
 bool ReadFieldNumber(std::string text, double& value) {
@@ -113,6 +158,7 @@ Cwm_CONVERTDlg::Cwm_CONVERTDlg(const char* name, plat::Window* parent) : Cwm_CON
 
 int Cwm_CONVERTDlg::InitDialogData() {
     if (EnglishTexts()) SetDialogTexts(*this, "VORNAT - CONVERSIONS", EnglishControlTexts);
+    SetControlNames(*this, ControlNames);
     // The focus starts in the field used last (kelvin at the first opening), so that Enter
     // converts what is typed there.
     const bool known = ConvertFocusedField == KelvinField || ConvertFocusedField == CelsiusField ||

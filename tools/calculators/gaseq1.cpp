@@ -135,6 +135,26 @@ const ControlText EnglishControlTexts[] = {
     {Id::CombinedGroup, "Combined Gas Law"}, {Id::GrahamGroup, "Graham's Law Of Diffusion"},
     {Id::KineticGroup, "Kinetic Energy"}};
 
+// The fields' names for screen readers: what the formulas painted around them say.
+const ControlName ControlNames[] = {
+    {Id::IdealP, "Ideell gasslov: trykk P (atm)", "Ideal gas law: pressure P (atm)"},
+    {Id::IdealV, "Ideell gasslov: volum V (dm³)", "Ideal gas law: volume V (dm³)"},
+    {Id::IdealN, "Ideell gasslov: stoffmengde n (mol)", "Ideal gas law: amount n (mol)"},
+    {Id::IdealT, "Ideell gasslov: temperatur T (K)", "Ideal gas law: temperature T (K)"},
+    {Id::CombinedP1, "Kombinert gasslov: trykk P1 (atm)", "Combined gas law: pressure P1 (atm)"},
+    {Id::CombinedV1, "Kombinert gasslov: volum V1 (dm³)", "Combined gas law: volume V1 (dm³)"},
+    {Id::CombinedT1, "Kombinert gasslov: temperatur T1 (K)", "Combined gas law: temperature T1 (K)"},
+    {Id::CombinedP2, "Kombinert gasslov: trykk P2 (atm)", "Combined gas law: pressure P2 (atm)"},
+    {Id::CombinedV2, "Kombinert gasslov: volum V2 (dm³)", "Combined gas law: volume V2 (dm³)"},
+    {Id::CombinedT2, "Kombinert gasslov: temperatur T2 (K)", "Combined gas law: temperature T2 (K)"},
+    {Id::GrahamV1, "Diffusjon: hastighet v1 (m/s)", "Diffusion: speed v1 (m/s)"},
+    {Id::GrahamV2, "Diffusjon: hastighet v2 (m/s)", "Diffusion: speed v2 (m/s)"},
+    {Id::GrahamM2, "Diffusjon: molar masse m2 (eller tetthet d2)", "Diffusion: molar mass m2 (or density d2)"},
+    {Id::GrahamM1, "Diffusjon: molar masse m1 (eller tetthet d1)", "Diffusion: molar mass m1 (or density d1)"},
+    {Id::KineticE, "Kinetisk energi: energi Ek (J)", "Kinetic energy: energy Ek (J)"},
+    {Id::KineticM, "Kinetisk energi: masse m (kg)", "Kinetic energy: mass m (kg)"},
+    {Id::KineticV, "Kinetisk energi: hastighet v (m/s)", "Kinetic energy: speed v (m/s)"}};
+
 void ShowGasMessage(plat::Window* owner, const char* english, const char* norwegian) {
     ShowMessage(owner, EnglishTexts() ? english : norwegian);
 }
@@ -187,6 +207,7 @@ int Cwm_GASEQ1Dlg::InitDialogData() {
     for (CUserButton* group : {&m_IdealGroup, &m_CombinedGroup, &m_GrahamGroup, &m_KineticGroup})
         group->SetBackStockBrush(plat::StockNullBrush);
     if (EnglishTexts()) SetDialogTexts(*this, "VORNAT - GAS EQUATIONS", EnglishControlTexts);
+    SetControlNames(*this, ControlNames);
     // The focus starts in the first field of the equation used last (the ideal gas law at the
     // first opening), so that Enter calculates that equation.
     const int* ids = GasFieldIds(GasActiveEquation);

@@ -12,6 +12,9 @@ namespace {
 
 namespace Id = Molclc2Id;
 
+// The name for screen readers of the list, which no label names.
+const ControlName ControlNames[] = {{Id::List, "Navn og formler", "Names and formulas"}};
+
 const ControlText EnglishControlTexts[] = {
     {Id::NameLabel, "Name :"}, {Id::FormulaLabel, "Formula :"}, {Id::EraseText, "Erase text"},
     {Id::EditGroup, "Edit list box"}, {Id::AddGroup, "Add name"}, {Id::Before, "Before"},
@@ -51,6 +54,7 @@ ListEditorSetup Cwm_MOLCLC2Dlg::NameListSetup() {
 int Cwm_MOLCLC2Dlg::InitDialogData() {
     m_Names.LoadList();
     if (EnglishTexts()) SetDialogTexts(*this, "VORNAT - MOLECULAR CALCULATOR - NAME AND FORMULA", EnglishControlTexts);
+    SetControlNames(*this, ControlNames);
     return 1;
 }
 

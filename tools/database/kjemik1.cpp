@@ -122,6 +122,42 @@ int WithinOr(int value, int first, int last, int fallback) {
     return value >= first && value <= last ? value : fallback;
 }
 
+// The names for screen readers of the fields no label before them names whole (the number
+// searches, the pairs of a qualifier and a value under one label, the export name) and of the
+// buttons whose texts are arrows. The window is Norwegian in both languages, and so are its names.
+const ControlName ControlNames[] = {
+    {Id::Property1, "Tallsøk 1: egenskap", "Tallsøk 1: egenskap"},
+    {Id::SearchValue1, "Tallsøk 1: verdi", "Tallsøk 1: verdi"},
+    {Id::Property2, "Tallsøk 2: egenskap", "Tallsøk 2: egenskap"},
+    {Id::SearchValue2, "Tallsøk 2: verdi", "Tallsøk 2: verdi"},
+    {Id::FileTitle, "Database", "Database"},
+    {Id::DensityQualifier, "Tetthet: tilleggstegn", "Tetthet: tilleggstegn"},
+    {Id::Density, "Tetthet (kg/dm³)", "Tetthet (kg/dm³)"},
+    {Id::VapourDensityQualifier, "Tetthet (luft=1): tilleggstegn", "Tetthet (luft=1): tilleggstegn"},
+    {Id::VapourDensity, "Tetthet (luft=1)", "Tetthet (luft=1)"},
+    {Id::MeltingPointQualifier, "Smeltepunkt: tilleggstegn", "Smeltepunkt: tilleggstegn"},
+    {Id::MeltingPoint, "Smeltepunkt (°C)", "Smeltepunkt (°C)"},
+    {Id::BoilingPointQualifier, "Kokepunkt: tilleggstegn", "Kokepunkt: tilleggstegn"},
+    {Id::BoilingPoint, "Kokepunkt (°C)", "Kokepunkt (°C)"},
+    {Id::VapourPressureQualifier, "Damptrykk: tilleggstegn", "Damptrykk: tilleggstegn"},
+    {Id::VapourPressure, "Damptrykk (kPa)", "Damptrykk (kPa)"},
+    {Id::FlashPointQualifier, "Flammepunkt: tilleggstegn", "Flammepunkt: tilleggstegn"},
+    {Id::FlashPoint, "Flammepunkt (°C)", "Flammepunkt (°C)"},
+    {Id::ToxicityValue, "Giftighet: verdi", "Giftighet: verdi"},
+    {Id::ToxicityMethod, "Giftighet: metode", "Giftighet: metode"},
+    {Id::ExposureLimit, "Adm.norm: verdi", "Adm.norm: verdi"},
+    {Id::ExposureLimitUnit, "Adm.norm: enhet", "Adm.norm: enhet"},
+    {Id::ThresholdLimit, "TLV: verdi", "TLV: verdi"},
+    {Id::ThresholdLimitUnit, "TLV: enhet", "TLV: enhet"},
+    {Id::ExportName, "Navn på htm-filen", "Navn på htm-filen"},
+    {Id::Continue, "Søk videre", "Søk videre"},
+    {Id::First, "Første post", "Første post"},
+    {Id::Previous, "Forrige post", "Forrige post"},
+    {Id::Next, "Neste post", "Neste post"},
+    {Id::Last, "Siste post", "Siste post"},
+    {Id::PreviousFile, "Forrige fil", "Forrige fil"},
+    {Id::NextFile, "Neste fil", "Neste fil"}};
+
 }  // namespace
 
 std::vector<ControlRow> Cwm_KjemikaliedatabaseBaseDlg::ControlTable() {
@@ -220,6 +256,7 @@ int Cwm_KjemikaliedatabaseDlg::InitDialogData() {
     PrepareDatabaseStep(DatabaseStepOpen);
     DataSheetWarning = DataSheetClean;
     QuickEditTransfer.pending = 0;
+    SetControlNames(*this, ControlNames);
     ExecuteDatabaseCommand();
     return 1;
 }

@@ -29,4 +29,11 @@ constexpr int FirstLabel = 300, LastLabel = 354;
 inline constexpr int NumberFields[] = {Tolerance,    SearchValue1, SearchValue2,   Hidden, FormulaMass, MeltingPoint,
                                        BoilingPoint, 10023,        VapourPressure, 10109,  10123,       10124,
                                        10130,        10132,        10135,          10140,  10227};
+// The fields that hold a qualifier (<, >, ~) and a value under one label, and the two fields
+// of a value and its unit.
+constexpr int DensityQualifier = 10110, Density = 10109, VapourDensityQualifier = 10131, VapourDensity = 10130;
+constexpr int MeltingPointQualifier = 10024, BoilingPointQualifier = 10025, VapourPressureQualifier = 10116;
+constexpr int FlashPointQualifier = 10026, FlashPoint = 10023;
+constexpr int ToxicityValue = 10032, ToxicityMethod = 10033, ExposureLimit = 10135, ExposureLimitUnit = 10136;
+constexpr int ThresholdLimit = 10132, ThresholdLimitUnit = 10153;
 }  // namespace KjemikaliedatabaseId

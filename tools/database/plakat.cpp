@@ -55,6 +55,9 @@ int Cwm_PLAKATDlg::InitDialogData() {
     QuickEditTransfer.targetSectionIndex = category;
     for (int k = 0; k < PhraseCategoryCount; ++k) m_Categories[k].setCheck(k == category ? 1 : 0);
     LoadCategory();
+    // For screen readers (the window is Norwegian in both languages, and so are its names).
+    m_Phrases.setAccessibleName("Setninger i kategorien");
+    m_Joined.setAccessibleName("Valgte setninger");
     return 1;
 }
 

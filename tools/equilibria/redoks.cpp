@@ -32,6 +32,32 @@ const Example Examples[] = {
     {"Fe+2 > Fe+3 + e-", "O2 + 4H+ + 4e- > 4H2O", "-0.77", "1.23", "-4"},
 };
 
+// The names for screen readers of the fields no label before them names (the equations' units
+// stand right of them) and of the controls that come in pairs.
+const ControlName ControlNames[] = {
+    {Id::List1, "Halvcellereaksjoner, liste 1", "Half cell reactions, list 1"},
+    {Id::List2, "Halvcellereaksjoner, liste 2", "Half cell reactions, list 2"},
+    {Id::TurnBySelection1, "Snu ligning ved valg, liste 1", "Turn equation by selection, list 1"},
+    {Id::TurnBySelection2, "Snu ligning ved valg, liste 2", "Turn equation by selection, list 2"},
+    {Id::Half1, "Halvcellereaksjon 1", "Half cell reaction 1"},
+    {Id::Potential1, "Standard reduksjonspotensial 1 (V)", "Standard reduction potential 1 (V)"},
+    {Id::Reverse1, "Snu halvcellereaksjon 1", "Turn half cell reaction 1"},
+    {Id::Half2, "Halvcellereaksjon 2", "Half cell reaction 2"},
+    {Id::Potential2, "Standard reduksjonspotensial 2 (V)", "Standard reduction potential 2 (V)"},
+    {Id::Reverse2, "Snu halvcellereaksjon 2", "Turn half cell reaction 2"},
+    {Id::CellReaction, "Cellereaksjon", "Cell reaction"},
+    {Id::CellPotential, "Cellepotensial (V)", "Cell potential (V)"},
+    {Id::WaterOption, "Vann: H+ + OH- (H3O+ + OH-)", "Water: H+ + OH- (H3O+ + OH-)"},
+    {Id::MinusN, "Antall elektroner n (mol)", "Number of electrons n (mol)"},
+    {Id::RelationPotential, "Potensial E (V)", "Potential E (V)"},
+    {Id::SolveFreeEnergy, "Beregn delta G", "Calculate delta G"},
+    {Id::FreeEnergy, "Delta G (J)", "Delta G (J)"},
+    {Id::Temperature, "Temperatur T (K)", "Temperature T (K)"},
+    {Id::LnK, "ln K", "ln K"},
+    {Id::SolveLnK, "Beregn minus delta G", "Calculate minus delta G"},
+    {Id::MinusFreeEnergy, "Minus delta G (J)", "Minus delta G (J)"},
+    {Id::K, "Likevektskonstant K", "Equilibrium constant K"}};
+
 const ControlText EnglishControlTexts[] = {{Id::TurnBySelection1, "Turn eq. by selection"},
                                            {Id::TurnBySelection2, "Turn eq. by selection"},
                                            {Id::Reverse1, "Turn"},
@@ -106,6 +132,7 @@ int Cwm_REDOKSDlg::InitDialogData() {
     DataListChangedFlag = 0;
     LoadLists();
     if (EnglishTexts()) SetDialogTexts(*this, "VORNAT - ELECTROCHEMISTRY", EnglishControlTexts);
+    SetControlNames(*this, ControlNames);
     m_TurnBySelection1.setCheck(HalfCellTurnFlags == 1 || HalfCellTurnFlags == 3 ? 1 : 0);
     m_TurnBySelection2.setCheck(HalfCellTurnFlags == 2 || HalfCellTurnFlags == 3 ? 1 : 0);
     m_Temperature.setText(RoomTemperature);

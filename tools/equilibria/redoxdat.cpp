@@ -17,6 +17,12 @@ namespace {
 
 namespace Id = RedoxdatId;
 
+// The names for screen readers of the fields whose units stand round them, and of the list.
+const ControlName ControlNames[] = {
+    {Id::Potential, "Standard reduksjonspotensial E° (V)", "Standard reduction potential E° (V)"},
+    {Id::Temperature, "Temperatur (°C)", "Temperature (°C)"},
+    {Id::List, "Halvcellereaksjoner", "Half cell reactions"}};
+
 const ControlText EnglishControlTexts[] = {{Id::EnglishCommentLabel, "Comment:"},
                                            {Id::NorwegianCommentLabel, "Comment, misc.:"},
                                            {Id::EquationLabel, "Equation:"},
@@ -77,6 +83,7 @@ int Cwm_REDOXDATDlg::InitDialogData() {
         field->limitText(static_cast<int>(RedoxCommentLimit));
     for (CUserEdit* field : {&m_Potential, &m_Temperature}) field->limitText(static_cast<int>(RedoxNumberLimit));
     if (EnglishTexts()) SetDialogTexts(*this, "VORNAT - ELECTROCHEMISTRY - ELECTROCHEMICAL DATA", EnglishControlTexts);
+    SetControlNames(*this, ControlNames);
     return 1;
 }
 

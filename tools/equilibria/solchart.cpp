@@ -26,6 +26,8 @@ std::vector<ControlRow> Cwm_solchartBaseDlg::ControlTable() {
 int Cwm_solchartDlg::InitDialogData() {
     ReadSolubilityChartFile();  // without the file every click shows what the tables hold
     if (EnglishTexts()) SetDialogTexts(*this, "VORNAT - SOLUBILITY CHART", EnglishControlTexts);
+    item(SolchartId::CellText)
+        ->setAccessibleName(EnglishTexts() ? "Text of the chosen cell" : "Tekst for ruten som er valgt");
     return 1;
 }
 

@@ -21,6 +21,15 @@ const char* const FormulaHeading =
     " Formula                                          Cation (+?)                      "
     "Anion (-?)                     crystal water etc.";
 
+// The names for screen readers of the fields under the heading of several and of the list.
+const ControlName ControlNames[] = {{Id::Formula, "Salt (formel)", "Salt (formula)"},
+                                    {Id::Cation, "Kation", "Cation"},
+                                    {Id::Anion, "Anion", "Anion"},
+                                    {Id::Component, "Ikke-dissosiert komponent", "Non-dissociated component"},
+                                    {Id::Ksp, "Løselighetsprodukt Ksp", "Solubility product Ksp"},
+                                    {Id::Temperature, "Temperatur (°C)", "Temperature (°C)"},
+                                    {Id::List, "Salter", "Salts"}};
+
 const ControlText EnglishControlTexts[] = {{Id::EnglishNameLabel, "Name:"},
                                            {Id::NorwegianNameLabel, "Trivial name etc.:"},
                                            {Id::FormulaLabel, FormulaHeading},
@@ -94,6 +103,7 @@ ListEditorSetup Cwm_SOLUPROClicked100Dlg::SolubilityListSetup() {
 int Cwm_SOLUPROClicked100Dlg::InitDialogData() {
     m_Records.LoadList();
     if (EnglishTexts()) SetDialogTexts(*this, "VORNAT - SOLUBILITY PRODUCT - SOLUBILITY DATA", EnglishControlTexts);
+    SetControlNames(*this, ControlNames);
     return 1;
 }
 

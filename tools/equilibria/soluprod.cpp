@@ -23,6 +23,32 @@ const char* const ColumnHeads =
     "Formula                                           Cation (+?)                           "
     "Anion (-?)                        crystal water etc.";
 
+// The fields' names for screen readers: the column heads over them, and what the Ksp expression
+// and the brackets around them say.
+const ControlName ControlNames[] = {
+    {Id::Formula, "Salt (formel)", "Salt (formula)"},
+    {Id::Cation, "Kation", "Cation"},
+    {Id::Anion, "Anion", "Anion"},
+    {Id::Component, "Ikke-dissosiert komponent", "Non-dissociated component"},
+    {Id::SaltAmount, "Mol salt", "Moles of salt"},
+    {Id::CationAmount, "Mol kation", "Moles of cation"},
+    {Id::AnionAmount, "Mol anion", "Moles of anion"},
+    {Id::ComponentAmount, "Mol ikke-dissosiert komponent", "Moles of non-dissociated component"},
+    {Id::SaltMass, "Masse salt (g)", "Mass of salt (g)"},
+    {Id::CationMass, "Masse kation (g)", "Mass of cation (g)"},
+    {Id::AnionMass, "Masse anion (g)", "Mass of anion (g)"},
+    {Id::ComponentMass, "Masse ikke-dissosiert komponent (g)", "Mass of non-dissociated component (g)"},
+    {Id::ExpressionCation, "Ksp-uttrykk: kation", "Ksp expression: cation"},
+    {Id::ExpressionAnion, "Ksp-uttrykk: anion", "Ksp expression: anion"},
+    {Id::CommonCation, "Eksternt ionebidrag: konsentrasjon av kation", "Common ion: concentration of cation"},
+    {Id::CommonAnion, "Eksternt ionebidrag: konsentrasjon av anion", "Common ion: concentration of anion"},
+    {Id::Ksp, "Løselighetsprodukt Ksp", "Solubility product Ksp"},
+    {Id::CationConcentration, "Konsentrasjon av kation", "Concentration of cation"},
+    {Id::AnionConcentration, "Konsentrasjon av anion", "Concentration of anion"},
+    {Id::ResultKsp, "Beregnet Ksp", "Calculated Ksp"},
+    {Id::ResultCation, "Beregnet konsentrasjon av kation", "Calculated concentration of cation"},
+    {Id::ResultAnion, "Beregnet konsentrasjon av anion", "Calculated concentration of anion"}};
+
 const ControlText EnglishControlTexts[] = {{plat::IdCancel, "Close"},
                                            {Id::EnglishNameLabel, "Name:"},
                                            {Id::NorwegianNameLabel, "Trivial name etc:"},
@@ -184,6 +210,7 @@ Cwm_SOLUPRODDlg::Cwm_SOLUPRODDlg(const char* name, plat::Window* parent) : Cwm_S
 int Cwm_SOLUPRODDlg::InitDialogData() {
     m_SolventMass.setText("1");
     if (EnglishTexts()) SetDialogTexts(*this, "VORNAT - SOLUBILITY PRODUCT", EnglishControlTexts);
+    SetControlNames(*this, ControlNames);
     return 1;
 }
 

@@ -35,6 +35,33 @@ const ControlText EnglishControlTexts[] = {{plat::IdCancel, "Close"},
                                            {Id::EquationHeading, EquationHeading.c_str()},
                                            {Id::AcidBaseData, "Acid/base data"}};
 
+// The fields' names for screen readers: what the equation and the brackets around them say.
+const ControlName ControlNames[] = {
+    {Id::Formula, "Syre eller base (formel)", "Acid or base (formula)"},
+    {Id::Conjugate, "Korresponderende base eller syre", "Conjugate base or acid"},
+    {Id::WaterIon, "Ion (H3O+ eller OH-)", "Ion (H3O+ or OH-)"},
+    {Id::Constant, "Syre- eller basekonstant K", "Acid or base constant K"},
+    {Id::PH, "pH", "pH"},
+    {Id::ConjugateConcentration, "Konsentrasjon av korresponderende base eller syre",
+     "Concentration of the conjugate base or acid"},
+    {Id::IonConcentration, "Konsentrasjon av H3O+ eller OH-", "Concentration of H3O+ or OH-"},
+    {Id::AcidConcentration, "Konsentrasjon av syre eller base før dissosiasjon",
+     "Concentration of the acid or base before dissociation"},
+    {Id::CommonConjugate, "Fellesion: konsentrasjon av korresponderende base eller syre",
+     "Common ion: concentration of the conjugate base or acid"},
+    {Id::CommonIon, "Fellesion: konsentrasjon av H3O+ eller OH-", "Common ion: concentration of H3O+ or OH-"},
+    {Id::SpeciesConjugate, "K-uttrykk, teller: korresponderende base eller syre",
+     "K expression, numerator: conjugate base or acid"},
+    {Id::SpeciesIon, "K-uttrykk, teller: H3O+ eller OH-", "K expression, numerator: H3O+ or OH-"},
+    {Id::SpeciesFormula, "K-uttrykk, nevner: syre eller base", "K expression, denominator: acid or base"},
+    {Id::ResultConstant, "Beregnet K", "Calculated K"},
+    {Id::ResultConjugate, "Beregnet konsentrasjon av korresponderende base eller syre",
+     "Calculated concentration of the conjugate base or acid"},
+    {Id::ResultIon, "Beregnet konsentrasjon av H3O+ eller OH-", "Calculated concentration of H3O+ or OH-"},
+    {Id::ResultAcid, "Beregnet konsentrasjon av syre eller base", "Calculated concentration of the acid or base"},
+    {Id::ResultPH, "Beregnet pH", "Calculated pH"},
+    {Id::ResultPK, "Beregnet pK", "Calculated pK"}};
+
 // The brackets around the concentration fields.
 Look BracketLook() { return GreyField().withFont(HelvFont(-24, 400)); }
 
@@ -114,6 +141,7 @@ Cwm_SYREBASEDlg::Cwm_SYREBASEDlg(const char* name, plat::Window* parent) : Cwm_S
 
 int Cwm_SYREBASEDlg::InitDialogData() {
     if (EnglishTexts()) SetDialogTexts(*this, "VORNAT - WEAK ACID/BASE", EnglishControlTexts);
+    SetControlNames(*this, ControlNames);
     return 1;
 }
 

@@ -23,6 +23,15 @@ const char* const FormulaHeading =
     "Formula                                                    "
     "                                               H3O+ / OH- ";
 
+// The names for screen readers of the fields of the equation, the constant and the list.
+const ControlName ControlNames[] = {{Id::Formula, "Syre eller base (formel)", "Acid or base (formula)"},
+                                    {Id::Conjugate, "Korresponderende base eller syre", "Conjugate base or acid"},
+                                    {Id::WaterIon, "Ion (H3O+ eller OH-)", "Ion (H3O+ or OH-)"},
+                                    {Id::Constant, "Syre- eller basekonstant K", "Acid or base constant K"},
+                                    {Id::PK, "pK", "pK"},
+                                    {Id::Temperature, "Temperatur (°C)", "Temperature (°C)"},
+                                    {Id::List, "Syrer og baser", "Acids and bases"}};
+
 const ControlText EnglishControlTexts[] = {
     {Id::EnglishNameLabel, "Name:"}, {Id::NorwegianNameLabel, "Trivial name etc.:"}, {Id::FormulaLabel, FormulaHeading},
     {Id::EquationGroup, "Equation of dissociation"}, {Id::Convert, "Convert K<->pK"},
@@ -88,6 +97,7 @@ ListEditorSetup Cwm_SYREKONSTDlg::AcidConstantListSetup() {
 int Cwm_SYREKONSTDlg::InitDialogData() {
     m_Records.LoadList();
     if (EnglishTexts()) SetDialogTexts(*this, "VORNAT - WEAK ACID/BASE - ACID/BASE DATA", EnglishControlTexts);
+    SetControlNames(*this, ControlNames);
     return 1;
 }
 

@@ -15,6 +15,15 @@ namespace {
 
 namespace Id = TermodataId;
 
+// The names for screen readers of the values, whose symbols and units stand round them, and of
+// the list.
+const ControlName ControlNames[] = {
+    {Id::Enthalpy, "Standard dannelsesentalpi Hf° (kJ/mol)", "Standard enthalpy of formation Hf° (kJ/mol)"},
+    {Id::Gibbs, "Standard fri dannelsesenergi Gf° (kJ/mol)", "Standard Gibbs energy of formation Gf° (kJ/mol)"},
+    {Id::Entropy, "Standard entropi S° (J/(K mol))", "Standard entropy S° (J/(K mol))"},
+    {Id::HeatCapacity, "Varmekapasitet Cp (J/(K mol))", "Heat capacity Cp (J/(K mol))"},
+    {Id::List, "Forbindelser", "Compounds"}};
+
 const ControlText EnglishControlTexts[] = {
     {Id::EnglishNameLabel, "Name:"}, {Id::NorwegianNameLabel, "Trivial name etc.:"}, {Id::FormulaLabel, "Formula:"},
     {Id::Before, "Before"}, {Id::After, "After"}, {Id::Replace, "Replace"}, {Id::Delete, "Delete"},
@@ -81,6 +90,7 @@ int Cwm_TERMODATADlg::InitDialogData() {
         field->limitText(static_cast<int>(ThermoNameLimit));
     for (CUserEdit* field : ValueFields()) field->limitText(static_cast<int>(ThermoNumberLimit));
     if (EnglishTexts()) SetDialogTexts(*this, "VORNAT - THERMOCHEMISTRY - THERMOCHEMICAL DATA", EnglishControlTexts);
+    SetControlNames(*this, ControlNames);
     return 1;
 }
 

@@ -73,6 +73,8 @@ int Cwm_TERMODYNAMIKKDlg::InitDialogData() {
     m_Equations.LoadList();  // a missing file is an empty list
     const bool english = EnglishTexts();
     if (english) SetDialogTexts(*this, "VORNAT - THERMOCHEMISTRY", EnglishControlTexts);
+    // For screen readers: the choice of the table's quantity, whose heading is painted.
+    item(Id::Quantity)->setAccessibleName(english ? "Quantity in the table" : "Mengde i tabellen");
     for (const char* quantity : english ? EnglishQuantities : NorwegianQuantities) m_Quantity.addString(quantity);
     // A value the list does not hold leaves it without a choice (and the column with "?").
     m_Quantity.setCurSel(ThermoQuantityIndex < QuantityCount ? ThermoQuantityIndex : -1);

@@ -21,6 +21,15 @@ Look RedWarning() {
     return l;
 }
 
+// The names for screen readers of the anion radios, whole, and of the notes. The window is
+// Norwegian in both languages, and so are its names.
+const ControlName ControlNames[] = {
+    {Id::FirstAnion, "Anioner: Cl-, Br-, I-", "Anioner: Cl-, Br-, I-"},
+    {Id::FirstAnion + 1, "Anioner: SO4(2-), SO3(2-), NO3-, CO3(2-), HCO3-, CH3COO-, C2O4(2-)",
+     "Anioner: SO4(2-), SO3(2-), NO3-, CO3(2-), HCO3-, CH3COO-, C2O4(2-)"},
+    {Id::LastAnion, "Anioner: CrO4(2-), Cr2O7(2-)", "Anioner: CrO4(2-), Cr2O7(2-)"},
+    {Id::Notes, "Notater", "Notater"}};
+
 }  // namespace
 
 Cwm_UORG1BaseDlg::Cwm_UORG1BaseDlg(const char* name, plat::Window* parent) : GeneratedDlg<CSimModalDlg>(name, parent) {
@@ -38,10 +47,20 @@ std::vector<ControlRow> Cwm_UORG1BaseDlg::ControlTable() {
 
 void Cwm_UORG1BaseDlg::OnSolubilityTable() { ShowSolubilityTableWindow(this); }
 
+int Cwm_UORG1Dlg::InitDialogData() {
+    SetControlNames(*this, ControlNames);
+    return 1;
+}
+
 std::vector<ControlRow> Cwm_UORG1TeClicked100BaseDlg::ControlTable() {
     std::vector<ControlRow> rows = SolubilityPictureRows();
     rows.push_back(Bind(m_CellText, SolchartId::CellText, GreyField()));
     return rows;
+}
+
+int Cwm_UORG1TeClicked100Dlg::InitDialogData() {
+    m_CellText.setAccessibleName("Tekst for ruten som er valgt");
+    return 1;
 }
 
 Cwm_UORG1TeClicked100Dlg* ShowSolubilityTableWindow(plat::Window* parent) {

@@ -27,6 +27,9 @@ protected:
 class Cwm_UORG1Dlg : public Cwm_UORG1BaseDlg {
 public:
     using Cwm_UORG1BaseDlg::Cwm_UORG1BaseDlg;
+    // Names the anion radios (their charges and subscripts are labels of their own) and the
+    // notes for screen readers; answers 1.
+    int InitDialogData() override;
 };
 
 class Cwm_UORG1TeClicked100BaseDlg : public GeneratedDlg<CSimModelessDlg> {
@@ -37,7 +40,11 @@ protected:
 
 // The solubility table window. A press on the chart has only the default handling: unlike the
 // Solubility chart, it shows no texts.
-class Cwm_UORG1TeClicked100Dlg : public Cwm_UORG1TeClicked100BaseDlg {};
+class Cwm_UORG1TeClicked100Dlg : public Cwm_UORG1TeClicked100BaseDlg {
+public:
+    // Names the cell's text for screen readers; answers 1.
+    int InitDialogData() override;
+};
 
 // The one solubility table window, null when none is open.
 extern Cwm_UORG1TeClicked100Dlg* SolubilityTableWindow;

@@ -25,6 +25,16 @@ constexpr int ScaleDrag = 0, PivotClick = 1, ZeroOrderDrag = 2, FirstOrderDrag =
 constexpr size_t CommandLineTaken = 99;
 constexpr size_t CommandFieldRead = 32767;
 
+// The names for screen readers of the picture button and the fields no label names.
+const ControlName ControlNames[] = {
+    {Id::Open, "Åpne FID-fil", "Open FID file"},
+    {Id::CommandLine, "Kommando", "Command"},
+    {Id::Answer, "Svar", "Answer"},
+    {Id::SpectrumValue, "Verdi for behandling av spekteret", "Value for processing the spectrum"},
+    {Id::FidParameter, "Verdi for behandling av FID", "Value for processing the FID"},
+    {Id::FidOption, "Valg for behandling av FID", "Option for processing the FID"},
+    {Id::AxisUnit, "Enhet på aksen", "Unit of the axis"}};
+
 const char* const ViewTopics[] = {"Scale units", "Display"};
 const char* const AxisUnits[] = {"Seconds", "PPM", "Hz", "Points"};
 const char* const FidOperations[] = {"Fid Shift", "Zero Filling", "Linear Prediction", "Apodize"};
@@ -122,6 +132,7 @@ int Cwm_FTNMRDLGDlg::InitDialogData() {
     FtNmrPlotRect = plat::Rect{0, 0, NmrPlotWidth, NmrPlotHeight};
     FidLoadState = 2;
     LayoutPlot();
+    SetControlNames(*this, ControlNames);
     return 1;
 }
 

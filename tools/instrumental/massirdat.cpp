@@ -56,6 +56,15 @@ ListEditorSetup Cwm_MASSIRDATDlg::IrListSetup() {
 int Cwm_MASSIRDATDlg::InitDialogData() {
     m_Records.LoadList();
     if (EnglishTexts()) SetDialogTexts(*this, "VORNAT - SPECTROSCOPY - IR DATA", EnglishControlTexts);
+    // For screen readers: the bounds by their range (a dash between them is all the template says).
+    for (int i = 0; i < 2 * IrRangeCount; ++i) {
+        const std::string range = std::to_string(i / 2 + 1);
+        item(Id::BoundFields[i])
+            ->setAccessibleName(EnglishTexts()
+                                    ? "Absorption range " + range + (i % 2 ? ", to (cm-1)" : ", from (cm-1)")
+                                    : "Absorpsjonsområde " + range + (i % 2 ? ", til (cm-1)" : ", fra (cm-1)"));
+    }
+    m_List.setAccessibleName(EnglishTexts() ? "Assignments" : "Tilordninger");
     return 1;
 }
 

@@ -55,6 +55,7 @@ ListEditorSetup Cwm_MASSMSDATDlg::FragmentListSetup() {
 int Cwm_MASSMSDATDlg::InitDialogData() {
     m_Records.LoadList();
     if (EnglishTexts()) SetDialogTexts(*this, "VORNAT - SPECTROSCOPY - MS DATA", EnglishControlTexts);
+    m_List.setAccessibleName(EnglishTexts() ? "Assignments" : "Tilordninger");
     return 1;
 }
 

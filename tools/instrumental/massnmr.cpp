@@ -61,6 +61,12 @@ int Cwm_MASSNMRDlg::InitDialogData() {
     } else {
         setText(carbon ? "SPEKTROSKOPI - C[13] DATA" : "SPEKTROSKOPI - H[1] DATA");
     }
+    // For screen readers: the tolerance by its sign, the shifts by their number, the list.
+    item(Id::Tolerance)->setAccessibleName(EnglishTexts() ? "Tolerance +/-" : "Toleranse +/-");
+    for (int id = Id::FirstShift; id <= Id::LastShift; ++id)
+        item(id)->setAccessibleName((EnglishTexts() ? "Resonance range " : "Resonansområde ") +
+                                    std::to_string(id - Id::FirstShift + 1) + " (ppm)");
+    m_List.setAccessibleName(EnglishTexts() ? "Assignments" : "Tilordninger");
     return 1;
 }
 

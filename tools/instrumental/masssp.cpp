@@ -26,6 +26,18 @@ constexpr std::size_t DataReadLength = 251;
 // loaded experiment gives them its formula cut to the settings' own limit.
 constexpr std::size_t FormulaSettingLength = 69;
 
+// The names for screen readers of the fields no label before them names, and of the hit radios
+// under their heading.
+const ControlName ControlNames[] = {{Id::Tolerance, "Toleranse +/- m/e", "Tolerance +/- m/e"},
+                                    {Id::Formula, "Molekylformel å iterere", "Molecular formula to iterate"},
+                                    {Id::Hit100, "Treff 100 %", "Hit 100 %"},
+                                    {Id::Hit75, "Treff 75 %", "Hit 75 %"},
+                                    {Id::Hit50, "Treff 50 %", "Hit 50 %"},
+                                    {Id::Hit25, "Treff 25 %", "Hit 25 %"},
+                                    {Id::HitAny, "Treff over 0 %", "Hit over 0 %"},
+                                    {Id::Report, "Resultat", "Result"},
+                                    {Id::List, "Lagrede eksperimenter", "Saved experiments"}};
+
 const ControlText EnglishControlTexts[] = {{Id::Calculate, "Calculate"},
                                            {plat::IdCancel, "Close"},
                                            {Id::MsGroup, "MS (fragment mass)"},
@@ -135,6 +147,7 @@ ListEditorSetup Cwm_MASSSPDlg::ExperimentListSetup() {
 int Cwm_MASSSPDlg::InitDialogData() {
     m_Experiments.LoadList();
     if (EnglishTexts()) SetDialogTexts(*this, "VORNAT - SPECTROSCOPY", EnglishControlTexts);
+    SetControlNames(*this, ControlNames);
     const SpectroscopySettingsValues& s = SpectroscopySettings;
     m_Formula.setText(s.molecularFormula);
     m_Tolerance.setText(FormatInteger(s.msTolerance));

@@ -283,6 +283,28 @@ void Cwm_EgenskaperDlg::ShowElementProperties() {
     for (int id : Id::ListHeadings) setItemText(id, "");
     for (const ListHeading& h : ListHeadings(mode, language)) setItemText(h.id, h.text);
     for (const std::string& row : ListRows(mode, z)) m_List.addString(row);
+    NameControls(z, english);
+}
+
+void Cwm_EgenskaperDlg::NameControls(int z, bool english) {
+    // The window's first stop says which element it shows; each value says its property with its
+    // unit (which the window writes in parts after it); the list is named by the mode chosen.
+    const std::string element = ElementPropertyText(ElementProperty::Name, z, 0, english);
+    item(Id::FocusField)->setAccessibleName((english ? "Properties of " : "Egenskaper for ") + element);
+    for (const PropertyField& f : PropertyFields) {
+        const std::string caption = ElementPropertyWholeCaption(f.property, english);
+        item(f.id)->setAccessibleName(caption.empty() ? "Symbol" : caption);
+    }
+    for (const CUserButton& radio : m_ModeRadios) {
+        const std::string caption = radio.text();
+        if (radio.getCheck()) m_List.setAccessibleName(caption.substr(0, caption.find_last_not_of(' ') + 1));
+    }
+    for (int k = 0; k < 18; ++k) {
+        const std::string column = std::to_string(k / 2 + 1), line = k % 2 ? "2" : "1";
+        item(Id::ListHeadings[k])
+            ->setAccessibleName(english ? "Column heading " + column + ", line " + line
+                                        : "Kolonneoverskrift " + column + ", linje " + line);
+    }
 }
 
 void Cwm_EgenskaperDlg::OnStableIsotopes() {

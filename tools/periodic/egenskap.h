@@ -47,4 +47,6 @@ public:
     void OnDecay();
     // The legend of the signs in the unstable-isotope and decay lists.
     void OnHelp();
+    // Names the fields and the list for screen readers, for element z.
+    void NameControls(int z, bool english);
 };

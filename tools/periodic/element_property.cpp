@@ -40,34 +40,52 @@ struct PropertyCaption {
     ElementProperty property;
     const char* norwegian;
     const char* english;
+    const char* norwegianWhole;
+    const char* englishWhole;
 };
 
-// In the order of ElementProperty.
+// In the order of ElementProperty: the caption as the radios show it, with blanks where the windows
+// place the degree marks and exponents, and whole, as a screen reader says it.
 constexpr PropertyCaption Captions[] = {
-    {ElementProperty::AtomicNumber, "Atomnummer", "Atomic number"},
-    {ElementProperty::Name, "Navn", "Name"},
-    {ElementProperty::Symbol, "", ""},
-    {ElementProperty::AtomicMass, "Relativ atommasse   u", "Relative atomic mass  u"},
-    {ElementProperty::MeltingPoint, "Smeltepunkt    C", "Melting point   C"},
-    {ElementProperty::BoilingPoint, "Kokepunkt      C", "Boiling point    C"},
-    {ElementProperty::Density, "Tetthet   g/cm", "Density   g/cm"},
-    {ElementProperty::CovalentRadius, "Kovalent  radius *10      m", "Covalent radius   *10     m"},
-    {ElementProperty::AtomicRadius, "Atomradius        *10      m", "Atomic radius      *10     m"},
-    {ElementProperty::AtomicVolume, "Atom (volum)    cm  /mol", "Atomic volume  cm   /mol"},
-    {ElementProperty::Electronegativity, "Elektronegativitet  Pauling", "Electronegativity Pauling"},
-    {ElementProperty::IonisationPotential, "Første ionisasjonspotensial  V", "First ionization potential V"},
-    {ElementProperty::SpecificHeat, "Spesifikk varmekapasitet  Jg    K", "Specific heat capacity       Jg   K"},
-    {ElementProperty::HeatOfVaporisation, "Fordampningsvarme kJ/mol", "Heat of vaporization kJ/mol"},
-    {ElementProperty::HeatOfFusion, "Smeltevarme kJ/mol", "Heat of fusion kJ/mol"},
+    {ElementProperty::AtomicNumber, "Atomnummer", "Atomic number", "Atomnummer", "Atomic number"},
+    {ElementProperty::Name, "Navn", "Name", "Navn", "Name"},
+    {ElementProperty::Symbol, "", "", "", ""},
+    {ElementProperty::AtomicMass, "Relativ atommasse   u", "Relative atomic mass  u", "Relativ atommasse u",
+     "Relative atomic mass u"},
+    {ElementProperty::MeltingPoint, "Smeltepunkt    C", "Melting point   C", "Smeltepunkt °C", "Melting point °C"},
+    {ElementProperty::BoilingPoint, "Kokepunkt      C", "Boiling point    C", "Kokepunkt °C", "Boiling point °C"},
+    {ElementProperty::Density, "Tetthet   g/cm", "Density   g/cm", "Tetthet g/cm³", "Density g/cm³"},
+    {ElementProperty::CovalentRadius, "Kovalent  radius *10      m", "Covalent radius   *10     m",
+     "Kovalent radius x10^-10 m", "Covalent radius x10^-10 m"},
+    {ElementProperty::AtomicRadius, "Atomradius        *10      m", "Atomic radius      *10     m",
+     "Atomradius x10^-10 m", "Atomic radius x10^-10 m"},
+    {ElementProperty::AtomicVolume, "Atom (volum)    cm  /mol", "Atomic volume  cm   /mol", "Atom (volum) cm³/mol",
+     "Atomic volume cm³/mol"},
+    {ElementProperty::Electronegativity, "Elektronegativitet  Pauling", "Electronegativity Pauling",
+     "Elektronegativitet Pauling", "Electronegativity Pauling"},
+    {ElementProperty::IonisationPotential, "Første ionisasjonspotensial  V", "First ionization potential V",
+     "Første ionisasjonspotensial V", "First ionization potential V"},
+    {ElementProperty::SpecificHeat, "Spesifikk varmekapasitet  Jg    K", "Specific heat capacity       Jg   K",
+     "Spesifikk varmekapasitet J/(g K)", "Specific heat capacity J/(g K)"},
+    {ElementProperty::HeatOfVaporisation, "Fordampningsvarme kJ/mol", "Heat of vaporization kJ/mol",
+     "Fordampningsvarme kJ/mol", "Heat of vaporization kJ/mol"},
+    {ElementProperty::HeatOfFusion, "Smeltevarme kJ/mol", "Heat of fusion kJ/mol", "Smeltevarme kJ/mol",
+     "Heat of fusion kJ/mol"},
     {ElementProperty::ElectricalConductivity, "Elektrisk ledningsevne *10   Ohm   cm",
-     "Electrical conductivity  *10   Ohm   cm"},
-    {ElementProperty::ThermalConductivity, "Termisk konduktivitet  Wcm    K", "Thermal conductivity    Wcm   K"},
-    {ElementProperty::AcidBase, "Syre-base egenskaper", "Acid-base properties"},
-    {ElementProperty::CrystalStructure, "Struktur", "Crystal structure"},
-    {ElementProperty::ElectronConfiguration, "Elektronkonfigurasjon", "Electron configuration"},
-    {ElementProperty::OxidationStates, "Oksidasjonstilstander", "Oxidation states"},
-    {ElementProperty::StableIsotopeCount, "Antall stabile isotoper", "Number of stable isotopes"},
-    {ElementProperty::Phase, "Fasetilstand  20    C", "Phase           20   C"},
+     "Electrical conductivity  *10   Ohm   cm", "Elektrisk ledningsevne x10^6 Ohm^-1 cm^-1",
+     "Electrical conductivity x10^6 Ohm^-1 cm^-1"},
+    {ElementProperty::ThermalConductivity, "Termisk konduktivitet  Wcm    K", "Thermal conductivity    Wcm   K",
+     "Termisk konduktivitet W/(cm K)", "Thermal conductivity W/(cm K)"},
+    {ElementProperty::AcidBase, "Syre-base egenskaper", "Acid-base properties", "Syre-base egenskaper",
+     "Acid-base properties"},
+    {ElementProperty::CrystalStructure, "Struktur", "Crystal structure", "Struktur", "Crystal structure"},
+    {ElementProperty::ElectronConfiguration, "Elektronkonfigurasjon", "Electron configuration", "Elektronkonfigurasjon",
+     "Electron configuration"},
+    {ElementProperty::OxidationStates, "Oksidasjonstilstander", "Oxidation states", "Oksidasjonstilstander",
+     "Oxidation states"},
+    {ElementProperty::StableIsotopeCount, "Antall stabile isotoper", "Number of stable isotopes",
+     "Antall stabile isotoper", "Number of stable isotopes"},
+    {ElementProperty::Phase, "Fasetilstand  20    C", "Phase           20   C", "Fasetilstand 20 °C", "Phase 20 °C"},
 };
 
 constexpr bool CaptionsInPropertyOrder() {
@@ -116,6 +134,11 @@ std::string ElementPropertyText(ElementProperty p, int z, int decimals, bool eng
 const char* ElementPropertyCaption(ElementProperty p, bool english) {
     const PropertyCaption& c = Captions[static_cast<std::size_t>(p)];
     return english ? c.english : c.norwegian;
+}
+
+const char* ElementPropertyWholeCaption(ElementProperty p, bool english) {
+    const PropertyCaption& c = Captions[static_cast<std::size_t>(p)];
+    return english ? c.englishWhole : c.norwegianWhole;
 }
 
 std::string PhaseText(float meltingPoint, float boilingPoint, bool english) {

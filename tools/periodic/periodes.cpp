@@ -123,6 +123,15 @@ int Cwm_PeriodesystemetDlg::InitDialogData() {
     if (CUserButton* radio = Radio(PeriodicTableProperty)) radio->setCheck(1);
     for (int z = 1; z <= ElementCount; ++z) setItemText(Id::ElementButton(z), ElementTable[z - 1].symbol);
     FillPropertyCells();
+    // For screen readers: each radio's caption whole (its exponents are labels of their own), each
+    // cell by its element's name, each button by the element's name too.
+    for (const PropertyRadio& r : PropertyRadios)
+        item(r.id)->setAccessibleName(ElementPropertyWholeCaption(r.property, EnglishTexts()));
+    for (int z = 1; z <= ElementCount; ++z) {
+        const std::string name = ElementPropertyText(ElementProperty::Name, z, 0, EnglishTexts());
+        m_Cells[z - 1].setAccessibleName(name);
+        item(Id::ElementButton(z))->setAccessibleName(name + " (" + ElementTable[z - 1].symbol + ")");
+    }
     return 1;
 }
 

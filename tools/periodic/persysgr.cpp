@@ -101,7 +101,11 @@ int Cwm_PERSYSGRAFDlg::InitDialogData() {
     m_hBackBrush = plat::stockBrush(plat::StockWhiteBrush);
     m_bOwnBackBrush = 0;
     if (EnglishTexts()) SetDialogTexts(*this, "VORNAT - PERIODIC TABLE - GRAPHICS", EnglishControlTexts);
-    for (const PropertyRadio& r : PropertyRadios) setItemText(r.id, ElementPropertyCaption(r.property, EnglishTexts()));
+    for (const PropertyRadio& r : PropertyRadios) {
+        setItemText(r.id, ElementPropertyCaption(r.property, EnglishTexts()));
+        // For screen readers, the caption whole (its exponents are labels of their own).
+        Radio(r.id).setAccessibleName(ElementPropertyWholeCaption(r.property, EnglishTexts()));
+    }
     PlaceAgainstText(*this, SuperscriptPlaces);
     if (PeriodicGraphProperty < Id::FirstPropertyRadio || PeriodicGraphProperty > Id::LastPropertyRadio)
         PeriodicGraphProperty = Id::FirstPropertyRadio;

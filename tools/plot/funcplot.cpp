@@ -19,6 +19,29 @@ namespace Id = FuncplotId;
 
 const char* const EnglishCaption = "VORNAT - CURVE FIT & FUNCTION PLOT";
 
+// The names for screen readers of what no label before it names: the results, the fields under
+// a heading of several, the picture buttons, the derivatives.
+const ControlName ControlNames[] = {{Id::Equation, "Ligning (Y=)", "Equation (Y=)"},
+                                    {Id::RSquared, "R²", "R²"},
+                                    {Id::Sse, "SSE", "SSE"},
+                                    {Id::Title, "Figurtekst: tittel", "Figure text: title"},
+                                    {Id::XAxisText, "Figurtekst: X-akse", "Figure text: X axis"},
+                                    {Id::YAxisText, "Figurtekst: Y-akse", "Figure text: Y axis"},
+                                    {Id::XMin, "X-min", "X min"},
+                                    {Id::XMax, "X-max", "X max"},
+                                    {Id::YMin, "Y-min", "Y min"},
+                                    {Id::YMax, "Y-max", "Y max"},
+                                    {Id::DerivativeY, "Y (funksjonen)", "Y (the function)"},
+                                    {Id::DerivativeY1, "Y' (første deriverte)", "Y' (first derivative)"},
+                                    {Id::DerivativeY2, "Y'' (andre deriverte)", "Y'' (second derivative)"},
+                                    {Id::Print, "Skriv ut", "Print"},
+                                    {Id::CopyToClipboard, "Kopier til utklippstavlen", "Copy to clipboard"},
+                                    {Id::Function, "Funksjon f(x), Y=", "Function f(x), Y="},
+                                    {Id::Manipulation, "Datamanipulasjon g(x,y), Y=", "Data manipulation g(x,y), Y="},
+                                    {Id::IntegralSign, "Integral", "Integral"},
+                                    {Id::XYData, "Data (X Y)", "Data (X Y)"},
+                                    {Id::DataSetList, "Lagrede datasett", "Saved data sets"}};
+
 const ControlText EnglishControlTexts[] = {
     {Id::TextGroup,
      "Fig.text:      Title                                      X-axis                            Y-axis"},
@@ -225,6 +248,7 @@ int Cwm_FUNCPLOTDlg::InitDialogData() {
         m_InterpolationList.setCurSel(CurrentFitModel - FitPolyline);
 
     if (EnglishTexts()) SetDialogTexts(*this, EnglishCaption, EnglishControlTexts);
+    SetControlNames(*this, ControlNames);
 
     PlotRangeState = 0;
     ShowOptions(true);

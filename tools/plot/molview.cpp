@@ -22,6 +22,10 @@ const char* const NorwegianCaption = "3-D MOLEKYLFRAMVISER";
 const char* const EnglishCaption = "VORNAT - MOLECULAR 3-D VIEWER";
 
 // Group 108 "Atom" and the check box keep their template texts.
+// The names for screen readers of the picture button and the text of the molecule.
+const ControlName ControlNames[] = {{Id::Open, "Åpne molekylfil", "Open molecule file"},
+                                    {Id::Description, "Om molekylet", "About the molecule"}};
+
 const ControlText EnglishControlTexts[] = {{plat::IdCancel, "Close"},          {Id::SizeGroup, "Size"},
                                            {Id::FileInfoLabel, "File info"},   {Id::MoleculeGroup, "Molecule"},
                                            {Id::ShowStatistics, "Statistics"}, {Id::ShowFileInfo, "File info"}};
@@ -74,6 +78,7 @@ int Cwm_MOLVIEWDlg::InitDialogData() {
         SetDialogTexts(*this, nullptr, EnglishControlTexts);
     }
     setText(m_CaptionBase);
+    SetControlNames(*this, ControlNames);
     m_RotateAsPoint.setCheck(RotateAsPoint == 1 ? 1 : 0);
     (MolViewTextMode == 1 ? m_ShowFileInfo : m_ShowStatistics).setCheck(1);
     LoadMolecule(DefaultMoleculePath, false);

@@ -15,6 +15,26 @@ namespace Id = TriplotId;
 const char* const NorwegianCaption = "TERNÆRT PLOTT";
 const char* const EnglishCaption = "VORNAT - TERNARY PLOT";
 
+// The names for screen readers of what no label before it names: the picture buttons, the
+// data-set radios (each shows its symbol), the texts of a heading of several.
+const ControlName ControlNames[] = {
+    {Id::Help, "Hjelp", "Help"},
+    {Id::Print, "Skriv ut", "Print"},
+    {Id::CopyToClipboard, "Kopier til utklippstavlen", "Copy to clipboard"},
+    {Id::DataSetRadios[0], "Datasett 1", "Data set 1"},
+    {Id::DataSetRadios[1], "Datasett 2", "Data set 2"},
+    {Id::DataSetRadios[2], "Datasett 3", "Data set 3"},
+    {Id::DataSetRadios[3], "Datasett 4", "Data set 4"},
+    {Id::DataSetRadios[4], "Datasett 5", "Data set 5"},
+    {Id::DataSetRadios[5], "Datasett 6", "Data set 6"},
+    {Id::CornerA, "Tekst ved hjørne A", "Text at corner A"},
+    {Id::CornerB, "Tekst ved hjørne B", "Text at corner B"},
+    {Id::CornerC, "Tekst ved hjørne C", "Text at corner C"},
+    {Id::SideRight, "Vinklet tekst langs høyre side", "Angled text along the right side"},
+    {Id::SideBase, "Tekst under grunnlinjen", "Text under the base"},
+    {Id::SideLeft, "Vinklet tekst langs venstre side", "Angled text along the left side"},
+    {Id::Experiments, "Lagrede diagrammer", "Saved diagrams"}};
+
 const ControlText EnglishControlTexts[] = {{plat::IdCancel, "Close"},
                                            {Id::Calculate, "Calculate"},
                                            {Id::Normalise, "Normalize"},
@@ -175,6 +195,7 @@ int Cwm_TRIPLOTDlg::InitDialogData() {
 
     if (EnglishTexts()) SetDialogTexts(*this, EnglishCaption, EnglishControlTexts);
     else setText(NorwegianCaption);
+    SetControlNames(*this, ControlNames);
 
     for (int i = 1; i <= PlotSplineCount; ++i) m_SplineChoice.addString(FormatInteger(i) + " spline");
     m_SplineChoice.setCurSel(0);

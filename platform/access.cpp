@@ -1,0 +1,246 @@
+#include "platform/access_p.h"
+
+#include "platform/qtext.h"
+
+#include <QAbstractButton>
+#include <QAbstractSpinBox>
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QApplication>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTextEdit>
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace plat {
+namespace {
+
+// On a control: the label or group box (QObject*) whose text names it.
+constexpr const char* kNamedByProperty = "platNamedBy";
+// On a control: the program gave its name; its label's text no longer changes it.
+constexpr const char* kProgramNameProperty = "platProgramName";
+// On a hidden label the layer made to carry a combo box's name.
+constexpr const char* kNameLabelProperty = "platNameLabel";
+
+// A radio button as the old system reported it: the radio role, checkable and checked, named by
+// its text. Qt's own interface reports a radio button that is not auto-exclusive as a check box,
+// and the dialogs' radio buttons are not: their groups are button groups, which keeps their
+// behaviour the old one.
+class RadioButtonAccessible : public QAccessibleWidget {
+public:
+    explicit RadioButtonAccessible(QAbstractButton* button) : QAccessibleWidget(button, QAccessible::RadioButton) {}
+
+    QAccessible::State state() const override {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.checkable = true;
+        s.checked = button()->isChecked();
+        s.pressed = button()->isDown();
+        return s;
+    }
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Name) {
+            const QString name = widget()->accessibleName();
+            return name.isEmpty() ? nameFromLabelText(labelShownText(button()->text())) : name;
+        }
+        return QAccessibleWidget::text(t);
+    }
+    QStringList actionNames() const override {
+        QStringList names;
+        if (widget()->isEnabled()) names << toggleAction();
+        return names + QAccessibleWidget::actionNames();
+    }
+    void doAction(const QString& action) override {
+        if (action == toggleAction() || action == pressAction()) {
+            if (widget()->isEnabled()) button()->click();
+            return;
+        }
+        QAccessibleWidget::doAction(action);
+    }
+
+private:
+    QAbstractButton* button() const { return static_cast<QAbstractButton*>(widget()); }
+};
+
+// Asked while a radio button is being made (its interface is made once and kept), so it takes
+// every radio button by its Qt class: any of them is a radio button.
+QAccessibleInterface* accessibleFactory(const QString& className, QObject* object) {
+    if (className == QLatin1String("QRadioButton"))
+        return new RadioButtonAccessible(static_cast<QAbstractButton*>(object));
+    return nullptr;
+}
+
+// Alt with a letter is a mnemonic on the old system, never typing: in a text field it types
+// nothing (AltGr, which some desktops send as Ctrl+Alt, still types).
+class AltTypingFilter : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        if (e->type() != QEvent::KeyPress) return false;
+        const auto* key = static_cast<QKeyEvent*>(e);
+        if (!(key->modifiers() & Qt::AltModifier) || (key->modifiers() & Qt::ControlModifier)) return false;
+        if (key->text().isEmpty() || !key->text().at(0).isPrint()) return false;
+        return takesText(watched);
+    }
+
+private:
+    static bool takesText(QObject* o) {
+        if (qobject_cast<QLineEdit*>(o) || qobject_cast<QPlainTextEdit*>(o) || qobject_cast<QTextEdit*>(o) ||
+            qobject_cast<QAbstractSpinBox*>(o))
+            return true;
+        auto* combo = qobject_cast<QComboBox*>(o);
+        return combo && combo->isEditable();
+    }
+};
+
+int lettersAndDigits(const std::string& text) {
+    return int(std::count_if(text.begin(), text.end(), [](char c) {
+        const auto u = static_cast<unsigned char>(c);
+        return (u >= '0' && u <= '9') || (u >= 'A' && u <= 'Z') || (u >= 'a' && u <= 'z') || u >= 0xC0;
+    }));
+}
+
+// A label that can name a control: a label or group box that says something (a bracket, an
+// equals sign or a lone raised exponent names nothing). A hidden one names only the control after
+// it in the template (the template still says what that control is).
+bool namesControls(const ControlTemplate& c, bool hiddenToo = false) {
+    const bool text = (c.type == ControlType::Static && !(c.flags & CtlFrame)) || c.type == ControlType::GroupBox;
+    return text && (hiddenToo || !(c.flags & CtlHidden)) && lettersAndDigits(c.text) >= 2;
+}
+
+bool takesLabelName(const ControlTemplate& c) {
+    return c.type == ControlType::Edit || c.type == ControlType::ComboBox || c.type == ControlType::ListBox;
+}
+
+// The label nearest to control c on its left (on its rows) or above it (a heading that begins
+// where it begins), in dialog units; -1 when none stands close.
+int nearestLabel(const DialogTemplate& t, const ControlTemplate& c) {
+    constexpr int kLeftGap = 16, kAboveGap = 12, kAlign = 4;
+    int best = -1, bestGap = 0;
+    for (size_t i = 0; i < t.controls.size(); ++i) {
+        const ControlTemplate& l = t.controls[i];
+        if (l.type != ControlType::Static || !namesControls(l)) continue;
+        int gap = 0;
+        if (l.y < c.y + c.h && l.y + l.h > c.y && l.x + l.w <= c.x + 2) {
+            gap = std::max(0, c.x - (l.x + l.w));
+            if (gap > kLeftGap) continue;
+        } else if (std::abs(l.x - c.x) <= kAlign && l.y + l.h <= c.y + 2) {
+            gap = std::max(0, c.y - (l.y + l.h));
+            if (gap > kAboveGap) continue;
+        } else {
+            continue;
+        }
+        if (best < 0 || gap < bestGap) {
+            best = int(i);
+            bestGap = gap;
+        }
+    }
+    return best;
+}
+
+QString labelText(const QWidget* label) {
+    if (auto* l = qobject_cast<const QLabel*>(label)) return l->text();
+    if (auto* g = qobject_cast<const QGroupBox*>(label)) return labelShownText(g->title());
+    return QString();
+}
+
+// On Linux a combo box's name is its value (Qt gives it so, and screen readers expect it), and
+// its label comes through the labelled-by relation: a combo box that no label of the template is
+// the buddy of gets its name on a hidden label of its own, its buddy.
+void nameByHiddenLabel(QComboBox* combo, const QString& name) {
+    QWidget* dialog = combo->parentWidget();
+    if (!dialog) return;
+    QLabel* label = nullptr;
+    for (QObject* o : dialog->children())
+        if (auto* l = qobject_cast<QLabel*>(o); l && l->buddy() == combo && l->property(kNameLabelProperty).toBool())
+            label = l;
+    if (!label) {
+        label = new QLabel(dialog);
+        label->setProperty(kNameLabelProperty, true);
+        label->hide();
+    }
+    label->setText(QString(name).replace(QLatin1Char('&'), QLatin1String("&&")));  // no mnemonic
+    label->setBuddy(combo);
+}
+
+// Gives a control its name (a combo box through a label, see above).
+void setControlName(QWidget* control, const QString& name) {
+    control->setAccessibleName(name);
+    auto* combo = qobject_cast<QComboBox*>(control);
+    if (!combo || !combo->parentWidget()) return;
+    for (QObject* o : combo->parentWidget()->children())
+        if (auto* l = qobject_cast<QLabel*>(o); l && l->buddy() == combo && !l->property(kNameLabelProperty).toBool())
+            return;
+    nameByHiddenLabel(combo, name);
+}
+
+void nameFromLabel(QWidget* label, QWidget* control) {
+    control->setProperty(kNamedByProperty, QVariant::fromValue(static_cast<QObject*>(label)));
+    // A buddy gives the labelled-by relation; with an ampersand in its text it would also make
+    // the next letter a mnemonic, which the old labels never had.
+    auto* l = qobject_cast<QLabel*>(label);
+    if (l && !l->text().contains(QLatin1Char('&'))) l->setBuddy(control);
+    if (!control->property(kProgramNameProperty).toBool()) setControlName(control, nameFromLabelText(labelText(label)));
+}
+
+}  // namespace
+
+QString nameFromLabelText(const QString& shown) {
+    QString text = shown;
+    for (qsizetype i = text.indexOf(QLatin1String("-\n")); i > 0; i = text.indexOf(QLatin1String("-\n"), i)) {
+        if (i + 2 < text.size() && text.at(i - 1).isLetter() && text.at(i + 2).isLower()) text.remove(i, 2);
+        else i += 2;
+    }
+    return text.simplified();
+}
+
+void installAccessibility() {
+    static bool installed = false;
+    if (installed || !QApplication::instance()) return;
+    installed = true;
+    QAccessible::installFactory(accessibleFactory);
+    QApplication::instance()->installEventFilter(new AltTypingFilter(QApplication::instance()));
+}
+
+void nameControlsFromLabels(const DialogTemplate& t, const std::vector<QWidget*>& widgets) {
+    for (size_t i = 0; i < t.controls.size() && i < widgets.size(); ++i) {
+        if (!widgets[i] || !takesLabelName(t.controls[i])) continue;
+        int label = (i > 0 && namesControls(t.controls[i - 1], true)) ? int(i) - 1 : nearestLabel(t, t.controls[i]);
+        if (label >= 0 && widgets[size_t(label)]) nameFromLabel(widgets[size_t(label)], widgets[i]);
+    }
+}
+
+void labelTextChanged(QWidget* label) {
+    QWidget* dialog = label ? label->parentWidget() : nullptr;
+    if (!dialog) return;
+    for (QObject* o : dialog->children()) {
+        auto* control = qobject_cast<QWidget*>(o);
+        if (!control || control->property(kNamedByProperty).value<QObject*>() != label) continue;
+        if (!control->property(kProgramNameProperty).toBool())
+            setControlName(control, nameFromLabelText(labelText(label)));
+    }
+}
+
+void setLabelText(QLabel* label, const QString& shown) {
+    if (label->buddy() && shown.contains(QLatin1Char('&'))) label->setBuddy(nullptr);
+    label->setText(shown);
+    labelTextChanged(label);
+}
+
+void setProgramName(QWidget* control, const QString& name) {
+    if (!control) return;
+    control->setProperty(kProgramNameProperty, true);
+    // The label that named it says less than the program's name (or something else): it no
+    // longer labels the control.
+    QObject* namedBy = control->property(kNamedByProperty).value<QObject*>();
+    if (namedBy && control->parentWidget() && control->parentWidget()->children().contains(namedBy))
+        if (auto* label = qobject_cast<QLabel*>(namedBy); label && label->buddy() == control) label->setBuddy(nullptr);
+    setControlName(control, name);
+}
+
+}  // namespace plat

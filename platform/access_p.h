@@ -1,0 +1,40 @@
+// Inside the platform layer: what the old dialog system told screen readers and the keyboard of
+// every control, given here too. Names: an edit, combo or list box is named by the label before
+// it in the template (else the nearest label left of it or above it), and that label becomes its
+// buddy, so the labelled-by relation holds too; the name follows the label's text when the
+// program changes it, unless the program named the control itself. Roles: radio buttons report
+// the radio role (they are not auto-exclusive here, which Qt's own interface would need).
+// Keys: Alt with a letter types nothing into a text field.
+#pragma once
+#include "platform/resources.h"
+
+#include <QString>
+
+#include <vector>
+
+class QLabel;
+class QWidget;
+
+namespace plat {
+
+// Installs the radio buttons' accessible interface and the Alt filter (once per application).
+void installAccessibility();
+
+// Names the controls of a new dialog from its labels; widgets[i] stands for t.controls[i].
+void nameControlsFromLabels(const DialogTemplate& t, const std::vector<QWidget*>& widgets);
+
+// A group box's title changed: the control it names takes the new name.
+void labelTextChanged(QWidget* label);
+// Sets a label's shown text; the control it names takes the new name. A text with an ampersand
+// ends the label's buddy (Qt would make the next letter a mnemonic).
+void setLabelText(QLabel* label, const QString& shown);
+
+// The program's own name for a control: it stays whatever its label says later (a combo box's
+// goes on a hidden label, its buddy: on Linux a combo box's own name is its value).
+void setProgramName(QWidget* control, const QString& name);
+
+// The name a label's shown text gives: blanks run together, a word broken over two lines by a
+// hyphen whole again ("Risiko-\nsetninger" is "Risikosetninger").
+QString nameFromLabelText(const QString& shown);
+
+}  // namespace plat

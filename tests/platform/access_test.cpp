@@ -1,0 +1,187 @@
+// What a screen reader and a keyboard user get from a dialog made from a template: names, roles
+// and labels read through Qt's accessibility interface (no bus needed), the focus mark of a
+// push button and a multi-line edit, Alt with a letter in a text field, and Enter on a list that
+// loads its item by a double click.
+#include "kit/kit.h"
+
+#include "platform/controls.h"
+#include "platform/dialog.h"
+#include "platform/qtext.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTest>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace plat;
+
+class Access : public kit::GuiTest {};
+
+QAccessibleInterface* accessible(Dialog& d, int id) {
+    QWidget* w = d.item(id) ? d.item(id)->widget() : nullptr;
+    return w ? QAccessible::queryAccessibleInterface(w) : nullptr;
+}
+
+std::string nameOf(QAccessibleInterface* iface) { return iface ? fromQt(iface->text(QAccessible::Name)) : "?"; }
+
+// The names of the labels a control is labelled by.
+std::vector<std::string> labelsOf(QAccessibleInterface* iface) {
+    std::vector<std::string> labels;
+    if (iface)
+        for (const auto& [label, relation] : iface->relations(QAccessible::Label))
+            labels.push_back(label ? fromQt(label->text(QAccessible::Name)) : "?");
+    return labels;
+}
+
+TEST_F(Access, ControlsHaveTheNamesRolesAndLabelsTheTemplateGivesThem) {
+    Dialog d("paccess", nullptr);
+    kit::onNextModal([&](Dialog& dlg) {
+        // What the program names itself: a picture button by its caption, a radio button whose
+        // unit the template splits off.
+        dlg.item(115)->setAccessibleName("Periodesystemet");
+        dlg.item(116)->setAccessibleName("Tetthet g/cm³");
+        const struct {
+            int id;
+            QAccessible::Role role;
+            const char* name;  // a combo box's name on Linux is its value; this one is empty
+            std::vector<std::string> labels;
+        } cases[] = {
+            {101, QAccessible::EditableText, "Formel", {"Formel"}},  // the label before it
+            {103, QAccessible::ComboBox, "Enhet", {"Enhet"}},        // the label before it
+            {105, QAccessible::List, "Lagrede", {}},               // the label before it (Qt's lists have no relations)
+            {107, QAccessible::EditableText, "Temp.", {"Temp."}},  // the label on its left
+            {110, QAccessible::EditableText, "", {}},              // "=" names nothing
+            {112, QAccessible::EditableText, "R & S", {}},         // no buddy: no mnemonic
+            {113, QAccessible::RadioButton, "Gram", {}},
+            {114, QAccessible::RadioButton, "Mol", {}},
+            {115, QAccessible::Button, "Periodesystemet", {}},
+            {116, QAccessible::RadioButton, "Tetthet g/cm³", {}},
+        };
+        for (const auto& c : cases) {
+            QAccessibleInterface* iface = accessible(dlg, c.id);
+            ASSERT_NE(iface, nullptr) << c.id;
+            EXPECT_EQ(iface->role(), c.role) << c.id;
+            EXPECT_EQ(nameOf(iface), c.name) << c.id;
+            EXPECT_EQ(labelsOf(iface), c.labels) << c.id;
+        }
+        // The owner-drawn button keeps the marker its drawing is chosen by.
+        EXPECT_EQ(dlg.item(115)->text(), "WMP3DBUTTON");
+        // A radio group: the checked one says so.
+        kit::click(dlg, 114);
+        EXPECT_TRUE(accessible(dlg, 114)->state().checked);
+        EXPECT_FALSE(accessible(dlg, 113)->state().checked);
+        EXPECT_TRUE(accessible(dlg, 113)->state().checkable);
+        // The label with an ampersand shows it as before, not as a mnemonic.
+        auto* ampersand = qobject_cast<QLabel*>(dlg.item(111)->widget());
+        ASSERT_NE(ampersand, nullptr);
+        EXPECT_EQ(ampersand->buddy(), nullptr);
+        EXPECT_EQ(fromQt(ampersand->text()), "R & S");
+        // A label's new text (another language) names its control anew; a name the program
+        // gave stays, and its label no longer labels it.
+        dlg.setItemText(100, "Formula");
+        dlg.setItemText(102, "Unit && kind");
+        EXPECT_EQ(nameOf(accessible(dlg, 101)), "Formula");
+        EXPECT_EQ(labelsOf(accessible(dlg, 101)), std::vector<std::string>{"Formula"});
+        EXPECT_EQ(qobject_cast<QLabel*>(dlg.item(102)->widget())->buddy(), nullptr);
+        // A combo box's name on Linux is its value: a name without a label of the template
+        // comes through a hidden label of its own, as does a name the program gives it.
+        EXPECT_EQ(labelsOf(accessible(dlg, 103)), std::vector<std::string>{"Unit & kind"});
+        dlg.item(103)->setAccessibleName("Enhet for mengden");
+        EXPECT_EQ(labelsOf(accessible(dlg, 103)), std::vector<std::string>{"Enhet for mengden"});
+        dlg.item(101)->setAccessibleName("Molecular formula");
+        dlg.setItemText(100, "Formel");
+        EXPECT_EQ(nameOf(accessible(dlg, 101)), "Molecular formula");
+        EXPECT_EQ(labelsOf(accessible(dlg, 101)), std::vector<std::string>());
+        dlg.endDialog(IdCancel);
+    });
+    d.doModal();
+}
+
+// The part of the dialog's capture a control covers.
+QImage controlImage(Dialog& d, int id) {
+    const Rect r = d.item(id)->rect();
+    return kit::capture(d).copy(r.left, r.top, r.width(), r.height());
+}
+
+// Moves the focus with Tab, as a keyboard user does, until control id has it.
+void tabTo(Dialog& d, int id) {
+    for (int i = 0; i < 30 && kit::focusedId(d) != id; ++i) kit::pressKey(d, Qt::Key_Tab);
+    ASSERT_EQ(kit::focusedId(d), id);
+}
+
+TEST_F(Access, AFocusedDefaultButtonAndMultiLineEditShowTheFocus) {
+    Dialog d("paccess", nullptr);
+    kit::onNextModal([&](Dialog& dlg) {
+        for (int id : {106, 118}) {
+            tabTo(dlg, 101);
+            const QImage unfocused = controlImage(dlg, id);
+            tabTo(dlg, id);
+            const QImage focused = controlImage(dlg, id);
+            EXPECT_NE(focused, unfocused) << id;
+            // The mark goes with the focus: the control looks as before again.
+            tabTo(dlg, 101);
+            EXPECT_EQ(controlImage(dlg, id), unfocused) << id;
+        }
+        dlg.endDialog(IdCancel);
+    });
+    d.doModal();
+}
+
+TEST_F(Access, AltWithALetterTypesNothingIntoATextField) {
+    Dialog d("paccess", nullptr);
+    kit::onNextModal([&](Dialog& dlg) {
+        const struct {
+            int id;
+            Qt::KeyboardModifiers modifiers;
+            const char* typed;
+        } cases[] = {
+            {101, Qt::AltModifier, ""}, {101, Qt::AltModifier | Qt::ShiftModifier, ""},
+            {101, Qt::NoModifier, "c"}, {101, Qt::ControlModifier | Qt::AltModifier, "c"},  // AltGr on some desktops
+            {103, Qt::AltModifier, ""}, {118, Qt::AltModifier, ""},
+        };
+        for (const auto& c : cases) {
+            ASSERT_TRUE(kit::setField(dlg, c.id, ""));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, c.modifiers);
+            EXPECT_EQ(kit::field(dlg, c.id), c.typed) << c.id << " " << int(c.modifiers);
+        }
+        dlg.endDialog(IdCancel);
+    });
+    d.doModal();
+}
+
+TEST_F(Access, EnterOnAListThatLoadsByDoubleClickLoads) {
+    Dialog d("paccess", nullptr);
+    std::vector<std::string> log;
+    d.on(105, Notify::DoubleClicked, [&] { log.push_back("load"); });
+    d.on(106, Notify::Clicked, [&] { log.push_back("calculate"); });
+    kit::onNextModal([&](Dialog& dlg) {
+        for (int list : {105, 119}) {
+            auto* l = dynamic_cast<ListBox*>(dlg.item(list));
+            ASSERT_NE(l, nullptr);
+            l->addString("H2 + O2 > H2O");
+            l->addString("Mg + O2 > MgO");
+        }
+        // The list that loads by a double click: Enter and Space load the selected item.
+        ASSERT_TRUE(kit::selectItem(dlg, 105, 1));
+        kit::pressKey(dlg, Qt::Key_Return);
+        kit::pressKey(dlg, Qt::Key_Space);
+        EXPECT_EQ(log, (std::vector<std::string>{"load", "load"}));
+        // A list that does nothing on a double click leaves Enter to the default button.
+        log.clear();
+        ASSERT_TRUE(kit::selectItem(dlg, 119, 0));
+        kit::pressKey(dlg, Qt::Key_Return);
+        EXPECT_EQ(log, std::vector<std::string>{"calculate"});
+        dlg.endDialog(IdCancel);
+    });
+    d.doModal();
+}
+
+}  // namespace
