@@ -262,6 +262,10 @@ bool Cwm_KjemikaliedatabaseDlg::ExecuteDatabaseCommand() {
     if (keepTyped) {
         ShowForm(layChanges ? LayTypedChangesOver(shown, typed, m_shown) : typed);
         m_newRecord = typedNew;
+        // A data sheet that no longer fits is asked about before the next store, as the data
+        // sheet window's is.
+        if ((JoinDataSheetSections(SplitDataSheetSections(DataSheetText)).warning & DataSheetTextLeftOut) != 0)
+            DataSheetWarning |= DataSheetTextLeftOut;
     }
 
     // The windows beside the database follow the record shown.
@@ -337,7 +341,9 @@ DatabaseRecordForm Cwm_KjemikaliedatabaseDlg::Typed() {
     DatabaseRecordForm form = m_shown;
     const std::vector<DatabaseFieldControl>& fields = DatabaseFieldControls();
     for (size_t i = 0; i < fields.size(); ++i) form.fields[fields[i].line] = m_Fields[i].text();
-    form.dataSheet = DataSheetText;
+    // The open window's own sections: one it left out of DataSheetText for want of room is typed
+    // too, and is kept whole.
+    form.dataSheet = DataSheetWindowOpen() ? JoinDataSheetSections(DataSheetWindow->Sections()).whole : DataSheetText;
     form.codes = HazardSymbolCodes;
     return form;
 }
@@ -437,9 +443,8 @@ void Cwm_KjemikaliedatabaseDlg::RunStep(DatabaseStep step) {
 bool Cwm_KjemikaliedatabaseDlg::LeaveRecord() {
     JoinDataSheetDialog();
     // The window's own sections: one left out of DataSheetText for want of room is typed too.
-    const DataSheetSections sections = DataSheetWindow && DataSheetWindowState == DataSheetOpen
-                                           ? DataSheetWindow->Sections()
-                                           : SplitDataSheetSections(DataSheetText);
+    const DataSheetSections sections =
+        DataSheetWindowOpen() ? DataSheetWindow->Sections() : SplitDataSheetSections(DataSheetText);
     if (!DataSheetTyped(m_shown, sections, HazardSymbolCodes)) return true;
     switch (ShowMessage(this, UnsavedDataSheetText(LanguageCode), plat::MbYesNoCancel | plat::MbIconQuestion)) {
     case plat::ResultYes: return m_newRecord ? OnSave() : OnOverwrite();

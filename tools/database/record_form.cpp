@@ -35,10 +35,7 @@ DatabaseRecordForm LayTypedChangesOver(const DatabaseRecordForm& shown, const Da
         sections[k] = typedSections[k];
         sheetTyped = true;
     }
-    if (sheetTyped) {
-        const DataSheetJoinResult joined = JoinDataSheetSections(sections);
-        form.dataSheet = (joined.warning & DataSheetTextLeftOut) != 0 ? typed.dataSheet : joined.text;
-    }
+    if (sheetTyped) form.dataSheet = JoinDataSheetSections(sections).whole;
 
     HazardSymbolCodeValues& codes = form.codes;
     if (typed.codes.health != shown.codes.health) codes.health = typed.codes.health;
