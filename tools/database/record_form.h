@@ -27,6 +27,7 @@ DatabaseRecordForm LayTypedChangesOver(const DatabaseRecordForm& shown, const Da
 
 // True when the data sheet part of a form (the sections as the data sheet window holds them, and
 // the hazard codes) differs from the record as it was shown: going to another record drops it.
-// Line breaks count alike whether written CR LF or LF.
+// Line breaks count alike whether written CR LF or LF, and a non-breaking space as the blank the
+// window gives back for it.
 bool DataSheetTyped(const DatabaseRecordForm& shown, const DataSheetSections& sections,
                     const HazardSymbolCodeValues& codes);

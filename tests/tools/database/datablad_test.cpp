@@ -182,6 +182,34 @@ TEST_F(DataSheetWindows, GoingToAnotherRecordAsksBeforeTypedDataSheetTextIsDropp
     });
 }
 
+// The window gives a non-breaking space back as a blank: a data sheet holding one is not typed
+// into for that, so another program's change to that section stays after a refused overwrite,
+// and leaving such a record asks nothing.
+TEST_F(DataSheetWindows, ANonBreakingSpaceTheWindowShowsAsABlankIsNotTyping) {
+    Write(First, DatabaseOf({ChemicalOf({{FieldName, "VANN"}}, "10\xA0mg|R1 |"),
+                             ChemicalOf({{FieldName, "ETANOL"}}, "5\xA0mg|")}));
+    Run([&](plat::Dialog& dlg) {
+        Cwm_DatabladDlg& sheet = OpenSheet(dlg);
+        ASSERT_TRUE(
+            InAnotherProgram([] { return StoreByName("VANN", StoreOverwrite, [] { DataSheetText = "20 mg|R1 |"; }); }));
+        kit::setField(dlg, Kid::Colour, "klar");
+        kit::click(dlg, Kid::Overwrite);
+        EXPECT_EQ(LastBox(), RecordChangedTypingKeptText(LanguageNorwegian, "dats\\database\\first.dat"));
+        EXPECT_EQ(kit::field(sheet, Did::Sections[SectionHealthPersonnel]), "20 mg");
+        ASSERT_TRUE(kit::click(dlg, Kid::Overwrite));
+        EXPECT_EQ(LineOf(First, 1, FieldDataSheet), "20 mg|R1 |||||||||");
+        EXPECT_EQ(LineOf(First, 1, FieldColour), "klar");
+
+        const size_t boxes = kit::messageBoxes().size();
+        kit::click(dlg, Kid::Next);
+        ASSERT_EQ(Shown(dlg), "ETANOL 2/2");
+        kit::activate(sheet);
+        kit::click(dlg, Kid::Previous);
+        EXPECT_EQ(Shown(dlg), "VANN 1/1");
+        EXPECT_EQ(kit::messageBoxes().size(), boxes);
+    });
+}
+
 // The user's sections and another program's no longer fit the data sheet together: the refused
 // overwrite shows both in the window (which leaves out what does not fit and says so), and the
 // next overwrite asks before it stores the data sheet without it. Typing the window had left out
