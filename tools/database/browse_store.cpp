@@ -156,6 +156,8 @@ bool StoreIntoDatabase(const std::string& path, DatabaseFileImage& image, char l
         if (target < 1 || target > records || loadedAt != target) {
             if (deleted && code == StoreCodeOverwrite) {
                 result.status = DatabaseStoreRecordDeleted;
+                // A record of another database: the list no longer shows it where it was.
+                if (path != LoadedDatabaseRecord.path) result.path = DatabaseListPath;
                 state.recordInFile = std::clamp(target, 1, records + 1);
                 state.storeTarget = state.recordInFile - 1;
                 state.lastStoreOp = StoreCodeDelete;

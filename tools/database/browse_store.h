@@ -90,8 +90,9 @@ enum DatabaseStatus {
     DatabaseListNamesNone,       // a store: the list file (path) names no database; nothing written
     DatabaseStoreRecordDeleted,  // overwrite: the file (path) no longer holds the record loaded,
                                  // changed or not (another window or program deleted it, or took
-                                 // its database off the list): nothing written; the position is
-                                 // the place it had, before the record now there
+                                 // its database off the list: path is then the list's): nothing
+                                 // written; the position is the place it had, before the record
+                                 // now there
 };
 
 struct DatabaseCommandResult {

@@ -176,15 +176,17 @@ void CallDataSheetDialog(plat::Window* parent) {
     if (Cwm_DatabladDlg* sheet = OpenDataSheetDialog(parent)) sheet->Activated();
 }
 
+bool DataSheetWindowOpen() { return DataSheetWindow && DataSheetWindowState == DataSheetOpen; }
+
 void ReloadDataSheetDialog() {
-    if (!DataSheetWindow || DataSheetWindowState != DataSheetOpen) return;
+    if (!DataSheetWindowOpen()) return;
     // As if activated: the sections loaded, then the symbols of the new record.
     DataSheetWindowState = DataSheetLoad;
     DataSheetWindow->Activated();
 }
 
 void JoinDataSheetDialog() {
-    if (!DataSheetWindow || DataSheetWindowState != DataSheetOpen) return;
+    if (!DataSheetWindowOpen()) return;
     DataSheetWindowState = DataSheetJoin;
     DataSheetWindow->JoinOrLoad();
     DataSheetWindowState = DataSheetOpen;

@@ -65,6 +65,8 @@ private:
 // The one window, null when none is open.
 extern Cwm_DatabladDlg* DataSheetWindow;
 
+// True while the window is open (state 1).
+bool DataSheetWindowOpen();
 // The database has shown another record: an open window loads DataSheetText (state 2, then 1).
 void ReloadDataSheetDialog();
 // Before a store or an export: an open window's sections into DataSheetText (state 3, then 1).

@@ -23,6 +23,8 @@ DataSheetJoinResult JoinDataSheetSections(const DataSheetSections& sections) {
             std::replace(section.begin(), section.end(), '|', '#');
             replaced = true;
         }
+        result.whole += section;
+        result.whole += '|';
         if (count + added >= DataSheetJoinLimit) {
             // An empty section loses nothing by not fitting.
             if (!section.empty()) {

@@ -53,7 +53,8 @@ extern int DataSheetWarning;
 size_t SectionJoinCount(const std::string& section);
 
 struct DataSheetJoinResult {
-    std::string text;  // each section followed by '|'
+    std::string text;   // each section followed by '|'
+    std::string whole;  // the same with no section left out: the sections as typed
     int warning = DataSheetClean;
     std::array<bool, DataSheetSectionCount> leftOut{};  // the sections that did not fit
 };

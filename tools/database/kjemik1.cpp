@@ -267,14 +267,16 @@ bool Cwm_KjemikaliedatabaseDlg::ExecuteDatabaseCommand() {
     bool keepTyped = false;
     bool layChanges = false;
     DatabaseRecordForm typed, shown;
+    LoadedDatabaseRecordValues madeFrom;
     const bool typedNew = m_newRecord;
-    if (StoreOperation > StoreNone) {
-        const int operation = StoreOperation;
+    const int operation = StoreOperation;
+    if (operation > StoreNone) {
         // A save or an overwrite refused for a file changed behind the dialog keeps the typing.
         const bool keepsTyping = operation == StoreSave || operation == StoreOverwrite;
         if (keepsTyping) {
             typed = Typed();
             shown = m_shown;
+            madeFrom = LoadedDatabaseRecord;
         }
         const StoreOutcome outcome = StoreFields();
         if (operation == StoreCopyFields) return true;
@@ -304,6 +306,19 @@ bool Cwm_KjemikaliedatabaseDlg::ExecuteDatabaseCommand() {
     if (keepTyped) {
         ShowForm(layChanges ? LayTypedChangesOver(shown, typed, m_shown) : typed);
         m_newRecord = typedNew;
+        if (operation == StoreSave) {
+            // Only the walk moved (the list no longer names the database): the form is still
+            // the one made from the record shown before, now a record no file holds, which Save
+            // stores beside the record the walk stands at. That record was never shown, so no
+            // overwrite or delete may take the form for it.
+            m_shown = shown;
+            LoadedDatabaseRecord = madeFrom;
+            m_newRecord = true;
+        }
+        // A data sheet that no longer fits is asked about before the next store, as the data
+        // sheet window's is.
+        if ((JoinDataSheetSections(SplitDataSheetSections(DataSheetText)).warning & DataSheetTextLeftOut) != 0)
+            DataSheetWarning |= DataSheetTextLeftOut;
     }
 
     // The windows beside the database follow the record shown.
@@ -361,7 +376,7 @@ Cwm_KjemikaliedatabaseDlg::StoreOutcome Cwm_KjemikaliedatabaseDlg::StoreFields()
                                                    : RecordChangedTypingKeptText(LanguageNorwegian, result.path));
         return StoreOutcome::ReadAgain;
     case DatabaseStoreRecordDeleted:
-        ShowMessage(this, RecordDeletedText(LanguageCode, result.path));
+        ShowMessage(this, RecordDeletedText(LanguageNorwegian, result.path));
         return StoreOutcome::Deleted;
     case DatabaseListMissing:
     case DatabaseFileUnreadable:
@@ -379,7 +394,9 @@ DatabaseRecordForm Cwm_KjemikaliedatabaseDlg::Typed() {
     DatabaseRecordForm form = m_shown;
     const std::vector<DatabaseFieldControl>& fields = DatabaseFieldControls();
     for (size_t i = 0; i < fields.size(); ++i) form.fields[fields[i].line] = m_Fields[i].text();
-    form.dataSheet = DataSheetText;
+    // The open window's own sections: one it left out of DataSheetText for want of room is typed
+    // too, and is kept whole.
+    form.dataSheet = DataSheetWindowOpen() ? JoinDataSheetSections(DataSheetWindow->Sections()).whole : DataSheetText;
     form.codes = HazardSymbolCodes;
     return form;
 }
@@ -479,9 +496,8 @@ void Cwm_KjemikaliedatabaseDlg::RunStep(DatabaseStep step) {
 bool Cwm_KjemikaliedatabaseDlg::LeaveRecord() {
     JoinDataSheetDialog();
     // The window's own sections: one left out of DataSheetText for want of room is typed too.
-    const DataSheetSections sections = DataSheetWindow && DataSheetWindowState == DataSheetOpen
-                                           ? DataSheetWindow->Sections()
-                                           : SplitDataSheetSections(DataSheetText);
+    const DataSheetSections sections =
+        DataSheetWindowOpen() ? DataSheetWindow->Sections() : SplitDataSheetSections(DataSheetText);
     if (!DataSheetTyped(m_shown, sections, HazardSymbolCodes)) return true;
     switch (ShowMessage(this, UnsavedDataSheetText(LanguageCode), plat::MbYesNoCancel | plat::MbIconQuestion)) {
     case plat::ResultYes: return m_newRecord ? OnSave() : OnOverwrite();

@@ -4,14 +4,16 @@
 
 namespace {
 
-// A section as a store writes it: the line breaks become BEL and a CR is dropped, so CR LF and LF
-// are one text.
+// A section as the data sheet window gives it back and a store writes it: the line breaks become
+// BEL and a CR is dropped, so CR LF and LF are one text; and the window's text box gives a
+// non-breaking space back as a blank.
 bool SameSection(const std::string& a, const std::string& b) {
-    auto withoutCr = [](std::string text) {
+    auto asTyped = [](std::string text) {
         text.erase(std::remove(text.begin(), text.end(), '\r'), text.end());
+        std::replace(text.begin(), text.end(), static_cast<char>(0xA0), ' ');
         return text;
     };
-    return a == b || withoutCr(a) == withoutCr(b);
+    return a == b || asTyped(a) == asTyped(b);
 }
 
 bool SameCodes(const HazardSymbolCodeValues& a, const HazardSymbolCodeValues& b) {
@@ -35,10 +37,7 @@ DatabaseRecordForm LayTypedChangesOver(const DatabaseRecordForm& shown, const Da
         sections[k] = typedSections[k];
         sheetTyped = true;
     }
-    if (sheetTyped) {
-        const DataSheetJoinResult joined = JoinDataSheetSections(sections);
-        form.dataSheet = (joined.warning & DataSheetTextLeftOut) != 0 ? typed.dataSheet : joined.text;
-    }
+    if (sheetTyped) form.dataSheet = JoinDataSheetSections(sections).whole;
 
     HazardSymbolCodeValues& codes = form.codes;
     if (typed.codes.health != shown.codes.health) codes.health = typed.codes.health;

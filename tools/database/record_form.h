@@ -19,13 +19,15 @@ struct DatabaseRecordForm {
 // The form `typed`, which the user made from `shown` (the record as it was shown), laid over
 // `current` (the record as the file now holds it): each field line, data sheet section and hazard
 // code in which typed differs from shown is typed's, all else is current's, so that another
-// program's change to what the user left alone stays. When the sections so mixed no longer fit
-// the data sheet, the data sheet is typed's whole: the user's typing is not cut.
+// program's change to what the user left alone stays. The sections so mixed are kept whole even
+// where together they no longer fit the data sheet (neither program's text is dropped unseen):
+// the data sheet window leaves out what does not fit and says so, and a store asks first.
 DatabaseRecordForm LayTypedChangesOver(const DatabaseRecordForm& shown, const DatabaseRecordForm& typed,
                                        const DatabaseRecordForm& current);
 
 // True when the data sheet part of a form (the sections as the data sheet window holds them, and
 // the hazard codes) differs from the record as it was shown: going to another record drops it.
-// Line breaks count alike whether written CR LF or LF.
+// Line breaks count alike whether written CR LF or LF, and a non-breaking space as the blank the
+// window gives back for it.
 bool DataSheetTyped(const DatabaseRecordForm& shown, const DataSheetSections& sections,
                     const HazardSymbolCodeValues& codes);

@@ -182,6 +182,94 @@ TEST_F(DataSheetWindows, GoingToAnotherRecordAsksBeforeTypedDataSheetTextIsDropp
     });
 }
 
+// The window gives a non-breaking space back as a blank: a data sheet holding one is not typed
+// into for that, so another program's change to that section stays after a refused overwrite,
+// and leaving such a record asks nothing.
+TEST_F(DataSheetWindows, ANonBreakingSpaceTheWindowShowsAsABlankIsNotTyping) {
+    Write(First, DatabaseOf({ChemicalOf({{FieldName, "VANN"}}, "10\xA0mg|R1 |"),
+                             ChemicalOf({{FieldName, "ETANOL"}}, "5\xA0mg|")}));
+    Run([&](plat::Dialog& dlg) {
+        Cwm_DatabladDlg& sheet = OpenSheet(dlg);
+        ASSERT_TRUE(
+            InAnotherProgram([] { return StoreByName("VANN", StoreOverwrite, [] { DataSheetText = "20 mg|R1 |"; }); }));
+        kit::setField(dlg, Kid::Colour, "klar");
+        kit::click(dlg, Kid::Overwrite);
+        EXPECT_EQ(LastBox(), RecordChangedTypingKeptText(LanguageNorwegian, "dats\\database\\first.dat"));
+        EXPECT_EQ(kit::field(sheet, Did::Sections[SectionHealthPersonnel]), "20 mg");
+        ASSERT_TRUE(kit::click(dlg, Kid::Overwrite));
+        EXPECT_EQ(LineOf(First, 1, FieldDataSheet), "20 mg|R1 |||||||||");
+        EXPECT_EQ(LineOf(First, 1, FieldColour), "klar");
+
+        const size_t boxes = kit::messageBoxes().size();
+        kit::click(dlg, Kid::Next);
+        ASSERT_EQ(Shown(dlg), "ETANOL 2/2");
+        kit::activate(sheet);
+        kit::click(dlg, Kid::Previous);
+        EXPECT_EQ(Shown(dlg), "VANN 1/1");
+        EXPECT_EQ(kit::messageBoxes().size(), boxes);
+    });
+}
+
+// The user's sections and another program's no longer fit the data sheet together: the refused
+// overwrite shows both in the window (which leaves out what does not fit and says so), and the
+// next overwrite asks before it stores the data sheet without it. Typing the window had left out
+// of the data sheet before a refused overwrite stays in the window too.
+TEST_F(DataSheetWindows, ARefusedOverwriteKeepsBothProgramsSectionsWhereTheyNoLongerFitTogether) {
+    const std::string changed = RecordChangedTypingKeptText(LanguageNorwegian, "dats\\database\\first.dat");
+    auto otherProgramWrites = [](int section, const std::string& text) {
+        return InAnotherProgram([&] {
+            return StoreByName("VANN", StoreOverwrite, [&] {
+                DataSheetSections sections = SplitDataSheetSections(DataSheetText);
+                sections[section] = text;
+                DataSheetText = JoinDataSheetSections(sections).text;
+            });
+        });
+    };
+    auto asked = [](size_t from, const std::string& head) {
+        const Strings boxes = Boxes();
+        return std::any_of(boxes.begin() + from, boxes.end(),
+                           [&](const std::string& box) { return Begins(box, head); });
+    };
+    const std::string ours(2500, 'a'), theirs(2000, 'b');
+    Run([&](plat::Dialog& dlg) {
+        Cwm_DatabladDlg& sheet = OpenSheet(dlg);
+        ASSERT_TRUE(otherProgramWrites(SectionOther, theirs));
+        kit::setField(sheet, Did::Sections[SectionHealthPersonnel], ours);
+        kit::click(dlg, Kid::Overwrite);
+        EXPECT_EQ(LastBox(), changed);
+        EXPECT_EQ(kit::field(sheet, Did::Sections[SectionHealthPersonnel]), ours);
+        EXPECT_EQ(kit::field(sheet, Did::Sections[SectionOther]), theirs);
+        EXPECT_EQ(kit::field(sheet, Did::Sections[SectionRiskPhrases]), "R1 ");
+
+        const Lines before = Read(First);
+        const size_t boxes = kit::messageBoxes().size();
+        kit::answerNextMessageBox(plat::ResultNo);
+        kit::click(dlg, Kid::Overwrite);
+        kit::processEvents();
+        EXPECT_TRUE(asked(boxes, "TEKSTOVERSKRIDELSE\n\nLagre, selv om"));
+        EXPECT_TRUE(asked(boxes, "TEKSTOVERSKRIDELSE\n\nDatabladet har ikke plass"));
+        EXPECT_EQ(Read(First), before);
+        EXPECT_EQ(kit::field(sheet, Did::Sections[SectionOther]), theirs);
+    });
+
+    WriteFixture();
+    const std::string tooMuch(4000, 'c');
+    Run([&](plat::Dialog& dlg) {
+        Cwm_DatabladDlg& sheet = OpenSheet(dlg);
+        kit::setField(sheet, Did::Sections[SectionHealthPersonnel], tooMuch);
+        ASSERT_TRUE(otherProgramWrites(SectionStorage, "kjølig"));
+        const Lines theirsNow = Read(First);
+        kit::answerNextMessageBox(plat::ResultYes);  // store without the text left out
+        kit::click(dlg, Kid::Overwrite);
+        kit::processEvents();
+        EXPECT_EQ(Read(First), theirsNow);
+        const Strings shown = Boxes();
+        EXPECT_NE(std::find(shown.begin(), shown.end(), changed), shown.end());
+        EXPECT_EQ(kit::field(sheet, Did::Sections[SectionHealthPersonnel]), tooMuch);
+        EXPECT_EQ(kit::field(sheet, Did::Sections[SectionStorage]), "kjølig");
+    });
+}
+
 TEST_F(DataSheetWindows, ASectionThatDoesNotFitStaysInTheWindowAndIsTold) {
     Run([&](plat::Dialog& dlg) {
         Cwm_DatabladDlg& sheet = OpenSheet(dlg);

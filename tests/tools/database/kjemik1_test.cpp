@@ -510,6 +510,37 @@ TEST_F(ChemicalDatabase, AnOverwriteOfARecordAnotherProgramDeletedIsRefusedAndSa
     });
 }
 
+// The list no longer names the database of the record shown: the refused save keeps the typing
+// over the first record of the first database, a record the form never showed, so an overwrite
+// must not put the typing in its place; a save stores it beside it. The refusals speak the
+// dialog's Norwegian whatever the language.
+TEST_F(ChemicalDatabase, TypingKeptAfterARefusedSaveIsNotOverwrittenIntoARecordItNeverShowed) {
+    LanguageCode = LanguageEnglish;
+    Run([&](plat::Dialog& dlg) {
+        ASSERT_TRUE(kit::click(dlg, Kid::NextFile));
+        ASSERT_EQ(Shown(dlg), "NATRIUMKLORID 4/1");
+        kit::setField(dlg, Kid::Colour, "hvit");
+        Write("dats/opendats.dat", {"dats\\database\\first.dat", "dats\\database\\avslutt.dat", "*"});
+        const Lines first = Read(First), second = Read(Second);
+        kit::click(dlg, Kid::Save);
+        EXPECT_EQ(LastBox(), RecordChangedTypingKeptText(LanguageNorwegian, "dats\\opendats.dat"));
+        EXPECT_EQ(kit::field(dlg, Kid::Name), "NATRIUMKLORID");
+        EXPECT_EQ(kit::field(dlg, Kid::Colour), "hvit");
+
+        kit::click(dlg, Kid::Overwrite);
+        EXPECT_EQ(LastBox(), RecordDeletedText(LanguageNorwegian, "dats\\opendats.dat"));
+        EXPECT_EQ(Read(First), first);
+        EXPECT_EQ(kit::field(dlg, Kid::Colour), "hvit");
+
+        ASSERT_TRUE(kit::click(dlg, Kid::Save));
+        EXPECT_EQ(Shown(dlg), "NATRIUMKLORID 1/1");
+        EXPECT_EQ(NamesIn(First), (Strings{"NATRIUMKLORID", "VANN", "TUNGTVANN", "ETANOL"}));
+        EXPECT_EQ(LineOf(First, 1, FieldColour), "hvit");
+        EXPECT_EQ(LineOf(First, 2, FieldColour), "fargeløs");
+        EXPECT_EQ(Read(Second), second);
+    });
+}
+
 TEST_F(ChemicalDatabase, FilesThatCannotBeReadAreNamed) {
     const std::string second = "dats\\database\\second.dat";
     const std::string notRead = FileReadErrorText(LanguageNorwegian, second, FileReadError, DatabaseFileSizeLimit);

@@ -46,11 +46,13 @@ TEST(RecordFormTest, OnlyWhatTheUserChangedIsLaidOverTheRecordAsTheFileNowHoldsI
     const DatabaseRecordForm lf = FormOf("", "", "a\nb|", {});
     EXPECT_EQ(LayTypedChangesOver(lf, FormOf("", "", "a\r\nb|", {}), current).dataSheet, current.dataSheet);
 
-    // Sections that no longer fit together: the user's data sheet whole, not cut.
+    // Sections that no longer fit together: the user's and the other program's both, whole; the
+    // data sheet window leaves out what does not fit, and a store asks first.
     const DatabaseRecordForm big = FormOf("", "", std::string(2500, 'b') + "|", {});
     const DatabaseRecordForm bigTyped = FormOf("", "", std::string(2500, 'b') + "|" + std::string(2000, 't') + "|", {});
     const DatabaseRecordForm bigCurrent = FormOf("", "", std::string(3000, 'c') + "|", {});
-    EXPECT_EQ(LayTypedChangesOver(big, bigTyped, bigCurrent).dataSheet, bigTyped.dataSheet);
+    EXPECT_EQ(LayTypedChangesOver(big, bigTyped, bigCurrent).dataSheet,
+              std::string(3000, 'c') + "|" + std::string(2000, 't') + std::string(9, '|'));
 }
 
 TEST(RecordFormTest, TheDataSheetIsTypedWhenASectionOrASymbolDiffersFromTheRecordShown) {
