@@ -10,6 +10,7 @@
 #include <fcntl.h>
 #include <functional>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <string_view>
 #include <sys/file.h>
@@ -337,6 +338,14 @@ bool TextFileIsReadOnly(const std::string& programPath) {
 
 namespace {
 
+// The largest piece a file is read or written in: a buffer the size of the file for the files the
+// program mostly reads (lists of some kilobytes), never more than this for a large database.
+constexpr size_t FilePieceLimit = 1 << 20;
+
+// A buffer of n bytes, left as it is (not zero-filled: filling a buffer larger than the file cost
+// more than reading a small file).
+std::unique_ptr<char[]> PieceBuffer(size_t n) { return std::unique_ptr<char[]>(new char[n]); }
+
 // The bytes of the file as they are on disk; FileMissing, FileReadError or FileTooLarge (then
 // bytes empty).
 FileStatus ReadFileBytes(const std::string& programPath, std::string& text, std::uint64_t sizeLimit) {
@@ -346,19 +355,25 @@ FileStatus ReadFileBytes(const std::string& programPath, std::string& text, std:
     if (path.empty() || !StatPath(path, st)) return FileMissing;
     if (!S_ISREG(st.st_mode)) return FileReadError;
     if (static_cast<std::uint64_t>(st.st_size) > sizeLimit) return FileTooLarge;
-    FILE* f = std::fopen(path.c_str(), "rb");
-    if (!f) return errno == ENOENT ? FileMissing : FileReadError;
-    // One allocation of the file's size, filled chunk by chunk (not zero-filled first: for a
-    // large database that took a third of the read); a file that grows while it is read is read
-    // no further than one chunk past the limit.
-    text.reserve(static_cast<size_t>(st.st_size));
-    std::vector<char> buffer(1 << 20);
-    size_t n;
-    while (text.size() <= sizeLimit && (n = std::fread(buffer.data(), 1, buffer.size(), f)) > 0) {
-        text.append(buffer.data(), n);
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) return errno == ENOENT ? FileMissing : FileReadError;
+    // One allocation of the file's size, filled piece by piece; a file that grows while it is
+    // read is read no further than one piece past the limit.
+    const size_t size = static_cast<size_t>(st.st_size);
+    text.reserve(size);
+    const size_t pieceSize = std::min(size + 1, FilePieceLimit);  // + 1: the end is seen at once
+    const std::unique_ptr<char[]> piece = PieceBuffer(pieceSize);
+    bool failed = false;
+    while (text.size() <= sizeLimit) {
+        const ssize_t n = ::read(fd, piece.get(), pieceSize);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            failed = n < 0;
+            break;
+        }
+        text.append(piece.get(), static_cast<size_t>(n));
     }
-    bool failed = std::ferror(f) != 0;
-    std::fclose(f);
+    ::close(fd);
     if (failed || text.size() > sizeLimit) {
         text.clear();
         return failed ? FileReadError : FileTooLarge;
@@ -428,7 +443,10 @@ FileStatus CreateFolder(const std::string& programPath) {
 }
 
 FileStatus WriteTextLines(const std::string& programPath, const std::vector<std::string>& lines) {
+    size_t size = 0;
+    for (const std::string& line : lines) size += line.size() + 2;
     std::string content;
+    content.reserve(size);
     for (const std::string& line : lines) {
         content += line;
         content += "\r\n";
@@ -450,12 +468,14 @@ FileStatus WriteTextFile(const std::string& programPath, const std::string& text
     // Any other text is its own bytes: written piece by piece, each line feed made CR LF on the
     // way, so that no copy of a large text (a database) is made.
     return ReplaceFile(programPath, [&text](int fd) {
-        std::vector<char> piece(1 << 20);
+        // At most one CR more than the text's bytes for each of them, and the last line's end.
+        const size_t pieceSize = std::min(2 * text.size() + 2, FilePieceLimit);
+        const std::unique_ptr<char[]> piece = PieceBuffer(pieceSize);
         size_t used = 0;
         bool ok = true;
         const auto put = [&](char c) {
-            if (used == piece.size()) {
-                ok = ok && WriteAll(fd, std::string_view(piece.data(), used));
+            if (used == pieceSize) {
+                ok = ok && WriteAll(fd, std::string_view(piece.get(), used));
                 used = 0;
             }
             piece[used++] = c;
@@ -468,7 +488,7 @@ FileStatus WriteTextFile(const std::string& programPath, const std::string& text
             put('\r');
             put('\n');
         }
-        return ok && WriteAll(fd, std::string_view(piece.data(), used));
+        return ok && WriteAll(fd, std::string_view(piece.get(), used));
     });
 }
 
