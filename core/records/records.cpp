@@ -297,6 +297,13 @@ ListEditStatus EditListFile(const ListFileFormat& file, ListOperation op, const 
         }
     }
     const FileStatus written = WriteTextLines(file.path, JoinPieces(pieces));
+    if (written == FileChanged) {
+        // A program that takes no lock wrote the file after it was checked: as above, the list
+        // shows what the file holds now (where it can be read) and nothing is written.
+        if (ReadListKeys(file, keys) == FileOk) ReloadList(keys, list);
+        message = ListChangedText(LanguageCode);
+        return ListEditFileChanged;
+    }
     if (written != FileOk) {
         message = FileWriteErrorText(LanguageCode, file.path, written);
         return ListEditFileError;

@@ -103,7 +103,8 @@ bool FindListRecord(const ListFileFormat& file, const std::string& key, Record& 
 // another entry but for letter case (Replace may keep the selected entry's own key) are refused
 // with their message; then the file is held against other programs' saves for the rest of the
 // command (busy: ListEditFileError), read (unreadable: ListEditFileError) and must hold the
-// entries of the list (ListEditFileChanged); then it is rewritten with the new record in front
+// entries of the list (ListEditFileChanged, also when a program that takes no lock writes the
+// file before the rewrite's rename); then it is rewritten with the new record in front
 // of the selected one (Before), behind it (After), in its place (Replace), or without it
 // (Delete); an empty list takes the new record as its only one, and a missing file is created
 // holding it. On ListEditDone the list shows the change and selects the new entry (Delete: the

@@ -1,9 +1,11 @@
 #include "core/records/records.h"
 
+#include <dlfcn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <functional>
 
 #include "core/files/scratch_dir.h"
 #include "settings/settings.h"
@@ -16,6 +18,10 @@ const char* const ListPath = "dats\\datfiles\\atomdata\\balequ.dat";
 const char* const ListDisk = "dats/datfiles/atomdata/balequ.dat";
 const char* const RecordPath = "dats\\datfiles\\atomdata\\redox.dat";
 const char* const RecordDisk = "dats/datfiles/atomdata/redox.dat";
+
+// Run once, when set, when a save of the file layer waits for its new file to reach the disk:
+// after the edit read and checked the file, before the save's rename (fsync below).
+std::function<void()> WhileSaving;
 
 std::string Crlf(const Lines& lines) {
     std::string bytes;
@@ -31,6 +37,19 @@ Lines RecordLines(const Lines& keys) {
 }
 
 }  // namespace
+
+// Stands in for the system's fsync in this program, which every save of the file layer calls
+// before its rename: a test lets another program write the file in the middle of a save.
+extern "C" int fsync(int fd) {
+    using Fsync = int (*)(int);
+    static const auto real = reinterpret_cast<Fsync>(::dlsym(RTLD_NEXT, "fsync"));
+    if (WhileSaving) {
+        const std::function<void()> run = std::move(WhileSaving);
+        WhileSaving = nullptr;
+        run();
+    }
+    return real(fd);
+}
 
 class RecordsTest : public ScratchDirTest {
 protected:
@@ -525,6 +544,36 @@ TEST_F(RecordsTest, TwoProgramsEditingAtOnceLoseNothing) {
     int status = -1;
     ::waitpid(holder, &status, 0);
     for (int fd : {ready[0], ready[1], release[0], release[1]}) ::close(fd);
+}
+
+// A program that takes no lock rewrites the list while an edit saves it (after the edit read
+// and checked the file, before its rename), in place or by a file renamed over it: the edit
+// writes nothing and says the list changed, and the list shows what the other program wrote,
+// which stays in the file.
+TEST_F(RecordsTest, AnEditWritesNothingOverAListAProgramWithoutALockRewrote) {
+    const std::string theirs = Crlf({"C+O2>CO2", "N2+H2>NH3"});
+    for (const bool byRename : {false, true}) {
+        WriteRaw(ListDisk, Crlf({"H2+O2>H2O", "C+O2>CO2"}));
+        ListBoxState list = ListOf(1);
+        WhileSaving = [&theirs, byRename] {
+            const pid_t other = ::fork();
+            if (other == 0) ::_exit(WriteWithoutLock(ListDisk, theirs, byRename));
+            int status = -1;
+            ::waitpid(other, &status, 0);
+            EXPECT_EQ(status, 0);
+        };
+        std::string message;
+        LanguageCode = LanguageEnglish;
+        EXPECT_EQ(InsertListEntry(ListPath, LineListLayout, ListAfter, "Fe+S>FeS", {"Fe+S>FeS"}, list, message),
+                  ListEditFileChanged)
+            << byRename;
+        EXPECT_FALSE(WhileSaving);
+        EXPECT_EQ(message, ListChangedText(LanguageEnglish));
+        EXPECT_EQ(list.items, (Lines{"C+O2>CO2", "N2+H2>NH3"}));
+        EXPECT_EQ(list.selected, 0);  // the selected entry, where the file has it now
+        EXPECT_EQ(ReadRaw(ListDisk), theirs);
+        EXPECT_EQ(CountEntries("dats/datfiles/atomdata"), 1);
+    }
 }
 
 // Each list names its entries in its own messages.
