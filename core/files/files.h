@@ -20,6 +20,8 @@ enum FileStatus {
                          // nothing was written; or (a read) kept writing it the whole wait
     FileChanged = 7,     // a program that takes no lock wrote the file since this one read it
                          // or began to save it: nothing was written
+    FileNotAList = 8,    // a file read as a line list holds bytes no line list holds (NUL, the
+                         // control bytes other than CR, LF and TAB): a foreign or binary file
 };
 
 // The largest files the readers take, by kind of file. A larger file is refused (FileTooLarge)

@@ -102,6 +102,13 @@ std::string FileReadErrorText(int languageCode, const std::string& path, FileSta
         }
         return "FILEN ER OPPTATT\n\nFilen " + path +
                " ble skrevet av et annet program og ble ikke lest. Prøv igjen om litt.";
+    case FileNotAList:
+        if (english) {
+            return "FILE ERROR\n\nThe file " + path +
+                   " holds control characters (such as NUL) that no list holds, and was not read as a list.";
+        }
+        return "FILFEIL\n\nFilen " + path +
+               " inneholder kontrolltegn (som NUL) som ingen liste har, og ble ikke lest som en liste.";
     case FileNoRecords:
         if (english) {
             return "FILE ERROR\n\nThe file " + path +

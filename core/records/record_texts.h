@@ -46,7 +46,8 @@ std::string RecordChangedTypingKeptText(int languageCode, const std::string& pat
 
 // A file that exists but was not read: it cannot be read (FileReadError), is larger than its
 // readers take (FileTooLarge, sizeLimit its limit), another program kept writing it
-// (FileBusy) or it is a record file without its separator line (FileNoRecords). The message names the file by its
+// (FileBusy), it is a line list with bytes no list holds (FileNotAList) or a record file
+// without its separator line (FileNoRecords). The message names the file by its
 // program path; English for LanguageEnglish, Norwegian otherwise. Empty for any other status.
 std::string FileReadErrorText(int languageCode, const std::string& path, FileStatus status,
                               std::uint64_t sizeLimit = DataFileSizeLimit);

@@ -111,7 +111,7 @@ void Cwm_PLAKATDlg::OnTransfer() {
 void Cwm_PLAKATDlg::OnInsert(bool before) {
     QuickEditTransfer.text.clear();
     std::vector<std::string> phrases = m_phrases;
-    switch (InsertPhrase(phrases, m_Phrases.selItems(), before, m_NewPhrase.text(NewPhraseLimit))) {
+    switch (InsertPhrase(phrases, m_Phrases.selItems(), before, ListLineText(m_NewPhrase.text(NewPhraseLimit)))) {
     case PhraseEditDone: break;
     case PhraseEditLineBreak: ShowMessage(this, PhraseLineBreakText); return;
     default: ShowMessage(this, MissingHighlightText(LanguageNorwegian)); return;
