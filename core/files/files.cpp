@@ -208,6 +208,7 @@ std::string LockKey(const std::string& target) {
 // the save). Empty when it holds nothing.
 std::string JoinHeld(const std::string& key, const std::string& target) {
     std::lock_guard<std::mutex> guard(HeldMutex);
+    if (Held.empty()) return std::string();
     auto it = Held.find(key);
     struct stat named;
     if (it == Held.end() && key[0] == 'f' && ::stat(key.c_str() + 1, &named) == 0) {
@@ -252,11 +253,9 @@ int OpenToLock(const std::string& key) {
 // True when the file or folder locked is what locking the target takes now: not a file that a
 // save replaced while this program waited, nor a folder whose missing file has been made.
 bool LockedIsNamed(int fd, const std::string& key, const std::string& target) {
-    if (LockKey(target) != key) return false;
-    if (key[0] == 'd') return true;
     struct stat locked, named;
-    return ::fstat(fd, &locked) == 0 && ::stat(target.c_str(), &named) == 0 && locked.st_dev == named.st_dev &&
-           locked.st_ino == named.st_ino;
+    if (::stat(target.c_str(), &named) != 0) return key[0] == 'd';
+    return key[0] == 'f' && ::fstat(fd, &locked) == 0 && locked.st_dev == named.st_dev && locked.st_ino == named.st_ino;
 }
 
 // The signal that wakes a thread out of its wait for a lock, so that it looks at the clock: its
@@ -486,6 +485,13 @@ struct FileRewriteLockAccess {
 
 namespace {
 
+// True for a regular file (at diskPath, with this stat) that is write-protected: no write
+// permission bit set, or not writable by this process. The permission bits count even for a user
+// (root) whom the system would let write.
+bool IsWriteProtected(const std::string& diskPath, const struct stat& st) {
+    return S_ISREG(st.st_mode) && ((st.st_mode & 0222) == 0 || ::access(diskPath.c_str(), W_OK) != 0);
+}
+
 // Replaces the file with these bytes through a temporary file in the same folder (of the
 // symbolic link's target when the path is a link), while the file is held (FileRewriteLock).
 // write writes the new bytes into it (false when a write failed). ownerWrites: the new file can
@@ -500,7 +506,7 @@ FileStatus ReplaceFile(const std::string& programPath, const std::function<bool(
     struct stat st;
     mode_t mode = NewFileMode();
     if (StatPath(path, st)) {
-        if (!S_ISREG(st.st_mode) || TextFileIsReadOnly(path)) return FileWriteError;
+        if (!S_ISREG(st.st_mode) || IsWriteProtected(path, st)) return FileWriteError;
         mode = st.st_mode & 07777;
     }
     if (ownerWrites) mode |= S_IRUSR | S_IWUSR;
@@ -540,18 +546,26 @@ std::string ResolvePath(const std::string& programPath) {
     std::string path = programPath;
     for (char& c : path)
         if (c == '\\') c = '/';
-    std::string result = (!path.empty() && path[0] == '/') ? "/" : "";
-    bool resolving = true;
-    size_t pos = 0;
-    while (pos <= path.size()) {
+    const std::string root = (!path.empty() && path[0] == '/') ? "/" : "";
+    std::vector<std::string> parts;  // as written, without empty and "." parts
+    for (size_t pos = 0; pos <= path.size();) {
         size_t slash = path.find('/', pos);
         if (slash == std::string::npos) slash = path.size();
         std::string part = path.substr(pos, slash - pos);
         pos = slash + 1;
-        if (part.empty() || part == ".") continue;
+        if (!part.empty() && part != ".") parts.push_back(std::move(part));
+    }
+    // Most paths name what exists as they are spelled (every part then keeps its spelling): one
+    // look at the whole path in place of one a part.
+    std::string result = root;
+    for (const std::string& part : parts) result = JoinPath(result, Cp1252ToUtf8(part));
+    struct stat st;
+    if (StatPath(result, st)) return result;
+    result = root;
+    bool resolving = true;
+    for (const std::string& part : parts) {
         std::string diskPart = Cp1252ToUtf8(part);
         if (resolving && part != "..") {
-            struct stat st;
             if (!StatPath(JoinPath(result, diskPart), st)) {
                 std::string found = FindNoCase(result, part);
                 if (found.empty())
@@ -574,9 +588,7 @@ bool TextFileExists(const std::string& programPath) {
 bool TextFileIsReadOnly(const std::string& programPath) {
     std::string path = ResolvePath(programPath);
     struct stat st;
-    if (path.empty() || !StatPath(path, st) || !S_ISREG(st.st_mode)) return false;
-    // The permission bits count even for a user (root) whom the system would let write.
-    return (st.st_mode & 0222) == 0 || ::access(path.c_str(), W_OK) != 0;
+    return !path.empty() && StatPath(path, st) && IsWriteProtected(path, st);
 }
 
 namespace {
