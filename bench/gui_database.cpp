@@ -7,14 +7,25 @@
 // 10,000 records took about 12 s, 100,000 records (the list takes 32,767 names) far longer.
 // Goals: opening under 0.3 s with 10,000 records and under 3 s with 100,000; at 100,000 a browse
 // step or a search under 50 ms and a store under 1 s.
+//
+// And the quick phrase editor beside it on a phrase file that holds a line of 3 MB (a file
+// edited outside the program): each list row laid out the whole line at every paint, and a click
+// on the category or on "After" took 5 to 15 s. Goal: under 0.5 s.
 #include <benchmark/benchmark.h>
+
+#include <filesystem>
 
 #include "bench/generated_database.h"
 #include "bench/kit_session.h"
 #include "kit/list_files.h"
 #include "settings/settings.h"
+#include "tools/database/datablad.h"
+#include "tools/database/datablad_ids.h"
+#include "tools/database/datasheet.h"
 #include "tools/database/kjemik1.h"
 #include "tools/database/kjemik1_ids.h"
+#include "tools/database/plakat.h"
+#include "tools/database/plakat_ids.h"
 
 namespace {
 
@@ -95,5 +106,41 @@ void BM_DialogStore(benchmark::State& state, int button) {
 BENCHMARK_CAPTURE(BM_DialogStore, Save, Id::Save)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK_CAPTURE(BM_DialogStore, Overwrite, Id::Overwrite)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK_CAPTURE(BM_DialogStore, Delete, Id::Delete)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// The phrase editor on a file of three phrases, the middle one 3 MB long: reading the category
+// (its click) and inserting a phrase after the first ("After", which reads, checks and rewrites
+// the file and shows the list again), each timed on its own.
+void BM_PhraseListWithALongLine(benchmark::State& state, int button) {
+    bench::KitSession session;
+    bench::GeneratedDatabase database(10, SheetLength);
+    LanguageCode = LanguageNorwegian;
+    const std::vector<std::string> phrases = {"R1 Eksplosiv. ", std::string(3000000, 'x'), "R36 Irriterer. "};
+    std::filesystem::create_directories("dats/datfiles/fastedit");
+    kit::runAndClose(RunChemicalDatabaseDialog, [&](plat::Dialog& dlg) {
+        kit::click(dlg, KjemikaliedatabaseId::DataSheet);
+        kit::processEvents();
+        if (!DataSheetWindow || !kit::click(*DataSheetWindow, DatabladId::QuickEdit)) return;
+        kit::processEvents();
+        if (!QuickEditWindow) return;
+        Cwm_PLAKATDlg& editor = *QuickEditWindow;
+        for (auto _ : state) {
+            state.PauseTiming();
+            WriteTextLines(PhraseCategoryFile(1), phrases);
+            if (button == PlakatId::After) {
+                kit::click(editor, PlakatId::Categories[1]);
+                kit::setField(editor, PlakatId::NewPhrase, "R50 Giftig. ");
+                kit::selectItem(editor, PlakatId::Phrases, 0);
+            }
+            state.ResumeTiming();
+            kit::click(editor, button);
+            kit::processEvents();
+        }
+        state.SetLabel(std::to_string(kit::listItems(editor, PlakatId::Phrases).size()) + " phrases listed");
+    });
+}
+BENCHMARK_CAPTURE(BM_PhraseListWithALongLine, Category, PlakatId::Categories[1])
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
+BENCHMARK_CAPTURE(BM_PhraseListWithALongLine, After, PlakatId::After)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace

@@ -90,7 +90,7 @@ Record ListEditor::TypedRecord() const {
     if (setup_.buildRecord) return setup_.buildRecord();
     const ListFileFormat& file = setup_.file;
     const std::string key = dialog_.itemText(setup_.keyId, setup_.keyReadLength);
-    if (file.layout == LineListLayout) return {key};
+    if (file.layout == LineListLayout) return {ListLineText(key)};
     int lines = std::max(file.recordLines, file.keyLine);
     for (const ListEditorField& f : setup_.fields) lines = std::max(lines, f.line);
     for (const ListFixedLine& f : setup_.fixedLines) lines = std::max(lines, f.line);

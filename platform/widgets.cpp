@@ -544,6 +544,15 @@ void TextEditWidget::insertFromMimeData(const QMimeData* source) {
 
 // ---- list box ----
 
+namespace {
+
+// The most characters of an item a row draws or measures. A row shows far fewer (the widest
+// screen holds some hundreds), and laying out a line of megabytes (a list file edited outside the
+// program) would take seconds at every paint.
+constexpr qsizetype ShownItemLength = 2048;
+
+}  // namespace
+
 std::vector<qreal> TabStopDelegate::fieldLefts(const QString& text, const QFontMetricsF& metrics) const {
     std::vector<qreal> lefts{0};
     const qreal blank = metrics.horizontalAdvance(QLatin1Char(' '));
@@ -568,7 +577,7 @@ std::vector<qreal> TabStopDelegate::fieldLefts(const QString& text, const QFontM
 void TabStopDelegate::paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const {
     QStyleOptionViewItem o(option);
     initStyleOption(&o, index);
-    QString text = o.text;
+    const QString text = o.text.left(ShownItemLength);
     o.text.clear();
     const QWidget* w = o.widget;
     QStyle* style = w ? w->style() : QApplication::style();
@@ -591,7 +600,7 @@ QSize TabStopDelegate::sizeHint(const QStyleOptionViewItem& option, const QModel
     QFontMetrics m(option.font);
     if (!fitText) return QSize(option.rect.width(), m.height());
     // The text as paint draws it: 2 pixels in, fields at their stops, and a pixel to spare at the end.
-    const QString text = index.data(Qt::DisplayRole).toString();
+    const QString text = index.data(Qt::DisplayRole).toString().left(ShownItemLength);
     const QFontMetricsF metrics(option.font);
     const qreal last = fieldLefts(text, metrics).back();
     const int width = int(std::ceil(last + metrics.horizontalAdvance(text.mid(text.lastIndexOf('\t') + 1))));

@@ -7,6 +7,8 @@
 # run works in a folder of its own, so runs may go at once.
 # Longer runs: FUZZ_SECONDS=600 bash scripts/fuzz.sh, or one target by name:
 #   FUZZ_SECONDS=3600 bash scripts/fuzz.sh fuzz_balance
+# The summary gives each target's inputs a second (tests/fuzz/README.md lists what they should
+# be: a target far below has a fixed cost per input to find).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs=${jobs:-$(nproc)}
@@ -208,7 +210,9 @@ passed=0
 for target in "${targets[@]}"; do
   log="$run/$target.log"
   if [ "$(cat "$run/$target.status" 2>/dev/null)" = 0 ]; then
-    echo "$target: $(grep -o 'stat::number_of_executed_units: *[0-9]*' "$log" | grep -o '[0-9]*$') runs, no finding"
+    runs=$(grep -o 'stat::number_of_executed_units: *[0-9]*' "$log" | grep -o '[0-9]*$')
+    rate=$(grep -o 'stat::average_exec_per_sec: *[0-9]*' "$log" | grep -o '[0-9]*$')
+    echo "$target: $runs runs, $rate a second, no finding"
     passed=$((passed + 1))
   else
     echo "$target: FINDING (input and log kept in $out/findings/)"

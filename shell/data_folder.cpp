@@ -105,9 +105,15 @@ DataFolderFill FillDataFolder(const std::string& shipped, const std::string& tar
         fail(to, ec ? ec.value() : ENOTDIR);
         return fill;
     }
+    // A folder that cannot be written is of use only when it holds the data already (a managed
+    // machine's, or one made read-only): then the files it lacks, if any, are named below, and
+    // it serves as it is, each save naming the file it cannot write.
     if (::access(to.c_str(), W_OK) != 0) {
-        fail(to, errno);
-        return fill;
+        const int error = errno;
+        if (!holdsData(to)) {
+            fail(to, error);
+            return fill;
+        }
     }
     // The copies go through the file layer with paths inside the folder (the shipped names are
     // ASCII; the folder's own path may not be 1252).

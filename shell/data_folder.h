@@ -41,7 +41,9 @@ struct DataFolderFill {
 // under a temporary name and renamed into place, so a start cut short leaves every file whole or
 // absent. The settings file (dats/vornpar.dat) comes last, once every other file is there, with
 // its language line set to `languageOnFirstStart`: until it is there, every start is a first
-// start and goes on with the files missing. Leaves the working folder as it was.
+// start and goes on with the files missing. A folder that cannot be written but holds the data
+// (dats/datfiles) serves read-only: ok, with the first file it lacks, if any, named as failed.
+// Leaves the working folder as it was.
 DataFolderFill FillDataFolder(const std::string& shipped, const std::string& target, int languageOnFirstStart);
 
 // A settings file's text with line 3 (the language code) set, its lines ended by CR LF as the

@@ -5,17 +5,21 @@
 #include <cerrno>
 #include <chrono>
 #include <climits>
+#include <csignal>
 #include <cstdio>
 #include <dirent.h>
 #include <fcntl.h>
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <memory>
 #include <mutex>
+#include <pthread.h>
 #include <string_view>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <thread>
+#include <time.h>
 #include <unistd.h>
 #include <utility>
 
@@ -137,13 +141,57 @@ std::string FolderOf(const std::string& path) {
     return slash == std::string::npos ? std::string(".") : slash == 0 ? std::string("/") : path.substr(0, slash);
 }
 
+// What a file is at one moment: which file (a save by rename makes another), its size and the
+// times of its last change, to the nanosecond. A program that writes the file gives it another
+// stamp (where the file system keeps coarse times, a write of the same size within one tick
+// of its clock is missed).
+struct FileStamp {
+    bool exists = false;
+    dev_t device = 0;
+    ino_t inode = 0;
+    off_t size = 0;
+    long long modified = 0, changed = 0;
+    bool operator==(const FileStamp& o) const {
+        return exists == o.exists && device == o.device && inode == o.inode && size == o.size &&
+               modified == o.modified && changed == o.changed;
+    }
+    bool operator!=(const FileStamp& o) const { return !(*this == o); }
+};
+
+FileStamp StampOf(const struct stat& st) {
+    FileStamp stamp;
+    stamp.exists = true;
+    stamp.device = st.st_dev;
+    stamp.inode = st.st_ino;
+    stamp.size = st.st_size;
+    stamp.modified = static_cast<long long>(st.st_mtim.tv_sec) * 1000000000LL + st.st_mtim.tv_nsec;
+    stamp.changed = static_cast<long long>(st.st_ctim.tv_sec) * 1000000000LL + st.st_ctim.tv_nsec;
+    return stamp;
+}
+
+// The stamp of what the path names now; a stamp of no file when nothing is there.
+FileStamp StampOfPath(const std::string& path) {
+    struct stat st;
+    return ::stat(path.c_str(), &st) == 0 ? StampOf(st) : FileStamp();
+}
+
+// The stamp of an open file; a stamp of no file when it cannot be had.
+FileStamp StampOfOpenFile(int fd) {
+    struct stat st;
+    return ::fstat(fd, &st) == 0 ? StampOf(st) : FileStamp();
+}
+
 // The files this program holds (FileRewriteLock), by what is locked: "f" and the path for a
 // file, "d" and the path for the folder of a file that does not exist. Each with the open files
 // that carry the lock, the file's own and those of the saves made while it is held (after a
-// save the path names the saved file, which stays locked until the hold ends).
+// save the path names the saved file, which stays locked until the hold ends), and the stamp
+// each held file had when this program last saw it: when it took the hold, read the file
+// whole or saved it. A save compares it with the file just before its rename: a program that
+// takes no lock may have written the file meanwhile.
 struct HeldFile {
     std::vector<int> fds;
     int holders = 0;
+    std::map<std::string, FileStamp> seen;  // by the held file's path (its links followed)
 };
 std::mutex HeldMutex;
 std::map<std::string, HeldFile> Held;
@@ -154,11 +202,14 @@ std::string LockKey(const std::string& target) {
     return ::stat(target.c_str(), &st) == 0 ? "f" + target : "d" + FolderOf(target);
 }
 
-// Adds a holder to what this program holds already and returns its key: the key itself, or for
-// a file the hold that carries the lock of the file the path names now (a file this program
-// saved while it held the file, or made while it held the folder). Empty when it holds nothing.
-std::string JoinHeld(const std::string& key) {
+// Adds a holder of the target to what this program holds already and returns its key: the key
+// itself, or for a file the hold that carries the lock of the file the path names now (a file
+// this program saved while it held the file, or made while it held the folder), or the hold of
+// its folder taken while it did not exist (another program made it since: the hold's stamp tells
+// the save). Empty when it holds nothing.
+std::string JoinHeld(const std::string& key, const std::string& target) {
     std::lock_guard<std::mutex> guard(HeldMutex);
+    if (Held.empty()) return std::string();
     auto it = Held.find(key);
     struct stat named;
     if (it == Held.end() && key[0] == 'f' && ::stat(key.c_str() + 1, &named) == 0) {
@@ -169,26 +220,178 @@ std::string JoinHeld(const std::string& key) {
             };
             if (std::any_of(it->second.fds.begin(), it->second.fds.end(), same)) break;
         }
+        if (it == Held.end()) {
+            it = Held.find("d" + FolderOf(target));
+            if (it != Held.end() && it->second.seen.count(target) == 0) it = Held.end();
+        }
     }
     if (it == Held.end()) return std::string();
     ++it->second.holders;
+    it->second.seen.emplace(target, StampOfPath(target));  // an outer holder's view stays
     return it->first;
 }
 
-// One try at the lock of the key: the lock taken (fd >= 0), busy (-1), or none to take (-2: the
-// file or folder cannot be opened, the file was replaced or made meanwhile, or the file system
-// takes no locks; the caller looks again or goes on without one).
-int TryLock(const std::string& key) {
-    const std::string path = key.substr(1);
-    const int flags = O_RDONLY | O_CLOEXEC | O_NONBLOCK | (key[0] == 'd' ? O_DIRECTORY : 0);
-    const int fd = ::open(path.c_str(), flags);
-    if (fd < 0) return -2;
-    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
-        const bool busy = errno == EWOULDBLOCK;
-        ::close(fd);
-        return busy ? -1 : -2;
+// Notes the stamp of a file this program has just read whole, where it holds the file.
+void NoteFileRead(const std::string& path, const FileStamp& stamp) {
+    std::lock_guard<std::mutex> guard(HeldMutex);
+    if (Held.empty()) return;
+    const std::string target = FollowLinks(path);
+    for (auto& held : Held) {
+        const auto seen = held.second.seen.find(target);
+        if (seen != held.second.seen.end()) seen->second = stamp;
     }
+}
+
+// An open file of the key to lock: the folder, or the file for reading, else (a file this
+// program may write but not read) for writing. -1 with errno when neither can be opened.
+int OpenToLock(const std::string& key) {
+    const char* path = key.c_str() + 1;
+    if (key[0] == 'd') return ::open(path, O_RDONLY | O_CLOEXEC | O_DIRECTORY);
+    const int fd = ::open(path, O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    return fd >= 0 || errno != EACCES ? fd : ::open(path, O_WRONLY | O_CLOEXEC | O_NONBLOCK);
+}
+
+// True when the file or folder locked is what locking the target takes now: not a file that a
+// save replaced while this program waited, nor a folder whose missing file has been made.
+bool LockedIsNamed(int fd, const std::string& key, const std::string& target) {
+    struct stat locked, named;
+    if (::stat(target.c_str(), &named) != 0) return key[0] == 'd';
+    return key[0] == 'f' && ::fstat(fd, &locked) == 0 && locked.st_dev == named.st_dev && locked.st_ino == named.st_ino;
+}
+
+// The signal that wakes a thread out of its wait for a lock, so that it looks at the clock: its
+// handler does nothing, and without SA_RESTART the wait returns EINTR. A real-time signal that no
+// library of the program uses.
+void Woken(int) {}
+int WakeSignal() {
+    static const int signal = [] {
+        const int number = SIGRTMAX - 2;
+        struct sigaction action {};
+        action.sa_handler = Woken;
+        sigemptyset(&action.sa_mask);
+        ::sigaction(number, &action, nullptr);
+        return number;
+    }();
+    return signal;
+}
+
+// A wait for locks until a deadline. The thread sleeps in the system's lock call, so a lock is
+// its the moment the holder lets go (a waiter that looked every few milliseconds found the file
+// held nearly every time by a program saving back to back); a timer wakes it every few
+// milliseconds to look at the clock and at its other locks.
+class LockWait {
+public:
+    explicit LockWait(std::chrono::steady_clock::time_point deadline) : deadline_(deadline) {}
+    ~LockWait() {
+        if (!armed_) return;
+        if (timed_) ::timer_delete(timer_);
+        ::pthread_sigmask(SIG_SETMASK, &mask_, nullptr);
+    }
+    LockWait(const LockWait&) = delete;
+    LockWait& operator=(const LockWait&) = delete;
+
+    bool Over() const { return std::chrono::steady_clock::now() >= deadline_; }
+    // How long the wait has lasted since the first lock that had to be waited for.
+    std::chrono::steady_clock::duration Waited() const {
+        return armed_ ? std::chrono::steady_clock::now() - armedAt_ : std::chrono::steady_clock::duration::zero();
+    }
+
+    // Locks fd, at once or (sleep) waiting until the next wake: 0 when locked, EWOULDBLOCK when
+    // not yet, another error number when the file system takes no locks.
+    int Lock(int fd, bool sleep) {
+        if (::flock(fd, LOCK_EX | LOCK_NB) == 0) return 0;
+        if (errno != EWOULDBLOCK) return errno;
+        if (!sleep || Over()) return EWOULDBLOCK;
+        Arm();
+        if (!timed_) {  // no timer to be had: a look every millisecond
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            return EWOULDBLOCK;
+        }
+        if (::flock(fd, LOCK_EX) == 0) return 0;
+        return errno == EINTR ? EWOULDBLOCK : errno;
+    }
+
+private:
+    void Arm() {
+        if (armed_) return;
+        armed_ = true;
+        armedAt_ = std::chrono::steady_clock::now();
+        struct sigevent event {};
+        event.sigev_notify = SIGEV_THREAD_ID;
+        event.sigev_signo = WakeSignal();
+        event._sigev_un._tid = ::gettid();
+        timed_ = ::timer_create(CLOCK_MONOTONIC, &event, &timer_) == 0;
+        if (timed_) {
+            const long every = 10 * 1000000L;  // nanoseconds
+            const struct itimerspec period = {{0, every}, {0, every}};
+            ::timer_settime(timer_, 0, &period, nullptr);
+        }
+        sigset_t wake;
+        sigemptyset(&wake);
+        sigaddset(&wake, event.sigev_signo);
+        ::pthread_sigmask(SIG_UNBLOCK, &wake, &mask_);
+    }
+
+    std::chrono::steady_clock::time_point deadline_, armedAt_;
+    bool armed_ = false, timed_ = false;
+    timer_t timer_{};
+    sigset_t mask_{};
+};
+
+// How long a program waits in the queue at a folder (see FileRewriteLock's constructor) before
+// it looks whether its file is free regardless: a program ahead of it that does not take its
+// turn (stopped while it waited) keeps no other program from a file nobody holds.
+constexpr auto QueuePatience = std::chrono::milliseconds(100);
+
+// The lock of the key, taken within the wait: the open file that carries it, or -1 and why:
+// FileBusy when another program held it the whole wait, FileMissing when the file or folder is
+// not there, FileWriteError when it cannot be opened, FileOk when the file system takes no
+// locks. A file's lock is taken in turn behind the folder's (queue, opened and locked here
+// unless this program holds the folder or it cannot be opened), which is kept while the file is
+// waited for.
+int TakeLock(const std::string& key, LockWait& wait, int& queue, bool queueAsked, FileStatus& why) {
+    const int fd = OpenToLock(key);
+    if (fd < 0) {
+        why = errno == ENOENT ? FileMissing : FileWriteError;
+        return -1;
+    }
+    int folder = queueAsked && queue < 0 ? OpenToLock("d" + FolderOf(key.substr(1))) : -1;
+    for (;;) {
+        int locked;
+        if (folder >= 0) {
+            // In the queue: the folder first; after a while the file, if free, at every wake.
+            locked = wait.Lock(folder, true);
+            if (locked == 0) {
+                queue = folder;
+                folder = -1;
+                continue;
+            }
+            if (locked == EWOULDBLOCK && wait.Waited() >= QueuePatience) locked = wait.Lock(fd, false);
+        } else {
+            locked = wait.Lock(fd, true);
+        }
+        if (locked == 0) break;
+        if (locked != EWOULDBLOCK || wait.Over()) {
+            ::close(fd);
+            if (folder >= 0) ::close(folder);
+            why = locked == EWOULDBLOCK ? FileBusy : FileOk;
+            return -1;
+        }
+    }
+    if (folder >= 0) ::close(folder);
     return fd;
+}
+
+// True when this program holds the key.
+bool HeldHere(const std::string& key) {
+    std::lock_guard<std::mutex> guard(HeldMutex);
+    return Held.count(key) > 0;
+}
+
+// Makes the locked fd this program's hold of the key, for the target with this stamp.
+void Hold(const std::string& key, int fd, const std::string& target, const FileStamp& stamp) {
+    std::lock_guard<std::mutex> guard(HeldMutex);
+    Held[key] = HeldFile{{fd}, 1, {{target, stamp}}};
 }
 
 }  // namespace
@@ -196,32 +399,57 @@ int TryLock(const std::string& key) {
 FileRewriteLock::FileRewriteLock(const std::string& programPath, int waitMilliseconds) {
     const std::string target = SaveTarget(programPath);
     if (target.empty()) return;
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(waitMilliseconds);
+    LockWait wait(std::chrono::steady_clock::now() + std::chrono::milliseconds(waitMilliseconds));
+    // Programs take a file in turn, through a queue at its folder: the folder's lock first, kept
+    // while the file's is waited for. A program that lets the file go and at once wants it again
+    // (saving back to back) waits at the folder behind the one that waits for the file, which
+    // gets the file the moment it is let go. For a file that does not exist the folder's lock
+    // is the hold.
+    const std::string folderKey = "d" + FolderOf(target);
+    const bool queueAsked = !HeldHere(folderKey);  // else this program holds the folder already
+    int queue = -1;                                // the folder's lock, once taken
     for (int looks = 0;; ++looks) {
+        if (looks > 0 && wait.Over()) {
+            status_ = FileBusy;  // the file kept being replaced, or made and removed
+            break;
+        }
         const std::string key = LockKey(target);
-        key_ = JoinHeld(key);
-        if (!key_.empty()) return;
-        const int fd = TryLock(key);
-        if (fd >= 0 && LockKey(target) == key) {
-            // The lock is on what the path names now (not a file that a save replaced
-            // meanwhile, nor a folder whose missing file has been made).
-            struct stat locked, named;
-            if (key[0] == 'd' || (::fstat(fd, &locked) == 0 && ::stat(target.c_str(), &named) == 0 &&
-                                  locked.st_dev == named.st_dev && locked.st_ino == named.st_ino)) {
-                std::lock_guard<std::mutex> guard(HeldMutex);
-                Held[key] = HeldFile{{fd}, 1};
-                key_ = key;
-                return;
+        key_ = JoinHeld(key, target);
+        if (!key_.empty()) break;
+        if (key[0] == 'd') {
+            FileStatus why = FileOk;
+            int unused = -1;
+            const int folder = queue >= 0 ? queue : TakeLock(key, wait, unused, false, why);
+            if (folder < 0) {
+                // Busy the whole wait, or a folder that cannot be opened (a file that is not
+                // there cannot be held), or no locks here (FileOk: none is held).
+                status_ = why == FileMissing ? FileWriteError : why;
+                break;
             }
+            queue = -1;
+            if (LockKey(target) != key) {  // the file was made meanwhile: it is held instead
+                queue = folder;
+                continue;
+            }
+            Hold(key, folder, target, FileStamp());
+            key_ = key;
+            break;
         }
-        if (fd >= 0) ::close(fd);
-        if (fd == -2 && looks > 3) return;  // no lock to be had here: the save goes on without
-        if (std::chrono::steady_clock::now() >= deadline) {
-            status_ = fd == -1 ? FileBusy : FileOk;
-            return;
+        FileStatus why = FileOk;
+        const int fd = TakeLock(key, wait, queue, queueAsked, why);
+        if (fd < 0 && why == FileMissing) continue;  // the file went meanwhile: held as missing
+        if (fd < 0) {
+            status_ = why;  // busy the whole wait, cannot be opened, or no locks here (FileOk)
+            break;
         }
-        if (fd == -1) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        if (LockedIsNamed(fd, key, target)) {
+            Hold(key, fd, target, StampOfOpenFile(fd));
+            key_ = key;
+            break;
+        }
+        ::close(fd);  // the file was replaced while this program waited: what the path names now
     }
+    if (queue >= 0) ::close(queue);
 }
 
 FileRewriteLock::~FileRewriteLock() {
@@ -234,18 +462,36 @@ FileRewriteLock::~FileRewriteLock() {
 }
 
 struct FileRewriteLockAccess {
-    // Keeps a saved file's lock (its temporary's open file) with the hold of the file, so that the
-    // saved file stays held as long as the old one was. False when nothing is held.
-    static bool KeepWithHold(const FileRewriteLock& hold, int fd) {
+    // True when the file at path is no longer as this program last saw it while it held it:
+    // another program that takes no lock wrote, replaced, made or removed it.
+    static bool ChangedSinceSeen(const FileRewriteLock& hold, const std::string& path) {
+        std::lock_guard<std::mutex> guard(HeldMutex);
+        const auto it = Held.find(hold.key_);
+        if (it == Held.end()) return false;
+        const auto seen = it->second.seen.find(path);
+        return seen != it->second.seen.end() && seen->second != StampOfPath(path);
+    }
+    // Keeps a saved file's lock (its temporary's open file, now the file at path) with the hold
+    // of the file, so that the saved file stays held as long as the old one was, and notes its
+    // stamp. False when nothing is held.
+    static bool KeepWithHold(const FileRewriteLock& hold, int fd, const std::string& path) {
         std::lock_guard<std::mutex> guard(HeldMutex);
         const auto it = Held.find(hold.key_);
         if (it == Held.end()) return false;
         it->second.fds.push_back(fd);
+        it->second.seen[path] = StampOfOpenFile(fd);
         return true;
     }
 };
 
 namespace {
+
+// True for a regular file (at diskPath, with this stat) that is write-protected: no write
+// permission bit set, or not writable by this process. The permission bits count even for a user
+// (root) whom the system would let write.
+bool IsWriteProtected(const std::string& diskPath, const struct stat& st) {
+    return S_ISREG(st.st_mode) && ((st.st_mode & 0222) == 0 || ::access(diskPath.c_str(), W_OK) != 0);
+}
 
 // Replaces the file with these bytes through a temporary file in the same folder (of the
 // symbolic link's target when the path is a link), while the file is held (FileRewriteLock).
@@ -261,7 +507,7 @@ FileStatus ReplaceFile(const std::string& programPath, const std::function<bool(
     struct stat st;
     mode_t mode = NewFileMode();
     if (StatPath(path, st)) {
-        if (!S_ISREG(st.st_mode) || TextFileIsReadOnly(path)) return FileWriteError;
+        if (!S_ISREG(st.st_mode) || IsWriteProtected(path, st)) return FileWriteError;
         mode = st.st_mode & 07777;
     }
     if (ownerWrites) mode |= S_IRUSR | S_IWUSR;
@@ -276,13 +522,17 @@ FileStatus ReplaceFile(const std::string& programPath, const std::function<bool(
     ::flock(fd, LOCK_EX | LOCK_NB);
     RemoveLeftTemporaries(folder, name, temp);
     bool ok = write(fd) && ::fchmod(fd, mode) == 0 && (!flushed || ::fsync(fd) == 0);
-    ok = ok && ::rename(temp.c_str(), path.c_str()) == 0;
+    // No lock keeps out a program that takes none: one that wrote the file since this program
+    // read it (or took the hold) would lose its write, or this program would store what it
+    // decided on a file it no longer holds. The last look, just before the rename.
+    const bool changed = ok && FileRewriteLockAccess::ChangedSinceSeen(hold, path);
+    ok = ok && !changed && ::rename(temp.c_str(), path.c_str()) == 0;
     if (!ok) {
         ::unlink(temp.c_str());
         ::close(fd);
-        return FileWriteError;
+        return changed ? FileChanged : FileWriteError;
     }
-    if (!FileRewriteLockAccess::KeepWithHold(hold, fd)) ::close(fd);
+    if (!FileRewriteLockAccess::KeepWithHold(hold, fd, path)) ::close(fd);
     return FileOk;
 }
 
@@ -297,18 +547,26 @@ std::string ResolvePath(const std::string& programPath) {
     std::string path = programPath;
     for (char& c : path)
         if (c == '\\') c = '/';
-    std::string result = (!path.empty() && path[0] == '/') ? "/" : "";
-    bool resolving = true;
-    size_t pos = 0;
-    while (pos <= path.size()) {
+    const std::string root = (!path.empty() && path[0] == '/') ? "/" : "";
+    std::vector<std::string> parts;  // as written, without empty and "." parts
+    for (size_t pos = 0; pos <= path.size();) {
         size_t slash = path.find('/', pos);
         if (slash == std::string::npos) slash = path.size();
         std::string part = path.substr(pos, slash - pos);
         pos = slash + 1;
-        if (part.empty() || part == ".") continue;
+        if (!part.empty() && part != ".") parts.push_back(std::move(part));
+    }
+    // Most paths name what exists as they are spelled (every part then keeps its spelling): one
+    // look at the whole path in place of one a part.
+    std::string result = root;
+    for (const std::string& part : parts) result = JoinPath(result, Cp1252ToUtf8(part));
+    struct stat st;
+    if (StatPath(result, st)) return result;
+    result = root;
+    bool resolving = true;
+    for (const std::string& part : parts) {
         std::string diskPart = Cp1252ToUtf8(part);
         if (resolving && part != "..") {
-            struct stat st;
             if (!StatPath(JoinPath(result, diskPart), st)) {
                 std::string found = FindNoCase(result, part);
                 if (found.empty())
@@ -346,15 +604,40 @@ bool TextFileExists(const std::string& programPath) {
 bool TextFileIsReadOnly(const std::string& programPath) {
     std::string path = ResolvePath(programPath);
     struct stat st;
-    if (path.empty() || !StatPath(path, st) || !S_ISREG(st.st_mode)) return false;
-    // The permission bits count even for a user (root) whom the system would let write.
-    return (st.st_mode & 0222) == 0 || ::access(path.c_str(), W_OK) != 0;
+    return !path.empty() && StatPath(path, st) && IsWriteProtected(path, st);
 }
 
 namespace {
 
+// The largest piece a file is read or written in: a buffer the size of the file for the files the
+// program mostly reads (lists of some kilobytes), never more than this for a large database.
+constexpr size_t FilePieceLimit = 1 << 20;
+
+// A buffer of n bytes, left as it is (not zero-filled: filling a buffer larger than the file cost
+// more than reading a small file).
+std::unique_ptr<char[]> PieceBuffer(size_t n) { return std::unique_ptr<char[]>(new char[n]); }
+
+// Reads the open file from its start into bytes, no further than one piece past sizeLimit.
+FileStatus ReadOpenFile(int fd, size_t size, std::uint64_t sizeLimit, std::string& bytes) {
+    bytes.clear();
+    bytes.reserve(size);  // one allocation of the file's size, filled piece by piece
+    const size_t pieceSize = std::min(size + 1, FilePieceLimit);  // + 1: the end is seen at once
+    const std::unique_ptr<char[]> piece = PieceBuffer(pieceSize);
+    while (bytes.size() <= sizeLimit) {
+        const ssize_t n = ::pread(fd, piece.get(), pieceSize, static_cast<off_t>(bytes.size()));
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return FileReadError;
+        if (n == 0) return FileOk;
+        bytes.append(piece.get(), static_cast<size_t>(n));
+    }
+    return FileTooLarge;
+}
+
 // The bytes of the file as they are on disk; FileMissing, FileReadError or FileTooLarge (then
-// bytes empty).
+// bytes empty). What is read is the file as it was at one moment: a file that another program
+// wrote while it was read (its stamp before and after differ, or it holds another number of
+// bytes than was read) is read again, since what was read may be half of the other program's
+// write; FileBusy when it kept changing the whole of FileBusyWaitMilliseconds.
 FileStatus ReadFileBytes(const std::string& programPath, std::string& text, std::uint64_t sizeLimit) {
     text.clear();
     std::string path = ResolvePath(programPath);
@@ -362,24 +645,34 @@ FileStatus ReadFileBytes(const std::string& programPath, std::string& text, std:
     if (path.empty() || !StatPath(path, st)) return FileMissing;
     if (!S_ISREG(st.st_mode)) return FileReadError;
     if (static_cast<std::uint64_t>(st.st_size) > sizeLimit) return FileTooLarge;
-    FILE* f = std::fopen(path.c_str(), "rb");
-    if (!f) return errno == ENOENT ? FileMissing : FileReadError;
-    // One allocation of the file's size, filled chunk by chunk (not zero-filled first: for a
-    // large database that took a third of the read); a file that grows while it is read is read
-    // no further than one chunk past the limit.
-    text.reserve(static_cast<size_t>(st.st_size));
-    std::vector<char> buffer(1 << 20);
-    size_t n;
-    while (text.size() <= sizeLimit && (n = std::fread(buffer.data(), 1, buffer.size(), f)) > 0) {
-        text.append(buffer.data(), n);
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) return errno == ENOENT ? FileMissing : FileReadError;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(FileBusyWaitMilliseconds);
+    FileStatus status = FileOk;
+    for (int reads = 0;; ++reads) {
+        struct stat before, after;
+        if (::fstat(fd, &before) != 0) {
+            status = FileReadError;
+            break;
+        }
+        if (static_cast<std::uint64_t>(before.st_size) > sizeLimit) {
+            status = FileTooLarge;
+            break;
+        }
+        status = ReadOpenFile(fd, static_cast<size_t>(before.st_size), sizeLimit, text);
+        if (status != FileOk) break;
+        if (::fstat(fd, &after) == 0 && StampOf(before) == StampOf(after) &&
+            text.size() == static_cast<size_t>(after.st_size)) {
+            NoteFileRead(path, StampOf(after));
+            break;
+        }
+        status = FileBusy;
+        if (std::chrono::steady_clock::now() >= deadline) break;
+        if (reads > 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
-    bool failed = std::ferror(f) != 0;
-    std::fclose(f);
-    if (failed || text.size() > sizeLimit) {
-        text.clear();
-        return failed ? FileReadError : FileTooLarge;
-    }
-    return FileOk;
+    ::close(fd);
+    if (status != FileOk) text.clear();
+    return status;
 }
 
 }  // namespace
@@ -444,7 +737,10 @@ FileStatus CreateFolder(const std::string& programPath) {
 }
 
 FileStatus WriteTextLines(const std::string& programPath, const std::vector<std::string>& lines) {
+    size_t size = 0;
+    for (const std::string& line : lines) size += line.size() + 2;
     std::string content;
+    content.reserve(size);
     for (const std::string& line : lines) {
         content += line;
         content += "\r\n";
@@ -466,12 +762,14 @@ FileStatus WriteTextFile(const std::string& programPath, const std::string& text
     // Any other text is its own bytes: written piece by piece, each line feed made CR LF on the
     // way, so that no copy of a large text (a database) is made.
     return ReplaceFile(programPath, [&text](int fd) {
-        std::vector<char> piece(1 << 20);
+        // At most one CR more than the text's bytes for each of them, and the last line's end.
+        const size_t pieceSize = std::min(2 * text.size() + 2, FilePieceLimit);
+        const std::unique_ptr<char[]> piece = PieceBuffer(pieceSize);
         size_t used = 0;
         bool ok = true;
         const auto put = [&](char c) {
-            if (used == piece.size()) {
-                ok = ok && WriteAll(fd, std::string_view(piece.data(), used));
+            if (used == pieceSize) {
+                ok = ok && WriteAll(fd, std::string_view(piece.get(), used));
                 used = 0;
             }
             piece[used++] = c;
@@ -484,7 +782,7 @@ FileStatus WriteTextFile(const std::string& programPath, const std::string& text
             put('\r');
             put('\n');
         }
-        return ok && WriteAll(fd, std::string_view(piece.data(), used));
+        return ok && WriteAll(fd, std::string_view(piece.get(), used));
     });
 }
 

@@ -17,7 +17,11 @@ enum FileStatus {
     FileTooLarge = 4,    // larger than its readers take: refused, nothing of it read
     FileNoRecords = 5,   // a record file that holds lines but no separator line ("\")
     FileBusy = 6,        // another program kept the file for its own save the whole wait:
-                         // nothing was written
+                         // nothing was written; or (a read) kept writing it the whole wait
+    FileChanged = 7,     // a program that takes no lock wrote the file since this one read it
+                         // or began to save it: nothing was written
+    FileNotAList = 8,    // a file read as a line list holds bytes no line list holds (NUL, the
+                         // control bytes other than CR, LF and TAB): a foreign or binary file
 };
 
 // The largest files the readers take, by kind of file. A larger file is refused (FileTooLarge)
@@ -51,6 +55,11 @@ bool TextFileExists(const std::string& programPath);
 // writable by this process): such a file is read but never replaced.
 bool TextFileIsReadOnly(const std::string& programPath);
 
+// Every read takes the file as it was at one moment: a file another program writes while it is
+// read is read again until it stays the same from the read's start to its end (FileBusy when it
+// kept changing for FileBusyWaitMilliseconds), so a half-written file is never taken for the
+// file.
+
 // Reads the whole file as one text: UTF-8 (FileBytesAreUtf8) converted to 1252, every line
 // end (CR LF, LF or a CR alone) made a line feed, and every line ended by one (one is added
 // after a last line without it); an empty file is an empty text. For large files read as a whole (a database).
@@ -75,18 +84,26 @@ constexpr int FileBusyWaitMilliseconds = 3000;
 // Keeps other programs from saving the file while it is held: a caller that reads a file,
 // checks it and rewrites it holds one for the whole of it, so that no other program's save
 // lands in between and is lost. Every save of the file layer takes it for its own write, and
-// waits up to waitMilliseconds for another program that holds it; one program (every window of
-// it) holds a file as often as it likes. A file that is a symbolic link is held at its target.
-// An advisory lock of the system (flock) on the file, or on its folder while the file does not
-// exist: the lock goes when the program ends, however it ends.
+// waits up to waitMilliseconds for another program that holds it, in turn: woken the moment
+// that one lets go, and queued at the file's folder, so that a program saving back to back does
+// not take the file again before the waiter (docs/architecture.md, Files); one program (every
+// window of it) holds a file as often as it likes. A file that is a symbolic link is held at
+// its target. An advisory lock of the system (flock) on the file, or on its folder while the
+// file does not exist: the lock goes when the program ends, however it ends.
+// A program that takes no lock is not kept out, but the hold notes the file's stamp (which
+// file, its size and times) when it is taken and at every whole read and save of the file while
+// it is held; a save finds the file with another stamp just before its rename (FileChanged), and
+// writes nothing.
 class FileRewriteLock {
 public:
     explicit FileRewriteLock(const std::string& programPath, int waitMilliseconds = FileBusyWaitMilliseconds);
     ~FileRewriteLock();
     FileRewriteLock(const FileRewriteLock&) = delete;
     FileRewriteLock& operator=(const FileRewriteLock&) = delete;
-    // FileOk when held (or when the file system takes no locks), FileBusy when another program
-    // held the file the whole wait: then the caller writes nothing.
+    // FileOk when held (or when the file system takes no locks); FileBusy when another program
+    // held the file the whole wait (or kept replacing it); FileWriteError when neither the file
+    // nor (for a missing file) its folder can be opened to be locked. Then the caller writes
+    // nothing.
     FileStatus Status() const { return status_; }
 
 private:
@@ -99,9 +116,10 @@ private:
 // folder, checks every write and the close, then renames it over the old file. A file that is a
 // symbolic link stays one: its target is replaced (the temporary file beside the target).
 // FileWriteError when the folder cannot take the new file or the old file is write-protected,
-// FileBusy when another program held the file (FileRewriteLock) the whole wait; then nothing on
-// disk has changed. Temporary files of this file that interrupted saves left (a killed program's)
-// are removed; those of a save under way in another program are not.
+// FileBusy when another program held the file (FileRewriteLock) the whole wait, FileChanged when
+// a program that takes no lock wrote it meanwhile; then nothing on disk has changed. Temporary
+// files of this file that interrupted saves left (a killed program's) are removed; those of a
+// save under way in another program are not.
 FileStatus WriteTextLines(const std::string& programPath, const std::vector<std::string>& lines);
 
 // Replaces the file with a text of lines each ended by a line feed (a last line without one

@@ -46,6 +46,13 @@ std::string FileWriteErrorText(int languageCode, const std::string& path, FileSt
         return "FILEN ER OPPTATT\n\nFilen " + path +
                " lagres av et annet program. Ingenting er endret; prøv igjen om litt.";
     }
+    if (status == FileChanged) {
+        if (languageCode == LanguageEnglish)
+            return "FILE CHANGED\n\nThe file " + path +
+                   " was changed by another program while it was being saved. Nothing was changed; try again.";
+        return "FILEN ER ENDRET\n\nFilen " + path +
+               " ble endret av et annet program mens den ble lagret. Ingenting er endret; prøv igjen.";
+    }
     if (languageCode == LanguageEnglish)
         return "FILE ERROR\n\nThe file " + path + " could not be written. Nothing was changed.";
     return "FILFEIL\n\nFilen " + path + " kunne ikke skrives. Ingenting er endret.";
@@ -98,6 +105,20 @@ std::string FileReadErrorText(int languageCode, const std::string& path, FileSta
             return "FILE ERROR\n\nThe file " + path + " is larger than " + size + " and was not read.";
         }
         return "FILFEIL\n\nFilen " + path + " er større enn " + size + " og ble ikke lest.";
+    case FileBusy:
+        if (english) {
+            return "FILE BUSY\n\nThe file " + path +
+                   " was being written by another program and was not read. Try again in a moment.";
+        }
+        return "FILEN ER OPPTATT\n\nFilen " + path +
+               " ble skrevet av et annet program og ble ikke lest. Prøv igjen om litt.";
+    case FileNotAList:
+        if (english) {
+            return "FILE ERROR\n\nThe file " + path +
+                   " holds control characters (such as NUL) that no list holds, and was not read as a list.";
+        }
+        return "FILFEIL\n\nFilen " + path +
+               " inneholder kontrolltegn (som NUL) som ingen liste har, og ble ikke lest som en liste.";
     case FileNoRecords:
         if (english) {
             return "FILE ERROR\n\nThe file " + path +

@@ -32,7 +32,8 @@ std::string KeyTooLongText(int languageCode, const ListNoun& noun, std::size_t l
 const char* ListChangedText(int languageCode);
 // A file could not be written (a list editor's rewrite, Setup's settings file, a store), named by
 // its program path: English for LanguageEnglish, Norwegian otherwise. For FileBusy the message
-// says that another program is saving the file and to try again.
+// says that another program is saving the file and to try again, for FileChanged that another
+// program changed it while it was being saved.
 std::string FileWriteErrorText(int languageCode, const std::string& path, FileStatus status = FileWriteError);
 // Said after a message of a rewrite that stopped (FileReadErrorText): begins with a blank.
 const char* NothingChangedText(int languageCode);
@@ -48,8 +49,9 @@ std::string RecordChangedTypingKeptText(int languageCode, const std::string& pat
 std::string RecordDeletedText(int languageCode, const std::string& path);
 
 // A file that exists but was not read: it cannot be read (FileReadError), is larger than its
-// readers take (FileTooLarge, sizeLimit its limit) or is a record file without its separator
-// line (FileNoRecords). The message names the file by its program path; English for
-// LanguageEnglish, Norwegian otherwise. Empty for any other status.
+// readers take (FileTooLarge, sizeLimit its limit), another program kept writing it
+// (FileBusy), it is a line list with bytes no list holds (FileNotAList) or a record file
+// without its separator line (FileNoRecords). The message names the file by its
+// program path; English for LanguageEnglish, Norwegian otherwise. Empty for any other status.
 std::string FileReadErrorText(int languageCode, const std::string& path, FileStatus status,
                               std::uint64_t sizeLimit = DataFileSizeLimit);

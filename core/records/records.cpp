@@ -28,8 +28,15 @@ bool HasLineBreak(const std::string& text) {
     return text.find_first_of("\r\n") != std::string::npos;
 }
 
-// An entry the file can hold: one line for a line list; for a record file, field lines none of
-// which would open a record, as many as the file's records have.
+// True for a byte no line of a line list holds: NUL and the other control bytes, but TAB (the
+// line ends are gone from the lines). A file that holds one is a foreign or binary file.
+bool IsForeignListByte(char c) {
+    const auto b = static_cast<unsigned char>(c);
+    return (b < 0x20 && b != '\t') || b == 0x7F;
+}
+
+// An entry the file can hold: one line for a line list, without a byte no list holds; for a record file, field lines
+// none of which would open a record, as many as the file's records have.
 bool EntryFits(const ListFileFormat& file, const Record& entry) {
     if (file.layout == LineListLayout && entry.size() != 1) return false;
     if (file.layout == RecordFileLayout) {
@@ -39,6 +46,7 @@ bool EntryFits(const ListFileFormat& file, const Record& entry) {
     for (const std::string& line : entry) {
         if (HasLineBreak(line)) return false;
         if (file.layout == RecordFileLayout && IsBackslashLine(line)) return false;
+        if (file.layout == LineListLayout && std::any_of(line.begin(), line.end(), IsForeignListByte)) return false;
     }
     return true;
 }
@@ -90,11 +98,25 @@ std::vector<std::string> JoinPieces(const FilePieces& pieces) {
     return lines;
 }
 
-// The file's lines; FileNoRecords (no lines) for a record file that holds lines but no
-// separator line.
+// The lines of a line list; FileNotAList (no lines) for a file that holds a byte no line list
+// holds, which is no list: rewritten as one, its bytes would be lost.
+FileStatus ReadLineListLines(const std::string& path, std::vector<std::string>& lines) {
+    const FileStatus status = ReadTextLines(path, lines);
+    for (const std::string& line : lines) {
+        if (std::any_of(line.begin(), line.end(), IsForeignListByte)) {
+            lines.clear();
+            return FileNotAList;
+        }
+    }
+    return status;
+}
+
+// The file's lines; FileNotAList (no lines) for a line list with bytes no list holds,
+// FileNoRecords (no lines) for a record file that holds lines but no separator line.
 FileStatus ReadListLines(const ListFileFormat& file, std::vector<std::string>& lines) {
+    if (file.layout == LineListLayout) return ReadLineListLines(file.path, lines);
     const FileStatus status = ReadTextLines(file.path, lines);
-    if (status == FileOk && file.layout == RecordFileLayout && !HasBackslashLine(lines) && !AllEmpty(lines)) {
+    if (status == FileOk && !HasBackslashLine(lines) && !AllEmpty(lines)) {
         lines.clear();
         return FileNoRecords;
     }
@@ -172,7 +194,7 @@ std::vector<std::string> NewPiece(const ListFileFormat& file, const Record& entr
 bool IsBackslashLine(const std::string& line) { return !line.empty() && line[0] == '\\'; }
 
 FileStatus ReadLineList(const std::string& path, std::vector<std::string>& entries) {
-    return ReadTextLines(path, entries);
+    return ReadLineListLines(path, entries);
 }
 
 FileStatus ReadRecordFile(const std::string& path, std::vector<Record>& records) {
@@ -226,7 +248,7 @@ FileStatus ReadListKeys(const ListFileFormat& file, std::vector<std::string>& ke
 
 bool FindListRecord(const ListFileFormat& file, const std::string& key, Record& record) {
     std::vector<std::string> lines;
-    if (ReadTextLines(file.path, lines) != FileOk) return false;
+    if (ReadListLines(file, lines) != FileOk) return false;
     for (const auto& piece : CutIntoPieces(file, lines).entries) {
         if (PieceKey(file, piece) != key) continue;
         if (file.layout == LineListLayout) record = piece;
@@ -297,6 +319,13 @@ ListEditStatus EditListFile(const ListFileFormat& file, ListOperation op, const 
         }
     }
     const FileStatus written = WriteTextLines(file.path, JoinPieces(pieces));
+    if (written == FileChanged) {
+        // A program that takes no lock wrote the file after it was checked: as above, the list
+        // shows what the file holds now (where it can be read) and nothing is written.
+        if (ReadListKeys(file, keys) == FileOk) ReloadList(keys, list);
+        message = ListChangedText(LanguageCode);
+        return ListEditFileChanged;
+    }
     if (written != FileOk) {
         message = FileWriteErrorText(LanguageCode, file.path, written);
         return ListEditFileError;
@@ -323,6 +352,13 @@ ListEditStatus DeleteListEntry(const std::string& path, RecordLayout layout, Lis
     file.path = path;
     file.layout = layout;
     return EditListFile(file, ListDelete, {}, list, message);
+}
+
+std::string ListLineText(const std::string& typed) {
+    std::string line;
+    for (char c : typed)
+        if (c == '\r' || c == '\n' || !IsForeignListByte(c)) line += c;
+    return line;
 }
 
 std::string StoredFieldLine(const std::string& typed, std::size_t length, StoredFieldKind kind) {

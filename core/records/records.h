@@ -33,8 +33,9 @@ enum ListEditStatus {
     ListEditDuplicate = 3,         // message: the key is already in the list
     ListEditFileError = 4,         // message: the file could not be read (named) or written, or
                                    // another program kept it for its own save; unchanged
-    ListEditBadEntry = 5,          // an entry line holds a line break or a field starts with '\'
-                                   // (no message: the editor's own checks keep these out)
+    ListEditBadEntry = 5,          // an entry line holds a line break, a line list's entry a byte
+                                   // no list holds, or a field starts with '\' (no message: the
+                                   // editor's own checks keep these out)
     ListEditFileChanged = 6,       // message: the file no longer holds the listed entries; nothing
                                    // was written and the list now holds the file's entries
     ListEditKeyTooLong = 7,        // message: the key is longer than the file stores it
@@ -67,7 +68,10 @@ using Record = std::vector<std::string>;
 bool IsBackslashLine(const std::string& line);
 
 // The entries of a line list. A missing file is an empty list (FileMissing); a read-only file
-// is read. FileReadError or FileTooLarge (empty list) when the file exists but cannot be read.
+// is read. FileReadError or FileTooLarge (empty list) when the file exists but cannot be read,
+// FileNotAList (empty list) when it holds a byte no line list holds (NUL, a control byte other
+// than CR, LF and TAB): a foreign or binary file, which an edit (EditListFile) names and leaves
+// as it is.
 FileStatus ReadLineList(const std::string& path, std::vector<std::string>& entries);
 
 // The records of a record file: the lines between consecutive backslash lines. Lines before
@@ -86,10 +90,10 @@ std::vector<std::string> RecordKeys(const std::vector<Record>& records, int keyF
 int FindRecord(const std::vector<Record>& records, int keyField, const std::string& key);
 
 // The list's entries as the file holds them: the lines of a line list, the key line of each
-// record of a record file. Status as ReadTextLines, and FileNoRecords (no keys) for a record
-// file that holds lines but no separator line; FileReadErrorText gives the message for a
-// status other than FileOk and FileMissing. An edit of such a file (EditListFile) changes
-// nothing and answers ListEditFileError with that message.
+// record of a record file. Status as ReadLineList for a line list, as ReadTextLines and
+// FileNoRecords (no keys) for a record file that holds lines but no separator line;
+// FileReadErrorText gives the message for a status other than FileOk and FileMissing. An edit
+// of such a file (EditListFile) changes nothing and answers ListEditFileError with that message.
 FileStatus ReadListKeys(const ListFileFormat& file, std::vector<std::string>& keys);
 
 // The first record whose key line equals key exactly (same case); false when there is none or
@@ -103,7 +107,8 @@ bool FindListRecord(const ListFileFormat& file, const std::string& key, Record& 
 // another entry but for letter case (Replace may keep the selected entry's own key) are refused
 // with their message; then the file is held against other programs' saves for the rest of the
 // command (busy: ListEditFileError), read (unreadable: ListEditFileError) and must hold the
-// entries of the list (ListEditFileChanged); then it is rewritten with the new record in front
+// entries of the list (ListEditFileChanged, also when a program that takes no lock writes the
+// file before the rewrite's rename); then it is rewritten with the new record in front
 // of the selected one (Before), behind it (After), in its place (Replace), or without it
 // (Delete); an empty list takes the new record as its only one, and a missing file is created
 // holding it. On ListEditDone the list shows the change and selects the new entry (Delete: the
@@ -121,6 +126,10 @@ ListEditStatus InsertListEntry(const std::string& path, RecordLayout layout, Lis
                                const std::vector<std::string>& entry, ListBoxState& list, std::string& message);
 ListEditStatus DeleteListEntry(const std::string& path, RecordLayout layout, ListBoxState& list,
                                std::string& message);
+
+// A typed text as a line list's entry: the control characters no list holds dropped (a pasted
+// text may bring some), line breaks kept (the editors refuse those with their message).
+std::string ListLineText(const std::string& typed);
 
 // How a typed field text is stored on its line. A plain text is stored as typed; a multi-line
 // text is packed (PackMultiLineText); a data text first has every backslash and BEL made a

@@ -91,6 +91,10 @@ std::string Utf8ToCp1252(std::string_view text) {
 bool LooksLikeUtf8(std::string_view text) {
     bool high = false;
     for (size_t i = 0; i < text.size();) {
+        if (static_cast<unsigned char>(text[i]) < 0x80) {  // most bytes of most files
+            ++i;
+            continue;
+        }
         uint32_t cp = 0;
         size_t len = DecodeUtf8(text, i, cp);
         if (len == 0) return false;

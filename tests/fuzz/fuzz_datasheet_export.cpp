@@ -5,7 +5,12 @@
 // Each page parses: every '<' opens one of the page's own tags and every '&' one of its
 // character references, so no '<' or '&' of a field is left raw; and the text of the page,
 // its tags left out and its references read, holds the text of every field the page shows.
+#include <algorithm>
+#include <cctype>
+#include <cstring>
+#include <iterator>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "fuzz/fuzz_support.h"
@@ -22,39 +27,42 @@ const struct {
     char c;
 } References[] = {{"&amp;", '&'}, {"&lt;", '<'}, {"&gt;", '>'}, {"&quot;", '"'}, {"&oslash;", 'o'}};
 
-bool KnownTag(const std::string& tag) {
+bool KnownTag(std::string_view tag) {
     if (tag.compare(0, 4, "!-- ") == 0 && tag.size() >= 6 && tag.compare(tag.size() - 2, 2, "--") == 0) return true;
     std::size_t start = tag.size() > 0 && tag[0] == '/' ? 1 : 0;
     std::size_t end = start;
     while (end < tag.size() && tag[end] != ' ') ++end;
-    std::string name = tag.substr(start, end - start);
-    for (char& c : name)
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    for (const char* known : Tags)
-        if (name == known) return true;
-    return false;
+    const std::string_view name = tag.substr(start, end - start);
+    const auto sameName = [&name](const char* known) {
+        if (std::strlen(known) != name.size()) return false;
+        for (std::size_t i = 0; i < name.size(); ++i)
+            if (std::toupper(static_cast<unsigned char>(name[i])) != known[i]) return false;
+        return true;
+    };
+    return std::any_of(std::begin(Tags), std::end(Tags), sameName);
 }
 
 // The text of a page: tags left out (a <BR> read as a line feed), references read. Stops the run
-// on a raw '<' or '&'.
+// on a raw '<' or '&'. (No text is made for a check that holds: a page has hundreds of tags.)
 std::string PageText(const std::string& page, const std::string& input) {
     std::string text;
+    text.reserve(page.size());
     for (std::size_t i = 0; i < page.size();) {
         if (page[i] == '<') {
             const std::size_t close = page.find('>', i);
             fuzz::Check(close != std::string::npos, "a page with an unclosed tag", input);
-            const std::string tag = page.substr(i + 1, close - i - 1);
-            fuzz::Check(tag.find('<') == std::string::npos && KnownTag(tag),
-                        "a page with a tag of its own: <" + tag + ">", input);
+            const std::string_view tag = std::string_view(page).substr(i + 1, close - i - 1);
+            if (tag.find('<') != std::string_view::npos || !KnownTag(tag))
+                fuzz::Finding("a page with a tag of its own: <" + std::string(tag) + ">", input);
             if (tag == "BR") text += '\n';
             i = close + 1;
         } else if (page[i] == '&') {
             bool known = false;
             for (const auto& reference : References) {
-                const std::string r = reference.text;
-                if (page.compare(i, r.size(), r) == 0) {
+                const std::size_t length = std::strlen(reference.text);
+                if (page.compare(i, length, reference.text) == 0) {
                     text += reference.c;
-                    i += r.size();
+                    i += length;
                     known = true;
                     break;
                 }
@@ -84,8 +92,13 @@ std::string OneLineFeedEach(const std::string& section) {
     return out;
 }
 
-void CheckHolds(const std::string& text, const std::string& field, const std::string& what, const std::string& input) {
-    fuzz::Check(text.find(field) != std::string::npos, "a page without its " + what, input);
+// what and number name the part the page must hold (number -1: none); the message is made only
+// when the check fails.
+void CheckHolds(const std::string& text, const std::string& field, const char* what, int number,
+                const std::string& input) {
+    if (text.find(field) == std::string::npos)
+        fuzz::Finding(std::string("a page without its ") + what + (number < 0 ? "" : " " + std::to_string(number)),
+                      input);
 }
 
 // The technical page's rows: the field that must hold something for the row to show, and the
@@ -131,18 +144,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const auto& f = ChemicalRecord.fields;
 
     const std::string sheet = PageText(DataSheetPageHtml("page"), input);
-    CheckHolds(sheet, f[159], "sheet number", input);
-    CheckHolds(sheet, f[160], "revision", input);
-    CheckHolds(sheet, f[FieldName], "name", input);
-    CheckHolds(sheet, f[FieldFormula], "formula", input);
+    CheckHolds(sheet, f[159], "sheet number", -1, input);
+    CheckHolds(sheet, f[160], "revision", -1, input);
+    CheckHolds(sheet, f[FieldName], "name", -1, input);
+    CheckHolds(sheet, f[FieldFormula], "formula", -1, input);
     const DataSheetSections sections = SplitDataSheetSections(DataSheetText);
     for (int s = 0; s < DataSheetSectionCount; ++s)
-        CheckHolds(sheet, OneLineFeedEach(sections[s]), "section " + std::to_string(s), input);
+        CheckHolds(sheet, OneLineFeedEach(sections[s]), "section", s, input);
 
     const std::string technical = PageText(TechnicalPageHtml("page"), input);
     for (const auto& row : TechnicalRows) {
         if (f[row.condition].empty()) continue;
-        for (int field : row.fields) CheckHolds(technical, f[field], "field " + std::to_string(field), input);
+        for (int field : row.fields) CheckHolds(technical, f[field], "field", field, input);
     }
 
     if (data[0] & 1) {

@@ -716,6 +716,30 @@ TEST_F(ListBoxes, AListWithAHorizontalScrollBarScrollsToItsWidestItem) {
     d.doModal();
 }
 
+// A row lays out no more of an item than a row can show: a line of megabytes (a list file
+// edited outside the program) took seconds at every paint. The item itself stays whole, and a
+// list that scrolls sideways still reaches past any screen's width.
+TEST_F(ListBoxes, AnItemOfMegabytesIsLaidOutAsFarAsARowShows) {
+    Probe d("PLISTS", nullptr);
+    kit::onNextModal([&](Dialog& dlg) {
+        const std::string huge(3000000, 'x');
+        for (int id : {10, 11}) {
+            auto* l = dynamic_cast<ListBox*>(dlg.item(id));
+            ASSERT_NE(l, nullptr);
+            l->addString(huge);
+            EXPECT_EQ(l->getText(0), huge);
+            auto* view = static_cast<QAbstractItemView*>(dlg.item(id)->widget());
+            view->doItemsLayout();
+            EXPECT_FALSE(view->grab().isNull());  // drawn
+        }
+        auto* view = static_cast<QAbstractItemView*>(dlg.item(11)->widget());
+        const int reach = view->horizontalScrollBar()->maximum() + view->viewport()->width();
+        EXPECT_GT(reach, 8000);    // some thousand characters
+        EXPECT_LT(reach, 100000);  // not the 20 million pixels of the whole line
+    });
+    d.doModal();
+}
+
 TEST_F(ListBoxes, SortedComboKeepsOrder) {
     Probe d("ppane", nullptr);
     kit::onNextModal([&](Dialog& dlg) {

@@ -3,6 +3,12 @@
 // desktop's locale, and later fills that add new files and never replace the user's.
 #include "shell/data_folder.h"
 
+#include "core/files/files.h"
+#include "core/records/record_texts.h"
+#include "core/records/records.h"
+#include "kit/unprivileged.h"
+#include "settings/settings.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -230,6 +236,51 @@ TEST_F(DataFolder, AFirstFillCutShortIsTakenUpAgainAtTheNextStart) {
 
 // When the per-user folder cannot be made or filled, the start-up message names the folder tried
 // and why; the program stays where it was started.
+// A data folder that holds the data but cannot be written (a school's managed machine, or
+// `chmod -R a-w`) is used as it is: the tools read it, and a save names the file it cannot
+// write; one a new version's file is missing from is used too, the missing file named. (As a
+// user file permissions bind: the superuser writes anywhere.)
+TEST_F(DataFolder, AReadOnlyFolderThatHoldsTheDataServesReadOnly) {
+    const fs::path program = root_ / "prefix" / "bin" / "vornat";
+    writeAll(program, "");
+    writeAll(shipped_ / "dats" / "datfiles" / "atomdata" / "balequ.dat", "H2+O2>H2O\r\n");
+    const fs::path home = root_ / "home", user = home / ".local" / "share" / "vornat", started = root_ / "started";
+    fs::create_directories(started);
+    ASSERT_TRUE(FillDataFolder(shipped_.string(), user.string(), LanguageEnglish).ok);
+    for (const bool complete : {true, false}) {
+        if (!complete) writeAll(shipped_ / "dats" / "datfiles" / "atomdata" / "new.dat", "new\r\n");
+        fs::current_path(root_);
+        const int answer = kit::RunUnprivileged([&] {
+            setenv("HOME", home.c_str(), 1);
+            const auto readOnly = [](const fs::path& path) {
+                fs::permissions(path, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                                fs::perm_options::remove);
+            };
+            for (const auto& entry : fs::recursive_directory_iterator(user)) readOnly(entry.path());
+            readOnly(user);
+            fs::current_path(started);
+            EnterDataFolder(program.string());
+            if (fs::current_path() != user) return 1;
+            const std::string missing = (user / "dats" / "datfiles" / "atomdata" / "new.dat").string();
+            if (DataFolderTrouble().english != (complete ? "" : missing + ": no permission to write there")) return 2;
+            std::vector<std::string> lines;
+            if (ReadTextLines("dats\\datfiles\\atomdata\\redox.dat", lines) != FileOk || lines.size() != 1) return 3;
+            LanguageCode = LanguageEnglish;
+            ListBoxState list;
+            if (ReadLineList("dats\\datfiles\\atomdata\\balequ.dat", list.items) != FileOk) return 4;
+            list.selected = 0;
+            std::string message;
+            if (InsertListEntry("dats\\datfiles\\atomdata\\balequ.dat", LineListLayout, ListAfter, "C+O2>CO2",
+                                {"C+O2>CO2"}, list, message) != ListEditFileError)
+                return 5;
+            return message == FileWriteErrorText(LanguageEnglish, "dats\\datfiles\\atomdata\\balequ.dat") ? 0 : 6;
+        });
+        if (answer == kit::NoUnprivilegedUser) GTEST_SKIP() << "no user to drop to";
+        EXPECT_EQ(answer, 0) << complete;
+        EXPECT_EQ(readAll(user / "dats" / "datfiles" / "atomdata" / "balequ.dat"), "H2+O2>H2O\r\n");
+    }
+}
+
 TEST_F(DataFolder, AUserFolderThatCannotBeMadeIsNamedWithTheReason) {
     const fs::path program = root_ / "prefix" / "bin" / "vornat";
     writeAll(program, "");

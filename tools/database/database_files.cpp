@@ -297,7 +297,8 @@ bool DatabaseImageOnDisk(const std::string& path, const DatabaseFileImage& image
     struct stat st;
     const size_t size = text.size() + static_cast<size_t>(std::count(text.begin(), text.end(), '\n'));
     bool same = ::fstat(fd, &st) == 0 && static_cast<unsigned long long>(st.st_size) == size;
-    std::vector<char> piece(same ? 1 << 20 : 0);
+    // Read in pieces of at most 1 MiB, no larger than the file (a buffer is zero-filled).
+    std::vector<char> piece(same ? std::min<size_t>(size + 1, 1 << 20) : 0);
     size_t at = 0;         // in text
     bool feedDue = false;  // a CR was read: its LF and the text's line feed come next
     while (same) {

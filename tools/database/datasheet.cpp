@@ -80,9 +80,9 @@ const char* DataSheetTemplate(int section) {
 
 const char* HazardSymbolFile(HazardKind kind) {
     switch (kind) {
-    case HazardHealth: return "DATS\\datfiles\\fastedit\\fsyhelse.dat";
-    case HazardFire: return "DATS\\datfiles\\fastedit\\fsybrann.dat";
-    default: return "DATS\\datfiles\\fastedit\\fsymiljo.dat";
+    case HazardHealth: return "dats\\datfiles\\fastedit\\fsyhelse.dat";
+    case HazardFire: return "dats\\datfiles\\fastedit\\fsybrann.dat";
+    default: return "dats\\datfiles\\fastedit\\fsymiljo.dat";
     }
 }
 
@@ -105,11 +105,11 @@ int FindHazardEntry(const std::vector<std::string>& entries, const std::string& 
 
 const char* PhraseCategoryFile(int category) {
     static const char* const Files[PhraseCategoryCount] = {
-        "DATS\\datfiles\\fastedit\\fare.dat",     "DATS\\datfiles\\fastedit\\rsetn.dat",
-        "DATS\\datfiles\\fastedit\\ssetn.dat",    "DATS\\datfiles\\fastedit\\hfare.dat",
-        "DATS\\datfiles\\fastedit\\bfare.dat",    "DATS\\datfiles\\fastedit\\fhjelp.dat",
-        "DATS\\datfiles\\fastedit\\ftiltak.dat",  "DATS\\datfiles\\fastedit\\lagring.dat",
-        "DATS\\datfiles\\fastedit\\destruer.dat",
+        "dats\\datfiles\\fastedit\\fare.dat",     "dats\\datfiles\\fastedit\\rsetn.dat",
+        "dats\\datfiles\\fastedit\\ssetn.dat",    "dats\\datfiles\\fastedit\\hfare.dat",
+        "dats\\datfiles\\fastedit\\bfare.dat",    "dats\\datfiles\\fastedit\\fhjelp.dat",
+        "dats\\datfiles\\fastedit\\ftiltak.dat",  "dats\\datfiles\\fastedit\\lagring.dat",
+        "dats\\datfiles\\fastedit\\destruer.dat",
     };
     return Files[std::clamp(category, 0, PhraseCategoryCount - 1)];
 }

@@ -114,7 +114,7 @@ void Cwm_PLAKATDlg::OnTransfer() {
 void Cwm_PLAKATDlg::OnInsert(bool before) {
     QuickEditTransfer.text.clear();
     std::vector<std::string> phrases = m_phrases;
-    switch (InsertPhrase(phrases, m_Phrases.selItems(), before, m_NewPhrase.text(NewPhraseLimit))) {
+    switch (InsertPhrase(phrases, m_Phrases.selItems(), before, ListLineText(m_NewPhrase.text(NewPhraseLimit)))) {
     case PhraseEditDone: break;
     case PhraseEditLineBreak: ShowMessage(this, PhraseLineBreakText); return;
     default: ShowMessage(this, MissingHighlightText(LanguageNorwegian)); return;
@@ -144,8 +144,9 @@ void Cwm_PLAKATDlg::WriteCategoryFile(const std::vector<std::string>& phrases) {
     if (hold.Status() != FileOk) message = FileWriteErrorText(LanguageNorwegian, path, hold.Status());
     else if (read != FileOk && read != FileMissing)
         message = FileReadErrorText(LanguageNorwegian, path, read) + NothingChangedText(LanguageNorwegian);
-    else if (onDisk != m_phrases) message = ListChangedText(LanguageNorwegian);
-    else if ((written = WriteTextLines(path, phrases)) != FileOk)
+    else if (onDisk != m_phrases || (written = WriteTextLines(path, phrases)) == FileChanged)
+        message = ListChangedText(LanguageNorwegian);  // also by a program that takes no lock, during the save
+    else if (written != FileOk)
         message = FileWriteErrorText(LanguageNorwegian, path, written);  // the file is as it was
     if (!message.empty()) {
         ListCategory();

@@ -1,5 +1,6 @@
 #include "core/files/files.h"
 
+#include <dlfcn.h>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/wait.h>
@@ -7,12 +8,35 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <vector>
 
 #include "core/files/scratch_dir.h"
 #include "kit/foreign_names.h"
+#include "kit/unprivileged.h"
 
 using Lines = std::vector<std::string>;
+
+namespace {
+
+// Run once, when set, after the next piece a read of the file layer gets (pread below).
+std::function<void()> AfterReadPiece;
+
+}  // namespace
+
+// Stands in for the system's pread in this program, through which the file layer reads: a test
+// lets another program write the file in the middle of a read.
+extern "C" ssize_t pread(int fd, void* buffer, size_t count, off_t offset) {
+    using Pread = ssize_t (*)(int, void*, size_t, off_t);
+    static const auto real = reinterpret_cast<Pread>(::dlsym(RTLD_NEXT, "pread"));
+    const ssize_t got = real(fd, buffer, count, offset);
+    if (AfterReadPiece) {
+        const std::function<void()> run = std::move(AfterReadPiece);
+        AfterReadPiece = nullptr;
+        run();
+    }
+    return got;
+}
 
 class FilesTest : public ScratchDirTest {};
 
@@ -444,6 +468,135 @@ TEST_F(FilesTest, AFileHeldByAnotherProgramIsBusy) {
         EXPECT_EQ(ExitStatus(other), FileBusy);
     }
     EXPECT_EQ(ReadRaw("dats/made.dat"), "2\r\n");
+}
+
+// Another program that saves the file back to back, holding it all the time but for the moment
+// between two saves (and replacing it at every save): a save that waits gets its turn. It is
+// refused as busy only when the file was held the whole wait, and no save is lost.
+TEST_F(FilesTest, ASaveThatWaitsGetsItsTurnFromAProgramSavingBackToBack) {
+    WriteRaw("dats/busy.dat", "");
+    int ready[2], stop[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    ASSERT_EQ(::pipe2(stop, O_NONBLOCK), 0);
+    const pid_t saver = RunInChild([&] {
+        char byte = 'x';
+        for (int i = 0; ::read(stop[0], &byte, 1) != 1; ++i) {
+            const FileRewriteLock hold("dats\\busy.dat");
+            Lines lines;
+            if (hold.Status() != FileOk || ReadTextLines("dats\\busy.dat", lines) != FileOk) return 1;
+            lines.push_back(std::to_string(i));
+            if (WriteTextLines("dats\\busy.dat", lines) != FileOk) return 2;
+            if (i == 0 && ::write(ready[1], &byte, 1) != 1) return 3;
+            ::usleep(50000);  // the program works with the file it holds
+        }
+        return 0;
+    });
+    char byte;
+    ASSERT_EQ(::read(ready[0], &byte, 1), 1);
+    for (int save = 0; save < 3; ++save) {
+        const FileRewriteLock hold("dats\\busy.dat");
+        ASSERT_EQ(hold.Status(), FileOk) << save;
+        Lines lines;
+        ASSERT_EQ(ReadTextLines("dats\\busy.dat", lines), FileOk);
+        lines.push_back("mine " + std::to_string(save));
+        EXPECT_EQ(WriteTextLines("dats\\busy.dat", lines), FileOk) << save;
+    }
+    ASSERT_EQ(::write(stop[1], "x", 1), 1);
+    EXPECT_EQ(ExitStatus(saver), 0);
+    Lines lines;
+    ASSERT_EQ(ReadTextLines("dats\\busy.dat", lines), FileOk);
+    for (const char* mine : {"mine 0", "mine 1", "mine 2"}) EXPECT_EQ(std::count(lines.begin(), lines.end(), mine), 1);
+    lines.erase(std::remove_if(lines.begin(), lines.end(), [](const std::string& l) { return l[0] == 'm'; }),
+                lines.end());
+    for (size_t i = 0; i < lines.size(); ++i) EXPECT_EQ(lines[i], std::to_string(i));  // the other's, all kept
+    for (int fd : {ready[0], ready[1], stop[0], stop[1]}) ::close(fd);
+}
+
+// A program that takes no lock writes the file after this one read it (or, the file missing,
+// made it) and before its save's rename: the save writes nothing, and the other program's
+// write stays. Read again, the file is saved.
+TEST_F(FilesTest, ASaveWritesNothingOverAFileAProgramWithoutALockChanged) {
+    const struct Case {
+        const char* how;
+        const char* before;  // nullptr: no file
+        bool byRename;
+    } cases[] = {
+        {"in place", "old\r\n", false},
+        {"by rename", "old\r\n", true},
+        {"made", nullptr, false},
+    };
+    for (const Case& c : cases) {
+        std::filesystem::remove_all("dats");
+        std::filesystem::create_directories("dats");
+        if (c.before) WriteRaw("dats/list.dat", c.before);
+        {
+            const FileRewriteLock hold("dats\\list.dat");
+            ASSERT_EQ(hold.Status(), FileOk) << c.how;
+            Lines lines;
+            EXPECT_EQ(ReadTextLines("dats\\list.dat", lines), c.before ? FileOk : FileMissing) << c.how;
+            const pid_t other =
+                RunInChild([&c] { return WriteWithoutLock("dats/list.dat", "theirs\r\n", c.byRename); });
+            ASSERT_EQ(ExitStatus(other), 0) << c.how;
+            EXPECT_EQ(WriteTextLines("dats\\list.dat", {"mine"}), FileChanged) << c.how;
+            EXPECT_EQ(ReadRaw("dats/list.dat"), "theirs\r\n") << c.how;
+            EXPECT_EQ(CountEntries("dats"), 1) << c.how;  // no temporary file left
+            ASSERT_EQ(ReadTextLines("dats\\list.dat", lines), FileOk) << c.how;
+            lines.push_back("mine");
+            EXPECT_EQ(WriteTextLines("dats\\list.dat", lines), FileOk) << c.how;
+        }
+        EXPECT_EQ(ReadRaw("dats/list.dat"), "theirs\r\nmine\r\n") << c.how;
+    }
+}
+
+// A program that takes no lock writes the file while this one reads it (here between the
+// read's first piece and the next): what was read is not taken for the file, which is read
+// again.
+TEST_F(FilesTest, AFileWrittenWhileItIsReadIsReadAgain) {
+    for (const bool byRename : {false, true}) {
+        WriteRaw("dats/list.dat", "old\r\nlist\r\n");
+        AfterReadPiece = [byRename] {
+            const pid_t other =
+                RunInChild([byRename] { return WriteWithoutLock("dats/list.dat", "theirs, longer\r\n", byRename); });
+            EXPECT_EQ(ExitStatus(other), 0);
+        };
+        Lines lines;
+        EXPECT_EQ(ReadTextLines("dats\\list.dat", lines), FileOk);
+        EXPECT_FALSE(AfterReadPiece);  // the other program wrote
+        // Renamed over it, the file read is the old one, whole; written in place, the new one.
+        EXPECT_EQ(lines, byRename ? Lines({"old", "list"}) : Lines({"theirs, longer"})) << byRename;
+    }
+}
+
+// A file this program may write but not read is held like any other, and one it may neither
+// read nor write is not saved into (nothing could keep other programs from it): neither goes on
+// without the hold. (As a user file permissions bind: the superuser opens any file.)
+TEST_F(FilesTest, AFileThatCannotBeReadIsHeldOrNotSavedInto) {
+    WriteRaw("dats/keep.dat", "old\r\n");
+    const int answer = kit::RunUnprivileged([] {
+        ::chmod("dats/keep.dat", 0200);  // written, not read
+        int ready[2];
+        if (::pipe(ready) != 0) return 10;
+        const pid_t holder = RunInChild([&ready] {
+            const FileRewriteLock hold("dats\\keep.dat");
+            const char byte = hold.Status() == FileOk ? 'y' : 'n';
+            if (::write(ready[1], &byte, 1) != 1) return 1;
+            ::pause();  // holds the file until it is ended
+            return 0;
+        });
+        char byte = 0;
+        if (::read(ready[0], &byte, 1) != 1 || byte != 'y') return 11;
+        const FileStatus busy = FileRewriteLock("dats\\keep.dat", 50).Status();
+        ::kill(holder, SIGKILL);
+        ExitStatus(holder);
+        if (busy != FileBusy) return 12;
+        ::chmod("dats/keep.dat", 0);  // neither read nor written
+        if (FileRewriteLock("dats\\keep.dat", 50).Status() != FileWriteError) return 14;
+        ::chmod("dats/keep.dat", 0644);
+        return FileRewriteLock("dats\\keep.dat", 50).Status() == FileOk ? 0 : 15;
+    });
+    if (answer == kit::NoUnprivilegedUser) GTEST_SKIP() << "no user to drop to";
+    EXPECT_EQ(answer, 0);
+    EXPECT_EQ(ReadRaw("dats/keep.dat"), "old\r\n");
 }
 
 // A temporary file another program is writing is left alone; one a killed program left goes.

@@ -1,6 +1,7 @@
 // A fresh, empty working directory for one test: created under the system's temporary folder,
 // made the working directory, and removed (with the old working directory restored) afterwards.
 #pragma once
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -10,6 +11,18 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+
+// What another program that takes no lock does to a file: writes it in place (open, empty,
+// write), as a text editor or a script does, or writes a new file and renames it over the old.
+// 0 when done (a number for the step that failed otherwise), for a child process's answer.
+inline int WriteWithoutLock(const char* path, const std::string& bytes, bool byRename) {
+    const std::string temporary = std::string(path) + ".editor";
+    const int fd = ::open(byRename ? temporary.c_str() : path, O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (fd < 0) return 1;
+    const bool written = ::write(fd, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size());
+    if (::close(fd) != 0 || !written) return 2;
+    return byRename && ::rename(temporary.c_str(), path) != 0 ? 3 : 0;
+}
 
 class ScratchDirTest : public ::testing::Test {
 protected:

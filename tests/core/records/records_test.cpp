@@ -1,9 +1,11 @@
 #include "core/records/records.h"
 
+#include <dlfcn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <functional>
 
 #include "core/files/scratch_dir.h"
 #include "settings/settings.h"
@@ -16,6 +18,10 @@ const char* const ListPath = "dats\\datfiles\\atomdata\\balequ.dat";
 const char* const ListDisk = "dats/datfiles/atomdata/balequ.dat";
 const char* const RecordPath = "dats\\datfiles\\atomdata\\redox.dat";
 const char* const RecordDisk = "dats/datfiles/atomdata/redox.dat";
+
+// Run once, when set, when a save of the file layer waits for its new file to reach the disk:
+// after the edit read and checked the file, before the save's rename (fsync below).
+std::function<void()> WhileSaving;
 
 std::string Crlf(const Lines& lines) {
     std::string bytes;
@@ -31,6 +37,19 @@ Lines RecordLines(const Lines& keys) {
 }
 
 }  // namespace
+
+// Stands in for the system's fsync in this program, which every save of the file layer calls
+// before its rename: a test lets another program write the file in the middle of a save.
+extern "C" int fsync(int fd) {
+    using Fsync = int (*)(int);
+    static const auto real = reinterpret_cast<Fsync>(::dlsym(RTLD_NEXT, "fsync"));
+    if (WhileSaving) {
+        const std::function<void()> run = std::move(WhileSaving);
+        WhileSaving = nullptr;
+        run();
+    }
+    return real(fd);
+}
 
 class RecordsTest : public ScratchDirTest {
 protected:
@@ -305,6 +324,48 @@ TEST_F(RecordsTest, RecordFileWithoutItsSeparatorLineIsToldAndKept) {
               ListEditDone);
 }
 
+// A binary or foreign file in a line list's place (a spectrum's FID, a program's own file) is
+// no list: it is named and refused, and an edit writes nothing, where before it was listed line
+// by line and rewritten. Tabs, CR LF and LF alone, and bytes beyond ASCII are list text.
+TEST_F(RecordsTest, ALineListThatHoldsBytesNoListHoldsIsNamedAndKept) {
+    const struct Case {
+        const char* what;
+        std::string bytes;
+    } cases[] = {
+        {"a FID", std::string("\x00\x00\x04\x00\x31\x2e\x30\x00\x8f\x9d\xff\xfe\r\n\x07\x1b", 16)},
+        {"a NUL at the end", std::string("H2+O2>H2O\r\nC+O2>CO2\r\n\0", 22)},
+        {"a bell", "H2+O2>H2O\r\nline\x07with a bell\r\n"},
+        {"an escape", "\x1b[1mH2+O2>H2O\r\n"},
+        {"a delete", "H2+O2>H2O\x7f\r\n"},
+    };
+    LanguageCode = LanguageEnglish;
+    for (const Case& c : cases) {
+        WriteRaw(ListDisk, c.bytes);
+        ListBoxState list{{"stale"}, 0};
+        EXPECT_EQ(ReadLineList(ListPath, list.items), FileNotAList) << c.what;
+        EXPECT_TRUE(list.items.empty()) << c.what;
+        std::vector<std::string> keys;
+        EXPECT_EQ(ReadListKeys({ListPath, LineListLayout}, keys), FileNotAList) << c.what;
+        for (const ListOperation op : {ListBefore, ListAfter, ListReplace, ListDelete}) {
+            list.items = {"H2+O2>H2O"};
+            list.selected = 0;
+            std::string message;
+            EXPECT_EQ(InsertListEntry(ListPath, LineListLayout, op, "N", {"N"}, list, message), ListEditFileError)
+                << c.what << op;
+            EXPECT_EQ(message, FileReadErrorText(LanguageEnglish, ListPath, FileNotAList) + " Nothing was changed.");
+        }
+        EXPECT_EQ(ReadRaw(ListDisk), c.bytes) << c.what;
+    }
+    EXPECT_EQ(FileReadErrorText(LanguageEnglish, ListPath, FileNotAList),
+              "FILE ERROR\n\nThe file dats\\datfiles\\atomdata\\balequ.dat holds control characters (such as NUL) "
+              "that no list holds, and was not read as a list.");
+    // What a list may hold.
+    WriteRaw(ListDisk, "a\tb\r\nc\nd\rø\xe6\x81\r\n");
+    Lines lines;
+    EXPECT_EQ(ReadLineList(ListPath, lines), FileOk);
+    EXPECT_EQ(lines, (Lines{"a\tb", "c", "d", "ø\xe6\x81"}));
+}
+
 TEST_F(RecordsTest, FilesTooLargeAreRefusedByName) {
     WriteRaw(ListDisk, std::string(DataFileSizeLimit + 1, 'x'));
     ListBoxState list;
@@ -371,6 +432,13 @@ TEST_F(RecordsTest, EditsThatWouldBreakTheFileAreRefused) {
     EXPECT_EQ(InsertListEntry(RecordPath, RecordFileLayout, ListAfter, "N", {"N\nv"}, list,
                               message),
               ListEditBadEntry);
+    // A byte no line list holds, in a line list's entry (as typed, the editors drop it).
+    WriteRaw(ListDisk, "a\r\n");
+    ListBoxState lines = ListOf(0);
+    for (const std::string& key : {std::string("N\x07"), std::string("N\0", 2), std::string("\x1b")})
+        EXPECT_EQ(InsertListEntry(ListPath, LineListLayout, ListAfter, key, {key}, lines, message), ListEditBadEntry);
+    EXPECT_EQ(ReadRaw(ListDisk), "a\r\n");
+    EXPECT_EQ(ListLineText("N\x07\x1b[1m\tø\x7f\n"), "N[1m\tø\n");
     // A list that is not in step with its file: nothing is written, the list is read again.
     ListBoxState stale;
     stale.items = {"a", "b", "c"};
@@ -527,6 +595,36 @@ TEST_F(RecordsTest, TwoProgramsEditingAtOnceLoseNothing) {
     for (int fd : {ready[0], ready[1], release[0], release[1]}) ::close(fd);
 }
 
+// A program that takes no lock rewrites the list while an edit saves it (after the edit read
+// and checked the file, before its rename), in place or by a file renamed over it: the edit
+// writes nothing and says the list changed, and the list shows what the other program wrote,
+// which stays in the file.
+TEST_F(RecordsTest, AnEditWritesNothingOverAListAProgramWithoutALockRewrote) {
+    const std::string theirs = Crlf({"C+O2>CO2", "N2+H2>NH3"});
+    for (const bool byRename : {false, true}) {
+        WriteRaw(ListDisk, Crlf({"H2+O2>H2O", "C+O2>CO2"}));
+        ListBoxState list = ListOf(1);
+        WhileSaving = [&theirs, byRename] {
+            const pid_t other = ::fork();
+            if (other == 0) ::_exit(WriteWithoutLock(ListDisk, theirs, byRename));
+            int status = -1;
+            ::waitpid(other, &status, 0);
+            EXPECT_EQ(status, 0);
+        };
+        std::string message;
+        LanguageCode = LanguageEnglish;
+        EXPECT_EQ(InsertListEntry(ListPath, LineListLayout, ListAfter, "Fe+S>FeS", {"Fe+S>FeS"}, list, message),
+                  ListEditFileChanged)
+            << byRename;
+        EXPECT_FALSE(WhileSaving);
+        EXPECT_EQ(message, ListChangedText(LanguageEnglish));
+        EXPECT_EQ(list.items, (Lines{"C+O2>CO2", "N2+H2>NH3"}));
+        EXPECT_EQ(list.selected, 0);  // the selected entry, where the file has it now
+        EXPECT_EQ(ReadRaw(ListDisk), theirs);
+        EXPECT_EQ(CountEntries("dats/datfiles/atomdata"), 1);
+    }
+}
+
 // Each list names its entries in its own messages.
 TEST_F(RecordsTest, MessagesNameTheListsEntries) {
     WriteRaw(RecordDisk, Crlf(RecordLines({"CO"})));
@@ -612,9 +710,10 @@ TEST_F(RecordsTest, KeyOnItsOwnLineAndWithinItsLimit) {
 // also where the bytes happen to form UTF-8 ("Ã¦" is the 1252 reading of the UTF-8 "æ"), so
 // the next edit finds the file as the list shows it.
 TEST_F(RecordsTest, EveryByteComesBackAsWritten) {
-    std::string every = "k";
+    std::string every = "k";  // a record file's line (a line list's keeps to list text)
     for (int b = 0; b < 256; ++b)
         if (b != '\n' && b != '\r') every += static_cast<char>(b);
+    const std::string listText = ListLineText(every);
     // Keys that together are well-formed UTF-8: every byte 1252 defines above 127 as the lead
     // or a continuation byte of a sequence.
     const auto defined = [](int b) { return b != 0x81 && b != 0x8D && b != 0x8F && b != 0x90 && b != 0x9D; };
@@ -629,9 +728,10 @@ TEST_F(RecordsTest, EveryByteComesBackAsWritten) {
     Lines utf8Like;  // numbered, so that no two are the same key but for letter case
     for (size_t i = 0; i < sequences.size(); ++i) utf8Like.push_back(std::to_string(i) + " " + sequences[i]);
 
-    for (const Lines& keys : {Lines{every}, utf8Like}) {
+    for (const Lines& given : {Lines{every}, utf8Like}) {
         for (RecordLayout layout : {LineListLayout, RecordFileLayout}) {
             const bool lines = layout == LineListLayout;
+            const Lines keys = lines && given.front() == every ? Lines{listText} : given;
             ListFileFormat file;
             file.path = lines ? ListPath : RecordPath;
             file.layout = layout;

@@ -130,6 +130,16 @@ TEST(PhraseListsTest, InsertNeedsOneSelectedUnlessTheListIsEmpty) {
     EXPECT_EQ(phrases, Strings{"after "});
 }
 
+// The phrase and symbol files are named in messages (a file that cannot be read or written) as
+// every other file of the program is: from "dats\\" on, as the data folder spells it.
+TEST(PhraseListsTest, FilesAreNamedAsTheDataFolderSpellsThem) {
+    std::vector<std::string> paths;
+    for (int category = 0; category < PhraseCategoryCount; ++category) paths.push_back(PhraseCategoryFile(category));
+    for (HazardKind kind : {HazardHealth, HazardFire, HazardEnvironment}) paths.push_back(HazardSymbolFile(kind));
+    const std::string folder = "dats\\datfiles\\fastedit\\";
+    for (const std::string& path : paths) EXPECT_EQ(path.compare(0, folder.size(), folder), 0) << path;
+}
+
 TEST(DatabaseQueryTest, FieldsComposeTaggedQueryInFieldOrder) {
     std::string word, argument;
     DatabaseSearchFields f;
