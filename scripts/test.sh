@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Builds everything and runs all tests; then builds everything again with AddressSanitizer and
 # UndefinedBehaviorSanitizer and runs all tests there, while beside it the Debian package is made
-# and the program started unpacked from it (scripts/check_package.sh); then, when clang is
-# present, builds the fuzz targets and runs each for a few seconds (scripts/fuzz.sh).
-# Fails on any failed test, sanitizer report or fuzz finding (leaks inside system libraries are
-# listed in tests/lsan.supp).
+# and the program started unpacked from it (scripts/check_package.sh); then compiles every file
+# with clang for its diagnostics (scripts/clang_check.sh); then, when clang is present (deps.sh
+# installs it), builds the fuzz targets and runs each for a few seconds (scripts/fuzz.sh).
+# Fails on any failed test, sanitizer report, clang error or fuzz finding (leaks inside system
+# libraries are listed in tests/lsan.supp).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh
@@ -34,6 +35,11 @@ QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
   ctest --test-dir build-asan --output-on-failure -j "$jobs"
 wait "$package" || { cat build/check_package.log; echo "check_package: FAILED"; exit 1; }
 tail -n 2 build/check_package.log
+
+# The program is gcc's (README: "Compilers"), but an editor built on clang shows clang's view of
+# each file: the tree must hold no error there either.
+phase "clang check"
+jobs=$jobs bash scripts/clang_check.sh
 
 if command -v clang++ >/dev/null; then
   phase "fuzz targets"
