@@ -594,8 +594,8 @@ TEST_F(SpectraReport, StepsLeftAtTheEndGoToTheMassesCutShort) {
              "1744.48   O45S25H34B13C4\t\r\n1744.48   O41S29H6B3C10\t\t\r\n" +
              "1369.34   O27S27H15B3C2\t\t\r\n1369.34   O14S30H27B10C4\t\r\n" + "1369.34   O40S19C10\t\t\r\n"},
         // 40 masses: four need from 0.49 to 306 million steps, 30 needs 77,018 and 2465.6785
-        // 246,152 (one line); the others, beyond the formula's mass or below its lightest
-        // group, few. Their first turns of 37,500 steps each cut all six short.
+        // 246,152 (one line); the others, at the light and the heavy end of the formula or
+        // beyond it, 5,821 together. First turns of 37,500 steps cut the six short.
         {"forty masses, six cut short", "F8H9H12Cl7H6K10C10K5H4H8I10N7", "0.5",
          "2423 1682 1173 30 1396 2465.6785 1 2 3 2505 2506 2507 2508 2509 2510 2511 2512 2513 2520 "
          "2530 2540 2550 2560 2570 2580 2590 2600 2650 2700 2750 2800 2850 2900 2950 3000 3100 3200 "
