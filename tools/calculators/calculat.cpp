@@ -115,7 +115,7 @@ void Cwm_CALCULATORDlg::CalculatorOnKey(int keyId) {
     const char* keyText = nullptr;
     std::string constant;
     const bool digit = keyId >= Id::FirstDigitKey && keyId <= Id::FirstDigitKey + 9;
-    if (digit) {
+    if (digit) {  // NOLINT(bugprone-branch-clone): the order decides
         keyText = CalculatorKeyText(keyId);
     } else if (PendingConstantIndex != -1) {
         if (PendingConstantIndex >= 0 && PendingConstantIndex < CalculatorConstantSlots)

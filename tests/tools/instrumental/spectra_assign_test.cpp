@@ -174,7 +174,7 @@ NmrReference Nmr(const std::string& assignment, float tolerance, std::vector<flo
     NmrReference r;
     r.assignment = assignment;
     r.tolerance = tolerance;
-    r.shifts = shifts;
+    r.shifts = std::move(shifts);
     r.complete = true;
     return r;
 }
