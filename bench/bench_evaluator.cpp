@@ -11,8 +11,8 @@ namespace {
 const char* const Expressions[] = {
     "2+3*4",                 // short
     "2*sin(x)+ln(x+1)/3.5",  // 20 characters, the Calculator's typical length
-    "3x^2-2(x+1)(x-1)+sqrt(abs(x)+1)*exp(0-x/10)+log(x^2+1)-atan(x)/(1+x^2)+floor(x)+ceil(x/2)"
-    "+cosh(x/5)",            // long: about 100 characters
+    ("3x^2-2(x+1)(x-1)+sqrt(abs(x)+1)*exp(0-x/10)+log(x^2+1)-atan(x)/(1+x^2)+floor(x)+ceil(x/2)"
+     "+cosh(x/5)"),  // long: about 100 characters
 };
 
 void BM_EvaluateExpression(benchmark::State& state) {

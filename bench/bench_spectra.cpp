@@ -62,8 +62,7 @@ void BM_IterationNarrowWindow22Groups(benchmark::State& state) {
     std::string text;
     for (auto _ : state) {
         text.clear();
-        MsSearchBudget budget;
-        MatchMsFragments(700.5f, t, plan, false, budget, text);
+        MatchMsFragments(700.5f, t, plan, false, text);
         benchmark::DoNotOptimize(text.data());
     }
 }

@@ -2,8 +2,10 @@
 # build), so the standard and Qt headers they share are read once a unit. The files of one such
 # library must not use one name twice, even in an unnamed namespace. The dialog libraries are not
 # built so: every dialog file calls its own ids `Id` and its texts `EnglishControlTexts`.
+# VORNAT_UNITY_BUILD=OFF compiles every file on its own, as an editor does (scripts/clang_check.sh).
+option(VORNAT_UNITY_BUILD "Compile a target's files a few at a time as one unit" ON)
 function(vornat_unity name)
-  set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 4)
+  set_target_properties(${name} PROPERTIES UNITY_BUILD ${VORNAT_UNITY_BUILD} UNITY_BUILD_BATCH_SIZE 4)
 endfunction()
 
 # vornat_module(NAME SOURCES a.cpp b.cpp DEPS other_lib ...)
@@ -38,11 +40,12 @@ function(vornat_test name)
   # mostly GoogleTest's macros, which take several times longer to optimise than to compile.
   # A program's files are compiled up to three as one (a unity build), so GoogleTest's headers
   # are read once a unit: the files of one program must not use one name twice, even in an
-  # unnamed namespace. (A fixture in an unnamed namespace is fine: the warning assumes headers.)
+  # unnamed namespace. (A fixture in an unnamed namespace is fine: gcc's -Wsubobject-linkage,
+  # turned off here, assumes headers; clang has no such warning.)
   # (Unoptimised code takes no _FORTIFY_SOURCE.)
-  target_compile_options(${name} PRIVATE -O0 -Wno-subobject-linkage -U_FORTIFY_SOURCE)
+  target_compile_options(${name} PRIVATE -O0 $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage> -U_FORTIFY_SOURCE)
   # (Three at most: a long program's one unit would be the build's last to finish.)
-  set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 3)
+  set_target_properties(${name} PROPERTIES UNITY_BUILD ${VORNAT_UNITY_BUILD} UNITY_BUILD_BATCH_SIZE 3)
   set(labels engine)
   set(environment "")
   if(T_GUI)

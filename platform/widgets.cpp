@@ -307,7 +307,8 @@ void DialogWidget::keyPressEvent(QKeyEvent* e) {
         owner->onHelp();
         return;
     }
-    QWidget::keyPressEvent(e);
+    // Enter and Escape are the dialog's own (above), not QDialog's.
+    QWidget::keyPressEvent(e);  // NOLINT(bugprone-parent-virtual-call)
 }
 
 void DialogWidget::closeEvent(QCloseEvent* e) {

@@ -2,11 +2,12 @@
 # Builds everything and runs all tests; then builds everything again with AddressSanitizer and
 # UndefinedBehaviorSanitizer and runs all tests there, while beside it the Debian package is made
 # and the program started unpacked from it (scripts/check_package.sh). Then sends random input
-# to the sanitizer build's program on a display of its own for 90 seconds (scripts/monkey.sh);
-# last, when clang is present, builds the fuzz targets and runs each for a few seconds
+# to the sanitizer build's program on a display of its own for 90 seconds (scripts/monkey.sh),
+# compiles every file with clang for its diagnostics (scripts/clang_check.sh) and, when clang is
+# present (deps.sh installs it), builds the fuzz targets and runs each for a few seconds
 # (scripts/fuzz.sh).
-# Fails on any failed test, sanitizer report or fuzz finding (leaks inside system libraries are
-# listed in tests/lsan.supp).
+# Fails on any failed test, sanitizer report, finding of the random input, clang error or fuzz
+# finding (leaks inside system libraries are listed in tests/lsan.supp).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh
@@ -40,6 +41,11 @@ tail -n 2 build/check_package.log
 # After the package check, so that nothing else loads the machine while the windows must answer.
 phase "random input to the windows"
 bash scripts/monkey.sh build-asan
+
+# The program is gcc's (README: "Compilers"), but an editor built on clang shows clang's view of
+# each file: the tree must hold no error there either.
+phase "clang check"
+jobs=$jobs bash scripts/clang_check.sh
 
 if command -v clang++ >/dev/null; then
   phase "fuzz targets"

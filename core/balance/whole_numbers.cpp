@@ -77,14 +77,17 @@ bool CheckAndReduce(Work& work, int minLimit) {
         electrons += static_cast<__int128>(work.coefficients[p]) * work.species[p].wholeElectrons;
     }
     if (electrons != 0) return false;
+    // There is at least one coefficient and each is at least 1, so common and smallest are at
+    // least 1 (which the analyzer does not follow through the loops).
     long long smallest = 0;
     for (long long& c : work.coefficients) {
-        c /= common;
+        c /= common;  // NOLINT(clang-analyzer-core.DivideZero)
         if (smallest == 0 || c < smallest) smallest = c;
     }
     // The search's multipliers start at MIN: the smallest multiple of the lowest terms whose
     // every coefficient is at least MIN (H2O>H2O with MIN 3 is 3H2O = 3H2O).
-    const long long factor = minLimit > smallest ? (minLimit + smallest - 1) / smallest : 1;
+    const long long factor =
+        minLimit > smallest ? (minLimit + smallest - 1) / smallest : 1;  // NOLINT(clang-analyzer-core.DivideZero)
     for (const long long c : work.coefficients) {
         // Beyond the whole numbers the output writes: lowest terms.
         if (static_cast<__int128>(c) * factor > std::numeric_limits<long long>::max()) return true;

@@ -86,8 +86,7 @@ std::string FormatTableValue(float value, int decimals) {
 int IsotopeMassNumber(int atomicNumber, int slot) {
     if (atomicNumber < 1 || atomicNumber > ElementCount || slot < 0 || slot >= IsotopeSlots)
         return 0;
-    return static_cast<int>(
-        static_cast<double>(StableIsotopeTable[atomicNumber - 1].mass[slot]) + 0.5);
+    return static_cast<int>(std::lround(StableIsotopeTable[atomicNumber - 1].mass[slot]));
 }
 
 int GetEnglishElementName(char* out, int atomicNumber) {

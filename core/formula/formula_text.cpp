@@ -28,7 +28,7 @@ void AppendColumn(std::string& out, const std::string& text) {
 // The count written after a symbol in the reduced formula: nothing for 1, the whole number for
 // whole counts (or their "%G" text when that is shorter), the "%G" text otherwise.
 std::string FormulaCount(float c) {
-    const std::string general = Format("%G", c);
+    std::string general = Format("%G", c);
     const double value = c;
     if (value >= 1 && value < 1e18 && static_cast<double>(static_cast<long>(value)) == value) {
         if (value == 1) return std::string();
@@ -125,7 +125,7 @@ std::string& FormatCompositionTable(const float counts[CompositionRows][ElementC
             if (ci == 0) continue;
             const float m = StableIsotopeTable[e].mass[slot];
             char label[16];
-            std::snprintf(label, sizeof label, "%s[%d]", symbol, static_cast<int>(m + 0.5));
+            std::snprintf(label, sizeof label, "%s[%d]", symbol, IsotopeMassNumber(e + 1, slot));
             AppendLine(table, label, ci, m, total);
             formula += label;
             formula += FormulaCount(ci);

@@ -32,7 +32,7 @@ int gFlag = 0;
 class ListTestDlg : public GeneratedDlg<CSimModalDlg> {
 public:
     ListTestDlg(ListEditorSetup setup, std::function<bool()> checks)
-        : GeneratedDlg("LISTTEST", nullptr), m_Editor(*this, m_List, WithChecks(std::move(setup), checks)) {}
+        : GeneratedDlg("LISTTEST", nullptr), m_Editor(*this, m_List, WithChecks(std::move(setup), std::move(checks))) {}
     int InitDialogData() override {
         m_Editor.LoadList();
         on(List, plat::Notify::DoubleClicked, [this] { m_Editor.LoadSelectedRecord(); });

@@ -237,6 +237,7 @@ TEST_F(Drawing, OwnedObjectsGoWithTheirHandleAndStockOnesStay) {
         Owned<Font> none;
         EXPECT_EQ(liveGdiObjects(), before + 1);
         Owned<Pen> moved(std::move(pen));
+        // What a move leaves behind is the point here. NOLINTNEXTLINE(bugprone-use-after-move)
         EXPECT_FALSE(pen);
         moved.reset(createPen(PenDot, 1, White)); // the first pen goes at once
         EXPECT_EQ(liveGdiObjects(), before + 1);

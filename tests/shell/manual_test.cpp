@@ -574,7 +574,7 @@ std::vector<std::string> arithmeticProblems(const QString& words) {
 }
 
 // A field's text as the page writes it: LF line ends, no blanks at line ends, none at the end.
-std::string comparable(std::string text) {
+std::string comparable(const std::string& text) {
     std::string out;
     std::string line;
     for (char c : text + "\n") {

@@ -442,8 +442,9 @@ TEST_F(Shell, AboutOpensItsLinksAndShowsTheCreditsOnADoubleClick) {
         const std::string readme = "file://" + (std::filesystem::current_path() / "README.md").string();
         EXPECT_EQ(opened[addresses], readme);
         EXPECT_EQ(opened[addresses + 1], readme);
-        kit::GuiTest::TearDown();
-        kit::GuiTest::SetUp();
+        // The kit's state alone starts afresh for the next language; the fixture's stays.
+        kit::GuiTest::TearDown();  // NOLINT(bugprone-parent-virtual-call)
+        kit::GuiTest::SetUp();     // NOLINT(bugprone-parent-virtual-call)
     }
 }
 

@@ -163,7 +163,7 @@ void Cwm_CALCULATORDlg::CalculatorOnKey(std::optional<CalculatorKey> key) {
     // Digits first, then a constant chosen from the list, then the other keys.
     const char* keyText = nullptr;
     std::string constant;
-    if (key && IsCalculatorDigit(*key)) {
+    if (key && IsCalculatorDigit(*key)) {  // NOLINT(bugprone-branch-clone): the order decides
         keyText = CalculatorKeyText(*key);
     } else if (PendingConstantIndex != -1) {
         if (PendingConstantIndex >= 0 && PendingConstantIndex < CalculatorConstantSlots)

@@ -62,6 +62,7 @@ void LayoutTicks(NmrPartDrawing& d, const NmrSlot& slot, int unit, int n, double
     for (long k = static_cast<long>(first); k <= static_cast<long>(last); ++k) {
         NmrAxisTick tick;
         tick.major = k % divisions == 0;
+        // A major tick's k is a whole number of divisions. NOLINTNEXTLINE(bugprone-integer-division)
         double value = tick.major ? static_cast<double>(k / divisions) * step : k * minor;
         if (value == 0) value = 0;  // no "-0"
         const double x = rising ? left + (value - atLeft) * width / shown : left + (atLeft - value) * width / shown;
@@ -131,7 +132,7 @@ std::vector<NmrPartDrawing> LayoutNmrPlot(int axisUnit, bool withWindow) {
             const NmrPixel at{Pixel((q - from) * xs + left), Pixel(y0 - ws.windowCurve[part][j] * ys)};
             if (d.window.empty() || at.y > 0) d.window.push_back(at);
         }
-        d.axisY = Pixel(y0 + baseline / 12);
+        d.axisY = Pixel(y0 + baseline / 12);  // NOLINT(bugprone-integer-division): whole rows
         d.axisLeft = Pixel(left);
         d.axisRight = Pixel(left + width);
         LayoutTicks(d, slot, axisUnit, n, from, to, left, width);

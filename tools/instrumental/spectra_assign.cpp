@@ -52,24 +52,47 @@ const char* HeaderText(const Header& header, int languageCode) {
 using ValueMatcher = std::function<void(float x, const std::vector<float>& observed,
                                         std::string& valueText)>;
 
-// One kind of the report: its header and the lines of each value, each line ended by CR LF.
-void AppendKind(std::string& report, const std::string& line, const char* header,
-                bool positiveOnly, const ValueMatcher& match) {
-    if (line.empty()) return;
+// The kind text of a header and the texts of its values in order (textOf(i) gives the i-th, of
+// count): a value is taken while the kind text is no longer than KindTextSoftLimit, and the
+// first whose text would bring it to KindTextLimit is dropped and ends the kind.
+template <class TextOf>
+std::string KindText(const char* header, size_t count, TextOf textOf) {
     std::string kind = header;
-    const std::vector<float> values = SplitObservedValues(line, positiveOnly);
-    for (float x : values) {
+    for (size_t i = 0; i < count; ++i) {
         if (kind.size() > KindTextSoftLimit) break;
-        std::string valueText;
-        match(x, values, valueText);
+        const std::string& valueText = textOf(i);
         if (kind.size() + valueText.size() >= KindTextLimit) break;
         kind += valueText;
     }
+    return kind;
+}
+
+// The value texts of one kind, value after value for as long as the kind takes more.
+std::vector<std::string> ValueTexts(const char* header, const std::vector<float>& values, const ValueMatcher& match) {
+    std::vector<std::string> texts;
+    KindText(header, values.size(), [&](size_t i) -> const std::string& {
+        texts.emplace_back();
+        match(values[i], values, texts.back());
+        return texts.back();
+    });
+    return texts;
+}
+
+// One kind of the report: its header and the texts of its values, each line ended by CR LF.
+void AppendKind(std::string& report, const char* header, const std::vector<std::string>& texts) {
+    std::string kind = KindText(header, texts.size(), [&](size_t i) -> const std::string& { return texts[i]; });
     // Every line ends in a blank (a header in an asterisk) that becomes the CR of its CR LF.
     for (size_t i = 1; i < kind.size(); ++i)
         if (kind[i] == '\n') kind[i - 1] = '\r';
     if (report.size() + kind.size() >= ReportLimit) report += "....";
     else report += kind;
+}
+
+// A kind whose values are matched one by one.
+void AppendKind(std::string& report, const std::string& line, const char* header, bool positiveOnly,
+                const ValueMatcher& match) {
+    if (line.empty()) return;
+    AppendKind(report, header, ValueTexts(header, SplitObservedValues(line, positiveOnly), match));
 }
 
 // Whether a record hit by x is reported: it has enough defined ranges or shifts (defined, at
@@ -220,13 +243,18 @@ int AssignSpectralData(const std::string& toleranceText, const std::string& form
         const float t = static_cast<float>(ReadListNumber(toleranceText) * ElectronMassU);
         std::vector<bool> reported;
         if (iterate) {
+            // A first turn leaves a mass cut short unmarked, its text as short as it can end, so
+            // the first turns reach every value the kind could take; the last turns may lengthen
+            // the texts, and the kind is made of the texts as they end.
             const MsIterationPlan plan = PrepareMsIteration(formulaText);
-            MsSearchBudget budget;
-            budget.massesLeft = static_cast<int64_t>(SplitObservedValues(msLine, true).size());
-            AppendKind(report, msLine, HeaderText(MsIterationHeader, language), true,
-                       [&](float x, const std::vector<float>&, std::string& text) {
-                           MatchMsFragments(x, t, plan, showFormula, budget, text);
-                       });
+            const std::vector<float> masses = SplitObservedValues(msLine, true);
+            const char* header = HeaderText(MsIterationHeader, language);
+            MsIteration iteration(t, plan, showFormula, masses.size());
+            std::vector<std::string> texts = ValueTexts(
+                header, masses,
+                [&](float x, const std::vector<float>&, std::string& text) { iteration.FirstTurn(x, text); });
+            iteration.Finish(texts);
+            AppendKind(report, header, texts);
         } else {
             const std::vector<MsFragmentReference> list = ReadMsFragments(language);
             const Header& header = showFormula ? MsListFormulaHeader : MsListHeader;

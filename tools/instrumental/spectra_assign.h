@@ -24,7 +24,7 @@ constexpr size_t ObservedLineScan = 252;
 constexpr size_t MaxValueToken = 36;
 // The MS iteration keeps at most this many formula groups (a longer formula gives no lines),
 // and one calculation takes at most this many steps of its search over all observed masses
-// together; a mass whose search its share of the budget cuts short ends with the overflow mark.
+// together (MsIteration); a mass whose search the budget cuts short ends with the overflow mark.
 constexpr size_t MaxMsGroups = 22;
 constexpr int64_t MaxMsSearchSteps = 1500000;
 
@@ -74,23 +74,67 @@ MsIterationPlan PrepareMsIteration(const std::string& formulaText);
 std::string MsIterationLine(const MsIterationPlan& plan, const std::vector<int64_t>& counts,
                             float mass, bool showFormula);
 
-// The work left to the MS iteration of one calculation: a step is one count of a group tried.
-// Each mass may spend an equal share of the steps left among the masses still to come (itself
-// included), so that one mass without an answer cannot starve the masses after it; what a mass
-// leaves unspent goes on to the next.
-struct MsSearchBudget {
-    int64_t steps = MaxMsSearchSteps;
-    int64_t massesLeft = 1;
+// The search of one mass over the sub-formulas within its window, in steps (a step is one count
+// of a group tried), which may be cut short when its steps run out and resumed later exactly where
+// it stopped: a search resumed in parts finds what one search given all their steps finds. Lines
+// come in odometer order (first group fastest): s ("%G", padded), the fragment formula (bracketed
+// isotope marks removed unless showFormula) and tabs, for every combination of group counts whose
+// mass s lies strictly within (x - t, x + t). The plan must outlive the search.
+class MsMassSearch {
+public:
+    MsMassSearch(float x, float t, const MsIterationPlan& plan, bool showFormula);
+    // Searches on from where the last call stopped, taking at most `steps` steps (those taken are
+    // counted off); the lines go to text. True once the search is over: every combination
+    // tried, or the text grown past its limit and ended with "....... \n". False when the steps
+    // ran out first (the text is then not marked).
+    bool Continue(int64_t& steps, std::string& text);
+    bool Done() const { return done_; }
+
+private:
+    bool Leaf(std::string& text);
+
+    const MsIterationPlan* plan_;
+    float low_, high_;
+    bool showFormula_;
+    double lowBound_ = 0, highBound_ = 0;  // the window widened by the rounding of a float sum
+    std::vector<double> below_;            // below_[k]: the most that groups 0 .. k-1 can add
+    std::vector<double> fixed_;            // fixed_[k]: the base and the groups above k
+    std::vector<int64_t> counts_;          // each group's count; at level_, the one tried next
+    size_t level_ = 0;                     // the group whose count is chosen
+    bool entering_ = true;                 // the level's first count is still to be found
+    bool done_ = false;
 };
 
-// MS, iteration mode: a line for every combination of group counts whose mass s lies strictly
-// within (x - t, x + t), in odometer order (first group fastest): s ("%G", padded), the fragment
-// formula (bracketed isotope marks removed unless showFormula) and tabs. Ends with
-// "....... \n" when the value text grows too long or the mass's share of the budget runs out
-// before the search is done (the steps taken are counted off the budget, and the mass off the
-// masses left).
-void MatchMsFragments(float x, float t, const MsIterationPlan& plan, bool showFormula,
-                      MsSearchBudget& budget, std::string& valueText);
+// The MS iteration of one calculation's masses, in order, within one budget of MaxMsSearchSteps.
+// Each mass in its turn may spend an equal share of the steps left among the masses still to
+// come (itself included), so that one mass without an answer cannot starve the masses after it;
+// what a mass leaves unspent goes on to the next. After the last mass, the steps left go to the
+// masses cut short, each resumed where it stopped, in rounds of equal shares among the masses
+// still cut, for as long as steps are left. Only a mass still cut at the end gets the mark.
+class MsIteration {
+public:
+    MsIteration(float t, const MsIterationPlan& plan, bool showFormula, size_t masses,
+                int64_t steps = MaxMsSearchSteps);
+    // The first turn of the next mass (masses beyond the count given are taken as the last):
+    // the lines it finds within its share go to text, which a later Finish may lengthen.
+    void FirstTurn(float x, std::string& text);
+    // The last turns of the masses cut short (texts[i] is the text of the i-th mass), then the
+    // mark "....... \n" after each mass still cut.
+    void Finish(std::vector<std::string>& texts);
+    int64_t StepsLeft() const { return steps_; }
+
+private:
+    float t_;
+    const MsIterationPlan* plan_;
+    bool showFormula_;
+    int64_t massesLeft_;
+    int64_t steps_;
+    std::vector<MsMassSearch> searches_;
+};
+
+// One mass alone, searched with a whole calculation's budget; ends with "....... \n" when the
+// search is cut short (by the budget or the value text limit).
+void MatchMsFragments(float x, float t, const MsIterationPlan& plan, bool showFormula, std::string& valueText);
 
 // IR: a line for each record hit by x (one of observed) and reported by the rules of the
 // report (hits, count >= lptv, hit percentage >= threshold, not reported before).

@@ -118,83 +118,9 @@ std::string FragmentFormula(const MsIterationPlan& plan, const std::vector<int64
     return plain;
 }
 
-// The sub-formulas within the window, found by mass bounds: the groups are chosen from the last
-// (slowest in odometer order) to the first, each count ascending, so the lines come in odometer
-// order; a count is passed over when no choice of the groups still open can bring the mass into
-// the window. Bounds are reckoned in double with a margin wider than the rounding of the
-// single-precision sum, which alone decides a match, so the bounds never drop a match.
-class FragmentSearch {
-public:
-    FragmentSearch(float low, float high, const MsIterationPlan& plan, bool showFormula, int64_t& steps,
-                   std::string& valueText)
-        : low_(low), high_(high), plan_(plan), showFormula_(showFormula), steps_(steps), text_(valueText),
-          counts_(plan.groups.size(), 0), below_(plan.groups.size() + 1, 0.0) {
-        for (size_t i = 0; i < plan.groups.size(); ++i)
-            below_[i + 1] = below_[i] + static_cast<double>(plan.groups[i].choices - 1) *
-                                            static_cast<double>(plan.groups[i].mass);
-        const double scale = std::fabs(static_cast<double>(high)) + std::fabs(static_cast<double>(low)) +
-                             2.0 * std::fabs(static_cast<double>(plan.base));
-        const double margin = scale * BoundMargin + 1e-30;
-        lowBound_ = static_cast<double>(low) - margin;
-        highBound_ = static_cast<double>(high) + margin;
-    }
-
-    void Run() {
-        const size_t n = counts_.size();
-        if (n > 0) Level(n - 1, static_cast<double>(plan_.base));
-        else Leaf();  // the one, empty combination
-    }
-
-private:
-    // Relative margin of the bounds: the float sum of 22 products and a base strays from the exact
-    // one by well under 3E-6 of its size.
-    static constexpr double BoundMargin = 1e-5;
-
-    // Chooses the count of group k (the groups above it fixed, weighing `fixed`); false when the
-    // search has ended (the text is full or the steps spent).
-    bool Level(size_t k, double fixed) {
-        const MsGroup& group = plan_.groups[k];
-        const double mass = group.mass;
-        const double lightest = (lowBound_ - fixed - below_[k]) / mass;  // fewest of group k
-        if (lightest > static_cast<double>(group.choices - 1)) return true;
-        const int64_t first = lightest > 1.0 ? static_cast<int64_t>(lightest) - 1 : 0;
-        for (int64_t c = first; c < group.choices; ++c) {
-            const double with = fixed + static_cast<double>(c) * mass;
-            if (with >= highBound_) break;
-            if (with + below_[k] <= lowBound_) continue;
-            if (--steps_ < 0) {
-                text_ += IterationOverflowMark;
-                return false;
-            }
-            counts_[k] = c;
-            if (k > 0 ? !Level(k - 1, with) : !Leaf()) return false;
-        }
-        counts_[k] = 0;
-        return true;
-    }
-
-    // The sum as the enumeration forms it, group by group in single precision; a line when it
-    // lies strictly inside the window. False once the text is full.
-    bool Leaf() {
-        float s = plan_.base;
-        for (size_t i = 0; i < counts_.size(); ++i)
-            s += static_cast<float>(counts_[i]) * plan_.groups[i].mass;
-        if (!(low_ < s && s < high_)) return true;
-        text_ += MsIterationLine(plan_, counts_, s, showFormula_);
-        if (text_.size() <= IterationValueTextLimit) return true;
-        text_ += IterationOverflowMark;
-        return false;
-    }
-
-    float low_, high_;
-    const MsIterationPlan& plan_;
-    bool showFormula_;
-    int64_t& steps_;
-    std::string& text_;
-    std::vector<int64_t> counts_;
-    std::vector<double> below_;  // below_[k]: the most that groups 0 .. k-1 can add
-    double lowBound_ = 0, highBound_ = 0;
-};
+// Relative margin of the search's bounds: the float sum of 22 products and a base strays from
+// the exact one by well under 3E-6 of its size.
+constexpr double BoundMargin = 1e-5;
 
 }  // namespace
 
@@ -253,15 +179,135 @@ MsIterationPlan PrepareMsIteration(const std::string& formulaText) {
     return plan;
 }
 
-void MatchMsFragments(float x, float t, const MsIterationPlan& plan, bool showFormula,
-                      MsSearchBudget& budget, std::string& valueText) {
-    const int64_t share = std::max<int64_t>(budget.steps, 0) / std::max<int64_t>(budget.massesLeft, 1);
-    if (budget.massesLeft > 1) --budget.massesLeft;
-    if (!plan.usable) return;
-    const float low = x - t, high = x + t;
-    if (!(low < high)) return;  // nothing lies strictly inside an empty window
-    int64_t steps = share;
-    FragmentSearch search(low, high, plan, showFormula, steps, valueText);
-    search.Run();
-    budget.steps -= share - std::max<int64_t>(steps, 0);
+// The sub-formulas within the window are found by mass bounds: the groups are chosen from the
+// last (slowest in odometer order) to the first, each count ascending, so the lines come in
+// odometer order; a count is passed over when no choice of the groups still open can bring the
+// mass into the window. Bounds are reckoned in double with a margin wider than the rounding of
+// the single-precision sum, which alone decides a match, so the bounds never drop a match. The
+// choice is kept as a stack of levels (counts_, fixed_, level_), so a search cut short resumes
+// at the count it was about to try.
+MsMassSearch::MsMassSearch(float x, float t, const MsIterationPlan& plan, bool showFormula)
+    : plan_(&plan), low_(x - t), high_(x + t), showFormula_(showFormula), below_(plan.groups.size() + 1, 0.0),
+      fixed_(plan.groups.size(), 0.0), counts_(plan.groups.size(), 0) {
+    // Nothing lies strictly inside an empty window.
+    if (!plan.usable || !(low_ < high_)) {
+        done_ = true;
+        return;
+    }
+    for (size_t i = 0; i < plan.groups.size(); ++i)
+        below_[i + 1] =
+            below_[i] + static_cast<double>(plan.groups[i].choices - 1) * static_cast<double>(plan.groups[i].mass);
+    const double scale = std::fabs(static_cast<double>(high_)) + std::fabs(static_cast<double>(low_)) +
+                         2.0 * std::fabs(static_cast<double>(plan.base));
+    const double margin = scale * BoundMargin + 1e-30;
+    lowBound_ = static_cast<double>(low_) - margin;
+    highBound_ = static_cast<double>(high_) + margin;
+    if (!counts_.empty()) {
+        level_ = counts_.size() - 1;
+        fixed_[level_] = static_cast<double>(plan.base);
+    }
+}
+
+bool MsMassSearch::Continue(int64_t& steps, std::string& text) {
+    if (done_) return true;
+    const size_t n = counts_.size();
+    if (n == 0) {  // the one, empty combination
+        Leaf(text);
+        done_ = true;
+        return true;
+    }
+    for (;;) {
+        const size_t k = level_;
+        const MsGroup& group = plan_->groups[k];
+        const double mass = group.mass, fixed = fixed_[k], below = below_[k];
+        int64_t c = counts_[k];
+        if (entering_) {
+            entering_ = false;
+            const double lightest = (lowBound_ - fixed - below) / mass;  // fewest of the group
+            if (lightest > static_cast<double>(group.choices - 1)) c = group.choices;
+            else c = lightest > 1.0 ? static_cast<int64_t>(lightest) - 1 : 0;
+        }
+        bool descend = false;
+        for (; c < group.choices; ++c) {
+            const double with = fixed + static_cast<double>(c) * mass;
+            if (with >= highBound_) break;
+            if (with + below <= lowBound_) continue;
+            counts_[k] = c;
+            if (steps <= 0) return false;  // cut short before trying c, which a resume tries
+            --steps;
+            if (k > 0) {
+                fixed_[k - 1] = with;
+                descend = true;
+                break;
+            }
+            if (!Leaf(text)) {
+                done_ = true;
+                return true;
+            }
+        }
+        if (descend) {
+            level_ = k - 1;
+            entering_ = true;
+            continue;
+        }
+        // This level is done: back to the next count of the group above.
+        counts_[k] = 0;
+        if (k + 1 == n) {
+            done_ = true;
+            return true;
+        }
+        level_ = k + 1;
+        ++counts_[level_];
+    }
+}
+
+// The sum as the enumeration forms it, group by group in single precision; a line when it lies
+// strictly inside the window. False once the text is full (then ended with the mark).
+bool MsMassSearch::Leaf(std::string& text) {
+    float s = plan_->base;
+    for (size_t i = 0; i < counts_.size(); ++i) s += static_cast<float>(counts_[i]) * plan_->groups[i].mass;
+    if (!(low_ < s && s < high_)) return true;
+    text += MsIterationLine(*plan_, counts_, s, showFormula_);
+    if (text.size() <= IterationValueTextLimit) return true;
+    text += IterationOverflowMark;
+    return false;
+}
+
+MsIteration::MsIteration(float t, const MsIterationPlan& plan, bool showFormula, size_t masses, int64_t steps)
+    : t_(t), plan_(&plan), showFormula_(showFormula), massesLeft_(static_cast<int64_t>(masses)), steps_(steps) {}
+
+void MsIteration::FirstTurn(float x, std::string& text) {
+    int64_t share = std::max<int64_t>(steps_, 0) / std::max<int64_t>(massesLeft_, 1);
+    if (massesLeft_ > 1) --massesLeft_;
+    searches_.emplace_back(x, t_, *plan_, showFormula_);
+    const int64_t given = share;
+    searches_.back().Continue(share, text);
+    steps_ -= given - share;
+}
+
+void MsIteration::Finish(std::vector<std::string>& texts) {
+    // Each round ends with every cut mass done or the steps spent: the last mass still cut in a
+    // round is given all that is left.
+    for (;;) {
+        int64_t cut = 0;
+        for (size_t i = 0; i < searches_.size() && i < texts.size(); ++i) cut += searches_[i].Done() ? 0 : 1;
+        if (cut == 0 || steps_ <= 0) break;
+        for (size_t i = 0; i < searches_.size() && i < texts.size(); ++i) {
+            if (searches_[i].Done()) continue;
+            int64_t share = steps_ / cut--;
+            const int64_t given = share;
+            searches_[i].Continue(share, texts[i]);
+            steps_ -= given - share;
+        }
+    }
+    for (size_t i = 0; i < searches_.size() && i < texts.size(); ++i)
+        if (!searches_[i].Done()) texts[i] += IterationOverflowMark;
+}
+
+void MatchMsFragments(float x, float t, const MsIterationPlan& plan, bool showFormula, std::string& valueText) {
+    MsIteration iteration(t, plan, showFormula, 1);
+    std::vector<std::string> texts(1);
+    iteration.FirstTurn(x, texts[0]);
+    iteration.Finish(texts);
+    valueText += texts[0];
 }

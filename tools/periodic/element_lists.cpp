@@ -107,7 +107,7 @@ std::vector<std::string> ListStableIsotopes(int z) {
     ReadTextLines(StableIsotopeFile, lines);  // a missing file leaves every value missing
     const char* symbol = ElementTable[z - 1].symbol;
     for (int i = 0; i < IsotopeSlots && isotopes.mass[i] != 0.0f; ++i) {
-        const int massNumber = static_cast<int>(static_cast<double>(isotopes.mass[i]) + 0.5);
+        const int massNumber = IsotopeMassNumber(z, i);
         const std::string key = std::string(symbol) + "[" + std::to_string(massNumber) + "]";
         const std::vector<std::string> v = FindIsotopeRecord(lines, key);
         // Both numbers are rounded from the table's own digits, not from the widened float.

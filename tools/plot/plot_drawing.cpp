@@ -9,7 +9,7 @@ namespace {
 const plat::Color Black = plat::rgb(0, 0, 0);
 const plat::Color DarkRed = plat::rgb(128, 0, 0);
 
-constexpr int GridPenWidth = 1, FramePenWidth = 2, CurvePenWidth = 2, PointPenWidth = 3, TickPenWidth = 1;
+constexpr int GridPenWidth = 1, FramePenWidth = 2, CurvePenWidth = 2, PointPenWidth = 3;
 constexpr int PointRadius = 4;
 constexpr int TickLength = 5;
 

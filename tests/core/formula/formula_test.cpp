@@ -334,6 +334,7 @@ TEST_F(FormulaTest, OptionsBelowTwoLeaveTheArraysAlone) {
     EXPECT_EQ(G(o.result), "18.0153");
     float garbage;
     std::memset(&garbage, 0x5a, sizeof garbage);
+    // The bytes left as they were, compared as bytes. NOLINTNEXTLINE(bugprone-suspicious-memory-comparison)
     EXPECT_EQ(std::memcmp(&o.comp.counts[ElementRow][0], &garbage, sizeof garbage), 0);
     EXPECT_EQ(o.comp.isotopeFlags[0], 0x5a);
 }

@@ -393,6 +393,7 @@ std::map<std::string, long> Normalised(const Side& left, const Side& right, bool
             g = x;
         }
     }
+    if (g == 0) g = 1;  // no term, or terms of 0 only
     std::map<std::string, long> counts;
     for (const Term& t : rightSide ? right : left) counts[t.species] += t.coefficient / g;
     return counts;

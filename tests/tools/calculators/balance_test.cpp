@@ -48,9 +48,7 @@ protected:
         std::ofstream(ListFile, std::ios::binary) << kit::crlfLines(lines);
     }
     // Runs the dialog with the script and closes it afterwards.
-    void Run(std::function<void(plat::Dialog&)> script) {
-        kit::runAndClose(RunBalanceDialog, script);
-    }
+    void Run(const std::function<void(plat::Dialog&)>& script) { kit::runAndClose(RunBalanceDialog, script); }
 };
 
 TEST_F(BalanceTool, TypedEquationWithBlanksBalancesAndKeepsTheInput) {
@@ -359,7 +357,7 @@ TEST_F(FormulaInfo, ShowsMassAndCompositionOfTheCurrentFormula) {
     EXPECT_EQ(w->text(), "FORMELINFORMASJON");
     EXPECT_EQ(kit::field(*w, InfoId::Result), "Formelmasse = 18.0153g/mol");
     const std::string table = kit::field(*w, InfoId::Table);
-    EXPECT_EQ(table.rfind("H", 0), 0u) << table;
+    EXPECT_EQ(table.rfind('H', 0), 0u) << table;
     EXPECT_NE(table.find("\r\nO"), std::string::npos) << table;
     EXPECT_EQ(table.find(" \r\n"), std::string::npos) << table;
     EXPECT_EQ(table.size() - table.rfind("\r\n"), 2u) << table;

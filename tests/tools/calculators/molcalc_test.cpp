@@ -52,11 +52,11 @@ protected:
     }
     // Runs the calculator with the script, then closes it.
     void RunCalculator(std::function<void(plat::Dialog&)> script) {
-        kit::onNextModal(script);
+        kit::onNextModal(std::move(script));
         RunMolecularCalculatorDialog(nullptr);
     }
     void RunEditor(std::function<void(plat::Dialog&)> script) {
-        kit::onNextModal(script);
+        kit::onNextModal(std::move(script));
         RunNameFormulaListDialog(nullptr);
     }
     std::vector<std::string> boxTexts() {

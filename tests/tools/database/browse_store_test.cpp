@@ -78,7 +78,7 @@ protected:
     // window, A2 now the third record of the file.
     DatabaseHandle ShowA2WhileAnotherWindowSavesInFront() {
         Show("A2");
-        const DatabaseHandle shown;
+        DatabaseHandle shown;
         Show("A1");
         DatabaseSaveAfterRecord = 0;
         EXPECT_TRUE(Store(StoreSave, {{FieldName, "TOP"}}).stored);

@@ -148,7 +148,7 @@ protected:
     }
 
     // Runs the database dialog with the script and closes it.
-    void Run(std::function<void(plat::Dialog&)> script) {
+    void Run(const std::function<void(plat::Dialog&)>& script) {
         kit::runAndClose(RunChemicalDatabaseDialog, script);
         kit::processEvents();
     }

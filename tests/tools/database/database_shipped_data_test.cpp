@@ -215,7 +215,7 @@ TEST_F(ShippedDatabaseTest, EveryRecordPassesTheDialogChecksAndStoresUnchanged) 
                                !HazardSymbolCodes.fire.empty() ||
                                !HazardSymbolCodes.environment.empty();
         if (hazardous) {
-            EXPECT_EQ(sections[1].rfind("R", 0), 0u) << "hazard symbols without risk phrases";
+            EXPECT_EQ(sections[1].rfind('R', 0), 0u) << "hazard symbols without risk phrases";
         }
 
         PrepareDatabaseStep(DatabaseStepNext);

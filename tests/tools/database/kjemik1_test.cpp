@@ -90,7 +90,7 @@ TEST_F(ChemicalDatabase, AGreatNameListComesInTheOrderOfNamesAddedOneByOne) {
             seed = seed * 1103515245u + 12345u;
             name += letters[(seed >> 16) % letters.size()];
         }
-        if (name.find_first_not_of(" ") == std::string::npos) name = "BLANK";
+        if (name.find_first_not_of(' ') == std::string::npos) name = "BLANK";
         names.push_back(name);
         records.push_back(RecordOf({{FieldName, name}}));
     }

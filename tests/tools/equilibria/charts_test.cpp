@@ -55,7 +55,7 @@ protected:
     }
     void CopyChartFile() { copyFixture("dats/datfiles/atomdata/uanalys1.dat", "dats/datfiles/atomdata"); }
     // Runs a modal tool with the script, then closes it with Close.
-    static void Run(int (*run)(plat::Window*), std::function<void(plat::Dialog&)> script) {
+    static void Run(int (*run)(plat::Window*), const std::function<void(plat::Dialog&)>& script) {
         kit::runAndClose(run, script);
     }
 };
@@ -259,8 +259,8 @@ protected:
         EXPECT_EQ(SolubilityTableWindow, nullptr);  // gone with UORG1, its owner
         ChartDialogs::TearDown();
     }
-    static void RunAnalysis(std::function<void(plat::Dialog&)> script) {
-        Run(RunInorganicAnalysisDialog, std::move(script));
+    static void RunAnalysis(const std::function<void(plat::Dialog&)>& script) {
+        Run(RunInorganicAnalysisDialog, script);
     }
 };
 

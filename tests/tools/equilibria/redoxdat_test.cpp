@@ -70,9 +70,7 @@ protected:
         DataListChangedFlag = 0;
         EquilibriumToolTest::TearDown();
     }
-    static void Run(std::function<void(plat::Dialog&)> script) {
-        kit::runAndClose(RunRedoxDataDialog, script);
-    }
+    static void Run(const std::function<void(plat::Dialog&)>& script) { kit::runAndClose(RunRedoxDataDialog, script); }
     static void Type(plat::Dialog& dlg, const Lines& texts) {
         for (std::size_t i = 0; i < texts.size(); ++i) kit::setField(dlg, RecordFields[i], texts[i]);
     }

@@ -54,11 +54,9 @@ std::vector<Record> DiskRecords() {
 class SolubilityProductTool : public EquilibriumToolTest {
 protected:
     static void WriteFixture() { WriteRecords(Disk, Fixture); }
-    static void Run(std::function<void(plat::Dialog&)> script) {
-        RunDialog(RunSolubilityProductDialog, std::move(script));
-    }
-    static void RunEditor(std::function<void(plat::Dialog&)> script) {
-        RunDialog(RunSolubilityDataDialog, std::move(script));
+    static void Run(const std::function<void(plat::Dialog&)>& script) { RunDialog(RunSolubilityProductDialog, script); }
+    static void RunEditor(const std::function<void(plat::Dialog&)>& script) {
+        RunDialog(RunSolubilityDataDialog, script);
     }
 };
 

@@ -39,7 +39,7 @@ const int ResultIds[] = {Id::ResultConstant, Id::ResultConjugate,  Id::ResultIon
 class WeakAcidBaseTool : public EquilibriumToolTest {
 protected:
     static void WriteFixture() { WriteRecords(Disk, Fixture); }
-    static void Run(std::function<void(plat::Dialog&)> script) { RunDialog(RunWeakAcidBaseDialog, std::move(script)); }
+    static void Run(const std::function<void(plat::Dialog&)>& script) { RunDialog(RunWeakAcidBaseDialog, script); }
 };
 
 // Each example fills its fields without calculating; Calculate then gives its results.

@@ -91,7 +91,7 @@ protected:
         kit::GuiTest::TearDown();
     }
     // Runs the window with the script, then closes it.
-    void run(std::function<void(plat::Dialog&)> script) {
+    void run(const std::function<void(plat::Dialog&)>& script) {
         kit::onNextModal([script](plat::Dialog& dlg) {
             script(dlg);
             EXPECT_TRUE(kit::click(dlg, plat::IdCancel));
@@ -275,7 +275,7 @@ TEST_F(FtNmrWindow, ARefusalIsClearedWhenTheNextOperationSucceeds) {
         kit::hover(dlg);
         NmrSlot& slot = NmrWorkspace.current();
         // Claims more points than the slot holds: every operation refuses.
-        auto overlong = [&](std::function<void()> action) {
+        auto overlong = [&](const std::function<void()>& action) {
             slot.si = slot.siIm = 4096;
             action();
             slot.si = slot.siIm = 1024;

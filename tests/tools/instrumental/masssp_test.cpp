@@ -110,7 +110,7 @@ TEST_F(SpectroscopyTool, OpensOnTheSettingsAsTheyStand) {
                                               {25, Id::Hit25},   {1, Id::HitAny}, {33, Id::HitAny}};
     for (const auto& [percentage, ticked] : thresholds) {
         SpectroscopySettings = SpectroscopySettingsValues{1, 1, percentage, 4, 5, 6, 7, "C2H6O"};
-        Run([&, ticked = ticked](plat::Dialog& dlg) {
+        Run([&, percentage = percentage, ticked = ticked](plat::Dialog& dlg) {
             for (int id : {Id::Hit100, Id::Hit75, Id::Hit50, Id::Hit25, Id::HitAny})
                 EXPECT_EQ(Checked(dlg, id), id == ticked) << percentage << " " << id;
             EXPECT_FALSE(Checked(dlg, Id::Iterate));

@@ -202,7 +202,7 @@ TEST_F(NmrFileTest, LastBlockIsKeptAndABlockCutByResiIsSkippedWhole) {
 // Truncated and hostile files: nothing allocated from their counts, the slot as it was, and a
 // reason.
 TEST_F(NmrFileTest, BadFilesLeaveTheSlotAndSayWhy) {
-    auto truncated = [](std::string bytes, size_t keep) { return bytes.substr(0, keep); };
+    auto truncated = [](const std::string& bytes, size_t keep) { return bytes.substr(0, keep); };
     Fid24 hugeWords = Points24(4);
     hugeWords.words = 8388607;
     Fid24 negativeWords = Points24(4);

@@ -120,7 +120,7 @@ TEST_F(NmrPlotTest, CurveDrawnRelativeToTheMeanOfItsTail) {
     EXPECT_TRUE(d.pivotShown);
     EXPECT_EQ(d.pivot.x, d.curve[2].x);
     EXPECT_EQ(d.pivot.y, d.curve[2].y);
-    EXPECT_NEAR(d.axisY, y0 + 267 / 12, 1);  // 22 rows below the zero line
+    EXPECT_NEAR(d.axisY, y0 + 22, 1);  // a whole twelfth of the baseline row 267 below the zero line
 
     // Both parts: each on its own baseline; a flat part has no vertical scale.
     NmrWorkspace.dm = 2;

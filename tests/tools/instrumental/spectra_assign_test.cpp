@@ -174,7 +174,7 @@ NmrReference Nmr(const std::string& assignment, float tolerance, std::vector<flo
     NmrReference r;
     r.assignment = assignment;
     r.tolerance = tolerance;
-    r.shifts = shifts;
+    r.shifts = std::move(shifts);
     r.complete = true;
     return r;
 }
@@ -258,8 +258,7 @@ TEST(SpectraMsFragmentList, LongFormulasKeepASeparatorAndOverflowIsMarked) {
 
 std::string Iterate(const std::string& formula, float x, float tolerance, bool show) {
     std::string text;
-    MsSearchBudget budget;
-    MatchMsFragments(x, tolerance * Me, PrepareMsIteration(formula), show, budget, text);
+    MatchMsFragments(x, tolerance * Me, PrepareMsIteration(formula), show, text);
     return text;
 }
 
@@ -333,9 +332,8 @@ TEST(SpectraMsIteration, BoundsFindWhatTheEnumerationFound) {
             for (float tolerance : c.tolerances)
                 for (bool show : {false, true}) {
                     std::string enumerated, bounded;
-                    MsSearchBudget budget;
                     if (!EnumeratedFragments(x, tolerance * Me, plan, show, enumerated)) continue;
-                    MatchMsFragments(x, tolerance * Me, plan, show, budget, bounded);
+                    MatchMsFragments(x, tolerance * Me, plan, show, bounded);
                     EXPECT_EQ(bounded, enumerated) << c.formula << " at " << x << " +- " << tolerance;
                     ++compared;
                 }
@@ -404,13 +402,13 @@ TEST(SpectraMsIteration, LongSearchesStopWithTheMark) {
     // A spent budget cuts the search short with the mark, unless the bounds rule out every
     // combination at once: then the (empty) answer is whole.
     const MsIterationPlan plan = PrepareMsIteration("C6H12O6");
-    MsSearchBudget spent;
-    spent.steps = 0;
-    std::string cut, none;
-    MatchMsFragments(60.05f, 100 * Me, plan, false, spent, cut);
-    EXPECT_EQ(cut, "....... \n");
-    MatchMsFragments(181, 1000 * Me, plan, false, spent, none);
-    EXPECT_EQ(none, "");
+    MsIteration spent(100 * Me, plan, false, 2, 0);
+    std::vector<std::string> texts(2);
+    spent.FirstTurn(60.05f, texts[0]);
+    spent.FirstTurn(181, texts[1]);
+    spent.Finish(texts);
+    EXPECT_EQ(texts[0], "....... \n");
+    EXPECT_EQ(texts[1], "");
 }
 
 TEST(SpectraMsIteration, HeavyGroupsLastAreFoundAtOnce) {
@@ -436,16 +434,51 @@ TEST(SpectraMsIteration, OneBudgetServesTheWholeCalculation) {
     for (const char* g : {"C9", "H9", "N9", "O9", "S9", "F9", "P9", "B9", "K9", "I9", "V9"}) chain += g;
     chain += chain;
     const MsIterationPlan plan = PrepareMsIteration(chain);
-    MsSearchBudget budget;
-    int marked = 0;
-    for (int i = 0; i < 63; ++i) {
-        std::string text;
-        MatchMsFragments(9000.0f + 97.3f * i, 1000 * Me, plan, false, budget, text);
-        EXPECT_EQ(text, "") << i;
-        if (text.find("....... ") != std::string::npos) ++marked;
+    MsIteration iteration(1000 * Me, plan, false, 63);
+    std::vector<std::string> texts(63);
+    for (int i = 0; i < 63; ++i) iteration.FirstTurn(9000.0f + 97.3f * i, texts[i]);
+    iteration.Finish(texts);
+    EXPECT_EQ(texts, std::vector<std::string>(63));
+    EXPECT_GT(iteration.StepsLeft(), 0);
+}
+
+TEST(SpectraMsIteration, AResumedSearchFindsWhatOneWholeSearchFinds) {
+    // A search cut into parts of a few steps each goes on exactly where it stopped: the same
+    // lines in the same order, for the same steps in all, as one search given them at once.
+    std::string chain;
+    for (const char* g : {"C9", "H9", "N9", "O9", "S9", "F9", "P9", "B9", "K9", "I9", "V9"}) chain += g;
+    const struct {
+        std::string formula;
+        float x, tolerance;
+    } cases[] = {
+        {"(CH3)2CO", 43.02f, 20000},
+        {"C6H12O6", 100, 100 / Me},  // ended by the value text limit
+        {"O47S51H51B14C20", 1744.48f, 0.16f},
+        {chain + chain, 700.5f, 1},  // 22 groups
+    };
+    for (const auto& c : cases) {
+        const MsIterationPlan plan = PrepareMsIteration(c.formula);
+        int64_t left = MaxMsSearchSteps;
+        std::string whole;
+        MsMassSearch once(c.x, c.tolerance * Me, plan, false);
+        ASSERT_TRUE(once.Continue(left, whole)) << c.formula;
+        ASSERT_NE(whole, "") << c.formula;
+        for (int64_t piece : {1, 7, 1000}) {
+            MsMassSearch parts(c.x, c.tolerance * Me, plan, false);
+            std::string text;
+            int64_t spent = 0;
+            for (bool done = false; !done;) {
+                int64_t steps = piece;
+                done = parts.Continue(steps, text);
+                spent += piece - steps;
+                if (!done) {
+                    ASSERT_EQ(steps, 0) << c.formula;
+                }
+            }
+            EXPECT_EQ(text, whole) << c.formula << " in parts of " << piece;
+            EXPECT_EQ(spent, MaxMsSearchSteps - left) << c.formula << " in parts of " << piece;
+        }
     }
-    EXPECT_EQ(marked, 0);
-    EXPECT_GT(budget.steps, 0);
 }
 
 // A report header as it stands in the report: 76 characters and CR LF.
@@ -531,16 +564,45 @@ TEST_F(SpectraReport, AHardMassLeavesTheMassesAfterItTheirShare) {
     // Each of many hard masses spends at most its share of what is left, and together they stay
     // within the one budget.
     const MsIterationPlan plan = PrepareMsIteration(formula);
-    MsSearchBudget budget;
-    budget.massesLeft = 20;
+    MsIteration iteration(200 * Me, plan, false, 20);
+    std::vector<std::string> texts(20);
     for (int64_t left = 20; left > 0; --left) {
-        const int64_t before = budget.steps;
-        std::string text;
-        MatchMsFragments(300.593f, 200 * Me, plan, false, budget, text);
-        EXPECT_EQ(text, "....... \n");
-        EXPECT_EQ(before - budget.steps, before / left) << left;
+        const int64_t before = iteration.StepsLeft();
+        iteration.FirstTurn(300.593f, texts[20 - left]);
+        EXPECT_EQ(texts[20 - left], "");
+        EXPECT_EQ(before - iteration.StepsLeft(), before / left) << left;
     }
-    EXPECT_GE(budget.steps, 0);
+    iteration.Finish(texts);
+    EXPECT_EQ(iteration.StepsLeft(), 0);
+    EXPECT_EQ(texts, std::vector<std::string>(20, "....... \n"));
+}
+
+TEST_F(SpectraReport, StepsLeftAtTheEndGoToTheMassesCutShort) {
+    // Each first turn is cut at an equal share of the budget; the steps the other masses leave go
+    // to the masses cut short, each resumed where it stopped.
+    const std::string head = Head("MASS******FORMULA");
+    const std::string mark = ".......\r\n";
+    const struct {
+        const char* what;
+        std::string formula, tolerance, masses, report;
+    } cases[] = {
+        // 1,336,651 steps in all, 386,160 of them for 1864.8, the first: every answer is whole.
+        {"five masses within one budget", "O47S51H51B14C20", "0.16", "1864.8 88.6435 454.248 1744.48 1369.34",
+         head + "1864.8    O24S37H43BC20\t\t\r\n" + "88.6434   O4H3B2\t\t\r\n" +
+             "454.248   O22SH47BC\t\t\r\n454.248   O8H21B6C20\t\t\r\n" +
+             "1744.48   O28S37H21B6C2\t\t\r\n1744.48   O15S40H33B13C4\t\r\n" +
+             "1744.48   O45S25H34B13C4\t\r\n1744.48   O41S29H6B3C10\t\t\r\n" +
+             "1369.34   O27S27H15B3C2\t\t\r\n1369.34   O14S30H27B10C4\t\r\n" + "1369.34   O40S19C10\t\t\r\n"},
+        // 40 masses: four need from 0.49 to 306 million steps, 30 needs 77,018 and 2465.6785
+        // 246,152 (one line); the others, at the light and the heavy end of the formula or
+        // beyond it, 5,821 together. First turns of 37,500 steps cut the six short.
+        {"forty masses, six cut short", "F8H9H12Cl7H6K10C10K5H4H8I10N7", "0.5",
+         "2423 1682 1173 30 1396 2465.6785 1 2 3 2505 2506 2507 2508 2509 2510 2511 2512 2513 2520 "
+         "2530 2540 2550 2560 2570 2580 2590 2600 2650 2700 2750 2800 2850 2900 2950 3000 3100 3200 "
+         "3300 3400 3500",
+         head + mark + mark + mark + mark + "2465.68   F8H9H12Cl6H6K10C9K5H4H8I10N7\t\r\n"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(Assign(c.masses, "", "", "", c.tolerance, c.formula), c.report) << c.what;
 }
 
 TEST_F(SpectraReport, KindAndReportLimits) {

@@ -38,7 +38,7 @@ protected:
         SelectedElementZ = saved_[2];
     }
     // Opens the table, runs the script in it and closes it with "Lukk".
-    void run(std::function<void(plat::Dialog&)> script) {
+    void run(const std::function<void(plat::Dialog&)>& script) {
         kit::onNextModal([script](plat::Dialog& dlg) {
             script(dlg);
             EXPECT_TRUE(kit::click(dlg, plat::IdCancel));

@@ -36,7 +36,7 @@ protected:
         PeriodicGraphProperty = saved_[1];
         PeriodicGraphMainGroupsOnly = saved_[2];
     }
-    void run(std::function<void(plat::Dialog&)> script) {
+    void run(const std::function<void(plat::Dialog&)>& script) {
         kit::onNextModal([script](plat::Dialog& dlg) {
             script(dlg);
             EXPECT_TRUE(kit::click(dlg, plat::IdCancel));

@@ -199,7 +199,7 @@ Data SweepSet(int k) {
     for (int i = 0; i < n; ++i) {
         const double t = unevenX ? r.Next() : static_cast<double>(i) / n;
         const double x = x0 + span * t;
-        double y = a;
+        double y = 0;
         switch (shape) {
         case 0: {  // e^(rate*t) as (1 + rate*t/64)^64
             double e = 1 + rate * t / 64;

@@ -99,7 +99,7 @@ protected:
         copyFixture("dats/datfiles/atomdata/noplot.dat", "dats/datfiles/atomdata");
     }
     // Opens the tool, active, runs the script in it and closes it.
-    void run(std::function<void(Cwm_FUNCPLOTDlg&)> script) {
+    void run(const std::function<void(Cwm_FUNCPLOTDlg&)>& script) {
         kit::onNextModal([script](plat::Dialog& dlg) {
             kit::activate(dlg);
             kit::processEvents();

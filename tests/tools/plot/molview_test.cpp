@@ -101,7 +101,7 @@ protected:
         copyFixture("dats/pdbfiles", "dats/pdbfiles");
     }
     // Opens the viewer, active, runs the script in it and closes it.
-    void run(std::function<void(plat::Dialog&)> script) {
+    void run(const std::function<void(plat::Dialog&)>& script) {
         kit::onNextModal([script](plat::Dialog& dlg) {
             kit::activate(dlg);
             script(dlg);

@@ -75,7 +75,7 @@ protected:
         copyFixture("dats/datfiles/atomdata/entrplot.dat", "dats/datfiles/atomdata");
     }
     // Opens the plot, runs the script in it and closes it.
-    void run(std::function<void(plat::Dialog&, Cwm_TRIPLOTDlg&)> script) {
+    void run(const std::function<void(plat::Dialog&, Cwm_TRIPLOTDlg&)>& script) {
         kit::onNextModal([script](plat::Dialog& dlg) {
             script(dlg, dynamic_cast<Cwm_TRIPLOTDlg&>(dlg));
             EXPECT_TRUE(kit::click(dlg, plat::IdCancel));
