@@ -396,8 +396,10 @@ void Hold(const std::string& key, int fd, const std::string& target, const FileS
 
 }  // namespace
 
-FileRewriteLock::FileRewriteLock(const std::string& programPath, int waitMilliseconds) {
-    const std::string target = SaveTarget(programPath);
+FileRewriteLock::FileRewriteLock(const std::string& programPath, int waitMilliseconds)
+    : FileRewriteLock(DiskTarget{}, SaveTarget(programPath), waitMilliseconds) {}
+
+FileRewriteLock::FileRewriteLock(DiskTarget, const std::string& target, int waitMilliseconds) {
     if (target.empty()) return;
     LockWait wait(std::chrono::steady_clock::now() + std::chrono::milliseconds(waitMilliseconds));
     // Programs take a file in turn, through a queue at its folder: the folder's lock first, kept
@@ -462,6 +464,12 @@ FileRewriteLock::~FileRewriteLock() {
 }
 
 struct FileRewriteLockAccess {
+    // A save's own hold of the file it writes, named by its path on disk (a program path's
+    // letters are 1252, a disk path's the system's: looked up as a program path, a name outside
+    // ASCII would name another file).
+    static FileRewriteLock HoldSaveTarget(const std::string& target) {
+        return FileRewriteLock(FileRewriteLock::DiskTarget{}, target, FileBusyWaitMilliseconds);
+    }
     // True when the file at path is no longer as this program last saw it while it held it:
     // another program that takes no lock wrote, replaced, made or removed it.
     static bool ChangedSinceSeen(const FileRewriteLock& hold, const std::string& path) {
@@ -502,7 +510,7 @@ FileStatus ReplaceFile(const std::string& programPath, const std::function<bool(
                        bool ownerWrites = false, bool flushed = true) {
     const std::string path = SaveTarget(programPath);
     if (path.empty()) return FileWriteError;
-    const FileRewriteLock hold(path);
+    const FileRewriteLock hold = FileRewriteLockAccess::HoldSaveTarget(path);
     if (hold.Status() != FileOk) return hold.Status();
     struct stat st;
     mode_t mode = NewFileMode();

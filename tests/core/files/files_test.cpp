@@ -548,6 +548,35 @@ TEST_F(FilesTest, ASaveWritesNothingOverAFileAProgramWithoutALockChanged) {
     }
 }
 
+// A save of a file whose name, or whose folder's, holds letters outside ASCII (a database the
+// user named "løsemidler", a file chosen in a documents folder "Документы", given as the file
+// chooser answers it) is saved under its own hold, and the hold's stamp catches a program that
+// takes no lock.
+TEST_F(FilesTest, AFileNamedOutsideAsciiIsSavedUnderItsHold) {
+    namespace fs = std::filesystem;
+    const fs::path documents = dir_ / fs::u8path(kit::RussianDocuments);
+    fs::create_directories(documents);
+    const struct Case {
+        std::string path;  // a program path (1252)
+        std::string disk;
+    } cases[] = {
+        {"l\xF8semidler.dat", "l\xC3\xB8semidler.dat"},
+        {ShownPath((documents / "list.dat").string()), (documents / "list.dat").string()},
+    };
+    for (const Case& c : cases) {
+        ASSERT_EQ(WriteTextLines(c.path, {"old"}), FileOk) << c.disk;
+        EXPECT_EQ(ReadRaw(c.disk), "old\r\n");
+        const FileRewriteLock hold(c.path);
+        ASSERT_EQ(hold.Status(), FileOk);
+        Lines lines;
+        ASSERT_EQ(ReadTextLines(c.path, lines), FileOk);
+        const pid_t other = RunInChild([&c] { return WriteWithoutLock(c.disk.c_str(), "theirs\r\n", false); });
+        ASSERT_EQ(ExitStatus(other), 0);
+        EXPECT_EQ(WriteTextLines(c.path, {"mine"}), FileChanged) << c.disk;
+        EXPECT_EQ(ReadRaw(c.disk), "theirs\r\n");
+    }
+}
+
 // A program that takes no lock writes the file while this one reads it (here between the
 // read's first piece and the next): what was read is not taken for the file, which is read
 // again.
