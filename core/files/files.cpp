@@ -204,9 +204,9 @@ std::string LockKey(const std::string& target) {
 
 // Adds a holder of the target to what this program holds already and returns its key: the key
 // itself, or for a file the hold that carries the lock of the file the path names now (a file
-// this program saved while it held the file, or made while it held the folder), or the hold of
-// its folder taken while it did not exist (another program made it since: the hold's stamp tells
-// the save). Empty when it holds nothing.
+// this program saved while it held the file, or made while it held the folder), or the hold
+// that holds the target as it was when this program last saw it (another program made, replaced
+// or removed it since: the hold's stamp tells the save). Empty when it holds nothing.
 std::string JoinHeld(const std::string& key, const std::string& target) {
     std::lock_guard<std::mutex> guard(HeldMutex);
     if (Held.empty()) return std::string();
@@ -220,10 +220,10 @@ std::string JoinHeld(const std::string& key, const std::string& target) {
             };
             if (std::any_of(it->second.fds.begin(), it->second.fds.end(), same)) break;
         }
-        if (it == Held.end()) {
-            it = Held.find("d" + FolderOf(target));
-            if (it != Held.end() && it->second.seen.count(target) == 0) it = Held.end();
-        }
+    }
+    if (it == Held.end()) {
+        it = std::find_if(Held.begin(), Held.end(),
+                          [&target](const auto& held) { return held.second.seen.count(target) > 0; });
     }
     if (it == Held.end()) return std::string();
     ++it->second.holders;
@@ -231,7 +231,8 @@ std::string JoinHeld(const std::string& key, const std::string& target) {
     return it->first;
 }
 
-// Notes the stamp of a file this program has just read whole, where it holds the file.
+// Notes the stamp of a file this program has just read whole (a stamp of no file: found
+// missing), where it holds the file.
 void NoteFileRead(const std::string& path, const FileStamp& stamp) {
     std::lock_guard<std::mutex> guard(HeldMutex);
     if (Held.empty()) return;
@@ -650,11 +651,16 @@ FileStatus ReadFileBytes(const std::string& programPath, std::string& text, std:
     text.clear();
     std::string path = ResolvePath(programPath);
     struct stat st;
-    if (path.empty() || !StatPath(path, st)) return FileMissing;
+    if (path.empty()) return FileMissing;
+    const auto missing = [&path] {
+        NoteFileRead(path, FileStamp());  // read whole, as empty
+        return FileMissing;
+    };
+    if (!StatPath(path, st)) return missing();
     if (!S_ISREG(st.st_mode)) return FileReadError;
     if (static_cast<std::uint64_t>(st.st_size) > sizeLimit) return FileTooLarge;
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0) return errno == ENOENT ? FileMissing : FileReadError;
+    if (fd < 0) return errno == ENOENT ? missing() : FileReadError;
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(FileBusyWaitMilliseconds);
     FileStatus status = FileOk;
     for (int reads = 0;; ++reads) {

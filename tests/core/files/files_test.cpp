@@ -513,17 +513,19 @@ TEST_F(FilesTest, ASaveThatWaitsGetsItsTurnFromAProgramSavingBackToBack) {
 }
 
 // A program that takes no lock writes the file after this one read it (or, the file missing,
-// made it) and before its save's rename: the save writes nothing, and the other program's
-// write stays. Read again, the file is saved.
+// made it; or removes it) and before its save's rename: the save writes nothing, and the other
+// program's write stays. Read again, the file is saved.
 TEST_F(FilesTest, ASaveWritesNothingOverAFileAProgramWithoutALockChanged) {
     const struct Case {
         const char* how;
         const char* before;  // nullptr: no file
+        const char* theirs;  // nullptr: the other program removes the file
         bool byRename;
     } cases[] = {
-        {"in place", "old\r\n", false},
-        {"by rename", "old\r\n", true},
-        {"made", nullptr, false},
+        {"in place", "old\r\n", "theirs\r\n", false},
+        {"by rename", "old\r\n", "theirs\r\n", true},
+        {"made", nullptr, "theirs\r\n", false},
+        {"removed", "old\r\n", nullptr, false},
     };
     for (const Case& c : cases) {
         std::filesystem::remove_all("dats");
@@ -534,17 +536,18 @@ TEST_F(FilesTest, ASaveWritesNothingOverAFileAProgramWithoutALockChanged) {
             ASSERT_EQ(hold.Status(), FileOk) << c.how;
             Lines lines;
             EXPECT_EQ(ReadTextLines("dats\\list.dat", lines), c.before ? FileOk : FileMissing) << c.how;
-            const pid_t other =
-                RunInChild([&c] { return WriteWithoutLock("dats/list.dat", "theirs\r\n", c.byRename); });
+            const pid_t other = RunInChild([&c] {
+                return c.theirs ? WriteWithoutLock("dats/list.dat", c.theirs, c.byRename) : ::unlink("dats/list.dat");
+            });
             ASSERT_EQ(ExitStatus(other), 0) << c.how;
             EXPECT_EQ(WriteTextLines("dats\\list.dat", {"mine"}), FileChanged) << c.how;
-            EXPECT_EQ(ReadRaw("dats/list.dat"), "theirs\r\n") << c.how;
-            EXPECT_EQ(CountEntries("dats"), 1) << c.how;  // no temporary file left
-            ASSERT_EQ(ReadTextLines("dats\\list.dat", lines), FileOk) << c.how;
+            EXPECT_EQ(ReadRaw("dats/list.dat"), c.theirs ? c.theirs : "") << c.how;
+            EXPECT_EQ(CountEntries("dats"), c.theirs ? 1 : 0) << c.how;  // no temporary file left
+            ASSERT_EQ(ReadTextLines("dats\\list.dat", lines), c.theirs ? FileOk : FileMissing) << c.how;
             lines.push_back("mine");
             EXPECT_EQ(WriteTextLines("dats\\list.dat", lines), FileOk) << c.how;
         }
-        EXPECT_EQ(ReadRaw("dats/list.dat"), "theirs\r\nmine\r\n") << c.how;
+        EXPECT_EQ(ReadRaw("dats/list.dat"), std::string(c.theirs ? c.theirs : "") + "mine\r\n") << c.how;
     }
 }
 
