@@ -470,6 +470,40 @@ TEST_F(FilesTest, AFileHeldByAnotherProgramIsBusy) {
     EXPECT_EQ(ReadRaw("dats/made.dat"), "2\r\n");
 }
 
+// Another program waits for a file this one holds, queued at its folder: this program's saves
+// under its hold go on without the queue, and the other program gets the file once it is let go
+// (were the save to wait at the folder, each would wait for the other to the end of its wait).
+TEST_F(FilesTest, AProgramQueuedForAHeldFileGetsItOnceTheHolderHasSaved) {
+    std::filesystem::create_directories("dats");
+    for (const char* name : {"queued.dat", "l\xF8semidler.dat"}) {
+        const std::string path = std::string("dats\\") + name;
+        ASSERT_EQ(WriteTextLines(path, {"old"}), FileOk);
+        int go[2];
+        ASSERT_EQ(::pipe(go), 0);
+        const pid_t other = RunInChild([&go, &path] {  // forked before this program holds anything
+            char byte;
+            if (::read(go[0], &byte, 1) != 1) return 100;
+            return static_cast<int>(FileRewriteLock(path).Status());
+        });
+        {
+            const FileRewriteLock hold(path);
+            ASSERT_EQ(hold.Status(), FileOk);
+            ASSERT_EQ(::write(go[1], "x", 1), 1);
+            // Until the other program has taken its place in the queue (the folder's lock).
+            for (bool queued = false; !queued;) {
+                const int folder = ::open("dats", O_RDONLY | O_DIRECTORY);
+                ASSERT_GE(folder, 0);
+                queued = ::flock(folder, LOCK_EX | LOCK_NB) != 0;
+                ::close(folder);
+                if (!queued) ::usleep(1000);
+            }
+            EXPECT_EQ(WriteTextLines(path, {"mine"}), FileOk) << name;
+        }
+        EXPECT_EQ(ExitStatus(other), FileOk) << name;
+        for (int fd : go) ::close(fd);
+    }
+}
+
 // Another program that saves the file back to back, holding it all the time but for the moment
 // between two saves (and replacing it at every save): a save that waits gets its turn. It is
 // refused as busy only when the file was held the whole wait, and no save is lost.
