@@ -204,9 +204,9 @@ std::string LockKey(const std::string& target) {
 
 // Adds a holder of the target to what this program holds already and returns its key: the key
 // itself, or for a file the hold that carries the lock of the file the path names now (a file
-// this program saved while it held the file, or made while it held the folder), or the hold of
-// its folder taken while it did not exist (another program made it since: the hold's stamp tells
-// the save). Empty when it holds nothing.
+// this program saved while it held the file, or made while it held the folder), or the hold
+// that holds the target as it was when this program last saw it (another program made, replaced
+// or removed it since: the hold's stamp tells the save). Empty when it holds nothing.
 std::string JoinHeld(const std::string& key, const std::string& target) {
     std::lock_guard<std::mutex> guard(HeldMutex);
     if (Held.empty()) return std::string();
@@ -220,10 +220,10 @@ std::string JoinHeld(const std::string& key, const std::string& target) {
             };
             if (std::any_of(it->second.fds.begin(), it->second.fds.end(), same)) break;
         }
-        if (it == Held.end()) {
-            it = Held.find("d" + FolderOf(target));
-            if (it != Held.end() && it->second.seen.count(target) == 0) it = Held.end();
-        }
+    }
+    if (it == Held.end()) {
+        it = std::find_if(Held.begin(), Held.end(),
+                          [&target](const auto& held) { return held.second.seen.count(target) > 0; });
     }
     if (it == Held.end()) return std::string();
     ++it->second.holders;
@@ -231,7 +231,8 @@ std::string JoinHeld(const std::string& key, const std::string& target) {
     return it->first;
 }
 
-// Notes the stamp of a file this program has just read whole, where it holds the file.
+// Notes the stamp of a file this program has just read whole (a stamp of no file: found
+// missing), where it holds the file.
 void NoteFileRead(const std::string& path, const FileStamp& stamp) {
     std::lock_guard<std::mutex> guard(HeldMutex);
     if (Held.empty()) return;
@@ -396,8 +397,10 @@ void Hold(const std::string& key, int fd, const std::string& target, const FileS
 
 }  // namespace
 
-FileRewriteLock::FileRewriteLock(const std::string& programPath, int waitMilliseconds) {
-    const std::string target = SaveTarget(programPath);
+FileRewriteLock::FileRewriteLock(const std::string& programPath, int waitMilliseconds)
+    : FileRewriteLock(DiskTarget{}, SaveTarget(programPath), waitMilliseconds) {}
+
+FileRewriteLock::FileRewriteLock(DiskTarget, const std::string& target, int waitMilliseconds) {
     if (target.empty()) return;
     LockWait wait(std::chrono::steady_clock::now() + std::chrono::milliseconds(waitMilliseconds));
     // Programs take a file in turn, through a queue at its folder: the folder's lock first, kept
@@ -462,6 +465,12 @@ FileRewriteLock::~FileRewriteLock() {
 }
 
 struct FileRewriteLockAccess {
+    // A save's own hold of the file it writes, named by its path on disk (a program path's
+    // letters are 1252, a disk path's the system's: looked up as a program path, a name outside
+    // ASCII would name another file).
+    static FileRewriteLock HoldSaveTarget(const std::string& target) {
+        return FileRewriteLock(FileRewriteLock::DiskTarget{}, target, FileBusyWaitMilliseconds);
+    }
     // True when the file at path is no longer as this program last saw it while it held it:
     // another program that takes no lock wrote, replaced, made or removed it.
     static bool ChangedSinceSeen(const FileRewriteLock& hold, const std::string& path) {
@@ -502,7 +511,7 @@ FileStatus ReplaceFile(const std::string& programPath, const std::function<bool(
                        bool ownerWrites = false, bool flushed = true) {
     const std::string path = SaveTarget(programPath);
     if (path.empty()) return FileWriteError;
-    const FileRewriteLock hold(path);
+    const FileRewriteLock hold = FileRewriteLockAccess::HoldSaveTarget(path);
     if (hold.Status() != FileOk) return hold.Status();
     struct stat st;
     mode_t mode = NewFileMode();
@@ -642,11 +651,16 @@ FileStatus ReadFileBytes(const std::string& programPath, std::string& text, std:
     text.clear();
     std::string path = ResolvePath(programPath);
     struct stat st;
-    if (path.empty() || !StatPath(path, st)) return FileMissing;
+    if (path.empty()) return FileMissing;
+    const auto missing = [&path] {
+        NoteFileRead(path, FileStamp());  // read whole, as empty
+        return FileMissing;
+    };
+    if (!StatPath(path, st)) return missing();
     if (!S_ISREG(st.st_mode)) return FileReadError;
     if (static_cast<std::uint64_t>(st.st_size) > sizeLimit) return FileTooLarge;
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0) return errno == ENOENT ? FileMissing : FileReadError;
+    if (fd < 0) return errno == ENOENT ? missing() : FileReadError;
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(FileBusyWaitMilliseconds);
     FileStatus status = FileOk;
     for (int reads = 0;; ++reads) {

@@ -108,6 +108,10 @@ public:
 
 private:
     friend struct FileRewriteLockAccess;
+    // Holds the file on disk a save writes (the path's symbolic links followed): a path of the
+    // system's, not a program path, and not looked up again.
+    struct DiskTarget {};
+    FileRewriteLock(DiskTarget, const std::string& target, int waitMilliseconds);
     std::string key_;  // what is held ("" when nothing is)
     FileStatus status_ = FileOk;
 };

@@ -320,9 +320,11 @@ ListEditStatus EditListFile(const ListFileFormat& file, ListOperation op, const 
     }
     const FileStatus written = WriteTextLines(file.path, JoinPieces(pieces));
     if (written == FileChanged) {
-        // A program that takes no lock wrote the file after it was checked: as above, the list
-        // shows what the file holds now (where it can be read) and nothing is written.
-        if (ReadListKeys(file, keys) == FileOk) ReloadList(keys, list);
+        // A program that takes no lock wrote (or removed) the file after it was checked: as
+        // above, the list shows what the file holds now (where it can be read) and nothing is
+        // written.
+        const FileStatus again = ReadListKeys(file, keys);
+        if (again == FileOk || again == FileMissing) ReloadList(keys, list);
         message = ListChangedText(LanguageCode);
         return ListEditFileChanged;
     }

@@ -470,6 +470,40 @@ TEST_F(FilesTest, AFileHeldByAnotherProgramIsBusy) {
     EXPECT_EQ(ReadRaw("dats/made.dat"), "2\r\n");
 }
 
+// Another program waits for a file this one holds, queued at its folder: this program's saves
+// under its hold go on without the queue, and the other program gets the file once it is let go
+// (were the save to wait at the folder, each would wait for the other to the end of its wait).
+TEST_F(FilesTest, AProgramQueuedForAHeldFileGetsItOnceTheHolderHasSaved) {
+    std::filesystem::create_directories("dats");
+    for (const char* name : {"queued.dat", "l\xF8semidler.dat"}) {
+        const std::string path = std::string("dats\\") + name;
+        ASSERT_EQ(WriteTextLines(path, {"old"}), FileOk);
+        int go[2];
+        ASSERT_EQ(::pipe(go), 0);
+        const pid_t other = RunInChild([&go, &path] {  // forked before this program holds anything
+            char byte;
+            if (::read(go[0], &byte, 1) != 1) return 100;
+            return static_cast<int>(FileRewriteLock(path).Status());
+        });
+        {
+            const FileRewriteLock hold(path);
+            ASSERT_EQ(hold.Status(), FileOk);
+            ASSERT_EQ(::write(go[1], "x", 1), 1);
+            // Until the other program has taken its place in the queue (the folder's lock).
+            for (bool queued = false; !queued;) {
+                const int folder = ::open("dats", O_RDONLY | O_DIRECTORY);
+                ASSERT_GE(folder, 0);
+                queued = ::flock(folder, LOCK_EX | LOCK_NB) != 0;
+                ::close(folder);
+                if (!queued) ::usleep(1000);
+            }
+            EXPECT_EQ(WriteTextLines(path, {"mine"}), FileOk) << name;
+        }
+        EXPECT_EQ(ExitStatus(other), FileOk) << name;
+        for (int fd : go) ::close(fd);
+    }
+}
+
 // Another program that saves the file back to back, holding it all the time but for the moment
 // between two saves (and replacing it at every save): a save that waits gets its turn. It is
 // refused as busy only when the file was held the whole wait, and no save is lost.
@@ -513,17 +547,19 @@ TEST_F(FilesTest, ASaveThatWaitsGetsItsTurnFromAProgramSavingBackToBack) {
 }
 
 // A program that takes no lock writes the file after this one read it (or, the file missing,
-// made it) and before its save's rename: the save writes nothing, and the other program's
-// write stays. Read again, the file is saved.
+// made it; or removes it) and before its save's rename: the save writes nothing, and the other
+// program's write stays. Read again, the file is saved.
 TEST_F(FilesTest, ASaveWritesNothingOverAFileAProgramWithoutALockChanged) {
     const struct Case {
         const char* how;
         const char* before;  // nullptr: no file
+        const char* theirs;  // nullptr: the other program removes the file
         bool byRename;
     } cases[] = {
-        {"in place", "old\r\n", false},
-        {"by rename", "old\r\n", true},
-        {"made", nullptr, false},
+        {"in place", "old\r\n", "theirs\r\n", false},
+        {"by rename", "old\r\n", "theirs\r\n", true},
+        {"made", nullptr, "theirs\r\n", false},
+        {"removed", "old\r\n", nullptr, false},
     };
     for (const Case& c : cases) {
         std::filesystem::remove_all("dats");
@@ -534,17 +570,47 @@ TEST_F(FilesTest, ASaveWritesNothingOverAFileAProgramWithoutALockChanged) {
             ASSERT_EQ(hold.Status(), FileOk) << c.how;
             Lines lines;
             EXPECT_EQ(ReadTextLines("dats\\list.dat", lines), c.before ? FileOk : FileMissing) << c.how;
-            const pid_t other =
-                RunInChild([&c] { return WriteWithoutLock("dats/list.dat", "theirs\r\n", c.byRename); });
+            const pid_t other = RunInChild([&c] {
+                return c.theirs ? WriteWithoutLock("dats/list.dat", c.theirs, c.byRename) : ::unlink("dats/list.dat");
+            });
             ASSERT_EQ(ExitStatus(other), 0) << c.how;
             EXPECT_EQ(WriteTextLines("dats\\list.dat", {"mine"}), FileChanged) << c.how;
-            EXPECT_EQ(ReadRaw("dats/list.dat"), "theirs\r\n") << c.how;
-            EXPECT_EQ(CountEntries("dats"), 1) << c.how;  // no temporary file left
-            ASSERT_EQ(ReadTextLines("dats\\list.dat", lines), FileOk) << c.how;
+            EXPECT_EQ(ReadRaw("dats/list.dat"), c.theirs ? c.theirs : "") << c.how;
+            EXPECT_EQ(CountEntries("dats"), c.theirs ? 1 : 0) << c.how;  // no temporary file left
+            ASSERT_EQ(ReadTextLines("dats\\list.dat", lines), c.theirs ? FileOk : FileMissing) << c.how;
             lines.push_back("mine");
             EXPECT_EQ(WriteTextLines("dats\\list.dat", lines), FileOk) << c.how;
         }
-        EXPECT_EQ(ReadRaw("dats/list.dat"), "theirs\r\nmine\r\n") << c.how;
+        EXPECT_EQ(ReadRaw("dats/list.dat"), std::string(c.theirs ? c.theirs : "") + "mine\r\n") << c.how;
+    }
+}
+
+// A save of a file whose name, or whose folder's, holds letters outside ASCII (a database the
+// user named "løsemidler", a file chosen in a documents folder "Документы", given as the file
+// chooser answers it) is saved under its own hold, and the hold's stamp catches a program that
+// takes no lock.
+TEST_F(FilesTest, AFileNamedOutsideAsciiIsSavedUnderItsHold) {
+    namespace fs = std::filesystem;
+    const fs::path documents = dir_ / fs::u8path(kit::RussianDocuments);
+    fs::create_directories(documents);
+    const struct Case {
+        std::string path;  // a program path (1252)
+        std::string disk;
+    } cases[] = {
+        {"l\xF8semidler.dat", "l\xC3\xB8semidler.dat"},
+        {ShownPath((documents / "list.dat").string()), (documents / "list.dat").string()},
+    };
+    for (const Case& c : cases) {
+        ASSERT_EQ(WriteTextLines(c.path, {"old"}), FileOk) << c.disk;
+        EXPECT_EQ(ReadRaw(c.disk), "old\r\n");
+        const FileRewriteLock hold(c.path);
+        ASSERT_EQ(hold.Status(), FileOk);
+        Lines lines;
+        ASSERT_EQ(ReadTextLines(c.path, lines), FileOk);
+        const pid_t other = RunInChild([&c] { return WriteWithoutLock(c.disk.c_str(), "theirs\r\n", false); });
+        ASSERT_EQ(ExitStatus(other), 0);
+        EXPECT_EQ(WriteTextLines(c.path, {"mine"}), FileChanged) << c.disk;
+        EXPECT_EQ(ReadRaw(c.disk), "theirs\r\n");
     }
 }
 

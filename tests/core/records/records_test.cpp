@@ -596,17 +596,26 @@ TEST_F(RecordsTest, TwoProgramsEditingAtOnceLoseNothing) {
 }
 
 // A program that takes no lock rewrites the list while an edit saves it (after the edit read
-// and checked the file, before its rename), in place or by a file renamed over it: the edit
-// writes nothing and says the list changed, and the list shows what the other program wrote,
-// which stays in the file.
+// and checked the file, before its rename), in place or by a file renamed over it, or removes it:
+// the edit writes nothing and says the list changed, and the list shows what the other program
+// left, which stays in the file.
 TEST_F(RecordsTest, AnEditWritesNothingOverAListAProgramWithoutALockRewrote) {
     const std::string theirs = Crlf({"C+O2>CO2", "N2+H2>NH3"});
-    for (const bool byRename : {false, true}) {
+    const struct Case {
+        const char* how;
+        bool removes, byRename;
+        Lines listed;
+    } cases[] = {
+        {"in place", false, false, {"C+O2>CO2", "N2+H2>NH3"}},
+        {"by rename", false, true, {"C+O2>CO2", "N2+H2>NH3"}},
+        {"removed", true, false, {}},
+    };
+    for (const Case& c : cases) {
         WriteRaw(ListDisk, Crlf({"H2+O2>H2O", "C+O2>CO2"}));
         ListBoxState list = ListOf(1);
-        WhileSaving = [&theirs, byRename] {
+        WhileSaving = [&theirs, &c] {
             const pid_t other = ::fork();
-            if (other == 0) ::_exit(WriteWithoutLock(ListDisk, theirs, byRename));
+            if (other == 0) ::_exit(c.removes ? ::unlink(ListDisk) : WriteWithoutLock(ListDisk, theirs, c.byRename));
             int status = -1;
             ::waitpid(other, &status, 0);
             EXPECT_EQ(status, 0);
@@ -615,13 +624,13 @@ TEST_F(RecordsTest, AnEditWritesNothingOverAListAProgramWithoutALockRewrote) {
         LanguageCode = LanguageEnglish;
         EXPECT_EQ(InsertListEntry(ListPath, LineListLayout, ListAfter, "Fe+S>FeS", {"Fe+S>FeS"}, list, message),
                   ListEditFileChanged)
-            << byRename;
+            << c.how;
         EXPECT_FALSE(WhileSaving);
         EXPECT_EQ(message, ListChangedText(LanguageEnglish));
-        EXPECT_EQ(list.items, (Lines{"C+O2>CO2", "N2+H2>NH3"}));
-        EXPECT_EQ(list.selected, 0);  // the selected entry, where the file has it now
-        EXPECT_EQ(ReadRaw(ListDisk), theirs);
-        EXPECT_EQ(CountEntries("dats/datfiles/atomdata"), 1);
+        EXPECT_EQ(list.items, c.listed) << c.how;
+        EXPECT_EQ(list.selected, c.removes ? -1 : 0) << c.how;  // the selected entry, where the file has it now
+        EXPECT_EQ(ReadRaw(ListDisk), c.removes ? "" : theirs) << c.how;
+        EXPECT_EQ(CountEntries("dats/datfiles/atomdata"), c.removes ? 0 : 1) << c.how;
     }
 }
 
