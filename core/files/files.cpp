@@ -590,7 +590,7 @@ std::string ResolvePath(const std::string& programPath) {
 }
 
 std::string DiskPath(const std::string& programPath) {
-    const std::string resolved = ResolvePath(programPath);
+    std::string resolved = ResolvePath(programPath);
     if (resolved.empty()) return resolved;
     std::filesystem::path path(resolved);
     if (path.is_relative()) {

@@ -404,7 +404,8 @@ std::vector<std::string> arithmeticProblems(const QString& words) {
     for (int i = 0; i < words.size();) {
         const QChar c = ascii(words[i]);
         int j = i + 1;
-        if (c.isSpace()) {
+        // a space, or a stop that ends a sentence or clause
+        if (c.isSpace() || (QString(".,;:!?").contains(c) && (j == words.size() || words[j].isSpace()))) {
             tokens.push_back({Token::Space, " "});
         } else if (c.isDigit()) {
             const QRegularExpressionMatch m =
@@ -413,8 +414,6 @@ std::vector<std::string> arithmeticProblems(const QString& words) {
             tokens.push_back({Token::Number, m.captured(0)});
         } else if (ops.contains(c)) {
             tokens.push_back({Token::Op, c});
-        } else if (QString(".,;:!?").contains(c) && (j == words.size() || words[j].isSpace())) {
-            tokens.push_back({Token::Space, " "});  // the end of a sentence or clause
         } else {
             tokens.push_back({Token::Other, c});
         }
