@@ -287,7 +287,7 @@ ISOMER_BRANCHES = {
 
 UNSTABLE_PER_ELEMENT = 8   # isotopes listed per element in uisotope.dat, longest-lived first
 CHAINS_PER_ELEMENT = 2     # decay chains per element in decay.dat
-MAX_CHAIN_STEPS = 25      # nuclides; the longest chain (from nobelium-259) has 22
+MAX_CHAIN_STEPS = 25      # nuclides; the longest chain (from nobelium-255) has 22
 MIN_HALF_LIFE = 1e-3       # seconds
 
 

@@ -3,9 +3,8 @@
 # UndefinedBehaviorSanitizer and runs all tests there, while beside it the Debian package is made
 # and the program started unpacked from it (scripts/check_package.sh). Then sends random input
 # to the sanitizer build's program on a display of its own for 90 seconds (scripts/monkey.sh),
-# compiles every file with clang for its diagnostics (scripts/clang_check.sh) and, when clang is
-# present (deps.sh installs it), builds the fuzz targets and runs each for a few seconds
-# (scripts/fuzz.sh).
+# compiles every file with clang for its diagnostics (scripts/clang_check.sh), and builds the
+# fuzz targets with clang and runs each for a few seconds (scripts/fuzz.sh).
 # Fails on any failed test, sanitizer report, finding of the random input, clang error or fuzz
 # finding (leaks inside system libraries are listed in tests/lsan.supp).
 set -euo pipefail
@@ -47,8 +46,6 @@ bash scripts/monkey.sh build-asan
 phase "clang check"
 jobs=$jobs bash scripts/clang_check.sh
 
-if command -v clang++ >/dev/null; then
-  phase "fuzz targets"
-  FUZZ_SECONDS=${FUZZ_SECONDS:-4} jobs=$jobs bash scripts/fuzz.sh
-fi
+phase "fuzz targets"
+FUZZ_SECONDS=${FUZZ_SECONDS:-4} jobs=$jobs bash scripts/fuzz.sh
 phase "done"
