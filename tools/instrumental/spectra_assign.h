@@ -124,6 +124,9 @@ public:
     int64_t StepsLeft() const { return steps_; }
 
 private:
+    // Lets the search go on for at most `share` steps of the budget and counts off those it took.
+    void Turn(MsMassSearch& search, int64_t share, std::string& text);
+
     float t_;
     const MsIterationPlan* plan_;
     bool showFormula_;

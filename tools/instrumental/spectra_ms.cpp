@@ -276,31 +276,32 @@ bool MsMassSearch::Leaf(std::string& text) {
 MsIteration::MsIteration(float t, const MsIterationPlan& plan, bool showFormula, size_t masses, int64_t steps)
     : t_(t), plan_(&plan), showFormula_(showFormula), massesLeft_(static_cast<int64_t>(masses)), steps_(steps) {}
 
+void MsIteration::Turn(MsMassSearch& search, int64_t share, std::string& text) {
+    int64_t left = share;
+    search.Continue(left, text);
+    steps_ -= share - left;
+}
+
 void MsIteration::FirstTurn(float x, std::string& text) {
-    int64_t share = std::max<int64_t>(steps_, 0) / std::max<int64_t>(massesLeft_, 1);
+    const int64_t share = std::max<int64_t>(steps_, 0) / std::max<int64_t>(massesLeft_, 1);
     if (massesLeft_ > 1) --massesLeft_;
     searches_.emplace_back(x, t_, *plan_, showFormula_);
-    const int64_t given = share;
-    searches_.back().Continue(share, text);
-    steps_ -= given - share;
+    Turn(searches_.back(), share, text);
 }
 
 void MsIteration::Finish(std::vector<std::string>& texts) {
+    const size_t n = std::min(searches_.size(), texts.size());
+    const auto cutShort = [this, n] {
+        int64_t cut = 0;
+        for (size_t i = 0; i < n; ++i) cut += searches_[i].Done() ? 0 : 1;
+        return cut;
+    };
     // Each round ends with every cut mass done or the steps spent: the last mass still cut in a
     // round is given all that is left.
-    for (;;) {
-        int64_t cut = 0;
-        for (size_t i = 0; i < searches_.size() && i < texts.size(); ++i) cut += searches_[i].Done() ? 0 : 1;
-        if (cut == 0 || steps_ <= 0) break;
-        for (size_t i = 0; i < searches_.size() && i < texts.size(); ++i) {
-            if (searches_[i].Done()) continue;
-            int64_t share = steps_ / cut--;
-            const int64_t given = share;
-            searches_[i].Continue(share, texts[i]);
-            steps_ -= given - share;
-        }
-    }
-    for (size_t i = 0; i < searches_.size() && i < texts.size(); ++i)
+    for (int64_t cut = cutShort(); cut > 0 && steps_ > 0; cut = cutShort())
+        for (size_t i = 0; i < n; ++i)
+            if (!searches_[i].Done()) Turn(searches_[i], steps_ / cut--, texts[i]);
+    for (size_t i = 0; i < n; ++i)
         if (!searches_[i].Done()) texts[i] += IterationOverflowMark;
 }
 

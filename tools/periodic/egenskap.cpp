@@ -291,10 +291,8 @@ void Cwm_EgenskaperDlg::NameControls(int z, bool english) {
     // unit (which the window writes in parts after it); the list is named by the mode chosen.
     const std::string element = ElementPropertyText(ElementProperty::Name, z, 0, english);
     item(Id::FocusField)->setAccessibleName((english ? "Properties of " : "Egenskaper for ") + element);
-    for (const PropertyField& f : PropertyFields) {
-        const std::string caption = ElementPropertyWholeCaption(f.property, english);
-        item(f.id)->setAccessibleName(caption.empty() ? "Symbol" : caption);
-    }
+    for (const PropertyField& f : PropertyFields)
+        item(f.id)->setAccessibleName(ElementPropertyWholeCaption(f.property, english));
     for (const CUserButton& radio : m_ModeRadios) {
         const std::string caption = radio.text();
         if (radio.getCheck()) m_List.setAccessibleName(caption.substr(0, caption.find_last_not_of(' ') + 1));

@@ -45,11 +45,12 @@ struct PropertyCaption {
 };
 
 // In the order of ElementProperty: the caption as the radios show it, with blanks where the windows
-// place the degree marks and exponents, and whole, as a screen reader says it.
+// place the degree marks and exponents (none for the symbol, which has no radio), and whole, as
+// a screen reader says it.
 constexpr PropertyCaption Captions[] = {
     {ElementProperty::AtomicNumber, "Atomnummer", "Atomic number", "Atomnummer", "Atomic number"},
     {ElementProperty::Name, "Navn", "Name", "Navn", "Name"},
-    {ElementProperty::Symbol, "", "", "", ""},
+    {ElementProperty::Symbol, "", "", "Symbol", "Symbol"},
     {ElementProperty::AtomicMass, "Relativ atommasse   u", "Relative atomic mass  u", "Relativ atommasse u",
      "Relative atomic mass u"},
     {ElementProperty::MeltingPoint, "Smeltepunkt    C", "Melting point   C", "Smeltepunkt °C", "Melting point °C"},

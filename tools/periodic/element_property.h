@@ -46,7 +46,7 @@ std::string ElementPropertyText(ElementProperty p, int z, int decimals, bool eng
 // the windows place over them. "" for the symbol, which has no radio.
 const char* ElementPropertyCaption(ElementProperty p, bool english);
 // The same caption whole, as a screen reader says it: "Density g/cm³", "Covalent radius
-// x10^-10 m". "" for the symbol.
+// x10^-10 m", "Symbol".
 const char* ElementPropertyWholeCaption(ElementProperty p, bool english);
 
 // The phase at 20 degrees C from melting and boiling point: "Gas", "Liquid", "Solid" (or the
