@@ -9,41 +9,27 @@
 // temporary folder): a save waits for the disk, which on a disk would be most of a write's time.
 #include <unistd.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include <benchmark/benchmark.h>
 
+#include "bench/scratch_folder.h"
 #include "core/files/files.h"
 
 namespace {
 
-// A scratch working directory for one benchmark, removed afterwards.
-class ScratchFolder {
+// A scratch working directory in memory where it can be had (see above).
+class ScratchFolder : public bench::ScratchFolder {
 public:
-    ScratchFolder() {
-        oldDir_ = std::filesystem::current_path();
-        const std::filesystem::path shm = "/dev/shm";
-        const std::filesystem::path base =
-            ::access(shm.c_str(), W_OK) == 0 ? shm : std::filesystem::temp_directory_path();
-        std::string pattern = (base / "vornat-bench-files-XXXXXX").string();
-        if (::mkdtemp(&pattern[0]) == nullptr) std::abort();
-        dir_ = pattern;
-        std::filesystem::current_path(dir_);
-        std::filesystem::create_directories("dats/datfiles/atomdata");
-    }
-    ~ScratchFolder() {
-        std::filesystem::current_path(oldDir_);
-        std::error_code ec;
-        std::filesystem::remove_all(dir_, ec);
-    }
-    ScratchFolder(const ScratchFolder&) = delete;
-    ScratchFolder& operator=(const ScratchFolder&) = delete;
+    ScratchFolder() : bench::ScratchFolder(Base()) { std::filesystem::create_directories("dats/datfiles/atomdata"); }
 
 private:
-    std::filesystem::path oldDir_, dir_;
+    static std::filesystem::path Base() {
+        const std::filesystem::path shm = "/dev/shm";
+        return ::access(shm.c_str(), W_OK) == 0 ? shm : std::filesystem::temp_directory_path();
+    }
 };
 
 const char* const ListPath = "dats\\datfiles\\atomdata\\balequ.dat";

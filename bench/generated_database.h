@@ -1,14 +1,13 @@
 // A generated chemical database for the benchmarks: a scratch working directory holding the
 // database list and one database of numbered records.
 #pragma once
-#include <unistd.h>
-
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
+#include "bench/scratch_folder.h"
 #include "core/files/files.h"
 #include "tools/database/database_files.h"
 
@@ -47,11 +46,6 @@ inline std::vector<std::string> GeneratedRecord(int i, size_t sheetLength = 700)
 class GeneratedDatabase {
 public:
     explicit GeneratedDatabase(int records, size_t sheetLength = 700) {
-        oldDir_ = std::filesystem::current_path();
-        std::string pattern = (std::filesystem::temp_directory_path() / "vornat-bench-XXXXXX").string();
-        if (::mkdtemp(&pattern[0]) == nullptr) std::abort();
-        dir_ = pattern;
-        std::filesystem::current_path(dir_);
         std::filesystem::create_directory("dats");
         WriteTextLines("dats\\opendats.dat", {"*", "dats\\stoffer.dat", "dats\\avslutt.dat", "*"});
         WriteTextLines("dats\\avslutt.dat", {});
@@ -69,17 +63,9 @@ public:
     }
     // Where the database lies, from the working directory.
     static constexpr const char* Path = "dats\\stoffer.dat";
-    ~GeneratedDatabase() {
-        std::filesystem::current_path(oldDir_);
-        std::error_code ec;
-        std::filesystem::remove_all(dir_, ec);
-    }
-    GeneratedDatabase(const GeneratedDatabase&) = delete;
-    GeneratedDatabase& operator=(const GeneratedDatabase&) = delete;
 
 private:
-    std::filesystem::path oldDir_;
-    std::filesystem::path dir_;
+    ScratchFolder folder_;  // made first: the database is written into it
 };
 
 }  // namespace bench

@@ -550,9 +550,9 @@ FileStatus WriteFileContent(const std::string& programPath, std::string content)
     return ReplaceFile(programPath, [&content](int fd) { return WriteAll(fd, Cp1252FileBytes(std::move(content))); });
 }
 
-}  // namespace
-
-std::string ResolvePath(const std::string& programPath) {
+// ResolvePath, and when st is given whether what the path names exists (then *st is its stat):
+// the look that resolves a path mostly answers that too, and a reader need not look again.
+std::string ResolveAndStat(const std::string& programPath, struct stat* st, bool& exists) {
     std::string path = programPath;
     for (char& c : path)
         if (c == '\\') c = '/';
@@ -569,14 +569,15 @@ std::string ResolvePath(const std::string& programPath) {
     // look at the whole path in place of one a part.
     std::string result = root;
     for (const std::string& part : parts) result = JoinPath(result, Cp1252ToUtf8(part));
-    struct stat st;
-    if (StatPath(result, st)) return result;
+    struct stat own;
+    exists = StatPath(result, st ? *st : own);
+    if (exists) return result;
     result = root;
     bool resolving = true;
     for (const std::string& part : parts) {
         std::string diskPart = Cp1252ToUtf8(part);
         if (resolving && part != "..") {
-            if (!StatPath(JoinPath(result, diskPart), st)) {
+            if (!StatPath(JoinPath(result, diskPart), own)) {
                 std::string found = FindNoCase(result, part);
                 if (found.empty())
                     resolving = false;  // the rest does not exist yet: keep it as written
@@ -586,7 +587,15 @@ std::string ResolvePath(const std::string& programPath) {
         }
         result = JoinPath(result, diskPart);
     }
+    exists = st && resolving && StatPath(result, *st);
     return result;
+}
+
+}  // namespace
+
+std::string ResolvePath(const std::string& programPath) {
+    bool exists = false;
+    return ResolveAndStat(programPath, nullptr, exists);
 }
 
 std::string DiskPath(const std::string& programPath) {
@@ -606,14 +615,16 @@ std::string ShownPath(const std::string& diskPath) {
 
 bool TextFileExists(const std::string& programPath) {
     struct stat st;
-    std::string path = ResolvePath(programPath);
-    return !path.empty() && StatPath(path, st) && S_ISREG(st.st_mode);
+    bool exists = false;
+    const std::string path = ResolveAndStat(programPath, &st, exists);
+    return !path.empty() && exists && S_ISREG(st.st_mode);
 }
 
 bool TextFileIsReadOnly(const std::string& programPath) {
-    std::string path = ResolvePath(programPath);
     struct stat st;
-    return !path.empty() && StatPath(path, st) && IsWriteProtected(path, st);
+    bool exists = false;
+    const std::string path = ResolveAndStat(programPath, &st, exists);
+    return !path.empty() && exists && IsWriteProtected(path, st);
 }
 
 namespace {
@@ -636,10 +647,12 @@ FileStatus ReadOpenFile(int fd, size_t size, std::uint64_t sizeLimit, std::strin
         const ssize_t n = ::pread(fd, piece.get(), pieceSize, static_cast<off_t>(bytes.size()));
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) return FileReadError;
-        if (n == 0) return FileOk;
         bytes.append(piece.get(), static_cast<size_t>(n));
+        // Less than a piece is the end of the file, no need to ask again (a file written
+        // meanwhile is told by its stamp).
+        if (static_cast<size_t>(n) < pieceSize) break;
     }
-    return FileTooLarge;
+    return bytes.size() <= sizeLimit ? FileOk : FileTooLarge;
 }
 
 // The bytes of the file as they are on disk; FileMissing, FileReadError or FileTooLarge (then
@@ -649,14 +662,15 @@ FileStatus ReadOpenFile(int fd, size_t size, std::uint64_t sizeLimit, std::strin
 // write; FileBusy when it kept changing the whole of FileBusyWaitMilliseconds.
 FileStatus ReadFileBytes(const std::string& programPath, std::string& text, std::uint64_t sizeLimit) {
     text.clear();
-    std::string path = ResolvePath(programPath);
     struct stat st;
+    bool exists = false;
+    const std::string path = ResolveAndStat(programPath, &st, exists);
     if (path.empty()) return FileMissing;
     const auto missing = [&path] {
         NoteFileRead(path, FileStamp());  // read whole, as empty
         return FileMissing;
     };
-    if (!StatPath(path, st)) return missing();
+    if (!exists) return missing();
     if (!S_ISREG(st.st_mode)) return FileReadError;
     if (static_cast<std::uint64_t>(st.st_size) > sizeLimit) return FileTooLarge;
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);

@@ -614,9 +614,8 @@ TEST_F(FilesTest, AFileNamedOutsideAsciiIsSavedUnderItsHold) {
     }
 }
 
-// A program that takes no lock writes the file while this one reads it (here between the
-// read's first piece and the next): what was read is not taken for the file, which is read
-// again.
+// A program that takes no lock writes the file while this one reads it (here just after the
+// read's first piece): what was read is not taken for the file, which is read again.
 TEST_F(FilesTest, AFileWrittenWhileItIsReadIsReadAgain) {
     for (const bool byRename : {false, true}) {
         WriteRaw("dats/list.dat", "old\r\nlist\r\n");
