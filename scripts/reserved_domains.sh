@@ -1,4 +1,5 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
+# shellcheck shell=bash
 # Sourced by the install and package checks. `reserved_addresses FOLDER...` lists the lines of the
 # folders' files (text files, and gzipped ones unpacked) that name a mail or web address at a
 # domain reserved for examples and documentation (RFC 2606, RFC 6761): example.com, example.net

@@ -374,7 +374,8 @@ std::string readingProblem(const Step& reading, const std::string& field) {
     QStringList numbers = fieldNumbers(field);
     QString value = QString::fromLatin1(reading.of.c_str());
     if (reading.of.empty()) {
-        if (numbers.removeDuplicates(), numbers.size() != 1)
+        numbers.removeDuplicates();
+        if (numbers.size() != 1)
             return "the field shows " + std::to_string(numbers.size()) + " numbers (" +
                    numbers.join(' ').toStdString() + "): name the one " + reading.text + " rounds with data-of";
         value = numbers.front();
