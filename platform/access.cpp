@@ -149,34 +149,28 @@ QString labelText(const QWidget* label) {
     return QString();
 }
 
-// On Linux a combo box's name is its value (Qt gives it so, and screen readers expect it), and
-// its label comes through the labelled-by relation: a combo box that no label of the template is
-// the buddy of gets its name on a hidden label of its own, its buddy.
-void nameByHiddenLabel(QComboBox* combo, const QString& name) {
-    QWidget* dialog = combo->parentWidget();
-    if (!dialog) return;
-    QLabel* label = nullptr;
-    for (QObject* o : dialog->children())
-        if (auto* l = qobject_cast<QLabel*>(o); l && l->buddy() == combo && l->property(kNameLabelProperty).toBool())
-            label = l;
-    if (!label) {
-        label = new QLabel(dialog);
-        label->setProperty(kNameLabelProperty, true);
-        label->hide();
-    }
-    label->setText(QString(name).replace(QLatin1Char('&'), QLatin1String("&&")));  // no mnemonic
-    label->setBuddy(combo);
-}
-
-// Gives a control its name (a combo box through a label, see above).
+// Gives a control its name. On Linux a combo box's name is its value (Qt gives it so, and screen
+// readers expect it), and its label comes through the labelled-by relation: a combo box that no
+// label of the template is the buddy of gets its name on a hidden label of its own, its buddy.
 void setControlName(QWidget* control, const QString& name) {
     control->setAccessibleName(name);
     auto* combo = qobject_cast<QComboBox*>(control);
-    if (!combo || !combo->parentWidget()) return;
-    for (QObject* o : combo->parentWidget()->children())
-        if (auto* l = qobject_cast<QLabel*>(o); l && l->buddy() == combo && !l->property(kNameLabelProperty).toBool())
-            return;
-    nameByHiddenLabel(combo, name);
+    QWidget* dialog = combo ? combo->parentWidget() : nullptr;
+    if (!dialog) return;
+    QLabel* nameLabel = nullptr;
+    for (QObject* o : dialog->children()) {
+        auto* l = qobject_cast<QLabel*>(o);
+        if (!l || l->buddy() != combo) continue;
+        if (!l->property(kNameLabelProperty).toBool()) return;  // a label of the template names it
+        nameLabel = l;
+    }
+    if (!nameLabel) {
+        nameLabel = new QLabel(dialog);
+        nameLabel->setProperty(kNameLabelProperty, true);
+        nameLabel->hide();
+    }
+    nameLabel->setText(QString(name).replace(QLatin1Char('&'), QLatin1String("&&")));  // no mnemonic
+    nameLabel->setBuddy(combo);
 }
 
 void nameFromLabel(QWidget* label, QWidget* control) {

@@ -222,8 +222,6 @@ bool Window::hasFocus() const { return widget() && widget()->hasFocus(); }
 
 void Window::setAccessibleName(std::string_view name) { setProgramName(widget(), toQt(name)); }
 
-std::string Window::accessibleName() const { return widget() ? fromQt(widget()->accessibleName()) : std::string(); }
-
 Rect Window::rect() const {
     QWidget* w = widget();
     if (!w) return {};

@@ -74,7 +74,6 @@ public:
     // whose meaning is painted or stands right of it, a picture button, a text the template
     // splits over several labels). Set after the texts of the language are in place.
     void setAccessibleName(std::string_view name);
-    std::string accessibleName() const;
 
     // Position and size in the parent's client coordinates (screen for top-level windows).
     Rect rect() const;

@@ -2,12 +2,8 @@
 // key reaches has a name a screen reader can say. The windows are opened as the program opens
 // them (run functions, the modeless windows' show functions, the main frame's panel), so the
 // names the tools give are in place.
-#include "kit/kit.h"
+#include "main_window_fixture.h"
 
-#include "shell/client_panel.h"
-#include "shell/vornat.h"
-
-#include "settings/settings.h"
 #include "tools/calculators/formelin.h"
 #include "tools/database/datablad.h"
 #include "tools/database/plakat.h"
@@ -63,22 +59,7 @@ void collectUnnamed(plat::Dialog& window, std::vector<std::string>& out) {
     }
 }
 
-class Access : public kit::GuiTest {
-protected:
-    void SetUp() override {
-        kit::GuiTest::SetUp();
-        copyFixture("dats", "dats");
-        StartupTool = 0;
-        AutoStartPending = 1;
-        MenuSwitchPending = 0;
-    }
-    void TearDown() override {
-        if (MainFrame) MainFrame->destroy();
-        kit::processEvents();
-        LanguageCode = LanguageNorwegian;
-        kit::GuiTest::TearDown();
-    }
-};
+class Access : public MainWindowDataTest {};
 
 TEST_F(Access, EveryTabStopOfEveryWindowHasANameInBothLanguages) {
     // The windows a tool opens itself, by their show functions.

@@ -27,3 +27,12 @@ protected:
         kit::GuiTest::TearDown();
     }
 };
+
+// The same with the shipped data folder in the working directory, for tests that open the tools.
+class MainWindowDataTest : public MainWindowTest {
+protected:
+    void SetUp() override {
+        MainWindowTest::SetUp();
+        copyFixture("dats", "dats");
+    }
+};

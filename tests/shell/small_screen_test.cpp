@@ -40,13 +40,7 @@ bool expectOnScreen(plat::Window& window, const std::string& name) {
     return cut;
 }
 
-class SmallScreen : public MainWindowTest {
-protected:
-    void SetUp() override {
-        MainWindowTest::SetUp();
-        copyFixture("dats", "dats");
-    }
-};
+class SmallScreen : public MainWindowDataTest {};
 
 TEST_F(SmallScreen, EveryToolOpensOnTheScreenAndTheLargestScroll) {
     ASSERT_EQ(QGuiApplication::primaryScreen()->devicePixelRatio(), 1.5);
