@@ -179,10 +179,12 @@ void nameFromLabel(QWidget* label, QWidget* control) {
     // the next letter a mnemonic, which the old labels never had.
     auto* l = qobject_cast<QLabel*>(label);
     if (l && !l->text().contains(QLatin1Char('&'))) l->setBuddy(control);
-    if (!control->property(kProgramNameProperty).toBool()) setControlName(control, nameFromLabelText(labelText(label)));
+    if (!control->property(kProgramNameProperty).toBool()) setControlName(control, labelName(label));
 }
 
 }  // namespace
+
+QString labelName(const QWidget* label) { return nameFromLabelText(labelText(label)); }
 
 QString nameFromLabelText(const QString& shown) {
     QString text = shown;
@@ -216,7 +218,7 @@ void labelTextChanged(QWidget* label) {
         auto* control = qobject_cast<QWidget*>(o);
         if (!control || control->property(kNamedByProperty).value<QObject*>() != label) continue;
         if (!control->property(kProgramNameProperty).toBool())
-            setControlName(control, nameFromLabelText(labelText(label)));
+            setControlName(control, labelName(label));
     }
 }
 

@@ -36,5 +36,7 @@ void setProgramName(QWidget* control, const QString& name);
 // The name a label's shown text gives: blanks run together, a word broken over two lines by a
 // hyphen whole again ("Risiko-\nsetninger" is "Risikosetninger").
 QString nameFromLabelText(const QString& shown);
+// The name a label (or a group box's title) gives the control it names.
+QString labelName(const QWidget* label);
 
 }  // namespace plat

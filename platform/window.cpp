@@ -221,6 +221,7 @@ void Window::setFocus() {
 bool Window::hasFocus() const { return widget() && widget()->hasFocus(); }
 
 void Window::setAccessibleName(std::string_view name) { setProgramName(widget(), toQt(name)); }
+std::string Window::labelName() const { return widget() ? fromQt(plat::labelName(widget())) : std::string(); }
 
 Rect Window::rect() const {
     QWidget* w = widget();

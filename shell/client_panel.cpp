@@ -52,17 +52,6 @@ const struct {
                       {Id::Ternary, Id::TernaryLabel, 0},        {Id::Calculator, Id::CalculatorLabel, 0},
                       {Id::SolChart, Id::SolChartLabel, 0},      {Id::FtNmr, Id::FtNmrLabel, 0}};
 
-// A label's text as it shows: without the blanks that centre it, "&&" as one ampersand.
-std::string ShownCaption(const std::string& text) {
-    std::string shown;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '&' && i + 1 < text.size()) ++i;
-        shown += text[i];
-    }
-    const std::size_t first = shown.find_first_not_of(' ');
-    return first == std::string::npos ? std::string() : shown.substr(first, shown.find_last_not_of(' ') - first + 1);
-}
-
 } // namespace
 
 int StartupToolButton(int startupTool) {
@@ -109,9 +98,11 @@ int Cwm_NONAMEClientDlg::InitDialogData() {
     // The picture buttons are named by their captions for screen readers (their text is the
     // framework's drawing marker).
     for (const auto& c : ButtonCaptions) {
-        std::string caption = ShownCaption(itemText(c.label, 255));
-        if (c.label2) caption += " " + ShownCaption(itemText(c.label2, 255));
-        if (plat::Window* button = item(c.button)) button->setAccessibleName(caption);
+        plat::Window* button = item(c.button);
+        plat::Window* label = item(c.label);
+        plat::Window* label2 = c.label2 ? item(c.label2) : nullptr;
+        if (!button || !label) continue;
+        button->setAccessibleName(label->labelName() + (label2 ? " " + label2->labelName() : std::string()));
     }
     return 1;
 }
