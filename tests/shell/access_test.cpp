@@ -10,6 +10,7 @@
 #include "tools/equilibria/uorg1.h"
 #include "tools/periodic/egenskap.h"
 #include "tools/periodic/shared.h"
+#include "tools/client_panel_ids.h"
 #include "tools/tool_table.h"
 
 #include "platform/qtext.h"
@@ -22,6 +23,7 @@
 #include <functional>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -97,6 +99,8 @@ TEST_F(Access, EveryTabStopOfEveryWindowHasANameInBothLanguages) {
             window->destroy();
             kit::processEvents();
         }
+        // The main window reads the language from the settings file.
+        ASSERT_EQ(WriteSettingsFile(), 0);
         Cwm_MainWnd* frame = CreateMainFrame(nullptr);
         ASSERT_NE(frame, nullptr);
         kit::activate(*frame);
@@ -104,6 +108,13 @@ TEST_F(Access, EveryTabStopOfEveryWindowHasANameInBothLanguages) {
         ASSERT_NE(frame->client(), nullptr);
         seen.insert("CLIENT");
         collectUnnamed(*frame->client(), unnamed);
+        // The panel's picture buttons say the captions under them, the curve fit's both lines.
+        const bool english = language == LanguageEnglish;
+        for (const auto& [id, norwegian, englishName] :
+             {std::tuple{ClientId::Periodic, "Periodesystemet", "Periodic Table"},
+              std::tuple{ClientId::Plot, "Kurvetilpasning & Funksjonsplott", "Curve Fit & Function Plot"}})
+            EXPECT_EQ(plat::fromQt(frame->client()->item(id)->widget()->accessibleName()),
+                      english ? englishName : norwegian);
         frame->destroy();
         kit::processEvents();
 
