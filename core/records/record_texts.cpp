@@ -53,6 +53,15 @@ std::string FileWriteErrorText(int languageCode, const std::string& path, FileSt
         return "FILEN ER ENDRET\n\nFilen " + path +
                " ble endret av et annet program mens den ble lagret. Ingenting er endret; prøv igjen.";
     }
+    if (status == FileDiskFull) {
+        if (languageCode == LanguageEnglish)
+            return "DISK FULL\n\nThe file " + path +
+                   " could not be written: no space is left on the disk (or your disk quota is used up). Nothing "
+                   "was changed; make room and try again.";
+        return "DISKEN ER FULL\n\nFilen " + path +
+               " kunne ikke skrives: det er ikke mer plass på disken (eller diskkvoten din er brukt opp). "
+               "Ingenting er endret; frigjør plass og prøv igjen.";
+    }
     if (languageCode == LanguageEnglish)
         return "FILE ERROR\n\nThe file " + path + " could not be written. Nothing was changed.";
     return "FILFEIL\n\nFilen " + path + " kunne ikke skrives. Ingenting er endret.";

@@ -33,7 +33,8 @@ const char* ListChangedText(int languageCode);
 // A file could not be written (a list editor's rewrite, Setup's settings file, a store), named by
 // its program path: English for LanguageEnglish, Norwegian otherwise. For FileBusy the message
 // says that another program is saving the file and to try again, for FileChanged that another
-// program changed it while it was being saved.
+// program changed it while it was being saved, for FileDiskFull that the disk (or the quota) is
+// full.
 std::string FileWriteErrorText(int languageCode, const std::string& path, FileStatus status = FileWriteError);
 // Said after a message of a rewrite that stopped (FileReadErrorText): begins with a blank.
 const char* NothingChangedText(int languageCode);
