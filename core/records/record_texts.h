@@ -48,6 +48,9 @@ std::string RecordChangedTypingKeptText(int languageCode, const std::string& pat
 // that no longer holds it): nothing was stored, the fields keep what was typed, and Save stores
 // it as a new record.
 std::string RecordDeletedText(int languageCode, const std::string& path);
+// As RecordDeletedText, for a delete: nothing was deleted (the record in the deleted one's place
+// was never shown), and the fields still show the record.
+std::string RecordDeletedBeforeDeleteText(int languageCode, const std::string& path);
 
 // A file that exists but was not read: it cannot be read (FileReadError), is larger than its
 // readers take (FileTooLarge, sizeLimit its limit), another program kept writing it

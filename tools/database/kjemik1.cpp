@@ -61,7 +61,12 @@ const char* const ClearQuestion =
     "RISIKO/SIKKERHET tekstfeltinnhold?";
 const char* const NameListFull =
     "COMBOBOXINNHOLD FOR STORT\n\nCombobox-tekstlisteoverskridelse\nNye tekstfelt vil bli avvist!";
-const char* const DeleteQuestion = "SLETTING AV POST\n\nVil du virkelig slette denne posten?";
+// The question before a delete, naming the record it deletes; the form's own when it holds a
+// record no file holds (no name).
+std::string DeleteQuestion(const std::string& name) {
+    return "SLETTING AV POST\n\nVil du virkelig slette " +
+           (name.find_first_not_of(' ') == std::string::npos ? std::string("denne posten") : "posten " + name) + "?";
+}
 const char* const ExportNameTooLongText = "TEGNSTRENGOVERSKRIDELSE:\n\nFilnavn kan ikke inneholde mer enn 7 tegn!";
 const char* const ExportNameInvalidText =
     "UGYLDIG FILNAVN:\n\nFilnavn kan bare inneholde bokstavene A-Z og a-z,\nsifre, '-' og '_'!";
@@ -285,7 +290,7 @@ bool Cwm_KjemikaliedatabaseDlg::ExecuteDatabaseCommand() {
             return false;
         }
         if (outcome == StoreOutcome::Deleted) {
-            // The form stays as typed; it holds a record no file holds, which Save stores anew.
+            // The form stays as it was; it holds a record no file holds, which Save stores anew.
             FillNameList();
             m_newRecord = true;
             DatabaseBrowseState.restartPending = 0;
@@ -376,7 +381,8 @@ Cwm_KjemikaliedatabaseDlg::StoreOutcome Cwm_KjemikaliedatabaseDlg::StoreFields()
                                                    : RecordChangedTypingKeptText(LanguageNorwegian, result.path));
         return StoreOutcome::ReadAgain;
     case DatabaseStoreRecordDeleted:
-        ShowMessage(this, RecordDeletedText(LanguageNorwegian, result.path));
+        ShowMessage(this, operation == StoreDelete ? RecordDeletedBeforeDeleteText(LanguageNorwegian, result.path)
+                                                   : RecordDeletedText(LanguageNorwegian, result.path));
         return StoreOutcome::Deleted;
     case DatabaseListMissing:
     case DatabaseFileUnreadable:
@@ -566,7 +572,10 @@ bool Cwm_KjemikaliedatabaseDlg::OnOverwrite() {
 }
 
 void Cwm_KjemikaliedatabaseDlg::OnDelete() {
-    if (DatabaseDeleteWarningOff == 0 && ShowMessage(this, DeleteQuestion, plat::MbYesNo) != plat::ResultYes) return;
+    if (DatabaseDeleteWarningOff == 0 &&
+        ShowMessage(this, DeleteQuestion(m_newRecord ? std::string() : m_shown.fields[FieldName]), plat::MbYesNo) !=
+            plat::ResultYes)
+        return;
     if (m_newRecord) {
         // The record on screen is a new one, in no file: deleting it discards the form, and the
         // stored record the walk stands at is shown again. None is deleted from the file.

@@ -510,6 +510,43 @@ TEST_F(ChemicalDatabase, AnOverwriteOfARecordAnotherProgramDeletedIsRefusedAndSa
     });
 }
 
+// Two programs show AMMONIAKK and the other deletes it: a delete here would hit the record now in
+// its place, which this program never showed. It is refused as an overwrite is, the form keeps
+// showing AMMONIAKK, and every delete question names the record it deletes.
+TEST_F(ChemicalDatabase, ADeleteOfARecordAnotherProgramDeletedIsRefusedAndTheQuestionNamesTheRecord) {
+    std::filesystem::remove_all("dats");
+    copyFixture("dats", "dats");
+    const char* const Inorganic = "dats/database/uorganisk.dat";
+    Run([&](plat::Dialog& dlg) {
+        ShowByName(dlg, "AMMONIAKK");
+        ASSERT_EQ(Shown(dlg), "AMMONIAKK 2/2");
+        ASSERT_TRUE(InAnotherProgram([] { return StoreByName("AMMONIAKK", StoreDelete); }));
+        const Lines before = Read(Inorganic);
+        ASSERT_EQ(NamesIn(Inorganic)[1], "AMMONIUMKLORID");
+        const size_t boxes = kit::messageBoxes().size();
+        kit::answerNextMessageBox(plat::ResultYes);
+        kit::click(dlg, Kid::Delete);
+        const Strings all = Boxes();
+        EXPECT_EQ(Strings(all.begin() + static_cast<std::ptrdiff_t>(boxes), all.end()),
+                  (Strings{"SLETTING AV POST\n\nVil du virkelig slette posten AMMONIAKK?",
+                           RecordDeletedBeforeDeleteText(LanguageNorwegian, "dats\\database\\uorganisk.dat")}));
+        EXPECT_EQ(Read(Inorganic), before);
+        EXPECT_EQ(Shown(dlg), "AMMONIAKK 2/2");
+        EXPECT_EQ(kit::field(dlg, Kid::MeltingPoint), "-77.7");
+
+        // The form now holds a record no file holds: a delete discards it, deleting nothing, and
+        // shows the record in its place, which the next question names.
+        kit::answerNextMessageBox(plat::ResultYes);
+        kit::click(dlg, Kid::Delete);
+        EXPECT_EQ(Read(Inorganic), before);
+        EXPECT_EQ(Shown(dlg), "AMMONIUMKLORID 2/2");
+        kit::answerNextMessageBox(plat::ResultNo);
+        kit::click(dlg, Kid::Delete);
+        EXPECT_EQ(LastBox(), "SLETTING AV POST\n\nVil du virkelig slette posten AMMONIUMKLORID?");
+        EXPECT_EQ(Read(Inorganic), before);
+    });
+}
+
 // The list no longer names the database of the record shown: the refused save keeps the typing
 // over the first record of the first database, a record the form never showed, so an overwrite
 // must not put the typing in its place; a save stores it beside it. The refusals speak the
