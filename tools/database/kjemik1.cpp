@@ -272,6 +272,7 @@ bool Cwm_KjemikaliedatabaseDlg::ExecuteDatabaseCommand() {
     bool keepTyped = false;
     bool layChanges = false;
     DatabaseRecordForm typed, shown;
+    std::array<ShownFieldText, 40> shownFields;
     LoadedDatabaseRecordValues madeFrom;
     const bool typedNew = m_newRecord;
     const int operation = StoreOperation;
@@ -281,6 +282,7 @@ bool Cwm_KjemikaliedatabaseDlg::ExecuteDatabaseCommand() {
         if (keepsTyping) {
             typed = Typed();
             shown = m_shown;
+            shownFields = m_shownFields;
             madeFrom = LoadedDatabaseRecord;
         }
         const StoreOutcome outcome = StoreFields();
@@ -317,6 +319,7 @@ bool Cwm_KjemikaliedatabaseDlg::ExecuteDatabaseCommand() {
             // stores beside the record the walk stands at. That record was never shown, so no
             // overwrite or delete may take the form for it.
             m_shown = shown;
+            m_shownFields = shownFields;
             LoadedDatabaseRecord = madeFrom;
             m_newRecord = true;
         }
@@ -343,7 +346,7 @@ Cwm_KjemikaliedatabaseDlg::StoreOutcome Cwm_KjemikaliedatabaseDlg::StoreFields()
     const std::vector<DatabaseFieldControl>& fields = DatabaseFieldControls();
     bool tooLong = false;
     for (size_t i = 0; i < fields.size(); ++i) {
-        record[fields[i].line] = m_Fields[i].text(FieldReadLimit);
+        record[fields[i].line] = FieldValue(i);
         if (record[fields[i].line].size() > FieldLengthLimit) tooLong = true;
     }
     record[FieldEnvironmentCode] = HazardSymbolCodes.environment;
@@ -399,13 +402,23 @@ Cwm_KjemikaliedatabaseDlg::StoreOutcome Cwm_KjemikaliedatabaseDlg::StoreFields()
 DatabaseRecordForm Cwm_KjemikaliedatabaseDlg::Typed() {
     DatabaseRecordForm form = m_shown;
     const std::vector<DatabaseFieldControl>& fields = DatabaseFieldControls();
-    for (size_t i = 0; i < fields.size(); ++i) form.fields[fields[i].line] = m_Fields[i].text();
+    for (size_t i = 0; i < fields.size(); ++i) form.fields[fields[i].line] = FieldValue(i);
     // The open window's own sections: one it left out of DataSheetText for want of room is typed
     // too, and is kept whole.
     form.dataSheet = DataSheetWindowOpen() ? JoinDataSheetSections(DataSheetWindow->Sections()).whole : DataSheetText;
     form.codes = HazardSymbolCodes;
     return form;
 }
+
+void Cwm_KjemikaliedatabaseDlg::PutShownFields(const std::array<std::string, RecordSlotCount>& lines) {
+    const std::vector<DatabaseFieldControl>& fields = DatabaseFieldControls();
+    for (size_t i = 0; i < fields.size(); ++i) {
+        m_Fields[i].setText(lines[fields[i].line]);
+        m_shownFields[i] = {lines[fields[i].line], m_Fields[i].text()};
+    }
+}
+
+std::string Cwm_KjemikaliedatabaseDlg::FieldValue(size_t i) { return m_shownFields[i].AsStored(m_Fields[i].text()); }
 
 void Cwm_KjemikaliedatabaseDlg::ShowForm(const DatabaseRecordForm& form) {
     const std::vector<DatabaseFieldControl>& fields = DatabaseFieldControls();
@@ -457,8 +470,7 @@ void Cwm_KjemikaliedatabaseDlg::ShowRecord() {
     const DatabaseBrowseValues& state = DatabaseBrowseState;
     m_RecordNumber.setText(FormatInteger(state.recordsBefore + state.recordInFile));
     m_NumberInFile.setText(FormatInteger(state.recordInFile));
-    const std::vector<DatabaseFieldControl>& fields = DatabaseFieldControls();
-    for (size_t i = 0; i < fields.size(); ++i) m_Fields[i].setText(record[fields[i].line]);
+    PutShownFields(record);
     m_newRecord = false;
     HazardSymbolCodes.environment = record[FieldEnvironmentCode].substr(0, 3);
     HazardSymbolCodes.health = record[FieldHealthCode].substr(0, 3);
@@ -537,7 +549,7 @@ void Cwm_KjemikaliedatabaseDlg::OnNewRecord() {
         answer = ShowMessage(this, ClearQuestion, plat::MbYesNoCancel);
         if (answer != plat::ResultYes && answer != plat::ResultNo) return;
     }
-    for (CUserEdit& field : m_Fields) field.setText("");
+    PutShownFields({});
     m_newRecord = true;
     // The new record has none of the old one's lines; its name stays known to the name list.
     const std::string name = m_shown.fields[FieldName];

@@ -85,6 +85,10 @@ private:
     DatabaseRecordForm Typed();
     // Puts a form on screen, over the record shown.
     void ShowForm(const DatabaseRecordForm& form);
+    // Puts a record's lines into the fields as the record shown (m_shownFields).
+    void PutShownFields(const std::array<std::string, RecordSlotCount>& lines);
+    // Field i's text as a store takes it: the record's own bytes while it shows them untouched.
+    std::string FieldValue(size_t i);
     // The search fields' query; a refusal is told.
     SearchQueryStatus SearchQuery(std::string& commandWord, std::string& argument);
     // The search part; false when the query was refused (nothing shown).
@@ -100,6 +104,8 @@ private:
     // for the lines an overwrite keeps and the export shows that no field of the dialog shows,
     // and to tell what the user changed; a new record empties its fields.
     DatabaseRecordForm m_shown;
+    // What each field was given of the record shown (a new record: nothing) and gave back.
+    std::array<ShownFieldText, 40> m_shownFields;
     // The form holds a new record ("Klargjøre ny post") that no file holds yet.
     bool m_newRecord = false;
 };

@@ -31,3 +31,15 @@ DatabaseRecordForm LayTypedChangesOver(const DatabaseRecordForm& shown, const Da
 // window gives back for it.
 bool DataSheetTyped(const DatabaseRecordForm& shown, const DataSheetSections& sections,
                     const HazardSymbolCodeValues& codes);
+
+// A field as the dialog put a stored text into it: the stored bytes, and the text the field then
+// gave back (a field shows a byte 1252 leaves undefined as '?', and gives a line break or a
+// non-breaking space back in its own way). While the field gives that text back the user has not
+// typed into it, and a store keeps the stored bytes.
+struct ShownFieldText {
+    std::string stored;
+    std::string shows;
+    bool Typed(const std::string& text) const { return text != shows; }
+    // The field's text as a store takes it.
+    std::string AsStored(const std::string& text) const { return Typed(text) ? text : stored; }
+};

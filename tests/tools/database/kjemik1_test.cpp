@@ -296,6 +296,35 @@ TEST_F(ChemicalDatabase, SaveOverwriteAndDeleteKeepTheNameListInStep) {
     });
 }
 
+// Another program put bytes that 1252 leaves undefined into a record (its fields show them as
+// '?'): an overwrite stores only what the user changed, so the fields and data sheet sections
+// the user left alone keep their bytes, and they are no typing to ask about.
+TEST_F(ChemicalDatabase, BytesThe1252CodePageLeavesUndefinedStayWhereTheUserTypedNothing) {
+    Write(First, DatabaseOf({ChemicalOf({{FieldName, "VANN"},
+                                         {FieldEnglishName, "W\x81TER"},
+                                         {FieldColour, "\x8D\x8F\x90\x9D"},
+                                         {FieldMeltingPoint, "0"}},
+                                        "lege \x81|R1 \x9D|"),
+                             ChemicalOf({{FieldName, "ETANOL"}})}));
+    Run([&](plat::Dialog& dlg) {
+        ASSERT_TRUE(kit::click(dlg, Kid::DataSheet));
+        ASSERT_NE(DataSheetWindow, nullptr);
+        EXPECT_EQ(kit::field(dlg, Kid::EnglishName), "W?TER");
+        kit::click(dlg, Kid::Next);
+        kit::click(dlg, Kid::First);
+        EXPECT_TRUE(kit::messageBoxes().empty());
+
+        kit::setField(dlg, Kid::MeltingPoint, "1");
+        kit::setField(*DataSheetWindow, DatabladId::Sections[SectionOther], "annet");
+        ASSERT_TRUE(kit::click(dlg, Kid::Overwrite));
+        EXPECT_EQ(LineOf(First, 1, FieldMeltingPoint), "1");
+        EXPECT_EQ(LineOf(First, 1, FieldEnglishName), "W\x81TER");
+        EXPECT_EQ(LineOf(First, 1, FieldColour), "\x8D\x8F\x90\x9D");
+        EXPECT_EQ(LineOf(First, 1, FieldDataSheet), "lege \x81|R1 \x9D||||||||annet|");
+    });
+    EXPECT_TRUE(kit::messageBoxes().empty());
+}
+
 TEST_F(ChemicalDatabase, OverwriteKeepsTheLinesNoFieldShows) {
     Run([&](plat::Dialog& dlg) {
         kit::setField(dlg, Kid::Colour, "klar");
