@@ -420,6 +420,12 @@ void Cwm_KjemikaliedatabaseDlg::PutShownFields(const std::array<std::string, Rec
 
 std::string Cwm_KjemikaliedatabaseDlg::FieldValue(size_t i) { return m_shownFields[i].AsStored(m_Fields[i].text()); }
 
+bool Cwm_KjemikaliedatabaseDlg::FieldsTyped() {
+    for (size_t i = 0; i < DatabaseFieldControls().size(); ++i)
+        if (m_shownFields[i].Typed(m_Fields[i].text())) return true;
+    return false;
+}
+
 void Cwm_KjemikaliedatabaseDlg::ShowForm(const DatabaseRecordForm& form) {
     const std::vector<DatabaseFieldControl>& fields = DatabaseFieldControls();
     for (size_t i = 0; i < fields.size(); ++i) m_Fields[i].setText(form.fields[fields[i].line]);
@@ -504,24 +510,33 @@ void Cwm_KjemikaliedatabaseDlg::OnSearch(DatabaseStep step) {
 void Cwm_KjemikaliedatabaseDlg::OnStep(DatabaseStep step) { RunStep(step); }
 
 void Cwm_KjemikaliedatabaseDlg::RunStep(DatabaseStep step) {
-    if (!LeaveRecord()) return;
+    if (!LeaveRecord(false)) return;
     // A search the engine refuses shows no other record: the walk stays at the record shown.
     const DatabaseBrowseValues before = DatabaseBrowseState;
     PrepareDatabaseStep(step);
     if (!ExecuteDatabaseCommand()) DatabaseBrowseState = before;
 }
 
-bool Cwm_KjemikaliedatabaseDlg::LeaveRecord() {
+bool Cwm_KjemikaliedatabaseDlg::LeaveRecord(bool closing) {
     JoinDataSheetDialog();
     // The window's own sections: one left out of DataSheetText for want of room is typed too.
     const DataSheetSections sections =
         DataSheetWindowOpen() ? DataSheetWindow->Sections() : SplitDataSheetSections(DataSheetText);
-    if (!DataSheetTyped(m_shown, sections, HazardSymbolCodes)) return true;
-    switch (ShowMessage(this, UnsavedDataSheetText(LanguageCode), plat::MbYesNoCancel | plat::MbIconQuestion)) {
+    const bool fieldsTyped = FieldsTyped();
+    if (!fieldsTyped && !DataSheetTyped(m_shown, sections, HazardSymbolCodes)) return true;
+    const std::string question =
+        fieldsTyped || closing ? UnsavedRecordText(LanguageCode, closing) : UnsavedDataSheetText(LanguageCode);
+    switch (ShowMessage(this, question, plat::MbYesNoCancel | plat::MbIconQuestion)) {
     case plat::ResultYes: return m_newRecord ? OnSave() : OnOverwrite();
     case plat::ResultNo: return true;
     default: return false;
     }
+}
+
+void Cwm_KjemikaliedatabaseDlg::OnCancel() {
+    // Asked before the window begins to close; once it is ending (a second Close), it closes.
+    if (!isEnding() && !LeaveRecord(true)) return;
+    Cwm_KjemikaliedatabaseBaseDlg::OnCancel();
 }
 
 void Cwm_KjemikaliedatabaseDlg::OnFormulaMode(int mode) { DatabaseFormulaSearchMode = mode; }

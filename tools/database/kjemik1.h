@@ -46,14 +46,21 @@ public:
     // changed laid over it) or no longer holds it at all (the form stays as typed).
     bool ExecuteDatabaseCommand();
 
+    // Close, Escape and the window's close button: changes the form holds unsaved are asked
+    // about first (LeaveRecord); Cancel keeps the window open.
+    void OnCancel() override;
+
 private:
     void OnSearch(DatabaseStep step);
     void OnStep(DatabaseStep step);
     void RunStep(DatabaseStep step);
-    // Before the walk leaves the record shown: text typed into the data sheet (or a symbol
-    // chosen) that is not stored with it is not dropped without asking. Yes stores the record
-    // (Overwrite, or Save for a new one), No drops it, Cancel stays. False: stay.
-    bool LeaveRecord();
+    // Before the walk leaves the record shown, or the window closes (closing): typing into the
+    // form's fields or the data sheet (or a symbol chosen) that is not stored with the record is
+    // not dropped without asking. Yes stores the record (Overwrite, or Save for a new one), No
+    // drops it, Cancel stays. False: stay.
+    bool LeaveRecord(bool closing);
+    // True when a field's text differs from what the field showed of the record.
+    bool FieldsTyped();
     void OnFormulaMode(int mode);
     void OnOption(int id);
     void OnClearSearch();

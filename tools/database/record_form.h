@@ -43,3 +43,9 @@ struct ShownFieldText {
     // The field's text as a store takes it.
     std::string AsStored(const std::string& text) const { return Typed(text) ? text : stored; }
 };
+
+// The question asked before the database goes to another record (closing false) or is closed
+// (closing true) while its form holds changes not stored: typed into the record's fields or its
+// data sheet. Yes stores the record, No goes on without the changes, Cancel stays. English for
+// LanguageEnglish, Norwegian otherwise.
+std::string UnsavedRecordText(int languageCode, bool closing);
