@@ -5,6 +5,7 @@
 
 #include "core/records/record_texts.h"
 #include "core/text/cp1252.h"
+#include "platform/qtext.h"
 #include "tools/calculators/formelin.h"
 #include "tools/calculators/formelin_ids.h"
 #include "tools/database/datablad_ids.h"
@@ -75,6 +76,20 @@ TEST_F(ChemicalDatabase, OpensOnTheFirstRecordWithItsOptionsAndTheSortedNameList
         EXPECT_EQ(std::count(second.begin(), second.end(), "Formelmasse"), 1);
     });
     EXPECT_TRUE(kit::messageBoxes().empty());
+}
+
+// The window is Norwegian in both languages, and so are the names a screen reader gives the
+// controls no label names.
+TEST_F(ChemicalDatabase, ItsControlNamesAreNorwegianInBothLanguages) {
+    for (int language : {LanguageNorwegian, LanguageEnglish}) {
+        LanguageCode = language;
+        Run([&](plat::Dialog& dlg) {
+            for (const auto& [id, name] : {std::pair<int, const char*>{Kid::Property1, "Tallsøk 1: egenskap"},
+                                           {Kid::Next, "Neste post"},
+                                           {Kid::MeltingPoint, "Smeltepunkt (°C)"}})
+                EXPECT_EQ(plat::fromQt(dlg.item(id)->widget()->accessibleName()), name) << language;
+        });
+    }
 }
 
 TEST_F(ChemicalDatabase, AGreatNameListComesInTheOrderOfNamesAddedOneByOne) {
