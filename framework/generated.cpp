@@ -80,7 +80,7 @@ void SetDialogTexts(plat::Dialog& dialog, const char* caption, const ControlText
 void SetControlNames(plat::Dialog& dialog, const ControlName* names, std::size_t count) {
     for (std::size_t i = 0; i < count; ++i)
         if (plat::Window* control = dialog.item(names[i].id))
-            control->setAccessibleName(EnglishTexts() ? names[i].english : names[i].norwegian);
+            control->setAccessibleName(EnglishTexts() && names[i].english ? names[i].english : names[i].norwegian);
 }
 
 void PlaceAgainstText(plat::Dialog& dialog, const TextAnchor* anchors, std::size_t count) {

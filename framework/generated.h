@@ -143,7 +143,7 @@ void SetDialogTexts(plat::Dialog& dialog, const char* caption, const ControlText
 struct ControlName {
     int id;
     const char* norwegian;
-    const char* english;
+    const char* english = nullptr;  // none: the Norwegian name in both languages
 };
 
 // Names each control of the table in the language in use; a control the template lacks is passed

@@ -502,6 +502,10 @@ bool IsWriteProtected(const std::string& diskPath, const struct stat& st) {
     return S_ISREG(st.st_mode) && ((st.st_mode & 0222) == 0 || ::access(diskPath.c_str(), W_OK) != 0);
 }
 
+// What a save that the system refused with this error tells: that the disk or the quota is full,
+// or that the file could not be written.
+FileStatus WriteFailure(int error) { return error == ENOSPC || error == EDQUOT ? FileDiskFull : FileWriteError; }
+
 // Replaces the file with these bytes through a temporary file in the same folder (of the
 // symbolic link's target when the path is a link), while the file is held (FileRewriteLock).
 // write writes the new bytes into it (false when a write failed). ownerWrites: the new file can
@@ -526,20 +530,24 @@ FileStatus ReplaceFile(const std::string& programPath, const std::function<bool(
     std::string temp = folder + "." + name + ".XXXXXX";
 
     int fd = ::mkostemp(&temp[0], O_CLOEXEC);
-    if (fd < 0) return FileWriteError;
+    if (fd < 0) return WriteFailure(errno);
     // Held while it is written, so that another program's save leaves it alone.
     ::flock(fd, LOCK_EX | LOCK_NB);
     RemoveLeftTemporaries(folder, name, temp);
     bool ok = write(fd) && ::fchmod(fd, mode) == 0 && (!flushed || ::fsync(fd) == 0);
+    int error = ok ? 0 : errno;
     // No lock keeps out a program that takes none: one that wrote the file since this program
     // read it (or took the hold) would lose its write, or this program would store what it
     // decided on a file it no longer holds. The last look, just before the rename.
     const bool changed = ok && FileRewriteLockAccess::ChangedSinceSeen(hold, path);
-    ok = ok && !changed && ::rename(temp.c_str(), path.c_str()) == 0;
-    if (!ok) {
+    if (ok && !changed) {
+        ok = ::rename(temp.c_str(), path.c_str()) == 0;
+        if (!ok) error = errno;
+    }
+    if (!ok || changed) {
         ::unlink(temp.c_str());
         ::close(fd);
-        return changed ? FileChanged : FileWriteError;
+        return changed ? FileChanged : WriteFailure(error);
     }
     if (!FileRewriteLockAccess::KeepWithHold(hold, fd, path)) ::close(fd);
     return FileOk;

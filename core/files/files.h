@@ -22,6 +22,8 @@ enum FileStatus {
                          // or began to save it: nothing was written
     FileNotAList = 8,    // a file read as a line list holds bytes no line list holds (NUL, the
                          // control bytes other than CR, LF and TAB): a foreign or binary file
+    FileDiskFull = 9,    // it could not be written because the disk, or the user's disk quota, is
+                         // full (as the system said); the old file, if any, is unchanged
 };
 
 // The largest files the readers take, by kind of file. A larger file is refused (FileTooLarge)
@@ -120,6 +122,7 @@ private:
 // folder, checks every write and the close, then renames it over the old file. A file that is a
 // symbolic link stays one: its target is replaced (the temporary file beside the target).
 // FileWriteError when the folder cannot take the new file or the old file is write-protected,
+// FileDiskFull when the system said that the disk or the quota is full,
 // FileBusy when another program held the file (FileRewriteLock) the whole wait, FileChanged when
 // a program that takes no lock wrote it meanwhile; then nothing on disk has changed. Temporary
 // files of this file that interrupted saves left (a killed program's) are removed; those of a

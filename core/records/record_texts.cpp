@@ -53,6 +53,15 @@ std::string FileWriteErrorText(int languageCode, const std::string& path, FileSt
         return "FILEN ER ENDRET\n\nFilen " + path +
                " ble endret av et annet program mens den ble lagret. Ingenting er endret; prøv igjen.";
     }
+    if (status == FileDiskFull) {
+        if (languageCode == LanguageEnglish)
+            return "DISK FULL\n\nThe file " + path +
+                   " could not be written: no space is left on the disk (or your disk quota is used up). Nothing "
+                   "was changed; make room and try again.";
+        return "DISKEN ER FULL\n\nFilen " + path +
+               " kunne ikke skrives: det er ikke mer plass på disken (eller diskkvoten din er brukt opp). "
+               "Ingenting er endret; frigjør plass og prøv igjen.";
+    }
     if (languageCode == LanguageEnglish)
         return "FILE ERROR\n\nThe file " + path + " could not be written. Nothing was changed.";
     return "FILFEIL\n\nFilen " + path + " kunne ikke skrives. Ingenting er endret.";
@@ -80,14 +89,34 @@ std::string RecordChangedTypingKeptText(int languageCode, const std::string& pat
            "du skrev, som feltene fortsatt viser.\nLagre eller overskriv igjen for å lagre det.";
 }
 
-std::string RecordDeletedText(int languageCode, const std::string& path) {
+namespace {
+
+// The heading and the first sentence of the messages of a record another window or program
+// deleted.
+std::string RecordDeletedHead(int languageCode, const std::string& path) {
     if (languageCode == LanguageEnglish)
         return "RECORD DELETED\n\nThe record shown was deleted by another window or program: the file " + path +
-               " no longer holds it.\nNothing was stored; the fields still show what you typed.\nSave (Lagre) "
-               "stores it as a new record.";
+               " no longer holds it.\n";
     return "POSTEN ER SLETTET\n\nPosten som vises, er slettet av et annet vindu eller program: filen " + path +
-           " har den ikke lenger.\nIngenting er lagret; feltene viser fortsatt det du skrev.\nLagre lagrer det "
-           "som en ny post.";
+           " har den ikke lenger.\n";
+}
+
+}  // namespace
+
+std::string RecordDeletedText(int languageCode, const std::string& path) {
+    if (languageCode == LanguageEnglish)
+        return RecordDeletedHead(languageCode, path) +
+               "Nothing was stored; the fields still show what you typed.\nSave (Lagre) stores it as a new record.";
+    return RecordDeletedHead(languageCode, path) +
+           "Ingenting er lagret; feltene viser fortsatt det du skrev.\nLagre lagrer det som en ny post.";
+}
+
+std::string RecordDeletedBeforeDeleteText(int languageCode, const std::string& path) {
+    if (languageCode == LanguageEnglish)
+        return RecordDeletedHead(languageCode, path) +
+               "Nothing was deleted; the fields still show the record.\nSave (Lagre) stores it again.";
+    return RecordDeletedHead(languageCode, path) +
+           "Ingenting er slettet; feltene viser fortsatt posten.\nLagre lagrer den på nytt.";
 }
 
 std::string FileReadErrorText(int languageCode, const std::string& path, FileStatus status,

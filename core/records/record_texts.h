@@ -33,7 +33,8 @@ const char* ListChangedText(int languageCode);
 // A file could not be written (a list editor's rewrite, Setup's settings file, a store), named by
 // its program path: English for LanguageEnglish, Norwegian otherwise. For FileBusy the message
 // says that another program is saving the file and to try again, for FileChanged that another
-// program changed it while it was being saved.
+// program changed it while it was being saved, for FileDiskFull that the disk (or the quota) is
+// full.
 std::string FileWriteErrorText(int languageCode, const std::string& path, FileStatus status = FileWriteError);
 // Said after a message of a rewrite that stopped (FileReadErrorText): begins with a blank.
 const char* NothingChangedText(int languageCode);
@@ -47,6 +48,9 @@ std::string RecordChangedTypingKeptText(int languageCode, const std::string& pat
 // that no longer holds it): nothing was stored, the fields keep what was typed, and Save stores
 // it as a new record.
 std::string RecordDeletedText(int languageCode, const std::string& path);
+// As RecordDeletedText, for a delete: nothing was deleted (the record in the deleted one's place
+// was never shown), and the fields still show the record.
+std::string RecordDeletedBeforeDeleteText(int languageCode, const std::string& path);
 
 // A file that exists but was not read: it cannot be read (FileReadError), is larger than its
 // readers take (FileTooLarge, sizeLimit its limit), another program kept writing it

@@ -107,9 +107,9 @@ int LocateChangedLoadedRecord(const std::string& path, const DatabaseFileImage& 
 // Overwrite and delete change only the record that was loaded: when the file no longer holds
 // it at the current position, nothing is written and the next search shows the loaded record
 // where the file now holds it, changed or not. When another program deleted it, an overwrite
-// would replace a record nobody showed: nothing is written, and the position is the place the
-// deleted record had (lastStoreOp StoreCodeDelete: the next search resumes just before the
-// record now there, and a save goes into that place); a delete shows the record now there.
+// or a delete would hit a record nobody showed: nothing is written, and the position is the
+// place the deleted record had (lastStoreOp StoreCodeDelete: the next search resumes just
+// before the record now there, and a save goes into that place).
 // The image is the kept one; with checkDisk it is first compared with the file's own bytes, and
 // when they differ nothing happens and the answer is false: the caller reads the file again and
 // stores into what it holds.
@@ -154,7 +154,7 @@ bool StoreIntoDatabase(const std::string& path, DatabaseFileImage& image, char l
         ReplaceDatabaseRecords(image, at, at, RecordTextFromMemory(NormaliseRecordForStore(), false));
     } else {
         if (target < 1 || target > records || loadedAt != target) {
-            if (deleted && code == StoreCodeOverwrite) {
+            if (deleted) {
                 result.status = DatabaseStoreRecordDeleted;
                 // A record of another database: the list no longer shows it where it was.
                 if (path != LoadedDatabaseRecord.path) result.path = DatabaseListPath;
@@ -369,12 +369,12 @@ DatabaseCommandResult RunDatabaseCommand(const std::string& commandWord,
     size_t i = CurrentDatabaseEntry(entries);
     if (i == entries.size()) {
         if (store) {
-            // The list no longer names the database, or names none at all. An overwrite cannot
-            // go into a record the list no longer shows: to the user it is deleted.
-            result.status = !NamesDatabase(entries) ? DatabaseListNamesNone
-                            : storeLetter == StoreLetterOverwrite && !LoadedDatabaseRecord.text.empty()
-                                ? DatabaseStoreRecordDeleted
-                                : DatabaseStoreNoRecord;
+            // The list no longer names the database, or names none at all. An overwrite or a
+            // delete cannot go into a record the list no longer shows: to the user it is deleted.
+            const bool changesLoaded = storeLetter == StoreLetterOverwrite || storeLetter == StoreLetterDelete;
+            if (!NamesDatabase(entries)) result.status = DatabaseListNamesNone;
+            else if (changesLoaded && !LoadedDatabaseRecord.text.empty()) result.status = DatabaseStoreRecordDeleted;
+            else result.status = DatabaseStoreNoRecord;
             result.path = DatabaseListPath;
         } else {
             PassEndOfList(0);

@@ -88,11 +88,11 @@ enum DatabaseStatus {
                                  // record where the file still holds it, changed or not. With
                                  // the list's path: the list no longer names the current database
     DatabaseListNamesNone,       // a store: the list file (path) names no database; nothing written
-    DatabaseStoreRecordDeleted,  // overwrite: the file (path) no longer holds the record loaded,
-                                 // changed or not (another window or program deleted it, or took
-                                 // its database off the list: path is then the list's): nothing
-                                 // written; the position is the place it had, before the record
-                                 // now there
+    DatabaseStoreRecordDeleted,  // overwrite or delete: the file (path) no longer holds the
+                                 // record loaded, changed or not (another window or program
+                                 // deleted it, or took its database off the list: path is then
+                                 // the list's): nothing written; the position is the place it
+                                 // had, before the record now there
 };
 
 struct DatabaseCommandResult {

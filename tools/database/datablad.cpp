@@ -60,7 +60,7 @@ int Cwm_DatabladDlg::InitDialogData() {
 
 DataSheetSections Cwm_DatabladDlg::Sections() const {
     DataSheetSections sections;
-    for (int k = 0; k < DataSheetSectionCount; ++k) sections[k] = m_Sections[k].text();
+    for (int k = 0; k < DataSheetSectionCount; ++k) sections[k] = m_loaded[k].AsStored(m_Sections[k].text());
     return sections;
 }
 
@@ -85,7 +85,9 @@ void Cwm_DatabladDlg::JoinSections() {
 }
 
 void Cwm_DatabladDlg::LoadSections() {
-    ShowSections(SplitDataSheetSections(DataSheetText));
+    const DataSheetSections sections = SplitDataSheetSections(DataSheetText);
+    ShowSections(sections);
+    for (int k = 0; k < DataSheetSectionCount; ++k) m_loaded[k] = {sections[k], m_Sections[k].text()};
     m_leftOutTold = false;
 }
 

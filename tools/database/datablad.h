@@ -8,6 +8,7 @@
 #include "framework/generated.h"
 
 #include "tools/database/datasheet.h"
+#include "tools/database/record_form.h"
 #include "tools/database/sheet_windows.h"
 
 #include <array>
@@ -33,7 +34,8 @@ public:
     void Activated();
     // Joins (state 3) or loads (state 2) by DataSheetWindowState; nothing in any other state.
     void JoinOrLoad();
-    // The sections as typed.
+    // The sections as typed; one the user has not typed into since it was loaded is the
+    // record's own text, byte for byte.
     DataSheetSections Sections() const;
 
     void OnActivate(bool active) override;
@@ -57,6 +59,8 @@ private:
     void TellLeftOut(bool leftOut);
 
     std::array<std::vector<std::string>, 3> m_symbolEntries;
+    // What each section was given when it was last loaded, and gave back.
+    std::array<ShownFieldText, DataSheetSectionCount> m_loaded;
     bool m_loading = false;
     bool m_destroying = false;
     bool m_leftOutTold = false;

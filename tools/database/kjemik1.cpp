@@ -61,7 +61,12 @@ const char* const ClearQuestion =
     "RISIKO/SIKKERHET tekstfeltinnhold?";
 const char* const NameListFull =
     "COMBOBOXINNHOLD FOR STORT\n\nCombobox-tekstlisteoverskridelse\nNye tekstfelt vil bli avvist!";
-const char* const DeleteQuestion = "SLETTING AV POST\n\nVil du virkelig slette denne posten?";
+// The question before a delete, naming the record it deletes; the form's own when it holds a
+// record no file holds (no name).
+std::string DeleteQuestion(const std::string& name) {
+    return "SLETTING AV POST\n\nVil du virkelig slette " +
+           (name.find_first_not_of(' ') == std::string::npos ? std::string("denne posten") : "posten " + name) + "?";
+}
 const char* const ExportNameTooLongText = "TEGNSTRENGOVERSKRIDELSE:\n\nFilnavn kan ikke inneholde mer enn 7 tegn!";
 const char* const ExportNameInvalidText =
     "UGYLDIG FILNAVN:\n\nFilnavn kan bare inneholde bokstavene A-Z og a-z,\nsifre, '-' og '_'!";
@@ -125,38 +130,37 @@ int WithinOr(int value, int first, int last, int fallback) {
 // The names for screen readers of the fields no label before them names whole (the number
 // searches, the pairs of a qualifier and a value under one label, the export name) and of the
 // buttons whose texts are arrows. The window is Norwegian in both languages, and so are its names.
-const ControlName ControlNames[] = {
-    {Id::Property1, "Tallsøk 1: egenskap", "Tallsøk 1: egenskap"},
-    {Id::SearchValue1, "Tallsøk 1: verdi", "Tallsøk 1: verdi"},
-    {Id::Property2, "Tallsøk 2: egenskap", "Tallsøk 2: egenskap"},
-    {Id::SearchValue2, "Tallsøk 2: verdi", "Tallsøk 2: verdi"},
-    {Id::FileTitle, "Database", "Database"},
-    {Id::DensityQualifier, "Tetthet: tilleggstegn", "Tetthet: tilleggstegn"},
-    {Id::Density, "Tetthet (kg/dm³)", "Tetthet (kg/dm³)"},
-    {Id::VapourDensityQualifier, "Tetthet (luft=1): tilleggstegn", "Tetthet (luft=1): tilleggstegn"},
-    {Id::VapourDensity, "Tetthet (luft=1)", "Tetthet (luft=1)"},
-    {Id::MeltingPointQualifier, "Smeltepunkt: tilleggstegn", "Smeltepunkt: tilleggstegn"},
-    {Id::MeltingPoint, "Smeltepunkt (°C)", "Smeltepunkt (°C)"},
-    {Id::BoilingPointQualifier, "Kokepunkt: tilleggstegn", "Kokepunkt: tilleggstegn"},
-    {Id::BoilingPoint, "Kokepunkt (°C)", "Kokepunkt (°C)"},
-    {Id::VapourPressureQualifier, "Damptrykk: tilleggstegn", "Damptrykk: tilleggstegn"},
-    {Id::VapourPressure, "Damptrykk (kPa)", "Damptrykk (kPa)"},
-    {Id::FlashPointQualifier, "Flammepunkt: tilleggstegn", "Flammepunkt: tilleggstegn"},
-    {Id::FlashPoint, "Flammepunkt (°C)", "Flammepunkt (°C)"},
-    {Id::ToxicityValue, "Giftighet: verdi", "Giftighet: verdi"},
-    {Id::ToxicityMethod, "Giftighet: metode", "Giftighet: metode"},
-    {Id::ExposureLimit, "Adm.norm: verdi", "Adm.norm: verdi"},
-    {Id::ExposureLimitUnit, "Adm.norm: enhet", "Adm.norm: enhet"},
-    {Id::ThresholdLimit, "TLV: verdi", "TLV: verdi"},
-    {Id::ThresholdLimitUnit, "TLV: enhet", "TLV: enhet"},
-    {Id::ExportName, "Navn på htm-filen", "Navn på htm-filen"},
-    {Id::Continue, "Søk videre", "Søk videre"},
-    {Id::First, "Første post", "Første post"},
-    {Id::Previous, "Forrige post", "Forrige post"},
-    {Id::Next, "Neste post", "Neste post"},
-    {Id::Last, "Siste post", "Siste post"},
-    {Id::PreviousFile, "Forrige fil", "Forrige fil"},
-    {Id::NextFile, "Neste fil", "Neste fil"}};
+const ControlName ControlNames[] = {{Id::Property1, "Tallsøk 1: egenskap"},
+                                    {Id::SearchValue1, "Tallsøk 1: verdi"},
+                                    {Id::Property2, "Tallsøk 2: egenskap"},
+                                    {Id::SearchValue2, "Tallsøk 2: verdi"},
+                                    {Id::FileTitle, "Database"},
+                                    {Id::DensityQualifier, "Tetthet: tilleggstegn"},
+                                    {Id::Density, "Tetthet (kg/dm³)"},
+                                    {Id::VapourDensityQualifier, "Tetthet (luft=1): tilleggstegn"},
+                                    {Id::VapourDensity, "Tetthet (luft=1)"},
+                                    {Id::MeltingPointQualifier, "Smeltepunkt: tilleggstegn"},
+                                    {Id::MeltingPoint, "Smeltepunkt (°C)"},
+                                    {Id::BoilingPointQualifier, "Kokepunkt: tilleggstegn"},
+                                    {Id::BoilingPoint, "Kokepunkt (°C)"},
+                                    {Id::VapourPressureQualifier, "Damptrykk: tilleggstegn"},
+                                    {Id::VapourPressure, "Damptrykk (kPa)"},
+                                    {Id::FlashPointQualifier, "Flammepunkt: tilleggstegn"},
+                                    {Id::FlashPoint, "Flammepunkt (°C)"},
+                                    {Id::ToxicityValue, "Giftighet: verdi"},
+                                    {Id::ToxicityMethod, "Giftighet: metode"},
+                                    {Id::ExposureLimit, "Adm.norm: verdi"},
+                                    {Id::ExposureLimitUnit, "Adm.norm: enhet"},
+                                    {Id::ThresholdLimit, "TLV: verdi"},
+                                    {Id::ThresholdLimitUnit, "TLV: enhet"},
+                                    {Id::ExportName, "Navn på htm-filen"},
+                                    {Id::Continue, "Søk videre"},
+                                    {Id::First, "Første post"},
+                                    {Id::Previous, "Forrige post"},
+                                    {Id::Next, "Neste post"},
+                                    {Id::Last, "Siste post"},
+                                    {Id::PreviousFile, "Forrige fil"},
+                                    {Id::NextFile, "Neste fil"}};
 
 }  // namespace
 
@@ -267,6 +271,7 @@ bool Cwm_KjemikaliedatabaseDlg::ExecuteDatabaseCommand() {
     bool keepTyped = false;
     bool layChanges = false;
     DatabaseRecordForm typed, shown;
+    std::array<ShownFieldText, 40> shownFields;
     LoadedDatabaseRecordValues madeFrom;
     const bool typedNew = m_newRecord;
     const int operation = StoreOperation;
@@ -276,6 +281,7 @@ bool Cwm_KjemikaliedatabaseDlg::ExecuteDatabaseCommand() {
         if (keepsTyping) {
             typed = Typed();
             shown = m_shown;
+            shownFields = m_shownFields;
             madeFrom = LoadedDatabaseRecord;
         }
         const StoreOutcome outcome = StoreFields();
@@ -285,7 +291,7 @@ bool Cwm_KjemikaliedatabaseDlg::ExecuteDatabaseCommand() {
             return false;
         }
         if (outcome == StoreOutcome::Deleted) {
-            // The form stays as typed; it holds a record no file holds, which Save stores anew.
+            // The form stays as it was; it holds a record no file holds, which Save stores anew.
             FillNameList();
             m_newRecord = true;
             DatabaseBrowseState.restartPending = 0;
@@ -312,6 +318,7 @@ bool Cwm_KjemikaliedatabaseDlg::ExecuteDatabaseCommand() {
             // stores beside the record the walk stands at. That record was never shown, so no
             // overwrite or delete may take the form for it.
             m_shown = shown;
+            m_shownFields = shownFields;
             LoadedDatabaseRecord = madeFrom;
             m_newRecord = true;
         }
@@ -338,7 +345,7 @@ Cwm_KjemikaliedatabaseDlg::StoreOutcome Cwm_KjemikaliedatabaseDlg::StoreFields()
     const std::vector<DatabaseFieldControl>& fields = DatabaseFieldControls();
     bool tooLong = false;
     for (size_t i = 0; i < fields.size(); ++i) {
-        record[fields[i].line] = m_Fields[i].text(FieldReadLimit);
+        record[fields[i].line] = FieldValue(i);
         if (record[fields[i].line].size() > FieldLengthLimit) tooLong = true;
     }
     record[FieldEnvironmentCode] = HazardSymbolCodes.environment;
@@ -376,7 +383,8 @@ Cwm_KjemikaliedatabaseDlg::StoreOutcome Cwm_KjemikaliedatabaseDlg::StoreFields()
                                                    : RecordChangedTypingKeptText(LanguageNorwegian, result.path));
         return StoreOutcome::ReadAgain;
     case DatabaseStoreRecordDeleted:
-        ShowMessage(this, RecordDeletedText(LanguageNorwegian, result.path));
+        ShowMessage(this, operation == StoreDelete ? RecordDeletedBeforeDeleteText(LanguageNorwegian, result.path)
+                                                   : RecordDeletedText(LanguageNorwegian, result.path));
         return StoreOutcome::Deleted;
     case DatabaseListMissing:
     case DatabaseFileUnreadable:
@@ -393,12 +401,28 @@ Cwm_KjemikaliedatabaseDlg::StoreOutcome Cwm_KjemikaliedatabaseDlg::StoreFields()
 DatabaseRecordForm Cwm_KjemikaliedatabaseDlg::Typed() {
     DatabaseRecordForm form = m_shown;
     const std::vector<DatabaseFieldControl>& fields = DatabaseFieldControls();
-    for (size_t i = 0; i < fields.size(); ++i) form.fields[fields[i].line] = m_Fields[i].text();
+    for (size_t i = 0; i < fields.size(); ++i) form.fields[fields[i].line] = FieldValue(i);
     // The open window's own sections: one it left out of DataSheetText for want of room is typed
     // too, and is kept whole.
     form.dataSheet = DataSheetWindowOpen() ? JoinDataSheetSections(DataSheetWindow->Sections()).whole : DataSheetText;
     form.codes = HazardSymbolCodes;
     return form;
+}
+
+void Cwm_KjemikaliedatabaseDlg::PutShownFields(const std::array<std::string, RecordSlotCount>& lines) {
+    const std::vector<DatabaseFieldControl>& fields = DatabaseFieldControls();
+    for (size_t i = 0; i < fields.size(); ++i) {
+        m_Fields[i].setText(lines[fields[i].line]);
+        m_shownFields[i] = {lines[fields[i].line], m_Fields[i].text()};
+    }
+}
+
+std::string Cwm_KjemikaliedatabaseDlg::FieldValue(size_t i) { return m_shownFields[i].AsStored(m_Fields[i].text()); }
+
+bool Cwm_KjemikaliedatabaseDlg::FieldsTyped() {
+    for (size_t i = 0; i < DatabaseFieldControls().size(); ++i)
+        if (m_shownFields[i].Typed(m_Fields[i].text())) return true;
+    return false;
 }
 
 void Cwm_KjemikaliedatabaseDlg::ShowForm(const DatabaseRecordForm& form) {
@@ -451,8 +475,7 @@ void Cwm_KjemikaliedatabaseDlg::ShowRecord() {
     const DatabaseBrowseValues& state = DatabaseBrowseState;
     m_RecordNumber.setText(FormatInteger(state.recordsBefore + state.recordInFile));
     m_NumberInFile.setText(FormatInteger(state.recordInFile));
-    const std::vector<DatabaseFieldControl>& fields = DatabaseFieldControls();
-    for (size_t i = 0; i < fields.size(); ++i) m_Fields[i].setText(record[fields[i].line]);
+    PutShownFields(record);
     m_newRecord = false;
     HazardSymbolCodes.environment = record[FieldEnvironmentCode].substr(0, 3);
     HazardSymbolCodes.health = record[FieldHealthCode].substr(0, 3);
@@ -486,24 +509,33 @@ void Cwm_KjemikaliedatabaseDlg::OnSearch(DatabaseStep step) {
 void Cwm_KjemikaliedatabaseDlg::OnStep(DatabaseStep step) { RunStep(step); }
 
 void Cwm_KjemikaliedatabaseDlg::RunStep(DatabaseStep step) {
-    if (!LeaveRecord()) return;
+    if (!LeaveRecord(false)) return;
     // A search the engine refuses shows no other record: the walk stays at the record shown.
     const DatabaseBrowseValues before = DatabaseBrowseState;
     PrepareDatabaseStep(step);
     if (!ExecuteDatabaseCommand()) DatabaseBrowseState = before;
 }
 
-bool Cwm_KjemikaliedatabaseDlg::LeaveRecord() {
+bool Cwm_KjemikaliedatabaseDlg::LeaveRecord(bool closing) {
     JoinDataSheetDialog();
     // The window's own sections: one left out of DataSheetText for want of room is typed too.
     const DataSheetSections sections =
         DataSheetWindowOpen() ? DataSheetWindow->Sections() : SplitDataSheetSections(DataSheetText);
-    if (!DataSheetTyped(m_shown, sections, HazardSymbolCodes)) return true;
-    switch (ShowMessage(this, UnsavedDataSheetText(LanguageCode), plat::MbYesNoCancel | plat::MbIconQuestion)) {
+    const bool fieldsTyped = FieldsTyped();
+    if (!fieldsTyped && !DataSheetTyped(m_shown, sections, HazardSymbolCodes)) return true;
+    const std::string question =
+        fieldsTyped || closing ? UnsavedRecordText(LanguageCode, closing) : UnsavedDataSheetText(LanguageCode);
+    switch (ShowMessage(this, question, plat::MbYesNoCancel | plat::MbIconQuestion)) {
     case plat::ResultYes: return m_newRecord ? OnSave() : OnOverwrite();
     case plat::ResultNo: return true;
     default: return false;
     }
+}
+
+void Cwm_KjemikaliedatabaseDlg::OnCancel() {
+    // Asked before the window begins to close; once it is ending (a second Close), it closes.
+    if (!isEnding() && !LeaveRecord(true)) return;
+    Cwm_KjemikaliedatabaseBaseDlg::OnCancel();
 }
 
 void Cwm_KjemikaliedatabaseDlg::OnFormulaMode(int mode) { DatabaseFormulaSearchMode = mode; }
@@ -531,7 +563,7 @@ void Cwm_KjemikaliedatabaseDlg::OnNewRecord() {
         answer = ShowMessage(this, ClearQuestion, plat::MbYesNoCancel);
         if (answer != plat::ResultYes && answer != plat::ResultNo) return;
     }
-    for (CUserEdit& field : m_Fields) field.setText("");
+    PutShownFields({});
     m_newRecord = true;
     // The new record has none of the old one's lines; its name stays known to the name list.
     const std::string name = m_shown.fields[FieldName];
@@ -566,7 +598,10 @@ bool Cwm_KjemikaliedatabaseDlg::OnOverwrite() {
 }
 
 void Cwm_KjemikaliedatabaseDlg::OnDelete() {
-    if (DatabaseDeleteWarningOff == 0 && ShowMessage(this, DeleteQuestion, plat::MbYesNo) != plat::ResultYes) return;
+    if (DatabaseDeleteWarningOff == 0 &&
+        ShowMessage(this, DeleteQuestion(m_newRecord ? std::string() : m_shown.fields[FieldName]), plat::MbYesNo) !=
+            plat::ResultYes)
+        return;
     if (m_newRecord) {
         // The record on screen is a new one, in no file: deleting it discards the form, and the
         // stored record the walk stands at is shown again. None is deleted from the file.

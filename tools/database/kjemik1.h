@@ -46,14 +46,21 @@ public:
     // changed laid over it) or no longer holds it at all (the form stays as typed).
     bool ExecuteDatabaseCommand();
 
+    // Close, Escape and the window's close button: changes the form holds unsaved are asked
+    // about first (LeaveRecord); Cancel keeps the window open.
+    void OnCancel() override;
+
 private:
     void OnSearch(DatabaseStep step);
     void OnStep(DatabaseStep step);
     void RunStep(DatabaseStep step);
-    // Before the walk leaves the record shown: text typed into the data sheet (or a symbol
-    // chosen) that is not stored with it is not dropped without asking. Yes stores the record
-    // (Overwrite, or Save for a new one), No drops it, Cancel stays. False: stay.
-    bool LeaveRecord();
+    // Before the walk leaves the record shown, or the window closes (closing): typing into the
+    // form's fields or the data sheet (or a symbol chosen) that is not stored with the record is
+    // not dropped without asking. Yes stores the record (Overwrite, or Save for a new one), No
+    // drops it, Cancel stays. False: stay.
+    bool LeaveRecord(bool closing);
+    // True when a field's text differs from what the field showed of the record.
+    bool FieldsTyped();
     void OnFormulaMode(int mode);
     void OnOption(int id);
     void OnClearSearch();
@@ -85,6 +92,10 @@ private:
     DatabaseRecordForm Typed();
     // Puts a form on screen, over the record shown.
     void ShowForm(const DatabaseRecordForm& form);
+    // Puts a record's lines into the fields as the record shown (m_shownFields).
+    void PutShownFields(const std::array<std::string, RecordSlotCount>& lines);
+    // Field i's text as a store takes it: the record's own bytes while it shows them untouched.
+    std::string FieldValue(size_t i);
     // The search fields' query; a refusal is told.
     SearchQueryStatus SearchQuery(std::string& commandWord, std::string& argument);
     // The search part; false when the query was refused (nothing shown).
@@ -100,6 +111,8 @@ private:
     // for the lines an overwrite keeps and the export shows that no field of the dialog shows,
     // and to tell what the user changed; a new record empties its fields.
     DatabaseRecordForm m_shown;
+    // What each field was given of the record shown (a new record: nothing) and gave back.
+    std::array<ShownFieldText, 40> m_shownFields;
     // The form holds a new record ("Klargjøre ny post") that no file holds yet.
     bool m_newRecord = false;
 };

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "settings/settings.h"
+
 namespace {
 
 // A section as the data sheet window gives it back and a store writes it: the line breaks become
@@ -52,4 +54,21 @@ bool DataSheetTyped(const DatabaseRecordForm& shown, const DataSheetSections& se
     for (int k = 0; k < DataSheetSectionCount; ++k)
         if (!SameSection(sections[k], shownSections[k])) return true;
     return !SameCodes(codes, shown.codes);
+}
+
+std::string UnsavedRecordText(int languageCode, bool closing) {
+    if (languageCode == LanguageEnglish)
+        return std::string(
+                   "UNSAVED CHANGES\n\nThe record has changes that are not saved, in its fields or its data "
+                   "sheet.\n") +
+               (closing ? "Save the record before you close the database?\n\nYes: save it (Overskrive, or Lagre for "
+                          "a new record) and close\nNo: close without the changes\nCancel: stay in the database"
+                        : "Save the record before you go to another one?\n\nYes: save it (Overskrive, or Lagre for "
+                          "a new record)\nNo: go on without the changes\nCancel: stay on the record");
+    return std::string(
+               "ULAGREDE ENDRINGER\n\nPosten har endringer som ikke er lagret, i feltene eller i databladet.\n") +
+           (closing ? "Vil du lagre posten før du lukker databasen?\n\nJa: lagre (Overskrive, eller Lagre for en ny "
+                      "post) og lukk\nNei: lukk uten endringene\nAvbryt: bli i databasen"
+                    : "Vil du lagre posten før du går til en annen?\n\nJa: lagre (Overskrive, eller Lagre for en ny "
+                      "post)\nNei: gå videre uten endringene\nAvbryt: bli på posten");
 }

@@ -31,3 +31,21 @@ DatabaseRecordForm LayTypedChangesOver(const DatabaseRecordForm& shown, const Da
 // window gives back for it.
 bool DataSheetTyped(const DatabaseRecordForm& shown, const DataSheetSections& sections,
                     const HazardSymbolCodeValues& codes);
+
+// A field as the dialog put a stored text into it: the stored bytes, and the text the field then
+// gave back (a field shows a byte 1252 leaves undefined as '?', and gives a line break or a
+// non-breaking space back in its own way). While the field gives that text back the user has not
+// typed into it, and a store keeps the stored bytes.
+struct ShownFieldText {
+    std::string stored;
+    std::string shows;
+    bool Typed(const std::string& text) const { return text != shows; }
+    // The field's text as a store takes it.
+    std::string AsStored(const std::string& text) const { return Typed(text) ? text : stored; }
+};
+
+// The question asked before the database goes to another record (closing false) or is closed
+// (closing true) while its form holds changes not stored: typed into the record's fields or its
+// data sheet. Yes stores the record, No goes on without the changes, Cancel stays. English for
+// LanguageEnglish, Norwegian otherwise.
+std::string UnsavedRecordText(int languageCode, bool closing);

@@ -7,6 +7,8 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <vector>
@@ -22,7 +24,35 @@ namespace {
 // Run once, when set, after the next piece a read of the file layer gets (pread below).
 std::function<void()> AfterReadPiece;
 
+// When set, the next write into a file (the test's own output on 1 and 2 aside) or the next
+// fsync fails with this error (write and fsync below), as the system answers on a full disk.
+int FailNextWriteWith = 0;
+int FailNextFsyncWith = 0;
+
+// Takes the error a call is to fail with, once.
+bool Failing(int& error) {
+    if (error == 0) return false;
+    errno = error;
+    error = 0;
+    return true;
+}
+
 }  // namespace
+
+// Stand in for the system's write and fsync in this program, through which the file layer saves:
+// a test makes the disk full for one call.
+extern "C" ssize_t write(int fd, const void* buffer, size_t count) {
+    using Write = ssize_t (*)(int, const void*, size_t);
+    static const auto real = reinterpret_cast<Write>(::dlsym(RTLD_NEXT, "write"));
+    if (fd > 2 && Failing(FailNextWriteWith)) return -1;
+    return real(fd, buffer, count);
+}
+extern "C" int fsync(int fd) {
+    using Fsync = int (*)(int);
+    static const auto real = reinterpret_cast<Fsync>(::dlsym(RTLD_NEXT, "fsync"));
+    if (Failing(FailNextFsyncWith)) return -1;
+    return real(fd);
+}
 
 // Stands in for the system's pread in this program, through which the file layer reads: a test
 // lets another program write the file in the middle of a read.
@@ -704,4 +734,59 @@ TEST_F(FilesTest, WritesAWholeFileAsItIs) {
     EXPECT_EQ(ReadRaw("user/a.png"), bytes);
     ASSERT_EQ(WriteWholeFile("user/new/b.png", bytes), FileWriteError);  // no such folder
     EXPECT_EQ(CountEntries("user"), 1);
+}
+
+// The system says that the disk or the quota is full while a file is saved (on writing, or only
+// on flushing, as a network disk does): the save says so, and the old file stays as it was with
+// no temporary file beside it. Any other failure is the plain write error.
+TEST_F(FilesTest, ASaveOntoAFullDiskSaysSoAndChangesNothing) {
+    const struct Case {
+        int* failing;
+        int error;
+        FileStatus status;
+    } cases[] = {
+        {&FailNextWriteWith, ENOSPC, FileDiskFull}, {&FailNextWriteWith, EDQUOT, FileDiskFull},
+        {&FailNextFsyncWith, ENOSPC, FileDiskFull}, {&FailNextFsyncWith, EDQUOT, FileDiskFull},
+        {&FailNextWriteWith, EIO, FileWriteError},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.failing == &FailNextWriteWith ? "write " : "fsync ") + std::strerror(c.error));
+        WriteRaw("dats/x.dat", "old\r\n");
+        *c.failing = c.error;
+        EXPECT_EQ(WriteTextLines("dats\\x.dat", {"new"}), c.status);
+        EXPECT_EQ(*c.failing, 0);  // the failure was met
+        EXPECT_EQ(ReadRaw("dats/x.dat"), "old\r\n");
+        EXPECT_EQ(CountEntries("dats"), 1);
+        // A large text goes its own way (piece by piece).
+        *c.failing = c.error;
+        EXPECT_EQ(WriteTextFile("dats\\x.dat", std::string(3 << 20, 'z')), c.status);
+        EXPECT_EQ(ReadRaw("dats/x.dat"), "old\r\n");
+        EXPECT_EQ(CountEntries("dats"), 1);
+    }
+    EXPECT_EQ(WriteTextLines("dats\\x.dat", {"new"}), FileOk);
+}
+
+// Another program rewrites the file in place with as many bytes while this one reads it, between
+// the read's pieces: the size read is the file's, but the first piece is old and the rest new.
+// Only the file's stamp tells; the file is read again and taken whole. (Its time is set back
+// first, so that the rewrite gives it another one however fine the clock.)
+TEST_F(FilesTest, AFileRewrittenInPlaceWithAsManyBytesWhileItIsReadIsReadAgain) {
+    const std::string line(63, 'o'), newLine(63, 'n');
+    std::string old, theirs;
+    for (int i = 0; i < 24000; ++i) {  // 1.5 MB: more than one piece
+        old += line + "\n";
+        theirs += newLine + "\n";
+    }
+    WriteRaw("dats/big.dat", old);
+    const struct timespec times[2] = {{1000000000, 0}, {1000000000, 0}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, "dats/big.dat", times, 0), 0);
+    AfterReadPiece = [&theirs] {
+        const pid_t other = RunInChild([&theirs] { return WriteWithoutLock("dats/big.dat", theirs, false); });
+        EXPECT_EQ(ExitStatus(other), 0);
+    };
+    std::string text;
+    EXPECT_EQ(ReadTextFile("dats\\big.dat", text), FileOk);
+    EXPECT_FALSE(AfterReadPiece);  // the other program wrote
+    EXPECT_EQ(text.size(), theirs.size());
+    EXPECT_TRUE(text == theirs) << "old lines read: " << std::count(text.begin(), text.end(), 'o') / 63;
 }

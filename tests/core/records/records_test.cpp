@@ -862,4 +862,11 @@ TEST(FileWriteErrorText, NamesTheFileEnglishOnlyForEnglish) {
     EXPECT_EQ(FileWriteErrorText(LanguageNorwegian, "dats\\a.dat", FileBusy),
               "FILEN ER OPPTATT\n\nFilen dats\\a.dat lagres av et annet program. Ingenting er endret; prøv igjen "
               "om litt.");
+    // A full disk or quota is named as the reason.
+    EXPECT_EQ(FileWriteErrorText(LanguageEnglish, "dats\\a.dat", FileDiskFull),
+              "DISK FULL\n\nThe file dats\\a.dat could not be written: no space is left on the disk (or your disk "
+              "quota is used up). Nothing was changed; make room and try again.");
+    EXPECT_EQ(FileWriteErrorText(LanguageNorwegian, "dats\\a.dat", FileDiskFull),
+              "DISKEN ER FULL\n\nFilen dats\\a.dat kunne ikke skrives: det er ikke mer plass på disken (eller "
+              "diskkvoten din er brukt opp). Ingenting er endret; frigjør plass og prøv igjen.");
 }

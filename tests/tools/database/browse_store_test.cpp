@@ -371,13 +371,18 @@ TEST_F(BrowseStoreTest, ARecordChangedOrRemovedBehindTheEngineIsNotWrittenOver) 
     EXPECT_EQ(Run(), "A2");
     EXPECT_EQ(ChemicalRecord.fields[FieldMeltingPoint], "99");  // what the file now holds
 
-    // Another program removes A2: the record now at its place is shown, none is deleted.
+    // Another program removes A2: a delete would hit the record now in its place, A3, which the
+    // user never saw; none is deleted, again and again, and the walk goes on from A2's place.
     shown.Use();
     lines.erase(lines.begin() + RecordLineCount, lines.begin() + 2 * RecordLineCount);
     WriteLines("dats/first.dat", lines);
     const std::string removed = ReadRaw("dats/first.dat");
-    EXPECT_EQ(Store(StoreDelete, {}).status, DatabaseStoreRecordChanged);
-    EXPECT_EQ(ReadRaw("dats/first.dat"), removed);
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        const DatabaseCommandResult refused = Store(StoreDelete, {});
+        EXPECT_EQ(refused.status, DatabaseStoreRecordDeleted) << attempt;
+        EXPECT_EQ(refused.path, "dats\\first.dat");
+        EXPECT_TRUE(ReadRaw("dats/first.dat") == removed) << attempt;
+    }
     EXPECT_EQ(Run(), "A3");
     EXPECT_EQ(DatabaseBrowseState.recordInFile, 2);
 }
@@ -556,10 +561,12 @@ TEST_F(BrowseStoreTest, AStoreGoesIntoTheShownRecordsDatabaseWhereverTheListNowN
     auto refused = Store(StoreSave, {{FieldName, "X"}});
     EXPECT_EQ(refused.status, DatabaseStoreNoRecord);
     EXPECT_EQ(refused.path, DatabaseListPath);
-    // An overwrite would go into whatever record the walk finds next: the record is gone.
-    refused = Store(StoreOverwrite, {{FieldName, "X"}});
-    EXPECT_EQ(refused.status, DatabaseStoreRecordDeleted);
-    EXPECT_EQ(refused.path, DatabaseListPath);
+    // An overwrite or a delete would hit whatever record the walk finds next: the record is gone.
+    for (int operation : {StoreOverwrite, StoreDelete}) {
+        refused = Store(operation, {{FieldName, "X"}});
+        EXPECT_EQ(refused.status, DatabaseStoreRecordDeleted) << operation;
+        EXPECT_EQ(refused.path, DatabaseListPath);
+    }
     WriteLines("dats/opendats.dat", {"* none", "", "*"});
     refused = Store(StoreSave, {{FieldName, "X"}});
     EXPECT_EQ(refused.status, DatabaseListNamesNone);

@@ -140,13 +140,14 @@ TEST_F(DataSheetWindows, GoingToAnotherRecordAsksBeforeTypedDataSheetTextIsDropp
         kit::click(dlg, Kid::Next);
         kit::click(dlg, Kid::First);
         EXPECT_TRUE(kit::messageBoxes().empty());
-        auto asked = [&](int answer, int button) {
+        auto asked = [&](int answer, int button, bool fieldsToo = false) {
             const size_t boxes = kit::messageBoxes().size();
             kit::answerNextMessageBox(answer);
             kit::click(dlg, button);
             EXPECT_GT(kit::messageBoxes().size(), boxes);
             if (kit::messageBoxes().size() > boxes) {
-                EXPECT_EQ(kit::messageBoxes()[boxes].text, UnsavedDataSheetText(LanguageCode));
+                EXPECT_EQ(kit::messageBoxes()[boxes].text,
+                          fieldsToo ? UnsavedRecordText(LanguageCode, false) : UnsavedDataSheetText(LanguageCode));
                 EXPECT_EQ(kit::messageBoxes()[boxes].style & 0x0F, plat::MbYesNoCancel);
             }
         };
@@ -170,12 +171,13 @@ TEST_F(DataSheetWindows, GoingToAnotherRecordAsksBeforeTypedDataSheetTextIsDropp
         EXPECT_EQ(LineOf(First, 3, FieldDataSheet), "|||||||||annet|");
         EXPECT_EQ(LineOf(First, 3, FieldHealthCode), "Tx");
 
-        // A new record is saved, then the walk goes on from it.
+        // A new record is saved, then the walk goes on from it; a field typed too is asked
+        // about as the record's change.
         kit::answerNextMessageBox(plat::ResultYes);  // the data sheet emptied too
         kit::click(dlg, Kid::NewRecord);
         kit::setField(dlg, Kid::Name, "NY");
         kit::setField(sheet, Did::Sections[SectionStorage], "kjølig");
-        asked(plat::ResultYes, Kid::Next);
+        asked(plat::ResultYes, Kid::Next, true);
         EXPECT_EQ(NamesIn(First), (Strings{"VANN", "TUNGTVANN", "NY", "ETANOL"}));
         EXPECT_EQ(LineOf(First, 3, FieldDataSheet), "|||||||kjølig|||");
         EXPECT_EQ(Shown(dlg), "ETANOL 4/4");

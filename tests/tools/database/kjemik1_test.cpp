@@ -5,10 +5,13 @@
 
 #include "core/records/record_texts.h"
 #include "core/text/cp1252.h"
+#include "platform/qtext.h"
 #include "tools/calculators/formelin.h"
 #include "tools/calculators/formelin_ids.h"
 #include "tools/database/datablad_ids.h"
 #include "tools/database/datasheet_export.h"
+
+#include <QWidget>
 
 #include <sys/stat.h>
 
@@ -73,6 +76,20 @@ TEST_F(ChemicalDatabase, OpensOnTheFirstRecordWithItsOptionsAndTheSortedNameList
         EXPECT_EQ(std::count(second.begin(), second.end(), "Formelmasse"), 1);
     });
     EXPECT_TRUE(kit::messageBoxes().empty());
+}
+
+// The window is Norwegian in both languages, and so are the names a screen reader gives the
+// controls no label names.
+TEST_F(ChemicalDatabase, ItsControlNamesAreNorwegianInBothLanguages) {
+    for (int language : {LanguageNorwegian, LanguageEnglish}) {
+        LanguageCode = language;
+        Run([&](plat::Dialog& dlg) {
+            for (const auto& [id, name] : {std::pair<int, const char*>{Kid::Property1, "Tallsøk 1: egenskap"},
+                                           {Kid::Next, "Neste post"},
+                                           {Kid::MeltingPoint, "Smeltepunkt (°C)"}})
+                EXPECT_EQ(plat::fromQt(dlg.item(id)->widget()->accessibleName()), name) << language;
+        });
+    }
 }
 
 TEST_F(ChemicalDatabase, AGreatNameListComesInTheOrderOfNamesAddedOneByOne) {
@@ -296,6 +313,139 @@ TEST_F(ChemicalDatabase, SaveOverwriteAndDeleteKeepTheNameListInStep) {
     });
 }
 
+// Typing into the record form or the data sheet is not dropped without a question, whether the
+// walk goes to another record or the window closes (Close, Escape, the window's close button):
+// the question is the record's (the data sheet's own where only the data sheet was typed into
+// and the walk moves), in the program's language, and No goes on or closes storing nothing.
+TEST_F(ChemicalDatabase, TypingIsAskedAboutBeforeAMoveOrAClosingDropsIt) {
+    enum How { Next, Search, Close, Escape, CloseButton };
+    const struct Where {
+        const char* name;
+        bool sheet;  // typed into a data sheet section, else into a field
+        int language;
+    } wheres[] = {{"field", false, LanguageNorwegian}, {"data sheet", true, LanguageEnglish}};
+    for (const Where& where : wheres) {
+        for (How how : {Next, Search, Close, Escape, CloseButton}) {
+            SCOPED_TRACE(std::string(where.name) + " " + std::to_string(how));
+            WriteFixture();
+            const Lines before = Read(First);
+            LanguageCode = where.language;
+            const bool closing = how == Close || how == Escape || how == CloseButton;
+            const std::string question = !where.sheet || closing ? UnsavedRecordText(where.language, closing)
+                                                                 : UnsavedDataSheetText(where.language);
+            const size_t boxes = kit::messageBoxes().size();
+            bool closed = false;
+            Run([&](plat::Dialog& dlg) {
+                ASSERT_TRUE(kit::click(dlg, Kid::DataSheet));
+                ASSERT_NE(DataSheetWindow, nullptr);
+                if (where.sheet) kit::setField(*DataSheetWindow, DatabladId::Sections[SectionStorage], "kjølig");
+                else kit::setField(dlg, Kid::Colour, "blå");
+                kit::answerNextMessageBox(plat::ResultNo);
+                switch (how) {
+                case Next: kit::click(dlg, Kid::Next); break;
+                case Search:
+                    kit::setField(dlg, Kid::SearchName, "ETANOL");
+                    kit::click(dlg, Kid::Search);
+                    break;
+                case Close: kit::click(dlg, plat::IdCancel); break;
+                case Escape: kit::pressKey(dlg, Qt::Key_Escape); break;
+                case CloseButton: dlg.widget()->close(); break;
+                }
+                kit::processEvents();
+                closed = dlg.isEnding();
+                if (!closing) {
+                    EXPECT_EQ(Shown(dlg), how == Next ? "TUNGTVANN 2/2" : "ETANOL 3/3");
+                }
+            });
+            EXPECT_EQ(closed, closing);
+            ASSERT_EQ(kit::messageBoxes().size(), boxes + 1);  // asked once, not again by the kit's Close
+            const kit::MessageBoxRecord& box = kit::messageBoxes()[boxes];
+            EXPECT_EQ(box.text, question);
+            EXPECT_EQ(box.style, unsigned(plat::MbYesNoCancel | plat::MbIconQuestion));
+            EXPECT_EQ(box.caption, "VORNAT");
+            EXPECT_EQ(Read(First), before);
+        }
+    }
+}
+
+// Cancel keeps the window open with the typing, Yes stores it (Overwrite, or Save for a new
+// record) and closes; a store refused keeps the window open. Every one of the record's 40 fields
+// counts as typing.
+TEST_F(ChemicalDatabase, ClosingWithTypingCancelledStaysAndYesStoresIt) {
+    // Leaving the formula field would put the computed mass in place of the fixture's shorter one.
+    DatabaseAutoFormulaMass = 0;
+    Run([&](plat::Dialog& dlg) {
+        for (const DatabaseFieldControl& c : DatabaseFieldControls()) {
+            const std::string shown = kit::field(dlg, c.control);
+            kit::setField(dlg, c.control, shown == "5" ? "6" : "5");
+            const size_t boxes = kit::messageBoxes().size();
+            kit::answerNextMessageBox(plat::ResultCancel);
+            kit::click(dlg, plat::IdCancel);
+            EXPECT_EQ(kit::messageBoxes().size(), boxes + 1) << c.control;
+            EXPECT_FALSE(dlg.isEnding()) << c.control;
+            kit::setField(dlg, c.control, shown);
+        }
+        // Back as shown: nothing to ask.
+        const size_t boxes = kit::messageBoxes().size();
+        kit::click(dlg, Kid::Next);
+        kit::click(dlg, Kid::First);
+        EXPECT_EQ(kit::messageBoxes().size(), boxes);
+
+        // The file cannot be written: the store is refused and the window stays.
+        kit::setField(dlg, Kid::Colour, "blå");
+        ::chmod(First, 0444);
+        kit::answerNextMessageBox(plat::ResultYes);
+        kit::click(dlg, plat::IdCancel);
+        ::chmod(First, 0644);
+        EXPECT_EQ(LastBox(), FileWriteErrorText(LanguageNorwegian, "dats\\database\\first.dat"));
+        EXPECT_FALSE(dlg.isEnding());
+        EXPECT_EQ(kit::field(dlg, Kid::Colour), "blå");
+        kit::answerNextMessageBox(plat::ResultYes);
+        kit::click(dlg, plat::IdCancel);
+        EXPECT_TRUE(dlg.isEnding());
+    });
+    EXPECT_EQ(LineOf(First, 1, FieldColour), "blå");
+    // A new record is saved.
+    Run([&](plat::Dialog& dlg) {
+        kit::answerNextMessageBox(plat::ResultNo);
+        kit::click(dlg, Kid::NewRecord);
+        kit::setField(dlg, Kid::Name, "NY");
+        kit::answerNextMessageBox(plat::ResultYes);
+        kit::pressKey(dlg, Qt::Key_Escape);
+        EXPECT_TRUE(dlg.isEnding());
+    });
+    EXPECT_EQ(NamesIn(First), (Strings{"VANN", "NY", "TUNGTVANN", "ETANOL"}));
+}
+
+// Another program put bytes that 1252 leaves undefined into a record (its fields show them as
+// '?'): an overwrite stores only what the user changed, so the fields and data sheet sections
+// the user left alone keep their bytes, and they are no typing to ask about.
+TEST_F(ChemicalDatabase, BytesThe1252CodePageLeavesUndefinedStayWhereTheUserTypedNothing) {
+    Write(First, DatabaseOf({ChemicalOf({{FieldName, "VANN"},
+                                         {FieldEnglishName, "W\x81TER"},
+                                         {FieldColour, "\x8D\x8F\x90\x9D"},
+                                         {FieldMeltingPoint, "0"}},
+                                        "lege \x81|R1 \x9D|"),
+                             ChemicalOf({{FieldName, "ETANOL"}})}));
+    Run([&](plat::Dialog& dlg) {
+        ASSERT_TRUE(kit::click(dlg, Kid::DataSheet));
+        ASSERT_NE(DataSheetWindow, nullptr);
+        EXPECT_EQ(kit::field(dlg, Kid::EnglishName), "W?TER");
+        kit::click(dlg, Kid::Next);
+        kit::click(dlg, Kid::First);
+        EXPECT_TRUE(kit::messageBoxes().empty());
+
+        kit::setField(dlg, Kid::MeltingPoint, "1");
+        kit::setField(*DataSheetWindow, DatabladId::Sections[SectionOther], "annet");
+        ASSERT_TRUE(kit::click(dlg, Kid::Overwrite));
+        EXPECT_EQ(LineOf(First, 1, FieldMeltingPoint), "1");
+        EXPECT_EQ(LineOf(First, 1, FieldEnglishName), "W\x81TER");
+        EXPECT_EQ(LineOf(First, 1, FieldColour), "\x8D\x8F\x90\x9D");
+        EXPECT_EQ(LineOf(First, 1, FieldDataSheet), "lege \x81|R1 \x9D||||||||annet|");
+    });
+    EXPECT_TRUE(kit::messageBoxes().empty());
+}
+
 TEST_F(ChemicalDatabase, OverwriteKeepsTheLinesNoFieldShows) {
     Run([&](plat::Dialog& dlg) {
         kit::setField(dlg, Kid::Colour, "klar");
@@ -507,6 +657,43 @@ TEST_F(ChemicalDatabase, AnOverwriteOfARecordAnotherProgramDeletedIsRefusedAndSa
             ASSERT_TRUE(kit::click(dlg, s.step));
             EXPECT_EQ(Shown(dlg), s.then) << s.show;
         }
+    });
+}
+
+// Two programs show AMMONIAKK and the other deletes it: a delete here would hit the record now in
+// its place, which this program never showed. It is refused as an overwrite is, the form keeps
+// showing AMMONIAKK, and every delete question names the record it deletes.
+TEST_F(ChemicalDatabase, ADeleteOfARecordAnotherProgramDeletedIsRefusedAndTheQuestionNamesTheRecord) {
+    std::filesystem::remove_all("dats");
+    copyFixture("dats", "dats");
+    const char* const Inorganic = "dats/database/uorganisk.dat";
+    Run([&](plat::Dialog& dlg) {
+        ShowByName(dlg, "AMMONIAKK");
+        ASSERT_EQ(Shown(dlg), "AMMONIAKK 2/2");
+        ASSERT_TRUE(InAnotherProgram([] { return StoreByName("AMMONIAKK", StoreDelete); }));
+        const Lines before = Read(Inorganic);
+        ASSERT_EQ(NamesIn(Inorganic)[1], "AMMONIUMKLORID");
+        const size_t boxes = kit::messageBoxes().size();
+        kit::answerNextMessageBox(plat::ResultYes);
+        kit::click(dlg, Kid::Delete);
+        const Strings all = Boxes();
+        EXPECT_EQ(Strings(all.begin() + static_cast<std::ptrdiff_t>(boxes), all.end()),
+                  (Strings{"SLETTING AV POST\n\nVil du virkelig slette posten AMMONIAKK?",
+                           RecordDeletedBeforeDeleteText(LanguageNorwegian, "dats\\database\\uorganisk.dat")}));
+        EXPECT_EQ(Read(Inorganic), before);
+        EXPECT_EQ(Shown(dlg), "AMMONIAKK 2/2");
+        EXPECT_EQ(kit::field(dlg, Kid::MeltingPoint), "-77.7");
+
+        // The form now holds a record no file holds: a delete discards it, deleting nothing, and
+        // shows the record in its place, which the next question names.
+        kit::answerNextMessageBox(plat::ResultYes);
+        kit::click(dlg, Kid::Delete);
+        EXPECT_EQ(Read(Inorganic), before);
+        EXPECT_EQ(Shown(dlg), "AMMONIUMKLORID 2/2");
+        kit::answerNextMessageBox(plat::ResultNo);
+        kit::click(dlg, Kid::Delete);
+        EXPECT_EQ(LastBox(), "SLETTING AV POST\n\nVil du virkelig slette posten AMMONIUMKLORID?");
+        EXPECT_EQ(Read(Inorganic), before);
     });
 }
 
@@ -733,6 +920,7 @@ TEST_F(ChemicalDatabase, ExportWritesTheShownFieldsAndRefusesBadNames) {
         ASSERT_FALSE(kit::openedAddresses().empty());
         EXPECT_EQ(kit::openedAddresses().back(), "file://" + page);
         EXPECT_EQ(kit::field(dlg, Kid::Colour), "<stærk> & \"gul\"");
+        kit::answerNextMessageBox(plat::ResultNo);  // closed without storing the typing
     });
     std::string sheet, tech;
     ASSERT_EQ(ReadTextFile("dats/htmfiles/syre.htm", sheet), FileOk);

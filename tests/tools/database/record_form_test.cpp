@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <string>
 
 namespace {
@@ -63,4 +64,33 @@ TEST(RecordFormTest, TheDataSheetIsTypedWhenASectionOrASymbolDiffersFromTheRecor
     typed[SectionOther] = "annet";
     EXPECT_TRUE(DataSheetTyped(shown, typed, shown.codes));
     EXPECT_TRUE(DataSheetTyped(shown, same, {"C", "", ""}));
+}
+
+// Each kind of hazard code on its own: where the user left it alone the other program's change
+// stays, where the user changed it the user's does, and a change to it alone is typing.
+TEST(RecordFormTest, EveryKindOfHazardCodeIsLaidOverAndAskedAboutOnItsOwn) {
+    const struct Kind {
+        const char* name;
+        std::string HazardSymbolCodeValues::*code;
+    } kinds[] = {{"health", &HazardSymbolCodeValues::health},
+                 {"fire", &HazardSymbolCodeValues::fire},
+                 {"environment", &HazardSymbolCodeValues::environment}};
+    // A kind of code added to the form needs its row here.
+    static_assert(sizeof(HazardSymbolCodeValues) == std::size(kinds) * sizeof(std::string));
+    const DatabaseRecordForm shown = FormOf("", "", "lege|", {"T", "F", "N"});
+    for (const Kind& kind : kinds) {
+        SCOPED_TRACE(kind.name);
+        DatabaseRecordForm current = shown;
+        current.codes.*kind.code = "B";  // the other program's change
+        DatabaseRecordForm typed = shown;
+        for (const Kind& other : kinds)
+            if (&other != &kind) typed.codes.*other.code = "U";  // the user changed every other kind
+        const DatabaseRecordForm laid = LayTypedChangesOver(shown, typed, current);
+        for (const Kind& other : kinds) EXPECT_EQ(laid.codes.*other.code, &other == &kind ? "B" : "U") << other.name;
+
+        DatabaseRecordForm only = shown;
+        only.codes.*kind.code = "U";
+        EXPECT_EQ(LayTypedChangesOver(shown, only, current).codes.*kind.code, "U");
+        EXPECT_TRUE(DataSheetTyped(shown, SplitDataSheetSections(shown.dataSheet), only.codes));
+    }
 }
