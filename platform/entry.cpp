@@ -14,6 +14,7 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <algorithm>
 #include <string>
 #include <unordered_set>
 
@@ -126,7 +127,10 @@ public:
     }
     QWidget* field() const { return field_; }
     void showBeside() {
-        adjustSize();
+        // As wide as its text on one line, at most MessageWidth; as high as its wrapped lines.
+        const int frame = 2 * (margin() + frameWidth()) + 2;
+        const int wide = std::min(fontMetrics().horizontalAdvance(text()) + frame, MessageWidth);
+        resize(wide, heightForWidth(wide));
         const QRect screen = field_->screen() ? field_->screen()->availableGeometry() : QRect();
         QPoint at = field_->mapToGlobal(QPoint(0, field_->height() + 2));
         if (!screen.isEmpty()) {
