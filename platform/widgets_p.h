@@ -105,7 +105,8 @@ public:
     void setProgramText(const QString& text);
     int limit = 0;        // the field's own limit (0: none, the layer's)
     int programText = 0;  // > 0 while the program changes the text
-    // What a change of the text (before: the text before it) keeps of what the user entered.
+    // Keeps of a change of the text what the rules for entries take of it: `input` is the text
+    // after the change and `pos` the caret, both changed to what is kept.
     void takeUserChange(QString& input, int& pos);
 
 protected:
