@@ -21,7 +21,8 @@ public:
     void replaceSel(std::string_view text);
     void setReadOnly(bool readOnly);
     bool isReadOnly() const;
-    // At most n characters can be typed (0: no limit).
+    // At most n characters can be typed or pasted (0: the layer's 32,767); a text the program
+    // sets may be longer.
     void limitText(int n);
     // Multi-line: tab stops in dialog units (one value: every n units).
     void setTabStops(const std::vector<int>& units);
@@ -77,7 +78,7 @@ public:
     int findStringExact(int start, std::string_view text) const;
     int curSel() const;
     int setCurSel(int index);
-    // Editable combo boxes: at most n characters can be typed.
+    // Editable combo boxes: at most n characters can be typed or pasted (0: the layer's 32,767).
     void limitText(int n);
 };
 

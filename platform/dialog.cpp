@@ -24,8 +24,6 @@
 #include <QPointer>
 #include <QScreen>
 
-#include <limits>
-
 namespace plat {
 namespace {
 
@@ -130,7 +128,6 @@ QWidget* makeEdit(const ControlTemplate& c, QWidget* parent) {
     auto* e = new LineEditWidget(toQt(c.text), parent);
     e->setReadOnly(c.flags & CtlReadOnly);
     if (c.flags & CtlPassword) e->setEchoMode(QLineEdit::Password);
-    e->setMaxLength(std::numeric_limits<int>::max());
     e->setFrame(c.flags & CtlBorder);
     if (c.flags & CtlCenter) e->setAlignment(Qt::AlignHCenter);
     else if (c.flags & CtlRight) e->setAlignment(Qt::AlignRight);
@@ -161,7 +158,7 @@ QWidget* makeListBox(const ControlTemplate& c, QWidget* parent) {
 
 QWidget* makeComboBox(const ControlTemplate& c, QWidget* parent) {
     auto* cb = new ComboBoxWidget(parent);
-    cb->setEditable(!(c.flags & CtlDropDownList));
+    if (!(c.flags & CtlDropDownList)) makeComboEdit(cb);
     cb->setInsertPolicy(QComboBox::NoInsert);
     cb->setMaxVisibleItems(30);
     cb->setProperty("platSorted", bool(c.flags & CtlSort));

@@ -9,8 +9,18 @@ namespace plat {
 
 // 1252 bytes as a QString.
 QString toQt(std::string_view text);
-// A QString as 1252 bytes; characters 1252 cannot hold become '?'.
+// A QString as 1252 bytes: a character 1252 lacks becomes its look-alike (storableCharacter),
+// any other one '?'. A field's text never holds such a character (platform/entry_p.h).
 std::string fromQt(const QString& text);
+// What a field stores of a character the user types or pastes: the character itself when code
+// page 1252 holds it (and shows it back as itself), else the 1252 character that looks and means
+// the same where there is one, else 0 (the field refuses it). The look-alikes are few, each one
+// a character of the same meaning: the micro sign for Greek mu, "-" for the minus sign and the
+// hyphens, digits for sub- and superscript digits (¹ ² ³ are 1252's own), "+" and "-" for sub-
+// and superscript signs, the nearest quotation marks, primes and dashes, the middle dot for the
+// dot operators, "/" for the division slash, "K" and "Å" for the kelvin and ångström signs, a
+// blank for the thin space and a no-break space for the narrow one.
+char32_t storableCharacter(char32_t c);
 // The Qt boundary for paths on disk: a path the system gives or takes (the working folder, the
 // documents folder, a file to open or print into) is in the system's own bytes, not 1252, and
 // crosses as it is. A message shows one through ShownPath (core/files).

@@ -8,17 +8,14 @@
 
 #include <QApplication>
 #include <QKeyEvent>
-#include <QMimeData>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPointer>
 #include <QScreen>
 #include <QShowEvent>
-#include <QStyleOptionFrame>
 #include <QTextOption>
 #include <QTimer>
-#include <QValidator>
 
 #include <algorithm>
 #include <cmath>
@@ -432,115 +429,6 @@ bool FrameWidget::event(QEvent* e) {
         else if (e->type() == QEvent::WindowDeactivate) self->onActivate(false);
     }
     return QMainWindow::event(e);
-}
-
-// ---- edits ----
-
-void LineEditWidget::focusOutEvent(QFocusEvent* e) {
-    // The selection stays when another control takes the focus.
-    int start = selectionStart();
-    int length = selectedText().length();
-    int cursor = cursorPosition();
-    QLineEdit::focusOutEvent(e);
-    if (length > 0 && !hasSelectedText()) {
-        if (cursor == start) setSelection(start + length, -length);
-        else setSelection(start, length);
-    }
-}
-
-namespace {
-// Cuts what a user's change (typing, pasting, dropping) added beyond the limit, keeping the start
-// of the inserted text, which ends at the cursor. The line edit runs it on every change; a text
-// the program sets passes whole.
-class LengthLimit : public QValidator {
-public:
-    LengthLimit(const int& limit, const int& lengthBefore, const bool& programText, QObject* parent)
-        : QValidator(parent), limit_(limit), lengthBefore_(lengthBefore), programText_(programText) {}
-    State validate(QString& input, int& pos) const override {
-        if (programText_) return Acceptable;
-        const int allowed = std::max(limit_, lengthBefore_);
-        if (limit_ > 0 && input.length() > allowed) {
-            const int excess = int(input.length()) - allowed;
-            const int from = std::max(0, pos - excess);
-            input.remove(from, pos - from);
-            pos = from;
-            if (input.length() > allowed) input.truncate(allowed);
-        }
-        return Acceptable;
-    }
-private:
-    const int& limit_;
-    const int& lengthBefore_;
-    const bool& programText_;
-};
-} // namespace
-
-LineEditWidget::LineEditWidget(const QString& text, QWidget* parent) : QLineEdit(text, parent) {
-    lengthBefore_ = int(text.length());
-    setValidator(new LengthLimit(limit, lengthBefore_, programText_, this));
-    connect(this, &QLineEdit::textChanged, this, [this](const QString& t) { lengthBefore_ = int(t.length()); });
-}
-
-void LineEditWidget::setProgramText(const QString& text) {
-    programText_ = true;
-    setText(text);
-    programText_ = false;
-}
-
-void LineEditWidget::keyPressEvent(QKeyEvent* e) {
-    if (limit > 0 && !isReadOnly() && !e->text().isEmpty() && e->text().at(0).isPrint() &&
-        text().length() - selectedText().length() + e->text().length() > limit)
-        return;
-    QLineEdit::keyPressEvent(e);
-}
-
-bool TextEditWidget::event(QEvent* e) {
-    const bool handled = QPlainTextEdit::event(e);
-    // With the focus, the frame is marked as the style marks a one-line edit's.
-    if (e->type() == QEvent::Paint && hasFocus() && frameShape() != QFrame::NoFrame) {
-        QPainter p(this);
-        QStyleOptionFrame frame;
-        frame.initFrom(this);
-        frame.rect = frameRect();
-        frame.lineWidth = frameWidth();
-        frame.state |= QStyle::State_HasFocus;
-        style()->drawPrimitive(QStyle::PE_FrameLineEdit, &frame, &p, this);
-    }
-    return handled;
-}
-
-void TextEditWidget::keyPressEvent(QKeyEvent* e) {
-    bool enter = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
-    if (enter && !(e->modifiers() & Qt::ControlModifier) && (!wantReturn || isReadOnly())) {
-        e->ignore(); // Enter belongs to the dialog
-        return;
-    }
-    // A new line is one character of the text, so it counts against the limit as a letter does.
-    int typed = 0;
-    if (enter) typed = 1;
-    else if (!e->text().isEmpty() && e->text().at(0).isPrint()) typed = int(e->text().length());
-    if (limit > 0 && !isReadOnly() && typed > 0 &&
-        toPlainText().length() - textCursor().selectedText().length() + typed > limit)
-        return;
-    if (enter && (e->modifiers() & Qt::ControlModifier)) {
-        if (!isReadOnly()) insertPlainText(QStringLiteral("\n"));
-        return;
-    }
-    QPlainTextEdit::keyPressEvent(e);
-}
-
-void TextEditWidget::insertFromMimeData(const QMimeData* source) {
-    // The field takes plain text only, so that is all a paste inserts. Qt's own insertion is
-    // not asked at all: it reads the first of the data's formats without looking whether
-    // there is one, and a selection nobody owns any longer (an X desktop after the program that
-    // selected quit) arrives as data with no formats.
-    if (isReadOnly() || !source || !source->hasText()) return;
-    QString text = source->text();
-    if (limit > 0) {
-        const int room = std::max(0, limit - int(toPlainText().length() - textCursor().selectedText().length()));
-        text.truncate(room);
-    }
-    if (!text.isEmpty()) insertPlainText(text);
 }
 
 // ---- list box ----

@@ -4,6 +4,7 @@
 #include "platform/types.h"
 
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDialog>
 #include <QFontMetricsF>
@@ -93,31 +94,74 @@ protected:
     void keyPressEvent(QKeyEvent* e) override;
 };
 
-// Typing and pasting stop at `limit` characters (0: no limit); texts set by the program may be
-// longer, and editing such a text never cuts it.
+// A field of one line, also the edit part of an editable combo box. What the user types, pastes
+// or drops goes in by the layer's rules for entries (entry_p.h): only characters the files hold,
+// up to the field's limit; a text the program sets passes whole and unchanged, and editing a
+// text longer than the limit never cuts it.
 class LineEditWidget : public QLineEdit {
 public:
     LineEditWidget(const QString& text, QWidget* parent);
-    // Sets a text of the program's, which the limit never cuts.
+    // Sets a text of the program's.
     void setProgramText(const QString& text);
-    int limit = 0;
+    int limit = 0;        // the field's own limit (0: none, the layer's)
+    int programText = 0;  // > 0 while the program changes the text
+    // Keeps of a change of the text what the rules for entries take of it: `input` is the text
+    // after the change and `pos` the caret, both changed to what is kept.
+    void takeUserChange(QString& input, int& pos);
+
 protected:
     void focusOutEvent(QFocusEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+    void changeEvent(QEvent* e) override;
+
 private:
-    int lengthBefore_ = 0; // the text's length before the user's change now being made
-    bool programText_ = false; // a text of the program's is being set
+    // Pastes what an entry keeps of the clipboard's (or the selection's) text.
+    void paste(QClipboard::Mode mode);
+    // The room the user has for the entry that replaces `replaced` characters of the text.
+    qsizetype room(qsizetype replaced) const;
+    // The field the user sees: the combo box when this is one's edit part.
+    QWidget* shownField();
+    void fitShaping();
+    QString before_;  // the text before the change now being made
+    bool plainShaping_ = false;
 };
 
+// Makes an editable combo box's edit part a field of one line of the layer's.
+void makeComboEdit(QComboBox* combo);
+
+// A field of several lines, with the same rules for entries as one of one line.
 class TextEditWidget : public QPlainTextEdit {
 public:
-    using QPlainTextEdit::QPlainTextEdit;
+    explicit TextEditWidget(QWidget* parent);
     bool wantReturn = false;
-    int limit = 0;
+    int limit = 0;  // the field's own limit (0: none, the layer's)
 protected:
     bool event(QEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
     void insertFromMimeData(const QMimeData* source) override;
+    void inputMethodEvent(QInputMethodEvent* e) override;
+    void changeEvent(QEvent* e) override;
+
+private:
+    qsizetype room() const;
+    // Inserts what an entry keeps of `typed` at the cursor, and says what it left out.
+    void enter(const QString& typed);
+    void fitShaping();
+    bool plainShaping_ = false;
+};
+
+// While it lives, the program's own changes to the text of a field or an editable combo box
+// (its items chosen or set by the program) pass whole.
+class ProgramText {
+public:
+    explicit ProgramText(QWidget* field);
+    ~ProgramText();
+    ProgramText(const ProgramText&) = delete;
+    ProgramText& operator=(const ProgramText&) = delete;
+
+private:
+    QPointer<LineEditWidget> edit_;
 };
 
 class TabStopDelegate : public QStyledItemDelegate {

@@ -175,6 +175,7 @@ void Window::setText(std::string_view text) {
         s.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
         p->setPlainText(s);
     } else if (auto* c = qobject_cast<QComboBox*>(w)) {
+        ProgramText program(c);
         if (c->isEditable()) c->setEditText(s);
     } else w->setWindowTitle(s);
 }
@@ -188,8 +189,11 @@ std::string Window::text() const {
     else if (auto* g = qobject_cast<QGroupBox*>(w)) s = g->title();
     else if (auto* e = qobject_cast<QLineEdit*>(w)) s = e->text();
     else if (auto* p = qobject_cast<QPlainTextEdit*>(w)) {
-        s = p->toPlainText();
-        s.replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
+        // The text as it stands (Qt's plain text would give a no-break space as a blank), its
+        // lines ended by CR LF.
+        s = p->document()->toRawText();
+        s.replace(QChar::ParagraphSeparator, QStringLiteral("\r\n"));
+        s.replace(QChar::LineSeparator, QStringLiteral("\r\n"));
     } else if (auto* c = qobject_cast<QComboBox*>(w)) s = c->currentText();
     else s = w->windowTitle();
     return fromQt(s);

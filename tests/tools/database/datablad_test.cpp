@@ -424,7 +424,7 @@ TEST_F(DataSheetWindows, PhraseListsAreEditedAndRewrittenAtOnce) {
     });
 }
 
-TEST_F(DataSheetWindows, APhraseFileAnotherProgramChangedIsNotWrittenOverAndLineBreaksAreRefused) {
+TEST_F(DataSheetWindows, APhraseFileAnotherProgramChangedIsNotWrittenOverAndAPhraseIsOneLine) {
     const char* const RiskFile = "dats/datfiles/fastedit/rsetn.dat";
     const Strings shipped{"R1 Eksplosiv. ", "R10 Brannfarlig. ", "R36 Irriterer. "};
     // What another program does to the file while the list shows it, and the edit then tried.
@@ -458,15 +458,12 @@ TEST_F(DataSheetWindows, APhraseFileAnotherProgramChangedIsNotWrittenOverAndLine
         EXPECT_EQ(Read(RiskFile),
                   (Strings{"R1 Eksplosiv. ", "R10 Ekstremt brannfarlig. ", "R50 Giftig. ", "R36 Irriterer. "}));
 
-        // A pasted phrase holding a line break would come back as two phrases.
+        // A pasted phrase holding a line break cannot come back as two phrases: the field holds
+        // one line, its line break a blank, as the field shows it.
         const Strings before = Read(RiskFile);
         for (const char* pasted : {"R51 Skadelig.\nR52 Farlig.", "R51 Skadelig.\r\nR52 Farlig."}) {
             kit::setField(phrases, Pid::NewPhrase, pasted);
-            kit::selectItem(phrases, Pid::Phrases, 0);
-            kit::click(phrases, Pid::Before);
-            EXPECT_EQ(LastBox(), "LISTETILFØRINGSFEIL\n\nEtt listeelement kan ikke inneholde linjeskift!");
-            EXPECT_EQ(Read(RiskFile), before);
-            EXPECT_EQ(kit::listItems(phrases, Pid::Phrases), before);
+            EXPECT_EQ(kit::field(phrases, Pid::NewPhrase), "R51 Skadelig. R52 Farlig.");
         }
 
         // While another program saves into the file, the edit waits, then says the file is busy

@@ -11,11 +11,16 @@
 #include "core/records/records.h"
 #include "core/text/cp1252.h"
 #include "platform/controls.h"
+#include "platform/entry_p.h"
+#include "platform/qtext.h"
 #include "platform/resources.h"
 #include "settings/settings.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QLineEdit>
 #include <QListWidget>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QTest>
@@ -136,6 +141,39 @@ TEST_F(DictionaryTool, FieldsTakeWhatARecordStores) {
     });
     EXPECT_EQ(kit::diskRecords(NorwegianDisk)[0][DictionaryExplanationLine - 1],
               std::string(1990, 'a') + "\x07" + std::string(2004, 'b') + "c");
+}
+
+// What the user pastes is stored exactly as the fields show it: a character the file cannot hold
+// becomes its look-alike in the field or is left out of it there, with a message; the stored
+// bytes read back as the fields' texts.
+TEST_F(DictionaryTool, PastedTextIsStoredAsTheFieldsShowIt) {
+    WriteFixture();
+    QString shownWord, shownExplanation;
+    Run([&](plat::Dialog& dlg) {
+        const auto paste = [&dlg](int id, const char16_t* text) {
+            ASSERT_TRUE(kit::focus(dlg, id));
+            auto* data = new QMimeData;
+            data->setText(QString::fromUtf16(text));
+            QApplication::clipboard()->setMimeData(data);
+            QTest::keyClick(dlg.item(id)->widget(), Qt::Key_V, Qt::ControlModifier);
+            kit::processEvents();
+        };
+        paste(Id::Word, u"μg/m³ ΔT");
+        EXPECT_NE(plat::shownFieldMessage().indexOf(QStringLiteral("(U+0394)")), -1);
+        paste(Id::Explanation, u"SO₄²⁻ → CuSO₄⋅5H₂O\r\n−5 °C: 10 µg ≤ x");
+        EXPECT_NE(plat::shownFieldMessage().indexOf(QStringLiteral("(U+2192)")), -1);
+        shownWord = qobject_cast<QLineEdit*>(dlg.item(Id::Word)->widget())->text();
+        shownExplanation = qobject_cast<QPlainTextEdit*>(dlg.item(Id::Explanation)->widget())->toPlainText();
+        ASSERT_TRUE(kit::selectItem(dlg, Id::List, 2));
+        ASSERT_TRUE(kit::click(dlg, Id::After));
+    });
+    EXPECT_TRUE(kit::messageBoxes().empty());
+    const Record stored = kit::diskRecords(NorwegianDisk).back();
+    EXPECT_EQ(stored, WordRecord("µg/m³ T", "SO4²-  CuSO4·5H2O\x07-5 °C: 10 µg  x"));
+    QString explanation = plat::toQt(stored[2]);
+    explanation.replace(QLatin1Char('\x07'), QLatin1Char('\n'));
+    EXPECT_EQ(plat::toQt(stored[0]), shownWord);
+    EXPECT_EQ(explanation, shownExplanation);
 }
 
 // The English file for English only; the other language codes read and write the Norwegian one.

@@ -1,0 +1,387 @@
+// What the user types and pastes into each kind of text field (one line, several lines, an
+// editable combo box): a character the files cannot hold becomes its look-alike or is left out
+// with a message naming it, so the field shows exactly what is stored; typing and pasting stop
+// at 32,767 characters or the field's own limit, with a message, while the program's own texts
+// pass whole; data without text pastes nothing.
+#include "kit/kit.h"
+
+#include "platform/controls.h"
+#include "platform/entry_p.h"
+#include "platform/qtext.h"
+
+#include "settings/settings.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QImage>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QPlainTextEdit>
+#include <QTest>
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+using namespace plat;
+
+constexpr int OneLine = 11, Lines = 13, Combo = 15;
+
+// What a field shows, as the widget holds it.
+QString shown(Dialog& dlg, int id) {
+    QWidget* w = dlg.item(id)->widget();
+    if (auto* e = qobject_cast<QLineEdit*>(w)) return e->text();
+    if (auto* t = qobject_cast<QPlainTextEdit*>(w))  // (its plain text would show a no-break space as a blank)
+        return t->document()->toRawText().replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+    if (auto* c = qobject_cast<QComboBox*>(w)) return c->currentText();
+    return {};
+}
+
+// Puts the caret at the end of the field's text.
+void caretToEnd(Dialog& dlg, int id) {
+    QWidget* w = dlg.item(id)->widget();
+    if (auto* t = qobject_cast<QPlainTextEdit*>(w)) t->moveCursor(QTextCursor::End);
+    else if (auto* c = qobject_cast<QComboBox*>(w)) c->lineEdit()->end(false);
+    else if (auto* e = qobject_cast<QLineEdit*>(w)) e->end(false);
+}
+
+void paste(Dialog& dlg, int id, QMimeData* data) {
+    kit::focus(dlg, id);
+    caretToEnd(dlg, id);
+    QApplication::clipboard()->setMimeData(data);
+    QTest::keyClick(dlg.item(id)->widget(), Qt::Key_V, Qt::ControlModifier);
+    kit::processEvents();
+}
+
+void paste(Dialog& dlg, int id, const QString& text) {
+    auto* data = new QMimeData;
+    data->setText(text);
+    paste(dlg, id, data);
+}
+
+// Types each character as a key that gives it (as a keyboard layout or an input method does).
+void type(Dialog& dlg, int id, const QString& text) {
+    kit::focus(dlg, id);
+    caretToEnd(dlg, id);
+    for (QChar c : text) {
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+        QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(dlg.item(id)->widget(), &press);
+        QApplication::sendEvent(dlg.item(id)->widget(), &release);
+    }
+    kit::processEvents();
+}
+
+// The message as the user would read it, in 1252 (empty: none).
+std::string message() { return fromQt(shownFieldMessage()); }
+
+class Entries : public kit::GuiTest {
+protected:
+    void SetUp() override {
+        kit::GuiTest::SetUp();
+        saved_ = LanguageCode;
+    }
+    void TearDown() override {
+        hideFieldMessage();
+        LanguageCode = saved_;
+        kit::GuiTest::TearDown();
+    }
+    // Runs the script on the dialog of the three fields, the multi-line field's text empty.
+    static void run(const std::function<void(Dialog&)>& script) {
+        Dialog d("pentry", nullptr);
+        kit::onNextModal([&](Dialog& dlg) {
+            kit::activate(dlg);
+            script(dlg);
+        });
+        d.doModal();
+    }
+
+private:
+    int saved_ = LanguageNorwegian;
+};
+
+using namespace std::literals;
+
+QString qs(std::u16string_view s) { return QString::fromUtf16(s.data(), qsizetype(s.size())); }
+
+struct CharacterCase {
+    std::u16string_view entered;
+    const char* oneLine;                       // what a field of one line holds and stores (1252)
+    const char* lines;                         // and one of several lines (its line breaks as the program reads them)
+    std::vector<std::u16string_view> leftOut;  // the characters the message names
+};
+
+// Chemistry as typed and pasted from web pages and word processors.
+const CharacterCase CharacterCases[] = {
+    {u"α-form, ΔH, H₂O"sv, "-form, H, H2O", "-form, H, H2O", {u"α"sv, u"Δ"sv}},
+    {u"→ ≤ μg"sv, "  µg", "  µg", {u"→"sv, u"≤"sv}},
+    {u"−5 °C"sv, "-5 °C", "-5 °C", {}},
+    {u"“x”"sv, "“x”", "“x”", {}},
+    {u"SO₄²⁻ + 10⁻³ M, CuSO₄⋅5H₂O, 3 ‰"sv, "SO4²- + 10-³ M, CuSO4·5H2O, 3 ‰", "SO4²- + 10-³ M, CuSO4·5H2O, 3 ‰", {}},
+    {u"5 \u212B, 298 \u212A, \u20102\u2032 \u201B3\u201F 4\u2033"sv,
+     "5 Å, 298 K, -2' ‘3“ 4\"",
+     "5 Å, 298 K, -2' ‘3“ 4\"",
+     {}},
+    {u"a\u030A ved 1\u202F000 K"sv,
+     "å ved 1\xA0"
+     "000 K",
+     "å ved 1\xA0"
+     "000 K",
+     {}},
+    {u"H₂O\u0000😀 ok\r\n"sv, "H2O ok", "H2O ok\r\n", {u"\u0000"sv, u"😀"sv}},
+    {u"linje 1\r\nlinje 2\rlinje 3\u2028slutt"sv,
+     "linje 1 linje 2 linje 3 slutt",
+     "linje 1\r\nlinje 2\r\nlinje 3\r\nslutt",
+     {}},
+    {u"\uFFFD\u0081x\t1"sv, "x\t1", "x\t1", {u"\uFFFD"sv, u"\u0081"sv}},
+};
+
+// How the message names a character in each language.
+std::string named(std::u16string_view c, bool english) {
+    const QString s = qs(c);
+    const uint code = s.toUcs4().value(0);
+    const QString codeText = QStringLiteral("U+%1").arg(code, 4, 16, QLatin1Char('0')).toUpper();
+    const bool shows = QChar::isPrint(code) && !QChar::isSpace(code);
+    if (!shows) return fromQt(codeText);
+    // The character itself is not 1252: compare in UTF-8.
+    return (english ? QStringLiteral("\"%1\" (%2)") : QStringLiteral(u"«%1» (%2)")).arg(s, codeText).toStdString();
+}
+
+// Pasted into each kind of field, in both languages: the field shows the 1252 text it stores,
+// and the message names each character left out.
+TEST_F(Entries, CharactersTheFilesCannotHoldAreMappedOrLeftOutVisibly) {
+    // Any text given to the boundary gets the look-alikes too; what has none is '?'.
+    const QString given = qs(u"μ−₂α"sv);
+    EXPECT_EQ(fromQt(given), "µ-2?");
+    for (int language : {LanguageNorwegian, LanguageEnglish}) {
+        LanguageCode = language;
+        run([&](Dialog& dlg) {
+            for (const CharacterCase& c : CharacterCases) {
+                for (int id : {OneLine, Lines, Combo}) {
+                    SCOPED_TRACE(qs(c.entered).toStdString() + " into " + std::to_string(id) +
+                                 (language == LanguageEnglish ? " (English)" : " (Norwegian)"));
+                    dlg.setItemText(id, "");
+                    paste(dlg, id, qs(c.entered));
+                    const std::string stored = dlg.itemText(id, 100);
+                    EXPECT_EQ(stored, id == Lines ? c.lines : c.oneLine);
+                    // What the field shows is what is stored, character for character.
+                    QString roundTrip = toQt(stored);
+                    roundTrip.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+                    EXPECT_EQ(roundTrip, shown(dlg, id));
+                    const std::string said = shownFieldMessage().toStdString();
+                    EXPECT_EQ(said.empty(), c.leftOut.empty()) << said;
+                    for (std::u16string_view left : c.leftOut)
+                        EXPECT_NE(said.find(named(left, language == LanguageEnglish)), std::string::npos) << said;
+                    hideFieldMessage();
+                }
+            }
+        });
+    }
+}
+
+// The message's words, and that a screen reader announces it: it shows as a notification named
+// by its text, beside the field, and goes when the focus leaves the field.
+TEST_F(Entries, TheMessageNamesTheCharactersAndIsAnnounced) {
+    struct Said {
+        int language;
+        const char16_t* entered;
+        const char16_t* message;
+    };
+    const Said cases[] = {
+        {LanguageNorwegian, u"α-form, ΔH",
+         u"Programmets filer kan ikke lagre tegnene «α» (U+03B1) og «Δ» (U+0394), så de ble utelatt."},
+        {LanguageEnglish, u"α-form, ΔH",
+         u"The program's files cannot hold the characters \"α\" (U+03B1) and \"Δ\" (U+0394), so they were left out."},
+        {LanguageNorwegian, u"→", u"Programmets filer kan ikke lagre tegnet «→» (U+2192), så det ble utelatt."},
+        {LanguageEnglish, u"a\u200Bb", u"The program's files cannot hold the character U+200B, so it was left out."},
+        {LanguageEnglish, u"αβγδεζη",
+         u"The program's files cannot hold the characters \"α\" (U+03B1), \"β\" (U+03B2), \"γ\" (U+03B3), "
+         u"\"δ\" (U+03B4), \"ε\" (U+03B5) and 2 others, so they were left out."},
+    };
+    for (const Said& c : cases) {
+        LanguageCode = c.language;
+        run([&](Dialog& dlg) {
+            paste(dlg, OneLine, QString::fromUtf16(c.entered));
+            EXPECT_EQ(shownFieldMessage(), QString::fromUtf16(c.message));
+            EXPECT_EQ(shownFieldMessageField(), dlg.item(OneLine)->widget());
+            QWidget* notification = nullptr;
+            for (QWidget* w : QApplication::topLevelWidgets()) {
+                QAccessibleInterface* iface = w->isVisible() ? QAccessible::queryAccessibleInterface(w) : nullptr;
+                if (iface && iface->role() == QAccessible::Notification) notification = w;
+            }
+            ASSERT_NE(notification, nullptr);
+            EXPECT_EQ(QAccessible::queryAccessibleInterface(notification)->text(QAccessible::Name),
+                      QString::fromUtf16(c.message));
+            QWidget* field = dlg.item(OneLine)->widget();
+            EXPECT_GE(notification->geometry().top(), field->mapToGlobal(QPoint(0, field->height())).y());
+            kit::focus(dlg, Lines);
+            EXPECT_EQ(shownFieldMessage(), QString());
+        });
+    }
+}
+
+// Typed key by key the same holds: a look-alike goes in at once, a refused key changes nothing.
+TEST_F(Entries, TypingMapsAndRefusesKeyByKey) {
+    LanguageCode = LanguageEnglish;
+    run([](Dialog& dlg) {
+        for (int id : {OneLine, Lines, Combo}) {
+            SCOPED_TRACE(id);
+            dlg.setItemText(id, "");
+            int changes = 0;
+            dlg.on(id, Notify::EditChange, [&changes] { ++changes; });
+            type(dlg, id, QStringLiteral(u"μg"));
+            EXPECT_EQ(dlg.itemText(id, 100), "µg");
+            EXPECT_EQ(message(), "");
+            changes = 0;
+            type(dlg, id, QStringLiteral(u"→"));
+            EXPECT_EQ(dlg.itemText(id, 100), "µg");
+            EXPECT_EQ(changes, 0);
+            const QString said =
+                qs(u"The program's files cannot hold the character \"→\" (U+2192), so it was left out."sv);
+            EXPECT_EQ(shownFieldMessage(), said);
+            type(dlg, id, QStringLiteral(u"H₂O"));
+            EXPECT_EQ(dlg.itemText(id, 100), "µgH2O");
+            hideFieldMessage();
+        }
+    });
+}
+
+// The program's texts are never changed or refused: a byte 1252 leaves undefined shows as it
+// shows (U+FFFD) and stays through the user's typing, in a combo box's item too.
+TEST_F(Entries, TheProgramsTextsPassWhole) {
+    run([](Dialog& dlg) {
+        for (int id : {OneLine, Lines, Combo}) {
+            SCOPED_TRACE(id);
+            dlg.setItemText(id,
+                            "A\x81"
+                            "B");
+            EXPECT_EQ(shown(dlg, id), QStringLiteral(u"A\uFFFDB"));
+            type(dlg, id, QStringLiteral("C"));
+            EXPECT_EQ(shown(dlg, id), QStringLiteral(u"A\uFFFDBC"));
+            EXPECT_EQ(message(), "");
+        }
+        auto* combo = dynamic_cast<ComboBox*>(dlg.item(Combo));
+        combo->addString("X\x81Y");
+        combo->addString("Z");
+        ASSERT_TRUE(kit::chooseComboItem(dlg, Combo, 0));
+        EXPECT_EQ(shown(dlg, Combo), QStringLiteral(u"X\uFFFDY"));
+        EXPECT_EQ(message(), "");
+        // Replacing a selection is the program's too.
+        auto* edit = dynamic_cast<Edit*>(dlg.item(OneLine));
+        edit->setSel(0, -1);
+        edit->replaceSel(
+            "1\x90"
+            "2");
+        EXPECT_EQ(shown(dlg, OneLine), QStringLiteral(u"1\uFFFD2"));
+    });
+}
+
+struct LimitCase {
+    const char* name;
+    int ownLimit;       // limitText (0: the layer's)
+    int setLength;      // what the program sets first
+    const char* entry;  // typed when a single character, else pasted
+    int length;         // the length after the entry
+    const char* message;
+};
+
+const std::string Long40000(40000, 'p');
+
+const LimitCase LimitCases[] = {
+    {"a key at the limit", 0, 32767, "y", 32767, "The field takes at most 32767 characters."},
+    {"a paste across the limit", 0, 32760, "0123456789abcdef", 32767,
+     "The field takes at most 32767 characters: the rest of the text was left out."},
+    {"a paste below the limit", 0, 32700, "0123456789abcdef", 32716, ""},
+    {"a key into a longer text of the program's", 0, 40000, "y", 40000, "The field takes at most 32767 characters."},
+    {"a key at the field's own limit", 6, 6, "y", 6, "The field takes at most 6 characters."},
+    {"a paste across the field's own limit", 6, 2, "x^2+sin(x)", 6,
+     "The field takes at most 6 characters: the rest of the text was left out."},
+    {"a longer text of the program's", 6, 10, "", 10, ""},
+};
+
+// Each kind of field x {a key at the limit, a paste across it, a text of the program's longer
+// than it}: the length, the start of the paste kept, and the message.
+TEST_F(Entries, TypingAndPastingStopAtTheLimit) {
+    LanguageCode = LanguageEnglish;
+    run([](Dialog& dlg) {
+        for (const LimitCase& c : LimitCases) {
+            for (int id : {OneLine, Lines, Combo}) {
+                SCOPED_TRACE(std::string(c.name) + " in " + std::to_string(id));
+                if (auto* edit = dynamic_cast<Edit*>(dlg.item(id))) edit->limitText(c.ownLimit);
+                else dynamic_cast<ComboBox*>(dlg.item(id))->limitText(c.ownLimit);
+                const std::string set = std::string(std::size_t(c.setLength), 's');
+                dlg.setItemText(id, set);
+                EXPECT_EQ(shown(dlg, id).size(), c.setLength);
+                const QString entry = QString::fromLatin1(c.entry);
+                if (entry.size() == 1) type(dlg, id, entry);
+                else if (!entry.isEmpty()) paste(dlg, id, entry);
+                const QString text = shown(dlg, id);
+                EXPECT_EQ(text.size(), c.length);
+                if (c.length > c.setLength) {
+                    EXPECT_EQ(text.mid(c.setLength), entry.left(c.length - c.setLength));
+                }
+                EXPECT_EQ(message(), c.message);
+                hideFieldMessage();
+            }
+        }
+    });
+}
+
+// Data without text (an image, or a selection nobody owns) pastes nothing; binary data offered
+// as text pastes only the characters a file can hold, by Ctrl+V, Shift+Insert and the middle
+// button alike.
+TEST_F(Entries, DataWithoutTextOrWithBinaryBytesPastesNoJunk) {
+    LanguageCode = LanguageNorwegian;
+    run([](Dialog& dlg) {
+        const auto image = [] {
+            auto* data = new QMimeData;
+            data->setImageData(QImage(4, 4, QImage::Format_RGB32));
+            return data;
+        };
+        const auto binary = [] {
+            auto* data = new QMimeData;
+            QByteArray bytes;
+            for (int i = 0; i < 512; ++i) bytes += char((i * 37 + 11) & 0xFF);
+            data->setData(QStringLiteral("text/plain"), bytes);
+            return data;
+        };
+        for (int id : {OneLine, Lines, Combo}) {
+            SCOPED_TRACE(id);
+            dlg.setItemText(id, "ab");
+            paste(dlg, id, image());
+            EXPECT_EQ(dlg.itemText(id, 100), "ab");
+            QWidget* w = dlg.item(id)->widget();
+            for (int way = 0; way < 3; ++way) {
+                dlg.setItemText(id, "ab");
+                caretToEnd(dlg, id);
+                if (way == 0) {
+                    paste(dlg, id, binary());
+                } else if (way == 1) {
+                    QApplication::clipboard()->setMimeData(binary());
+                    QTest::keyClick(w, Qt::Key_Insert, Qt::ShiftModifier);
+                } else if (QApplication::clipboard()->supportsSelection()) {
+                    QApplication::clipboard()->setMimeData(binary(), QClipboard::Selection);
+                    QWidget* surface = w;
+                    if (auto* t = qobject_cast<QPlainTextEdit*>(w)) surface = t->viewport();
+                    if (auto* c = qobject_cast<QComboBox*>(w)) surface = c->lineEdit();
+                    QTest::mouseClick(surface, Qt::MiddleButton, {}, QPoint(5, 5));
+                }
+                kit::processEvents();
+                const QString text = shown(dlg, id);
+                EXPECT_TRUE(text.startsWith(QStringLiteral("ab")));
+                for (QChar ch : text) {
+                    EXPECT_EQ(storableCharacter(ch.unicode()), ch.unicode()) << ch.unicode();
+                    EXPECT_TRUE(ch.unicode() >= 0x20 || ch == u'\t' || ch == u'\n') << ch.unicode();
+                }
+            }
+        }
+    });
+}
+
+}  // namespace
