@@ -337,8 +337,10 @@ TEST_F(ReferenceValues, UnstableIsotopesShowTheEvaluationsHalfLivesAndBranchings
 // The decay list shows the same half-lives down the chain: radium-226 in uranium-238's. Where
 // the main branch of a decay leads to an isomer (ICRP Publication 107), the chain goes through
 // it with the evaluation's half-life: thorium-234 decays to protactinium-234m, as textbooks show
-// the uranium series.
-TEST_F(ReferenceValues, DecayChainsShowTheEvaluationsHalfLives) {
+// the uranium series. An energy to or from an isomer takes the isomer's mass as its ground
+// state's plus the evaluation's excitation energy; an isomer's transition shows the share the
+// evaluation's other branches leave.
+TEST_F(ReferenceValues, DecayChainsShowTheEvaluationsValues) {
     const std::vector<std::string> uranium = Rows(92, Id::Decay);
     const std::vector<std::string> series = {
         "U-238     4.463E9 y", "  |  a    4.270 MeV",          "Th-234    24.107 d", "  |  b-   0.195 MeV",
@@ -347,12 +349,31 @@ TEST_F(ReferenceValues, DecayChainsShowTheEvaluationsHalfLives) {
     EXPECT_EQ(std::vector<std::string>(uranium.begin(), uranium.begin() + series.size()), series);
     for (const char* row : {"Ra-226    1600 y", "Pb-206    stable"})
         EXPECT_NE(std::find(uranium.begin(), uranium.end(), row), uranium.end()) << row;
-    // caesium-137: 94.399% of its decays reach barium-137m, which gives off the 662 keV gamma
-    const std::vector<std::string> caesium = Rows(55, Id::Decay);
-    const std::vector<std::string> chain = {"Cs-137    30.04 y", "  |  b-   0.514 MeV (94.399%)", "Ba-137m   2.552 m",
-                                            "  |  IT   0.662 MeV", "Ba-137    stable"};
-    auto at = std::search(caesium.begin(), caesium.end(), chain.begin(), chain.end());
-    EXPECT_NE(at, caesium.end());
+    const struct {
+        int z;
+        std::vector<std::string> chain;
+    } chains[] = {
+        // caesium-137: 94.399% of its decays reach barium-137m, which gives off the 662 keV gamma
+        {55,
+         {"Cs-137    30.04 y", "  |  b-   0.514 MeV (94.399%)", "Ba-137m   2.552 m", "  |  IT   0.662 MeV",
+          "Ba-137    stable"}},
+        // 375 - 17.7 keV to Sb-126m, 3674.2 + 17.7 keV on from it
+        {50,
+         {"Sn-126    2.30E5 y", "  |  b-   0.357 MeV", "Sb-126m   19.15 m", "  |  b-   3.692 MeV (86%)",
+          "Te-126    stable"}},
+        // 90.8 - 30.760 keV, to the 0.1 keV of the masses
+        {40,
+         {"Zr-93     1.61E6 y", "  |  b-   0.0600 MeV (97.5%)", "Nb-93m    16.12 y", "  |  IT   0.03076 MeV",
+          "Nb-93     stable"}},
+        // "IT~100;B-=0.25"
+        {26,
+         {"Fe-60     2.62E6 y", "  |  b-   0.179 MeV", "Co-60m    10.467 m", "  |  IT   0.05859 MeV (99.75%)",
+          "Co-60     5.2714 y"}},
+    };
+    for (const auto& c : chains) {
+        const std::vector<std::string> rows = Rows(c.z, Id::Decay);
+        EXPECT_TRUE(std::search(rows.begin(), rows.end(), c.chain.begin(), c.chain.end()) != rows.end()) << c.chain[0];
+    }
 }
 
 }  // namespace
