@@ -29,6 +29,17 @@ done
 # Dated (by the commit) and with its version.
 grep -q '^\.TH VORNAT 1 "[0-9]\{4\}-[0-9]\{2\}-[0-9]\{2\}" "vornat [0-9.]*" ' <<<"$man" || fail "manual page without its date"
 if grep -q '@VORNAT_' <<<"$man"; then fail "manual page with a placeholder"; fi
+# Each data folder the page names is shipped, and the one it says holds the chemical database
+# holds it.
+folders=$(sed -n 's|^\.I ~/\.local/share/vornat/\(dats/[a-z]*\)/$|\1|p' <<<"$man")
+for folder in $folders; do
+  [ -d "$stage/usr/share/vornat/$folder" ] || fail "the manual page names $folder/, which is not shipped"
+done
+database=$(grep -A1 '^\.I ~/\.local/share/vornat/dats/' <<<"$man" | grep -B1 '^The chemical database' |
+  sed -n 's|^\.I ~/\.local/share/vornat/\(dats/[a-z]*\)/$|\1|p')
+if [ -z "$database" ] || [ ! -f "$stage/usr/share/vornat/$database/uorganisk.dat" ]; then
+  fail "the manual page does not name the chemical database's folder"
+fi
 gzip -dc "$stage/usr/share/doc/vornat/changelog.gz" | head -n 1 |
   grep -q '^vornat ([0-9.]*) unstable; urgency=medium$' || fail "no Debian changelog"
 # Nothing installed names an address at a domain reserved for examples, but the maintainer the
