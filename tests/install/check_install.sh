@@ -21,6 +21,12 @@ readme="$stage/usr/share/vornat/README.md"
 grep -q '~/.local/share/vornat' "$readme" || fail "the README does not say where the data lives"
 grep -q 'dats/help/' "$readme" || fail "the README does not name the manual"
 if grep -qi 'cmake\|ctest' "$readme"; then fail "the installed README holds build notes"; fi
+# shellcheck disable=SC2016  # Markdown's backquotes
+for folder in $(grep -o '`dats/[a-z]*/`' "$readme" | tr -d '`' | sort -u); do
+  [ -d "$stage/usr/share/vornat/$folder" ] || fail "the README names $folder, which is not shipped"
+done
+# shellcheck disable=SC2016
+grep -q '^- `dats/database/`: the chemical database' "$readme" || fail "the README does not name the database's folder"
 [ -f "$stage/usr/share/vornat/screenshots/main-window.png" ] || fail "no screenshot in share/vornat/"
 man=$(gzip -dc "$stage/usr/share/man/man1/vornat.1.gz") || fail "no manual page vornat.1.gz"
 for section in NAME SYNOPSIS DESCRIPTION LANGUAGE 'DATA FOLDER' FILES; do
