@@ -500,15 +500,17 @@ void processEvents() {
 bool processEventsUntil(const std::function<bool()>& done, int seconds) {
     QElapsedTimer clock;
     clock.start();
-    while (!done() && clock.elapsed() < seconds * 1000LL) {
+    for (;;) {
+        if (done()) return true;
+        if (clock.elapsed() >= seconds * 1000LL) return false;
         processEvents();
         QTest::qWait(10);
     }
-    return done();
 }
 
 FakeOpener::FakeOpener(int exitStatus) : folder_(std::filesystem::current_path() / "fake-opener") {
     std::filesystem::create_directories(folder_);
+    std::filesystem::remove(folder_ / "xdg-open.address");
     const std::filesystem::path opener = folder_ / "xdg-open";
     QFile script(QString::fromStdString(opener.string()));
     EXPECT_TRUE(script.open(QIODevice::WriteOnly));
