@@ -24,6 +24,14 @@
 #include <QStandardPaths>
 #include <QUrl>
 
+#include <cerrno>
+#include <memory>
+#include <thread>
+
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 namespace plat {
 
 // ---- hooks ----
@@ -174,20 +182,59 @@ void setCursorPos(int x, int y) { QCursor::setPos(x, y); }
 
 namespace {
 
-// The desktop opens the address (a test's hook takes its text instead); Qt only writes to its
-// log when nothing could open it, so the answer is what tells the user.
-bool openUrl(const QUrl& url) {
+// An opener started on an address: whom to tell when it fails, and the window that asked (the
+// owner it is told of while that still exists). Only the UI thread reads it.
+struct PendingOpen {
+    OpenFailure onFailure;
+    QPointer<QWidget> ownerWidget;
+    bool hadOwner = false;
+};
+
+// Waits, on a thread of its own, for the opener to end: xdg-open ends once it has handed the
+// address on, or once the program it started closes, which may be much later. A failure (no
+// program for the address, no web browser) is told on the UI thread.
+void watchOpener(pid_t pid, std::shared_ptr<PendingOpen> pending) {
+    std::thread([pid, pending = std::move(pending)]() mutable {
+        int status = 0;
+        while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+        }
+        if (WIFEXITED(status) && WEXITSTATUS(status) == 0) return;
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(),
+            [pending] {
+                Window* owner =
+                    pending->hadOwner && pending->ownerWidget ? Window::boundTo(pending->ownerWidget.data()) : nullptr;
+                if (pending->onFailure) pending->onFailure(owner);
+            },
+            Qt::QueuedConnection);
+    }).detach();
+}
+
+// The desktop opens the address (a test's hook takes its text instead). Where the desktop has
+// xdg-open, it is run and its end watched, since Qt would answer success as soon as it started;
+// else Qt finds what it can (a browser named by BROWSER, ...) and answers whether it started one.
+bool openUrl(const QUrl& url, Window* owner, OpenFailure onFailure) {
     if (!url.isValid()) return false;
     if (const auto& hook = hooks::openAddressHook()) return hook(url.toString().toStdString());
-    return QDesktopServices::openUrl(url);
+    const QString opener = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
+    if (opener.isEmpty()) return QDesktopServices::openUrl(url);
+    QByteArray program = QFile::encodeName(opener), address = url.toEncoded();
+    char* argv[] = {program.data(), address.data(), nullptr};
+    pid_t pid = 0;
+    if (::posix_spawn(&pid, program.constData(), nullptr, nullptr, argv, environ) != 0) return false;
+    QWidget* widget = owner ? owner->widget() : nullptr;
+    watchOpener(pid, std::make_shared<PendingOpen>(PendingOpen{std::move(onFailure), widget, owner != nullptr}));
+    return true;
 }
 
 }  // namespace
 
-bool openAddress(std::string_view address) { return openUrl(QUrl::fromUserInput(toQt(address))); }
+bool openAddress(std::string_view address, Window* owner, OpenFailure onFailure) {
+    return openUrl(QUrl::fromUserInput(toQt(address)), owner, std::move(onFailure));
+}
 
-bool openFile(const std::string& diskPath) {
-    return !diskPath.empty() && openUrl(QUrl::fromLocalFile(diskPathToQt(diskPath)));
+bool openFile(const std::string& diskPath, Window* owner, OpenFailure onFailure) {
+    return !diskPath.empty() && openUrl(QUrl::fromLocalFile(diskPathToQt(diskPath)), owner, std::move(onFailure));
 }
 
 bool chooseFile(Window* owner, FileChooser& chooser) {

@@ -1,8 +1,10 @@
 // Message boxes, cursors, the desktop's address opener, the file chooser, printing and the
 // clipboard.
 #pragma once
+
 #include "platform/types.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -50,12 +52,17 @@ CursorShape windowCursor(const Window* window);
 // Moves the mouse cursor to a point of the screen.
 void setCursorPos(int x, int y);
 
-// Opens a web or mail address (1252 text) with the desktop; false when it could not.
-bool openAddress(std::string_view address);
+// Told on the UI thread when the desktop's opener, once started, ends in failure (no program to
+// open the address with, no web browser): the owner given, or null when it is gone by then.
+using OpenFailure = std::function<void(Window* owner)>;
+// Opens a web or mail address (1252 text) with the desktop; false when it could not start
+// anything to open it with. One that starts and then fails is told to onFailure.
+bool openAddress(std::string_view address, Window* owner = nullptr, OpenFailure onFailure = {});
 // Opens a file with the desktop's program for it (a web page in the web browser), named by its
 // absolute path on disk (DiskPath, core/files; the system's bytes, not 1252); false when the
-// desktop could not (no program to open it with, as where xdg-open is missing).
-bool openFile(const std::string& diskPath);
+// desktop could not start anything to open it with (as where xdg-open is missing). One that
+// starts and then fails is told to onFailure.
+bool openFile(const std::string& diskPath, Window* owner = nullptr, OpenFailure onFailure = {});
 
 struct FileChooser {
     bool save = false;

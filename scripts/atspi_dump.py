@@ -49,7 +49,7 @@ WINDOWS = [
     ("SOLUPROD", MENU, ("Beregne", "Løselighetsprodukt"), ("Calculate", "Solubility Product")),
     ("SOLUDATA", BUTTON, ("SOLUPROD", "Løselighetsdata"), ("SOLUPROD", "Solubility data")),
     ("SYREBASE", MENU, ("Beregne", "Svak syre/base"), ("Calculate", "Weak acid/base")),
-    ("SYREKONST", BUTTON, ("SYREBASE", "Syre/base data"), ("SYREBASE", "Acid/base data")),
+    ("SYREKONST", BUTTON, ("SYREBASE", "Syre/base-data"), ("SYREBASE", "Acid/base data")),
     ("MASSSP", MENU, ("Analyse", "Spektroskopi"), ("Analysis", "Spectroscopy")),
     ("FUNCPLOT", MENU, ("Plotte/Framvise", "Kurvetilpasning & Funk.plott"),
      ("Plot/View", "Curve Fit & Function Plot")),

@@ -157,6 +157,9 @@ while IFS= read -r line; do
 done <"$atomdata/noplot.dat"
 seed fuzz_plot_data square '\371' $'\n0 0 1 1 2 4 3 9 4 16'
 seed fuzz_plot_data equal '\202' $'ln(y)\n1 2 1 3 2e3 -1.5E-2'
+# X and Y near both ends of the float range, where a sum or a distance of two passes it.
+seed fuzz_plot_data float_ends '\011' $'\n3e38 1 3.2e38 2 -3.4e38 -3.4e38 3.4e38 3.4e38 -3e38 1e39'
+seed fuzz_plot_data float_ends2 '\022' $'y*1e30\n-3.4e38 1 -3e38 2 1e-45 3 3e38 -1e38 3.4e38 4'
 # The ternary data texts: the saved diagrams' pairs and labels, and triples to normalise.
 i=0
 while IFS= read -r line; do

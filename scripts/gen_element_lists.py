@@ -252,16 +252,12 @@ KEPT_BRANCHINGS = {
     'No251': [('A', '83'), ('B+', '17')],
     'No253': [('A', '55'), ('B+', '45')],
     'Bk244': [('B+', '99.994'), ('A', '0.006')],
-    # "B+~100;A~0.7": the capture decay is the rest of 100%.
-    'Md253': [('B+', '99.3'), ('A', '0.7')],
     # The evaluation writes "B+" for holmium-164's beta-minus branch to erbium-164 (its
     # positron decay would lead to dysprosium-164, as its capture decay does).
     'Ho164': [('EC', '61'), ('B-', '39')],
     # The evaluation gives only the fission share; alpha and beta-minus shares of ENSDF, as the
     # lists had them.
     'Cm250': [('SF', '74'), ('A', '18'), ('B-', '8')],
-    # "B-~100;IT=0.16": the beta decay is the rest of 100%.
-    'Pa234m': [('B-', '99.84'), ('IT', '0.16')],
 }
 
 # Decays of the chains whose main branch leads to an isomer of the daughter rather than to its
@@ -364,30 +360,57 @@ def percent_text(percent):
     return format(percent, 'f')
 
 
+def state_mass_excess(nubase, n):
+    """The mass excess (keV) of a state and whether it is only estimated: an isomer's is its
+    ground state's plus its excitation energy, which the evaluation gives with more digits than
+    the isomer's own mass excess (126Sbm: -86390 + 17.7, not -86370)."""
+    ground = nubase.get((n.z, n.a))
+    if n.state and n.excitation is not None and ground is not None:
+        return ground.mass_excess + n.excitation, ground.estimated_mass
+    return n.mass_excess, n.estimated_mass
+
+
+def energy_text(q, exponent):
+    """A decay energy of q keV, known to the power of ten given, in MeV: three decimals from
+    0.1 MeV on, below that four significant digits at most and no more than it is known to
+    (60.04 keV from masses known to 0.1 keV is 0.0600), a power of ten for uranium-235m's
+    76.74 eV."""
+    q = q.scaleb(-3)
+    if q >= Decimal('0.1'):
+        return '%.3f' % q
+    q = q.quantize(Decimal(1).scaleb(max(q.adjusted() - 3, exponent - 3)))
+    return compact_exponent(format(q, 'E' if q.adjusted() < -4 else 'f'))
+
+
 def decay_energy(nubase, n, mode, daughter=None):
     """Q of a mode in MeV from the evaluation's mass excesses (atomic masses: the b+ decay's is
     the capture's Q, of which 1.022 MeV goes to the two electrons), to the daughter's ground state
-    or to the daughter state given; '' where a mass is only estimated or the mode has no single
-    daughter."""
+    or to the daughter state given, to the decimals of the coarsest mass excess or excitation
+    energy in it (an isomer's transition: its excitation energy); '' where a mass is only
+    estimated or the mode has no single daughter."""
     _, dz, particles = MODES[mode]
     if dz is None:
         return ''
+    if mode == 'IT' and n.excitation is not None:
+        return energy_text(n.excitation, n.excitation.as_tuple().exponent) if n.excitation > 0 else ''
     z, a = n.z + dz, n.a
-    q = n.mass_excess
+    parent, estimated = state_mass_excess(nubase, n)
+    terms = [parent] + ([n.excitation] if parent != n.mass_excess else [])
+    q = parent
     for p in particles:
         pz, pa = PARTICLES[p]
         z, a = z - pz, a - pa
         q -= nubase[pz, pa].mass_excess
+        terms.append(nubase[pz, pa].mass_excess)
     daughter = daughter or nubase.get((z, a))
-    if daughter is None or daughter.estimated_mass or n.estimated_mass:
+    if daughter is None:
         return ''
-    q = (q - daughter.mass_excess) / 1000
-    if mode == 'IT' and n.excitation is not None:
-        q = n.excitation / 1000
-    if q <= 0:
+    mass, daughter_estimated = state_mass_excess(nubase, daughter)
+    if estimated or daughter_estimated:
         return ''
-    # four significant digits below 0.1 MeV, a power of ten for uranium-235m's 76.7 eV
-    return '%.3f' % q if q >= Decimal('0.1') else compact_exponent(('%.4g' % q).upper())
+    terms += [mass] + ([daughter.excitation] if mass != daughter.mass_excess else [])
+    q -= mass
+    return energy_text(q, max(t.as_tuple().exponent for t in terms)) if q > 0 else ''
 
 
 def daughter_of(n, mode):
@@ -439,6 +462,15 @@ def decay_modes(n):
     if unknown:
         rest = 100 - sum((p for _, p in modes if p is not None), Decimal(0))
         modes = [(m, rest / len(unknown) if p is None else p) for m, p in modes]
+    # A mode the evaluation gives as about 100% beside measured branches ('IT~100;B-=0.25') is
+    # what they leave of 100%, to the decimals of the coarsest of them.
+    whole = set() if n.id in KEPT_BRANCHINGS else set(re.findall(r'(?:^|;)\s*([^=~<>?\s;]+)\s*~\s*100\b', n.decay))
+    others = [p for m, p in modes if m not in whole]
+    excess = sum((p for _, p in modes), Decimal(0)) - 100
+    if len(whole) == 1 and others and excess > 0:
+        decimals = min(-p.as_tuple().exponent for p in others)
+        modes = [((m, (p - excess).quantize(Decimal(1).scaleb(-decimals))) if m in whole else (m, p))
+                 for m, p in modes]
     modes = [(m, p) for m, p in modes if p > 0]
     modes.sort(key=lambda mp: -mp[1])
     return modes

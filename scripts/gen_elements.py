@@ -234,7 +234,7 @@ FILLED = {
     'boil': {'Ra': '1737', 'Am': '2011'},
     # CRC Handbook; krypton and xenon as the liquid at the boiling point, like every other gas
     # of the table (the source gives the solid's density for them)
-    'density': {'Sr': '2.64', 'Ra': '5.5', 'Kr': '2.41', 'Xe': '2.94', 'Ba': '3.62'},
+    'density': {'Sr': '2.64', 'Ra': '5', 'Kr': '2.41', 'Xe': '2.94', 'Ba': '3.62'},
     # NIST atomic spectra database, first ionisation energies (eV)
     'ion': {'Tc': '7.119', 'Ac': '5.380', 'Es': '6.368'},
     # CRC Handbook, heat capacities at 25 degrees Celsius (J/(g K)) where the npm table is off:
@@ -244,8 +244,9 @@ FILLED = {
     # misprints in the npm table: lithium (Pauling's covalent radius), and neodymium, whose 1.84
     # breaks its row (Pr 1.65, Pm 1.63); 1.64 is the value of the same set of radii elsewhere
     'cov': {'Li': '1.23', 'Nd': '1.64'},
-    # neptunium: the npm table's value disagrees with its mass and density; pymatgen's value
-    'atvol': {'Np': '11.59'},
+    # neptunium: the npm table's value disagrees with its mass and density; pymatgen's value.
+    # Radium: the CRC Handbook's molar volume, which goes with its density of 5
+    'atvol': {'Np': '11.59', 'Ra': '45.2'},
     # Heats of fusion (kJ/mol) the Handbook's table does not give: CRC Handbook (earlier
     # editions) for helium and promethium, and white phosphorus per mole of P atoms (the table
     # gives red phosphorus; the npm table's is per mole of P4)
@@ -689,7 +690,7 @@ def properties(sources, handbook):
 # significant digits: the npm table's volume does not follow from that density (the gases,
 # whose density is the liquid's at the boiling point, bromine and the metals whose density was
 # corrected). Every other element's volume must agree with that quotient within 2 %.
-VOLUME_FROM_DENSITY = set('He Be F Cl Ar Ca Br Kr Xe Ba Ra Am'.split())
+VOLUME_FROM_DENSITY = set('He Be F Cl Ar Ca Br Kr Xe Ba Am'.split())
 VOLUME_AGREEMENT = 0.02
 
 
@@ -848,6 +849,7 @@ KNOWN_DIFFERENCES = {
     ('density', 'B'): 'crystalline boron (CRC Handbook)',
     ('density', 'Tc'): 'CRC Handbook 11.5 (from the lattice)',
     ('density', 'Ba'): 'CRC Handbook 3.62',
+    ('density', 'Ra'): 'CRC Handbook 5',
     ('density', 'Am'): 'X-ray density of alpha-americium',
     # Pauling electronegativities: Pauling's own values where later scales differ
     ('en', 'Pb'): 'Pauling value of lead(IV)', ('en', 'Fr'): "Pauling's estimate",
@@ -861,6 +863,7 @@ KNOWN_DIFFERENCES = {
     ('atvol', 'Br'): GAS_VOLUME, ('atvol', 'Kr'): GAS_VOLUME, ('atvol', 'Xe'): GAS_VOLUME,
     ('atvol', 'Hg'): 'the liquid at 25 degrees',
     ('atvol', 'Tm'): 'from the density (18.1 = 168.93 / 9.32)',
+    ('atvol', 'Ra'): 'CRC Handbook 45.2 (226.0254 / 5)',
     # thermal conductivities
     ('tcond', 'S'): 'CRC Handbook 0.00269', ('tcond', 'Pm'): 'both estimates',
     ('tcond', 'Pu'): 'CRC Handbook 0.0674',

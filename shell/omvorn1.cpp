@@ -28,6 +28,18 @@ const char* CreditsText() {
     return EnglishTexts() ? "vornat: a chemistry workbench" : "vornat: en arbeidsbenk for kjemi";
 }
 
+// Opens the users' README with the desktop; when nothing could open it (no xdg-open, or the one
+// started found no program for it), a message owned by the box says where it is.
+void OpenReadme(plat::Window* box) {
+    const std::string readme = AboutReadmePath();
+    const std::string shown = ShownPath(readme);
+    const std::string failed = EnglishTexts()
+                                   ? "The README could not be opened:\n" + shown + "\n\nOpen it from the file manager."
+                                   : "README kunne ikke åpnes:\n" + shown + "\n\nÅpne den fra filbehandleren.";
+    auto tell = [failed](plat::Window* owner) { ShowMessage(owner, failed, plat::MbOk | plat::MbIconExclamation); };
+    if (!plat::openFile(readme, box, tell)) tell(box);
+}
+
 } // namespace
 
 std::vector<ControlRow> Cwm_OMVORNATBaseDlg::ControlTable() {
@@ -52,12 +64,12 @@ int Cwm_OMVORNATDlg::InitDialogData() {
 
 void Cwm_OMVORNATDlg::OnLogoDoubleClick() { ShowMessage(this, CreditsText()); }
 
-// The links leave the box open; an address the desktop cannot open is not reported. There is no
-// web site: both page links open the users' README in the data folder. There is no mail address
-// either: the mail rows are hidden and their links open nothing.
-void Cwm_OMVORNATDlg::OnHomePageLink() { plat::openFile(AboutReadmePath()); }
+// The links leave the box open. There is no web site: both page links open the users' README in
+// the data folder. There is no mail address either: the mail rows are hidden and their links open
+// nothing.
+void Cwm_OMVORNATDlg::OnHomePageLink() { OpenReadme(this); }
 void Cwm_OMVORNATDlg::OnMailLink() {}
-void Cwm_OMVORNATDlg::OnMirrorPageLink() { plat::openFile(AboutReadmePath()); }
+void Cwm_OMVORNATDlg::OnMirrorPageLink() { OpenReadme(this); }
 void Cwm_OMVORNATDlg::OnSecondMailLink() {}
 
 std::string AboutReadmePath() { return DiskPath("README.md"); }

@@ -55,7 +55,7 @@ constexpr FormulaErrorText ErrorTexts[] = {
      "Argument must be integer >=0 and <=", ""},
     {25, true, "Max. ", " gr.stoffer kan bli kombinert",
      "Calc. sum of ox.nb. a max. of ", " elements/symbols may be combined"},
-    {26, true, "Mangler '", "' paa en av sidene i ligning",
+    {26, true, "Mangler '", "' på en av sidene i ligning",
      "Missing '", "' in one side of expr."},
     {27, false, "Problem skyldes:Iterativ grense, flyttall el. uløselig ligning", "",
      "Problem caused by:Iterative limit, real numbers or unsolvable problem", ""},

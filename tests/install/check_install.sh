@@ -21,6 +21,12 @@ readme="$stage/usr/share/vornat/README.md"
 grep -q '~/.local/share/vornat' "$readme" || fail "the README does not say where the data lives"
 grep -q 'dats/help/' "$readme" || fail "the README does not name the manual"
 if grep -qi 'cmake\|ctest' "$readme"; then fail "the installed README holds build notes"; fi
+# shellcheck disable=SC2016  # Markdown's backquotes
+for folder in $(grep -o '`dats/[a-z]*/`' "$readme" | tr -d '`' | sort -u); do
+  [ -d "$stage/usr/share/vornat/$folder" ] || fail "the README names $folder, which is not shipped"
+done
+# shellcheck disable=SC2016
+grep -q '^- `dats/database/`: the chemical database' "$readme" || fail "the README does not name the database's folder"
 [ -f "$stage/usr/share/vornat/screenshots/main-window.png" ] || fail "no screenshot in share/vornat/"
 man=$(gzip -dc "$stage/usr/share/man/man1/vornat.1.gz") || fail "no manual page vornat.1.gz"
 for section in NAME SYNOPSIS DESCRIPTION LANGUAGE 'DATA FOLDER' FILES; do
@@ -29,6 +35,17 @@ done
 # Dated (by the commit) and with its version.
 grep -q '^\.TH VORNAT 1 "[0-9]\{4\}-[0-9]\{2\}-[0-9]\{2\}" "vornat [0-9.]*" ' <<<"$man" || fail "manual page without its date"
 if grep -q '@VORNAT_' <<<"$man"; then fail "manual page with a placeholder"; fi
+# Each data folder the page names is shipped, and the one it says holds the chemical database
+# holds it.
+folders=$(sed -n 's|^\.I ~/\.local/share/vornat/\(dats/[a-z]*\)/$|\1|p' <<<"$man")
+for folder in $folders; do
+  [ -d "$stage/usr/share/vornat/$folder" ] || fail "the manual page names $folder/, which is not shipped"
+done
+database=$(grep -A1 '^\.I ~/\.local/share/vornat/dats/' <<<"$man" | grep -B1 '^The chemical database' |
+  sed -n 's|^\.I ~/\.local/share/vornat/\(dats/[a-z]*\)/$|\1|p')
+if [ -z "$database" ] || [ ! -f "$stage/usr/share/vornat/$database/uorganisk.dat" ]; then
+  fail "the manual page does not name the chemical database's folder"
+fi
 gzip -dc "$stage/usr/share/doc/vornat/changelog.gz" | head -n 1 |
   grep -q '^vornat ([0-9.]*) unstable; urgency=medium$' || fail "no Debian changelog"
 # Nothing installed names an address at a domain reserved for examples, but the maintainer the

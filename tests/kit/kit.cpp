@@ -16,13 +16,15 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QEnterEvent>
+#include <QFile>
 #include <QFocusEvent>
 #include <QGroupBox>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QTemporaryDir>
@@ -33,6 +35,7 @@
 #include <deque>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <set>
 #include <utility>
 
@@ -71,6 +74,12 @@ int defaultAnswer(unsigned style) {
     }
 }
 
+// The kit's stand-in for the desktop's opener: it records the address.
+bool recordAddress(const std::string& address) {
+    state().addresses.push_back(address);
+    return !std::exchange(state().refuseOpen, false);
+}
+
 void installHooks() {
     using namespace plat;
     hooks::setMessageBox([](Window* owner, const std::string& text, const std::string& caption, unsigned style) {
@@ -82,10 +91,7 @@ void installHooks() {
         }
         return defaultAnswer(style);
     });
-    hooks::setOpenAddress([](const std::string& address) {
-        state().addresses.push_back(address);
-        return !std::exchange(state().refuseOpen, false);
-    });
+    hooks::setOpenAddress(recordAddress);
     hooks::setFileChooser([](Window*, FileChooser& chooser) {
         if (state().files.empty()) return false;
         std::string path = state().files.front();
@@ -489,6 +495,43 @@ void processEvents() {
         QApplication::processEvents();
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
+}
+
+bool processEventsUntil(const std::function<bool()>& done, int seconds) {
+    QElapsedTimer clock;
+    clock.start();
+    for (;;) {
+        if (done()) return true;
+        if (clock.elapsed() >= seconds * 1000LL) return false;
+        processEvents();
+        QTest::qWait(10);
+    }
+}
+
+FakeOpener::FakeOpener(int exitStatus) : folder_(std::filesystem::current_path() / "fake-opener") {
+    std::filesystem::create_directories(folder_);
+    std::filesystem::remove(folder_ / "xdg-open.address");
+    const std::filesystem::path opener = folder_ / "xdg-open";
+    QFile script(QString::fromStdString(opener.string()));
+    EXPECT_TRUE(script.open(QIODevice::WriteOnly));
+    script.write(("#!/bin/sh\nprintf '%s' \"$1\" > \"$0.address\"\nexit " + std::to_string(exitStatus) + "\n").c_str());
+    script.close();
+    std::filesystem::permissions(opener, std::filesystem::perms::owner_all);
+    const char* path = std::getenv("PATH");
+    oldPath_ = path ? std::optional<std::string>(path) : std::nullopt;
+    setenv("PATH", folder_.c_str(), 1);
+    plat::hooks::setOpenAddress(nullptr);
+}
+
+FakeOpener::~FakeOpener() {
+    if (oldPath_) setenv("PATH", oldPath_->c_str(), 1);
+    else unsetenv("PATH");
+    plat::hooks::setOpenAddress(recordAddress);
+}
+
+std::string FakeOpener::address() const {
+    QFile file(QString::fromStdString((folder_ / "xdg-open.address").string()));
+    return file.open(QIODevice::ReadOnly) ? file.readAll().toStdString() : std::string();
 }
 
 void mouseRightDrag(plat::Window& window, int x0, int y0, int x1, int y1) {

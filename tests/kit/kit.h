@@ -10,7 +10,9 @@
 
 #include <QImage>
 
+#include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -51,6 +53,22 @@ const std::vector<std::string>& openedAddresses();
 // The next address handed to the desktop is recorded but not opened (as where the desktop has
 // no program to open it): the call answers false.
 void refuseOpenNext();
+// The desktop's own opener in place of the kit's record of addresses while it lives: an
+// xdg-open, the only program on PATH, that keeps the address it gets and exits with the status
+// given (3: xdg-open found no program for it, as with no web browser).
+class FakeOpener {
+public:
+    explicit FakeOpener(int exitStatus);
+    ~FakeOpener();
+    FakeOpener(const FakeOpener&) = delete;
+    FakeOpener& operator=(const FakeOpener&) = delete;
+    // The address the opener got; "" until it has run.
+    std::string address() const;
+
+private:
+    std::filesystem::path folder_;
+    std::optional<std::string> oldPath_;
+};
 // The next file chooser answers this path (empty: cancelled). Without: cancelled.
 void chooseFileNext(const std::string& path);
 // The next print dialog prints into this PDF file (empty: cancelled). Without: cancelled.
@@ -112,6 +130,8 @@ void mouseRelease(plat::Window& window, int x, int y);
 void hover(plat::Window& window, int id = 0);
 // Handles waiting events (paints, posted work, deferred deletions).
 void processEvents();
+// Handles waiting events until done() holds, for at most the seconds given; answers done().
+bool processEventsUntil(const std::function<bool()>& done, int seconds = 60);
 // A drag with the right button: pressed at (x0, y0), one move to (x1, y1) with the button
 // held, released there.
 void mouseRightDrag(plat::Window& window, int x0, int y0, int x1, int y1);

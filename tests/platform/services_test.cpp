@@ -16,6 +16,7 @@
 #include <QScreen>
 #include <QStringList>
 #include <QTimer>
+#include <QUrl>
 
 #include <QImage>
 #include <QWidget>
@@ -26,6 +27,7 @@
 #include <fstream>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -301,6 +303,49 @@ TEST_F(Services, NumbersStayInTheCLocale) {
     char buf[32];
     std::snprintf(buf, sizeof buf, "%G %f", 1.5, 0.25);
     EXPECT_STREQ(buf, "1.5 0.250000");
+}
+
+// With the desktop's xdg-open, whose start Qt would take for success: its failure (exit status
+// 3: no program for the address, as with no web browser) is told once it has ended, with the
+// window that asked while that still exists; a success tells nothing. Without xdg-open (nor a
+// browser on PATH) the call answers false at once.
+TEST_F(Services, TheOpenersFailureIsToldWhenItEnds) {
+    const struct {
+        const char* what;
+        int exitStatus;
+        bool ownerGoes;
+        bool told;
+    } cases[] = {
+        {"fails", 3, false, true},
+        {"fails after its owner went", 3, true, true},
+        {"opens", 0, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto owner = std::make_unique<Dialog>();
+        ASSERT_TRUE(owner->create("PPANE", nullptr));
+        kit::FakeOpener opener(c.exitStatus);
+        int told = 0;
+        Window* toldOwner = nullptr;
+        const std::string page = workDir() + "/a?b.htm";
+        ASSERT_TRUE(openFile(page, owner.get(), [&](Window* w) { ++told, toldOwner = w; }));
+        if (c.ownerGoes) owner.reset();
+        ASSERT_TRUE(kit::processEventsUntil([&] { return !opener.address().empty(); }));
+        // the address as a URL, which xdg-open turns back into the path
+        EXPECT_EQ(opener.address().rfind("file:///", 0), 0u) << opener.address();
+        EXPECT_EQ(QUrl::fromEncoded(QByteArray::fromStdString(opener.address())).toLocalFile().toStdString(), page);
+        // The opener has written the address and is ending: its end has reached the UI thread
+        // once a failure is told.
+        EXPECT_EQ(kit::processEventsUntil([&] { return told > 0; }, c.told ? 60 : 1), c.told);
+        EXPECT_EQ(told, c.told ? 1 : 0);
+        EXPECT_EQ(toldOwner, c.told && !c.ownerGoes ? owner.get() : nullptr);
+    }
+    {
+        kit::FakeOpener opener(0);
+        std::filesystem::remove(std::filesystem::current_path() / "fake-opener" / "xdg-open");
+        EXPECT_FALSE(openAddress("http://www.example.org", nullptr, [](Window*) { ADD_FAILURE(); }));
+    }
+    kit::processEvents();
 }
 
 TEST_F(Services, AddressesFilesCursorsAndClipboard) {

@@ -21,8 +21,10 @@
 //                     writes it.
 // Every other number in an example's words sits in an element marked data-given: an input said
 // again, a constant, a count, the reader's own arithmetic. That arithmetic is checked where the
-// page writes it out ("2 / 44.097 = 0.045355", "2 + 7.2565 = 5.9882 + 3.2683 = 9.2565"): each
-// side of every "=" must give the same value, a single number to its own last digit. Any other
+// page writes it out ("2 / 44.097 = 0.045355", "2 + 7.2565 = 5.9882 + 3.2683 = 9.2565", "... /
+// 2.00 = " and a data-field showing one number): each side of every "=" must give the same
+// value, a single number to its own last digit, and a calculation needs its result. A number
+// worked out from others (a share, counts that add up) is written as its calculation. Any other
 // data- attribute, a marker outside an example, an example without class or template is an
 // error; each page declares how many examples it holds (<meta name="examples" content="N"/>),
 // the same in both languages, and this test's own table holds the same count, so no example and
@@ -54,6 +56,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -185,6 +188,11 @@ const char* const kOtherMarkers[] = {"data-template", "data-picture", "data-at",
 
 // Stands in an example's words for what is not prose: a field's or an input's text, a subscript.
 const QChar kBreak(0x1);
+// Around a field's value in an example's words, where the field shows one number and nothing
+// else: a side the reader's arithmetic may end with ("... / 2.00 = <the field V>").
+const QChar kFieldStart(0x2), kFieldEnd(0x3);
+
+QStringList fieldNumbers(const std::string& field);
 
 // The numbers a text holds: digit runs not glued to a letter (C3H8 and Fe3+ hold none), with
 // their decimals (after a point, or a comma in Norwegian).
@@ -313,8 +321,13 @@ Page readPage(const fs::path& file) {
             if (hasText) {
                 const QString text = xml.readElementText(QXmlStreamReader::IncludeChildElements);
                 step.text = Utf8ToCp1252(text.toStdString());
-                // A reading is prose; what is typed or shown is not.
-                page.examples.back().words += step.kind == "rounds" ? text : QString(kBreak);
+                // A reading is prose; what is typed or shown is not, but a field's one number may
+                // end the reader's arithmetic.
+                const QStringList shown = fieldNumbers(step.text);
+                if (step.kind == "rounds") page.examples.back().words += text;
+                else if (step.kind == "field" && shown.size() == 1 && text.trimmed() == shown.front())
+                    page.examples.back().words += kFieldStart + shown.front() + kFieldEnd;
+                else page.examples.back().words += kBreak;
                 if (freeDepth == depth) freeDepth = -1;
                 --depth;  // readElementText consumed the end of the element
             }
@@ -387,13 +400,14 @@ std::string readingProblem(const Step& reading, const std::string& field) {
 }
 
 // The reader's arithmetic in an example's words: each run of numbers joined by + - * x . / ^,
-// brackets and % that holds an "=" and stands between words, not glued to them ("2 / 44.097 =
-// 0.045355", but not x/(0.1 - x) = 1.75E-5 or -log(1.75E-5) = 4.757). Every side of its "="
-// must give the same value: sums and quotients exactly, a single number to half a unit of its
-// last digit. Returns what does not hold.
+// brackets and % that stands between words, not glued to them ("2 / 44.097 = 0.045355", but not
+// x/(0.1 - x) = 1.75E-5 or -log(1.75E-5) = 4.757), and may end with a field's value. Every side
+// of its "=" must give the same value: sums and quotients exactly, a single number to half a
+// unit of its last digit; a calculation must have a side that gives its result. Returns what does
+// not hold.
 std::vector<std::string> arithmeticProblems(const QString& words) {
     struct Token {
-        enum { Number, Op, Space, Other } kind;
+        enum { Number, Op, Space, Stop, Other } kind;
         QString text;
     };
     // the signs, with the multiplication cross and dot and the minus sign written as * and -
@@ -405,9 +419,14 @@ std::vector<std::string> arithmeticProblems(const QString& words) {
     for (int i = 0; i < words.size();) {
         const QChar c = ascii(words[i]);
         int j = i + 1;
-        // a space, or a stop that ends a sentence or clause
-        if (c.isSpace() || (QString(".,;:!?").contains(c) && (j == words.size() || words[j].isSpace()))) {
+        // a space; a stop that ends a sentence or clause ends the arithmetic
+        if (c.isSpace()) {
             tokens.push_back({Token::Space, " "});
+        } else if (QString(".,;:!?").contains(c) && (j == words.size() || words[j].isSpace())) {
+            tokens.push_back({Token::Stop, c});
+        } else if (c == kFieldStart) {
+            j = int(words.indexOf(kFieldEnd, i)) + 1;
+            tokens.push_back({Token::Number, words.mid(i + 1, j - i - 2)});
         } else if (c.isDigit()) {
             const QRegularExpressionMatch m =
                 QRegularExpression("^\\d+([.,]\\d+)?([eE][-+]?\\d+)?").match(words.mid(i));
@@ -488,7 +507,9 @@ std::vector<std::string> arithmeticProblems(const QString& words) {
     std::vector<std::string> problems;
     std::vector<Token> run;
     bool gluedBefore = false;
-    auto check = [&](bool gluedAfter) {
+    // gluedAfter: a word follows the run without a space; stopped: the sentence or clause ends
+    // with it
+    auto check = [&](bool gluedAfter, bool stopped) {
         while (!run.empty() && run.back().kind == Token::Space) run.pop_back();
         std::vector<Token> t;
         for (const Token& x : run)
@@ -513,6 +534,24 @@ std::vector<std::string> arithmeticProblems(const QString& words) {
         for (size_t i = 0; i <= t.size(); ++i)
             if (i == t.size() || (t[i].kind == Token::Op && t[i].text == "=")) sides.push_back({from, i}), from = i + 1;
         if (!sides.empty() && sides.front().first == sides.front().second) sides.erase(sides.begin());
+        // A side that is one number (with its sign, maybe a percentage): the first of it, or none.
+        const auto single = [&](size_t a, size_t b) -> std::optional<size_t> {
+            const size_t first = t[a].kind == Token::Op && t[a].text == "-" ? a + 1 : a;
+            if (first < b && t[first].kind == Token::Number &&
+                (first + 1 == b || (first + 2 == b && t[first + 1].text == "%")))
+                return first;
+            return std::nullopt;
+        };
+        if (sides.size() == 1) {
+            // a calculation that stops short of its result ("V = nRT / P = 0.500 x ... / 2.00.")
+            const auto [a, b] = sides[0];
+            if (a == b) return;
+            Parser p{t, a, b};
+            long double v = 0;
+            if (stopped && text.count('=') > 0 && p.sum(v) && p.at == b && !single(a, b))
+                problems.push_back("\"" + text.toStdString() + "\" gives no result");
+            return;
+        }
         if (sides.size() < 2) return;
         struct Side {
             long double value, half;  // half: half a unit of a single number's last digit, else -1
@@ -524,12 +563,10 @@ std::vector<std::string> arithmeticProblems(const QString& words) {
             Parser p{t, a, b};
             long double v = 0;
             if (a == b || !p.sum(v) || p.at != b) return;  // no arithmetic after all
-            size_t first = a;
-            if (t[first].kind == Token::Op && t[first].text == "-") ++first;
-            const bool single =
-                t[first].kind == Token::Number && (first + 1 == b || (first + 2 == b && t[first + 1].text == "%"));
+            const std::optional<size_t> one = single(a, b);
             long double half = -1;
-            if (single) {
+            if (one) {
+                const size_t first = *one;
                 const QString n = QString(t[first].text).replace(',', '.');
                 const int e = int(n.indexOf('e', 0, Qt::CaseInsensitive));
                 const QString mantissa = e < 0 ? n : n.left(e);
@@ -540,7 +577,7 @@ std::vector<std::string> arithmeticProblems(const QString& words) {
             } else {
                 arithmetic = true;
             }
-            values.push_back({v, half, !single});
+            values.push_back({v, half, !one});
         }
         if (!arithmetic) return;
         for (size_t i = 0; i < values.size(); ++i)
@@ -559,8 +596,13 @@ std::vector<std::string> arithmeticProblems(const QString& words) {
     };
     for (const Token& x : tokens) {
         if (x.kind == Token::Other) {
-            check(!run.empty() && run.back().kind != Token::Space);
+            check(!run.empty() && run.back().kind != Token::Space, false);
             gluedBefore = true;
+            continue;
+        }
+        if (x.kind == Token::Stop) {
+            check(false, true);
+            gluedBefore = false;
             continue;
         }
         if (run.empty() && x.kind == Token::Space) {
@@ -569,7 +611,7 @@ std::vector<std::string> arithmeticProblems(const QString& words) {
         }
         run.push_back(x);
     }
-    check(false);
+    check(false, true);
     return problems;
 }
 
@@ -906,7 +948,22 @@ TEST(ManualArithmetic, ChecksEverySideOfEveryEqualsSign) {
         {"pK = -log(1.75E-5) = 4.757", 0},
         {"C3H8 + 5O2 = 3CO2 + 4H2O", 0},
         {"the pH = 2.88 here", 0},
-        {"V = nRT / P = 0.500 \xC3\x97 0.082057 \xC3\x97 298.15 / 2.00.", 0},
+        // a calculation needs its result, which may be a field's value
+        {"V = nRT / P = 0.500 \xC3\x97 0.082057 \xC3\x97 298.15 / 2.00.", 1},
+        {"V = nRT / P = 0.500 \xC3\x97 0.082057 \xC3\x97 298.15 / 2.00 = \x02"
+         "6.11632\x03 dm3.",
+         0},
+        {"V = nRT / P = 0.500 \xC3\x97 0.082057 \xC3\x97 298.15 / 2.00 = \x02"
+         "6.2\x03 dm3.",
+         1},
+        {"V is \x02"
+         "6.11632\x03 dm3",
+         0},
+        // counts that add up, a share worked out
+        {"9 mol O (sulfate and water: 4 + 5 = 9; 143.995 g)", 0},
+        {"9 mol O (sulfate and water: 3 + 5 = 9; 143.995 g)", 1},
+        {"0.00131 / 0.1 = 1.3 % of the acid", 0},
+        {"0.00131 / 0.1 = 1.4 % of the acid", 1},
     };
     for (const auto& c : cases)
         EXPECT_EQ(int(arithmeticProblems(QString::fromUtf8(c.words)).size()), c.problems) << c.words;

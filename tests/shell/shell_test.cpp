@@ -448,6 +448,28 @@ TEST_F(Shell, AboutOpensItsLinksAndShowsTheCreditsOnADoubleClick) {
     }
 }
 
+// Where the desktop cannot open the README, the box says where it is: with no xdg-open at all, and
+// with one that starts and then finds no program for it (exit status 3), once it has ended.
+TEST_F(Shell, AboutSaysWhenTheReadmeCannotBeOpened) {
+    const std::string shown = ShownPath(AboutReadmePath());
+    for (bool starts : {false, true}) {
+        SCOPED_TRACE(starts ? "xdg-open fails" : "no xdg-open");
+        std::optional<kit::FakeOpener> opener;
+        if (starts) opener.emplace(3);
+        else kit::refuseOpenNext();
+        kit::onNextModal([&](plat::Dialog& d) {
+            const size_t boxes = kit::messageBoxes().size();
+            EXPECT_TRUE(kit::click(d, OmvornatId::HomePage));
+            ASSERT_TRUE(kit::processEventsUntil([&] { return kit::messageBoxes().size() == boxes + 1; }));
+            const kit::MessageBoxRecord& box = kit::messageBoxes().back();
+            EXPECT_EQ(box.text, "README kunne ikke åpnes:\n" + shown + "\n\nÅpne den fra filbehandleren.");
+            EXPECT_EQ(box.owner, &d);
+            EXPECT_TRUE(d.exists());
+        });
+        RunAboutDialog(nullptr);
+    }
+}
+
 // A data folder under a home folder named in any alphabet (the kit's own working folder is under
 // one named "čáhppes"): both links hand the desktop the real path of the notes, not its 1252 text.
 TEST_F(Shell, AboutLinksOpenTheNotesInAFolderNamedInAnyAlphabet) {

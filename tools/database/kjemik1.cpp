@@ -84,14 +84,14 @@ void TellWhereThePagesWent(plat::Window* owner, const std::string& baseName) {
                        : "Databladet er lagret som nettside:\n" + shown + "\n\nDe tekniske dataene står i " + baseName +
                              "1.htm i samme mappe.\n\nVil du åpne siden i nettleseren nå?";
     if (ShowMessage(owner, text, plat::MbYesNo | plat::MbIconInformation) != plat::ResultYes) return;
-    // Without a program to open it (no xdg-open), the desktop only writes to the log.
-    if (!plat::openFile(page))
-        ShowMessage(owner,
-                    EnglishTexts() ? "The page could not be opened in the web browser:\n" + shown +
-                                         "\n\nOpen it from the web browser or the file manager."
-                                   : "Siden kunne ikke åpnes i nettleseren:\n" + shown +
-                                         "\n\nÅpne den fra nettleseren eller filbehandleren.",
-                    plat::MbOk | plat::MbIconExclamation);
+    // Without a program to open it (no xdg-open), or when the one started finds no web browser,
+    // the desktop only writes to the log: the user is told here.
+    const std::string failed = EnglishTexts() ? "The page could not be opened in the web browser:\n" + shown +
+                                                    "\n\nOpen it from the web browser or the file manager."
+                                              : "Siden kunne ikke åpnes i nettleseren:\n" + shown +
+                                                    "\n\nÅpne den fra nettleseren eller filbehandleren.";
+    auto tell = [failed](plat::Window* window) { ShowMessage(window, failed, plat::MbOk | plat::MbIconExclamation); };
+    if (!plat::openFile(page, owner, tell)) tell(owner);
 }
 
 // A store with no database to go into.

@@ -24,7 +24,7 @@ const Texts MessageTexts[] = {
      "dissosiasjonsuttrykket inneholder feile koeffisienter.!"},
     {"FORMULA ERROR OR UNSOLVED DISSOC. EXPR.\n\nPossible errors:\n1) Unknown/missing "
      "token/symbols in dissoc. expr.\n2) Dissoc. expr. not in balance.",
-     "FORMELFEIL I ELLER ULØSBART DISSOSIASJONSUTTRYKK\n\nFølgende feil er sannsynlig\n1) "
+     "FORMELFEIL ELLER ULØSBART DISSOSIASJONSUTTRYKK\n\nFølgende feil er sannsynlig\n1) "
      "Ukjente/manglende tegn/symboler i et eller flere av dissosiasjonsuttrykkets felter.\n2) "
      "Dissosiasjonsuttrykket er ikke balansert."},
     {"UNKNOWN COMBINATION OF NUMBERS\n\nPossible errors:\nNumber fields contain too few numbers, "
@@ -60,7 +60,7 @@ const Texts MessageTexts[] = {
      "dissosiasjonsuttrykket inneholder feile koeffisienter.!"},
     {"ILLEGAL ADD/REPLACE! FORMULA ERROR OR UNSOLVED DISSOC. EXPR.\n\nPossible errors:\n1) "
      "Unknown/missing token/symbols in dissoc. expr.\n2) Dissoc. expr. not in balance.",
-     "INGEN LAGRING! FORMELFEIL I ELLER ULØSBART DISSOSIASJONSUTTRYKK\n\nFølgende feil er "
+     "INGEN LAGRING! FORMELFEIL ELLER ULØSBART DISSOSIASJONSUTTRYKK\n\nFølgende feil er "
      "sannsynlig\n1) Ukjente/manglende tegn/symboler i et eller flere av dissosiasjonsuttrykkets "
      "felter.\n2) Dissosiasjonsuttrykket er ikke balansert."},
     {"FORMULA TOO LONG IN DISSOC. EXPR.\n\nA field of the dissociation expression is too long "

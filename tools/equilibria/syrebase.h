@@ -1,7 +1,7 @@
 // The Weak acid/base tool "SYREBASE": a weak acid or base from acconst.dat (or typed), its
 // dissociation with water and K, some of the concentrations and the pH; Calculate checks the
 // fields, solves the equilibrium and shows the concentrations, K, pK and pH. Opened by
-// RunWeakAcidBaseDialog below; its button "Syre/base data" opens the acid
+// RunWeakAcidBaseDialog below; its button "Syre/base-data" opens the acid
 // constant editor.
 #pragma once
 #include "framework/generated.h"

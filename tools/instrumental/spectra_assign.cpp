@@ -52,25 +52,53 @@ const char* HeaderText(const Header& header, int languageCode) {
 using ValueMatcher = std::function<void(float x, const std::vector<float>& observed,
                                         std::string& valueText)>;
 
-// The kind text of a header and the texts of its values in order (textOf(i) gives the i-th, of
-// count): a value is taken while the kind text is no longer than KindTextSoftLimit, and the
-// first whose text would bring it to KindTextLimit is dropped and ends the kind.
+// What a kind's values are called in the line that tells which of them the kind had no room for.
+struct ValueWord {
+    const char* englishOne;
+    const char* englishMany;
+    const char* norwegianOne;
+    const char* norwegianMany;
+};
+constexpr ValueWord Masses{"mass", "masses", "masse", "masser"};
+constexpr ValueWord WaveNumbers{"wave number", "wave numbers", "bølgetall", "bølgetall"};
+constexpr ValueWord Shifts{"shift", "shifts", "skift", "skift"};
+
+// The last line of a kind that had no room for its values from `first` on: how many and which;
+// empty when none is left out.
+std::string NotShownLine(const ValueWord& word, const std::vector<float>& values, size_t first) {
+    if (first >= values.size()) return {};
+    const size_t count = values.size() - first;
+    const bool norwegian = LanguageCode == LanguageNorwegian;
+    const char* noun = norwegian ? (count == 1 ? word.norwegianOne : word.norwegianMany)
+                                 : (count == 1 ? word.englishOne : word.englishMany);
+    std::string line = std::to_string(count) + " " + noun +
+                       (norwegian ? " ikke vist (for lite plass):" : " not shown (no room left):");
+    for (size_t i = first; i < values.size(); ++i) line += " " + FormatG(values[i]);
+    return line + " \n";
+}
+
+// The kind text of a header and the texts of its values in order (textOf(i) gives the i-th):
+// a value is taken while the kind text is no longer than KindTextSoftLimit and its text, with
+// room kept for the line that would name the values after it, stays below KindTextLimit. A kind
+// that ends before its last value ends with that line, so it always fits.
 template <class TextOf>
-std::string KindText(const char* header, size_t count, TextOf textOf) {
+std::string KindText(const char* header, const ValueWord& word, const std::vector<float>& values, TextOf textOf) {
     std::string kind = header;
-    for (size_t i = 0; i < count; ++i) {
+    size_t i = 0;
+    for (; i < values.size(); ++i) {
         if (kind.size() > KindTextSoftLimit) break;
         const std::string& valueText = textOf(i);
-        if (kind.size() + valueText.size() >= KindTextLimit) break;
+        if (kind.size() + valueText.size() + NotShownLine(word, values, i + 1).size() >= KindTextLimit) break;
         kind += valueText;
     }
-    return kind;
+    return kind + NotShownLine(word, values, i);
 }
 
 // The value texts of one kind, value after value for as long as the kind takes more.
-std::vector<std::string> ValueTexts(const char* header, const std::vector<float>& values, const ValueMatcher& match) {
+std::vector<std::string> ValueTexts(const char* header, const ValueWord& word, const std::vector<float>& values,
+                                    const ValueMatcher& match) {
     std::vector<std::string> texts;
-    KindText(header, values.size(), [&](size_t i) -> const std::string& {
+    KindText(header, word, values, [&](size_t i) -> const std::string& {
         texts.emplace_back();
         match(values[i], values, texts.back());
         return texts.back();
@@ -79,8 +107,9 @@ std::vector<std::string> ValueTexts(const char* header, const std::vector<float>
 }
 
 // One kind of the report: its header and the texts of its values, each line ended by CR LF.
-void AppendKind(std::string& report, const char* header, const std::vector<std::string>& texts) {
-    std::string kind = KindText(header, texts.size(), [&](size_t i) -> const std::string& { return texts[i]; });
+void AppendKind(std::string& report, const char* header, const ValueWord& word, const std::vector<float>& values,
+                const std::vector<std::string>& texts) {
+    std::string kind = KindText(header, word, values, [&](size_t i) -> const std::string& { return texts[i]; });
     // Every line ends in a blank (a header in an asterisk) that becomes the CR of its CR LF.
     for (size_t i = 1; i < kind.size(); ++i)
         if (kind[i] == '\n') kind[i - 1] = '\r';
@@ -89,10 +118,11 @@ void AppendKind(std::string& report, const char* header, const std::vector<std::
 }
 
 // A kind whose values are matched one by one.
-void AppendKind(std::string& report, const std::string& line, const char* header, bool positiveOnly,
-                const ValueMatcher& match) {
+void AppendKind(std::string& report, const std::string& line, const char* header, const ValueWord& word,
+                bool positiveOnly, const ValueMatcher& match) {
     if (line.empty()) return;
-    AppendKind(report, header, ValueTexts(header, SplitObservedValues(line, positiveOnly), match));
+    const std::vector<float> values = SplitObservedValues(line, positiveOnly);
+    AppendKind(report, header, word, values, ValueTexts(header, word, values, match));
 }
 
 // Whether a record hit by x is reported: it has enough defined ranges or shifts (defined, at
@@ -103,17 +133,53 @@ bool MeetsReportRules(int hits, int count, int defined, int lptv, int threshold)
     return static_cast<int>(percentage) >= threshold;
 }
 
-// Adds "x (hits/count)assignment \n" when it fits; false when it does not.
-bool AppendRecordLine(float x, int hits, int count, const std::string& assignment,
-                      std::string& valueText) {
-    std::string line = FormatG(x);
-    if (line.size() < RecordValueWidth) line.resize(RecordValueWidth, ' ');
-    else line += ' ';
-    line += "(" + std::to_string(std::min(hits, count)) + "/" + std::to_string(count) + ")" +
-            assignment + " \n";
-    if (valueText.size() + line.size() > RecordValueTextLimit) return false;
-    valueText += line;
-    return true;
+// The observed value in front of an IR or NMR line.
+std::string RecordValueColumn(float x) {
+    std::string text = FormatG(x);
+    if (text.size() < RecordValueWidth) text.resize(RecordValueWidth, ' ');
+    else text += ' ';
+    return text;
+}
+
+// "x (hits/count)assignment \n".
+std::string RecordLine(float x, int hits, int count, const std::string& assignment) {
+    return RecordValueColumn(x) + "(" + std::to_string(std::min(hits, count)) + "/" + std::to_string(count) + ")" +
+           assignment + " \n";
+}
+
+// The line after the last record line of x that fitted, when `left` more had no room; empty when
+// none is left out.
+std::string RecordsNotShownLine(float x, size_t left) {
+    if (left == 0) return {};
+    const std::string n = std::to_string(left);
+    if (LanguageCode == LanguageNorwegian)
+        return RecordValueColumn(x) + "ytterligere " + n + (left == 1 ? " tilordning" : " tilordninger") +
+               " ikke vist (for lite plass) \n";
+    return RecordValueColumn(x) + n + (left == 1 ? " more assignment" : " more assignments") +
+           " not shown (no room left) \n";
+}
+
+// A record the value x reports, and its line.
+struct RecordHit {
+    size_t record;
+    std::string line;
+};
+
+// Adds the lines of the records x reports, in list order, while the value text with the line, and
+// with room kept for the line that would count the records after it, stays within
+// RecordValueTextLimit; the records whose lines are added are marked reported. When a line does
+// not fit, the lines after it are left out too and the count of those left out ends the text.
+void AppendRecordLines(float x, const std::vector<RecordHit>& hits, std::vector<bool>& reported,
+                       std::string& valueText) {
+    for (size_t i = 0; i < hits.size(); ++i) {
+        const size_t after = hits.size() - i - 1;
+        if (valueText.size() + hits[i].line.size() + RecordsNotShownLine(x, after).size() > RecordValueTextLimit) {
+            valueText += RecordsNotShownLine(x, hits.size() - i);
+            return;
+        }
+        valueText += hits[i].line;
+        reported[hits[i].record] = true;
+    }
 }
 
 bool Inside(float v, float low, float high) { return low <= v && v <= high; }
@@ -173,6 +239,7 @@ void MatchIrBands(float x, const std::vector<float>& observed, const std::vector
                   int lptv, int threshold, std::vector<bool>& reported, std::string& valueText) {
     if (reported.size() < list.size()) reported.resize(list.size(), false);
     std::vector<float> hitters;
+    std::vector<RecordHit> found;
     for (size_t r = 0; r < list.size(); ++r) {
         const IrReference& ref = list[r];
         if (!ref.complete || reported[r]) continue;
@@ -194,9 +261,9 @@ void MatchIrBands(float x, const std::vector<float>& observed, const std::vector
         const int hits = static_cast<int>(hitters.size());
         const int count = static_cast<int>(ranges.size());
         if (!hitByX || !MeetsReportRules(hits, count, ref.rangeCount, lptv, threshold)) continue;
-        if (!AppendRecordLine(x, hits, count, ref.assignment, valueText)) return;
-        reported[r] = true;
+        found.push_back({r, RecordLine(x, hits, count, ref.assignment)});
     }
+    AppendRecordLines(x, found, reported, valueText);
 }
 
 void MatchNmrShifts(float x, const std::vector<float>& observed,
@@ -204,6 +271,7 @@ void MatchNmrShifts(float x, const std::vector<float>& observed,
                     std::vector<bool>& reported, std::string& valueText) {
     if (reported.size() < list.size()) reported.resize(list.size(), false);
     std::vector<float> counted;
+    std::vector<RecordHit> found;
     for (size_t r = 0; r < list.size(); ++r) {
         const NmrReference& ref = list[r];
         if (!ref.complete || reported[r]) continue;
@@ -224,9 +292,9 @@ void MatchNmrShifts(float x, const std::vector<float>& observed,
         const int hits = static_cast<int>(counted.size());
         const int count = static_cast<int>(ref.shifts.size());
         if (!MeetsReportRules(hits, count, count, lptv, threshold)) continue;
-        if (!AppendRecordLine(x, hits, count, ref.assignment, valueText)) return;
-        reported[r] = true;
+        found.push_back({r, RecordLine(x, hits, count, ref.assignment)});
     }
+    AppendRecordLines(x, found, reported, valueText);
 }
 
 int AssignSpectralData(const std::string& toleranceText, const std::string& formulaText,
@@ -251,14 +319,14 @@ int AssignSpectralData(const std::string& toleranceText, const std::string& form
             const char* header = HeaderText(MsIterationHeader, language);
             MsIteration iteration(t, plan, showFormula, masses.size());
             std::vector<std::string> texts = ValueTexts(
-                header, masses,
+                header, Masses, masses,
                 [&](float x, const std::vector<float>&, std::string& text) { iteration.FirstTurn(x, text); });
             iteration.Finish(texts);
-            AppendKind(report, header, texts);
+            AppendKind(report, header, Masses, masses, texts);
         } else {
             const std::vector<MsFragmentReference> list = ReadMsFragments(language);
             const Header& header = showFormula ? MsListFormulaHeader : MsListHeader;
-            AppendKind(report, msLine, HeaderText(header, language), true,
+            AppendKind(report, msLine, HeaderText(header, language), Masses, true,
                        [&](float x, const std::vector<float>&, std::string& text) {
                            MatchMsFragmentFile(x, t, list, showFormula, reported, text);
                        });
@@ -267,7 +335,7 @@ int AssignSpectralData(const std::string& toleranceText, const std::string& form
     if (!irLine.empty()) {
         const std::vector<IrReference> list = ReadIrReferences(language);
         std::vector<bool> reported;
-        AppendKind(report, irLine, HeaderText(IrHeader, language), true,
+        AppendKind(report, irLine, HeaderText(IrHeader, language), WaveNumbers, true,
                    [&](float x, const std::vector<float>& observed, std::string& text) {
                        MatchIrBands(x, observed, list, irLptv, threshold, reported, text);
                    });
@@ -283,7 +351,7 @@ int AssignSpectralData(const std::string& toleranceText, const std::string& form
         if (kind.line.empty()) continue;
         const std::vector<NmrReference> list = ReadNmrReferences(kind.list, language);
         std::vector<bool> reported;
-        AppendKind(report, kind.line, HeaderText(kind.header, language), false,
+        AppendKind(report, kind.line, HeaderText(kind.header, language), Shifts, false,
                    [&](float x, const std::vector<float>& observed, std::string& text) {
                        MatchNmrShifts(x, observed, list, kind.lptv, threshold, reported, text);
                    });

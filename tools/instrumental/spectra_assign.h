@@ -13,8 +13,9 @@
 constexpr double ElectronMassU = 0.0005485720024288501;
 
 // Report limits: a kind stops taking values once its text is longer than KindTextSoftLimit, and
-// drops the value text that would bring it to KindTextLimit; a kind that would bring the
-// report to ReportLimit is replaced by "....".
+// drops the value text that would bring it to KindTextLimit (room kept for the line that then
+// ends it: how many values and which were not shown); a kind that would bring the report to
+// ReportLimit is replaced by "....".
 constexpr size_t KindTextSoftLimit = 3488;
 constexpr size_t KindTextLimit = 3990;
 constexpr size_t ReportLimit = 7990;
@@ -140,7 +141,9 @@ private:
 void MatchMsFragments(float x, float t, const MsIterationPlan& plan, bool showFormula, std::string& valueText);
 
 // IR: a line for each record hit by x (one of observed) and reported by the rules of the
-// report (hits, count >= lptv, hit percentage >= threshold, not reported before).
+// report (hits, count >= lptv, hit percentage >= threshold, not reported before). The lines stop
+// where the value text would grow past its limit, and a line counting the records left out (in
+// the language of LanguageCode) ends it; those records stay free for a later value.
 void MatchIrBands(float x, const std::vector<float>& observed, const std::vector<IrReference>& list,
                   int lptv, int threshold, std::vector<bool>& reported, std::string& valueText);
 

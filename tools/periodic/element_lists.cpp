@@ -37,7 +37,7 @@ const char* const ElementListLegendNorwegian =
     "~ = omtrentlig verdi; # = anslått ut fra systematikk; > = minst; ? = ikke kjent\n"
     "(%) = andelen av henfallene som går denne veien\n"
     "\n"
-    "For mer informasjon - benytt VORNAT ordlisten";
+    "For mer informasjon - benytt VORNAT-ordlisten";
 
 const char* const ElementListLegendEnglish =
     "UNSTABLE ISOTOPES/DECAY MODES - SIGNS & SYMBOLS:\n"
@@ -45,18 +45,18 @@ const char* const ElementListLegendEnglish =
     "^  = in the electron configuration: the electrons in the subshell (3d^6)\n"
     "a  = alpha particle emission\n"
     "b+ = positron emission\n"
-    "b-  = negative beta emission\n"
+    "b- = negative beta emission\n"
     "EC = orbital electron capture\n"
     "EC/b+ = electron capture and positron emission together\n"
     "2b- = double beta decay\n"
     "IT = isomeric transition from upper to lower isomeric state\n"
-    "n  = neutron emission\n"
-    "SF = spontaneous fission \n"
+    "n = neutron emission\n"
+    "SF = spontaneous fission\n"
     "b-n, b-2n, b-3n, b-4n, b-p, b-d, b-t, b-a, b-SF = beta decay followed by the emission of "
     "1 to 4 neutrons, a proton, deuteron, triton or alpha particle, or by fission\n"
     "b+p, b+a, b+pa = positron emission or electron capture followed by the emission of a "
     "proton, an alpha particle or both\n"
-    "gs = gr.state\n"
+    "gs = ground state\n"
     "m = metastable (excited) state (Pa-234m)\n"
     "Half-life: ms=milliseconds;s=seconds;m=minutes;h=hours;d=days;y=years\n"
     "~ = approximate value; # = estimated from systematics; > = at least; ? = not known\n"

@@ -1,5 +1,6 @@
 #include "tools/plot/xy_data.h"
 
+#include <cmath>
 #include <cstdint>
 #include <vector>
 
@@ -12,6 +13,17 @@ namespace {
 constexpr size_t LongestToken = 35;
 
 bool CanBelongToNumber(char c) { return IsAsciiDigit(c) || c == '.' || c == 'e' || c == 'E' || c == '-'; }
+
+// The midpoint of two neighbours, even where their sum passes the largest float.
+float Midpoint(float a, float b) { return a * 0.5f + b * 0.5f; }
+
+// The difference quotient of two neighbours; where their distance passes the largest float (X
+// near both ends of the range), taken in double, in which it is below 2.
+float DifferenceQuotient(float x0, float y0, float x1, float y1) {
+    const float dx = x1 - x0;
+    if (std::isfinite(dx)) return (y1 - y0) / dx;
+    return static_cast<float>((static_cast<double>(y1) - y0) / (static_cast<double>(x1) - x0));
+}
 
 float ToFloat(double v) {
     if (v > FLT_MAX) return FLT_MAX;
@@ -121,8 +133,8 @@ int DifferentiateXYData(float* x, float* y, int& n, int order) {
             }
         }
         for (int i = 1; i < n; ++i) {
-            const float dy = (y[i] - y[i - 1]) / (x[i] - x[i - 1]);
-            x[i - 1] = (x[i - 1] + x[i]) * 0.5f;
+            const float dy = DifferenceQuotient(x[i - 1], y[i - 1], x[i], y[i]);
+            x[i - 1] = Midpoint(x[i - 1], x[i]);
             y[i - 1] = dy;
         }
         --n;

@@ -442,7 +442,7 @@ TEST_F(BalanceTest, StopsAtItsBudgetOfWork) {
 TEST_F(BalanceTest, NorwegianMessages) {
     LanguageCode = LanguageNorwegian;
     Outcome o = Balance("H2+O2>H2O2+Xe");
-    EXPECT_EQ(o.message, "Feil 26 :Mangler 'Xe' paa en av sidene i ligning !");
+    EXPECT_EQ(o.message, "Feil 26 :Mangler 'Xe' på en av sidene i ligning !");
     EXPECT_EQ(Balance("C348921C5H3+C5+C5HC3+C3C5+C3+H2>H411581+H3C61209").message,
               "Feil 28 :Søket stanset: for mye arbeid innenfor balansegrensene !");
 }

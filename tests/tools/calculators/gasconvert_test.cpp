@@ -220,7 +220,7 @@ TEST_F(GasConvertDialogs, GasTextsAndClose) {
     };
     const Case cases[] = {
         {LanguageNorwegian,
-         "GASSLIKNINGER",
+         "GASSLIGNINGER",
          {{plat::IdCancel, "Lukk"},
           {GasId::IdealGroup, "Ideell Gasslov     "},
           {GasId::CombinedGroup, "Kombinert Gasslov"},

@@ -1022,6 +1022,23 @@ TEST_F(ChemicalDatabase, ExportNamesAndOpensItsPageInAFolderNamedInAnyAlphabet) 
     }
 }
 
+// The desktop's xdg-open starts but finds no web browser (its exit status 3): once it has ended
+// the user is told, by a message owned by the database, as where there is no xdg-open.
+TEST_F(ChemicalDatabase, ExportTellsWhenTheDesktopFindsNoWebBrowser) {
+    kit::FakeOpener opener(3);
+    Run([&](plat::Dialog& dlg) {
+        kit::setField(dlg, Kid::ExportName, "syre");
+        const size_t boxes = kit::messageBoxes().size();
+        ASSERT_TRUE(kit::click(dlg, Kid::Export));  // Yes: open it now
+        ASSERT_TRUE(kit::processEventsUntil([&] { return kit::messageBoxes().size() == boxes + 2; }));
+        const std::string page = (std::filesystem::current_path() / "dats" / "htmfiles" / "syre.htm").string();
+        EXPECT_EQ(kit::messageBoxes().back().text, "Siden kunne ikke åpnes i nettleseren:\n" + ShownPath(page) +
+                                                       "\n\nÅpne den fra nettleseren eller filbehandleren.");
+        EXPECT_EQ(kit::messageBoxes().back().owner, &dlg);
+        EXPECT_EQ(kit::messageBoxes().back().style, unsigned(plat::MbOk | plat::MbIconExclamation));
+    });
+}
+
 TEST_F(ChemicalDatabase, EveryShippedRecordLoadsAndShows) {
     std::filesystem::remove_all("dats");
     copyFixture("dats", "dats");

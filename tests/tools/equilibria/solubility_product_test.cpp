@@ -231,7 +231,7 @@ TEST_F(SolubilityProductTool, RefusalsShowTheirMessages) {
         {"unknown element, Norwegian",
          LanguageNorwegian,
          {{Id::Anion, "Xq-"}},
-         {"FORMELFEIL I ELLER ULØSBART DISSOSIASJONSUTTRYKK\n\nFølgende feil er sannsynlig\n1) "
+         {"FORMELFEIL ELLER ULØSBART DISSOSIASJONSUTTRYKK\n\nFølgende feil er sannsynlig\n1) "
           "Ukjente/manglende tegn/symboler i et eller flere av dissosiasjonsuttrykkets felter.\n2) "
           "Dissosiasjonsuttrykket er ikke balansert."}},
     };
@@ -522,7 +522,7 @@ TEST_F(SolubilityProductTool, EditorStoresOnlyBalancedSalts) {
         {"unknown element and a bad number, both told",
          LanguageNorwegian,
          SaltRecord("XqCl", "", "", "Xq+", "Cl-", "1,5"),
-         {"INGEN LAGRING! FORMELFEIL I ELLER ULØSBART DISSOSIASJONSUTTRYKK\n\nFølgende feil er sannsynlig\n1) "
+         {"INGEN LAGRING! FORMELFEIL ELLER ULØSBART DISSOSIASJONSUTTRYKK\n\nFølgende feil er sannsynlig\n1) "
           "Ukjente/manglende tegn/symboler i et eller flere av dissosiasjonsuttrykkets felter.\n2) "
           "Dissosiasjonsuttrykket er ikke balansert.",
           "TALLFEIL\n\nVORNAT har registrert ugyldige tall\neller feilaktig bruk av tallfelt!"},

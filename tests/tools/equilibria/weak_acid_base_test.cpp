@@ -410,7 +410,7 @@ TEST_F(WeakAcidBaseTool, TextsInBothLanguages) {
           {Id::BeforeDissociationLabel, "->Før diss."},
           {Id::ResultGroup, "Beregnede verdier"},
           {Id::EquationHeading, "Formel" + blanks + "H3O+ / OH-"},
-          {Id::AcidBaseData, "Syre/base data"}}},
+          {Id::AcidBaseData, "Syre/base-data"}}},
         {LanguageEnglish,
          "VORNAT - WEAK ACID/BASE",
          {{plat::IdCancel, "Close"},

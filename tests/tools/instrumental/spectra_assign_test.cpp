@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "core/files/scratch_dir.h"
 #include "settings/settings.h"
 
@@ -160,14 +162,33 @@ TEST(SpectraIrMatcher, IncompleteRecordsAndTheValueTextLimit) {
     cut.complete = false;
     EXPECT_EQ(RunIr({150}, {cut}, 1, 1)[0], "");
 
-    // 20 records of 50-character lines: the 21st line would pass 1017 characters.
+    // Records of 50-character lines: 20 lines fit in 1017 characters, so 20 records show whole;
+    // of 22, the lines stop where the count of those left out still fits after them.
     std::vector<IrReference> many;
     for (int i = 0; i < 22; ++i) many.push_back(Ir(std::string(38, 'a' + i % 26), {{100, 200}}));
-    std::vector<bool> reported;
-    std::string text;
-    MatchIrBands(150, {150}, many, 1, 1, reported, text);
-    EXPECT_EQ(text.size(), 20u * 50);
-    EXPECT_FALSE(reported[20]);  // the record that did not fit is left for a later value
+    const struct {
+        size_t records;
+        int language;
+        size_t shown;
+        std::string last;
+    } cases[] = {
+        {20, LanguageEnglish, 20, ""},
+        {22, LanguageEnglish, 19, "150  3 more assignments not shown (no room left) \n"},
+        {22, LanguageNorwegian, 19, "150  ytterligere 3 tilordninger ikke vist (for lite plass) \n"},
+    };
+    for (const auto& c : cases) {
+        LanguageCode = c.language;
+        const std::vector<IrReference> list(many.begin(), many.begin() + c.records);
+        std::vector<bool> reported;
+        std::string text;
+        MatchIrBands(150, {150}, list, 1, 1, reported, text);
+        EXPECT_EQ(text.substr(0, 50), "150  (1/1)" + std::string(38, 'a') + " \n");
+        EXPECT_EQ(text.substr(c.shown * 50), c.last) << c.records;
+        EXPECT_LE(text.size(), 1017u);
+        // The records left out are free for a later value.
+        EXPECT_EQ(static_cast<size_t>(std::count(reported.begin(), reported.end(), true)), c.shown) << c.records;
+    }
+    LanguageCode = LanguageNorwegian;
 }
 
 NmrReference Nmr(const std::string& assignment, float tolerance, std::vector<float> shifts) {
@@ -639,6 +660,46 @@ TEST_F(SpectraReport, KindAndReportLimits) {
     EXPECT_EQ(report.find("H[1]-ASSIGNMENT"), std::string::npos);
     EXPECT_EQ(report.substr(mark + 4, c13.size()), c13);
     EXPECT_LT(report.size(), ReportLimit);
+}
+
+TEST_F(SpectraReport, AKindOutOfRoomEndsWithTheValuesItLeftOut) {
+    // Ten records at each of the masses and shifts 1 to 5, each with a line of 100 characters: a
+    // value's text is 1000 characters, and the fourth would bring its kind past 3990.
+    std::vector<Record> ms, h1;
+    for (int k = 1; k <= 5; ++k)
+        for (int i = 0; i < 10; ++i) {
+            const std::string name = std::string(88, static_cast<char>('a' + i));
+            ms.push_back(MakeMsFragmentRecord("C", std::to_string(100 * k), name));
+            std::array<std::string, 45> shift{std::to_string(k)};
+            h1.push_back(MakeNmrRecord(name, "", "0.1", shift));
+        }
+    WriteList("enmsfrag.dat", ms);
+    WriteList("nohnmr.dat", h1);
+    const struct {
+        const char* what;
+        int language, msMode;
+        std::string ms, h1, formula, tolerance, last;
+    } cases[] = {
+        {"MS iteration: four long answers pass the soft limit", LanguageEnglish, 0, "60 70 80 90 100 110 120 130", "",
+         "C20H40O10N5S3", "3000", "4 masses not shown (no room left): 100 110 120 130\r\n"},
+        {"the same in Norwegian", LanguageNorwegian, 0, "60 70 80 90 100 110 120 130", "", "C20H40O10N5S3", "3000",
+         "4 masser ikke vist (for lite plass): 100 110 120 130\r\n"},
+        {"MS list: the fourth mass would pass the limit", LanguageEnglish, 1, "100 200 300 400 500", "", "", "1",
+         "2 masses not shown (no room left): 400 500\r\n"},
+        {"one mass left out", LanguageEnglish, 1, "100 200 300 400", "", "", "1",
+         "1 mass not shown (no room left): 400\r\n"},
+        {"H[1] in Norwegian", LanguageNorwegian, 0, "", "1 2 3 4 5", "", "1",
+         "2 skift ikke vist (for lite plass): 4 5\r\n"},
+        {"every value shown: no line", LanguageEnglish, 1, "100 200 300", "", "", "1", std::string(88, 'j') + "\r\n"},
+    };
+    for (const auto& c : cases) {
+        LanguageCode = c.language;
+        SpectroscopySettings.msLookupMode = c.msMode;
+        const std::string report = Assign(c.ms, "", c.h1, "", c.tolerance, c.formula);
+        EXPECT_LT(report.size(), KindTextLimit) << c.what;
+        ASSERT_GE(report.size(), c.last.size()) << c.what;
+        EXPECT_EQ(report.substr(report.size() - c.last.size()), c.last) << c.what;
+    }
 }
 
 }  // namespace

@@ -3,8 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
+#include <cmath>
 #include <filesystem>
+#include <map>
 #include <set>
+#include <tuple>
 
 #include "core/elements/elements.h"
 #include "core/files/scratch_dir.h"
@@ -391,6 +395,180 @@ TEST_F(ShippedLists, HandbookFactsOfTheUnstableIsotopesAndDecayChains) {
         if (i == 0 || (decay[i - 1].empty() && !decay[i].empty())) chains.push_back(decay[i]);
     ASSERT_EQ(chains.size(), 2u);
     EXPECT_EQ(chains[1].rfind("Na-24 ", 0), 0u) << chains[1];
+}
+
+// A nuclide of the lists: "U-238" or "Pa-234m" at the start of a row; z is 0 for a symbol that
+// is no element's ("?-260", a daughter beyond the table).
+struct Nuclide {
+    int z = 0;
+    int a = 0;
+    bool isomer = false;
+};
+
+bool ReadNuclide(const std::string& row, Nuclide& n) {
+    const size_t dash = row.find('-');
+    if (dash == std::string::npos || dash == 0 || dash > 2) return false;
+    const std::string symbol = row.substr(0, dash);
+    size_t end = dash + 1;
+    n = Nuclide{};
+    while (end < row.size() && isdigit(static_cast<unsigned char>(row[end]))) n.a = n.a * 10 + (row[end++] - '0');
+    if (end < row.size() && row[end] == 'm') n.isomer = true, ++end;
+    for (int z = 1; z <= ElementCount; ++z)
+        if (symbol == ElementTable[z - 1].symbol) n.z = z;
+    return n.a > 0 && (end == row.size() || row[end] == ' ');
+}
+
+std::vector<std::string> Words(const std::string& text) {
+    std::vector<std::string> words = Split(text, ' ');
+    words.erase(std::remove(words.begin(), words.end(), ""), words.end());
+    return words;
+}
+
+// What a decay mode does: the change of Z by its beta decay (or none) and the particles it
+// emits after it (n, p, a); a mode without a rule has no single daughter.
+struct DecayRule {
+    const char* mode;
+    int betaZ;
+    const char* particles;
+};
+constexpr DecayRule DecayRules[] = {
+    {"a", 0, "a"},     {"b-", 1, ""},    {"2b-", 2, ""},   {"b+", -1, ""},    {"EC", -1, ""},
+    {"EC/b+", -1, ""}, {"IT", 0, ""},    {"b-n", 1, "n"},  {"b-2n", 1, "nn"}, {"b-p", 1, "p"},
+    {"b-a", 1, "a"},   {"b+p", -1, "p"}, {"b+a", -1, "a"}, {"p", 0, "p"},     {"n", 0, "n"},
+};
+constexpr double MevPerU = 931.49410242;
+constexpr double NeutronMassU = 1.00866491595;
+
+// A value known within an error, or not known.
+struct Known {
+    double value = 0, error = 0;
+    bool known = true;
+    void add(double v, double e) { value += v, error += e; }
+};
+
+// Half a unit of the last digit of a number's text ("0.0600", "7.674E-5").
+double HalfLastDigit(const std::string& text) {
+    const size_t e = text.find('E');
+    const size_t point = text.find('.');
+    const int decimals = point == std::string::npos ? 0 : static_cast<int>(std::min(e, text.size()) - point - 1);
+    const int exponent = e == std::string::npos ? 0 : std::stoi(text.substr(e + 1));
+    return 0.5 * std::pow(10.0, exponent - decimals);
+}
+
+// Every step of every decay chain goes to the nuclide its mode makes (the Z and A of an alpha
+// decay, a beta decay, a capture, an isomer's transition to its ground state, ...), and its
+// energy is the difference of the masses the program ships (the element table's stable isotopes,
+// the unstable isotopes' list) within their digits. A step between ground states shows the
+// energy the unstable isotopes' list shows for its parent and mode. Through an isomer, whose mass
+// no list holds, the steps from a ground state to the next together: the masses' difference, and
+// the energies the list shows for the ground states' same modes (to the isomer and on from it
+// as from its ground state, its transition none).
+TEST_F(ShippedLists, EveryChainStepFollowsFromItsModeAndTheMasses) {
+    std::map<std::pair<int, int>, Known> masses;  // u
+    std::map<std::tuple<int, int, std::string>, std::string> listedEnergies;
+    for (int z = 1; z <= ElementCount; ++z) {
+        for (int slot = 0; slot < StableIsotopeTable[z - 1].count; ++slot) {
+            const double u = StableIsotopeTable[z - 1].mass[slot];
+            masses[{z, IsotopeMassNumber(z, slot)}] = {u, u * 5e-7};  // seven digits at least
+        }
+        Nuclide listed;
+        for (const std::string& row : ListScrambledBlock(UnstableIsotopeFile, z)) {
+            if (!row.empty() && row[0] != ' ') {
+                ASSERT_TRUE(ReadNuclide(row, listed)) << row;
+                const std::string u = Words(row.substr(8))[0];
+                masses.emplace(std::make_pair(listed.z, listed.a), Known{std::stod(u), HalfLastDigit(u)});
+            }
+            const std::vector<std::string> words = Words(row.size() > 30 ? row.substr(30) : "");
+            if (words.size() >= 2 && words[1].back() != '%') listedEnergies[{listed.z, listed.a, words[0]}] = words[1];
+        }
+    }
+    masses[{0, 1}] = {NeutronMassU, 1e-9};
+
+    int steps = 0, byMasses = 0, byList = 0;
+    for (int z = 1; z <= ElementCount; ++z) {
+        const std::vector<std::string> rows = ListScrambledBlock(DecayFile, z);
+        Nuclide parent;
+        bool inChain = false;
+        // From the last ground state on: the energies shown, its mass less the particles emitted
+        // and the mass of the end, the energies the list shows (MeV; masses in u).
+        Known shown, mass, listed;
+        for (size_t i = 0; i < rows.size(); ++i) {
+            const std::string& row = rows[i];
+            SCOPED_TRACE(row);
+            if (row.empty()) {
+                inChain = false;
+                continue;
+            }
+            if (row.rfind("  |  ", 0) != 0) {
+                ASSERT_TRUE(ReadNuclide(row, parent));
+                ASSERT_NE(parent.z, 0);
+                if (!inChain || !parent.isomer) {
+                    auto m = masses.find({parent.z, parent.a});
+                    mass = m != masses.end() && !parent.isomer ? m->second : Known{0, 0, false};
+                    shown = listed = Known{0, 0, !parent.isomer};
+                }
+                inChain = true;
+                continue;
+            }
+            ++steps;
+            ASSERT_TRUE(inChain);
+            const std::vector<std::string> words = Words(row);
+            ASSERT_GE(words.size(), 2u);
+            const std::string& mode = words[1];
+            const std::string next = i + 1 < rows.size() ? rows[i + 1] : "";
+            const DecayRule* rule = nullptr;
+            for (const DecayRule& r : DecayRules)
+                if (mode == r.mode) rule = &r;
+            if (rule == nullptr) {
+                // fission, or no mode known: the chain ends here
+                EXPECT_TRUE(mode == "SF" || mode == "?") << mode;
+                EXPECT_EQ(next, "");
+                continue;
+            }
+            int dz = rule->betaZ, da = 0;
+            for (const char* p = rule->particles; *p != '\0'; ++p) {
+                const int pz = *p == 'a' ? 2 : *p == 'p' ? 1 : 0, pa = *p == 'a' ? 4 : 1;
+                dz -= pz, da -= pa;
+                const Known particle = masses.at({pz, pa});
+                mass.add(-particle.value, particle.error);
+            }
+            Nuclide daughter;
+            ASSERT_TRUE(ReadNuclide(next, daughter)) << "no daughter";
+            EXPECT_EQ(daughter.z == 0 ? parent.z + dz : daughter.z, parent.z + dz) << next;
+            EXPECT_TRUE(daughter.z != 0 || parent.z + dz > ElementCount) << next;
+            EXPECT_EQ(daughter.a, parent.a + da) << next;
+            if (mode == "IT") {
+                EXPECT_TRUE(parent.isomer && !daughter.isomer) << next;
+            }
+
+            const bool hasEnergy = words.size() >= 4 && words[3] == "MeV";
+            shown.known = shown.known && hasEnergy;
+            if (hasEnergy) shown.add(std::stod(words[2]), HalfLastDigit(words[2]));
+            if (mode != "IT") {
+                auto it = listedEnergies.find({parent.z, parent.a, mode});
+                listed.known = listed.known && it != listedEnergies.end();
+                if (listed.known) listed.add(std::stod(it->second), HalfLastDigit(it->second));
+                if (listed.known && hasEnergy && !parent.isomer && !daughter.isomer) {
+                    EXPECT_EQ(words[2], it->second) << "the unstable isotopes' list";
+                }
+            }
+            if (daughter.isomer) continue;
+            auto end = masses.find({daughter.z, daughter.a});
+            if (shown.known && mass.known && end != masses.end()) {
+                const double q = (mass.value - end->second.value) * MevPerU;
+                const double error = (mass.error + end->second.error) * MevPerU + shown.error;
+                EXPECT_NEAR(shown.value, q, error) << next << " by the masses";
+                ++byMasses;
+            }
+            if (shown.known && listed.known && parent.isomer) {
+                EXPECT_NEAR(shown.value, listed.value, shown.error + listed.error) << next << " by the list";
+                ++byList;
+            }
+        }
+    }
+    EXPECT_GT(steps, 600);
+    EXPECT_GT(byMasses, 400);
+    EXPECT_GT(byList, 5);
 }
 
 TEST_F(ShippedLists, NuclearMomentsSpinsAndMagnetogyricRatiosOfStableIsotopes) {

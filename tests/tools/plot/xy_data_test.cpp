@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cfloat>
+
 #include <string>
 #include <vector>
 
@@ -126,6 +128,28 @@ TEST(XYDataDerivative, DifferenceQuotientsAtTheMidpoints) {
     ASSERT_EQ(n, 2);
     EXPECT_FLOAT_EQ(x2[0], 1.25f);
     EXPECT_FLOAT_EQ(y2[0], 1.0f / 1.5f);
+}
+
+TEST(XYDataDerivative, PointsNearTheEndsOfTheFloatRange) {
+    // The sum of two X, or their distance, passes the largest float; the midpoint and the
+    // quotient do not.
+    const struct {
+        std::vector<float> x, y;
+        float midX, slope;
+    } cases[] = {
+        {{3e38f, 3.2e38f}, {1, 2}, 3.1e38f, 5e-38f},
+        {{-3.2e38f, -3e38f}, {2, 1}, -3.1e38f, -5e-38f},
+        {{-3e38f, 3e38f}, {-3e38f, 3e38f}, 0, 1},
+        {{-FLT_MAX, FLT_MAX}, {0, 1}, 0, 0.5f / FLT_MAX},
+    };
+    for (const auto& c : cases) {
+        std::vector<float> x = c.x, y = c.y;
+        int n = 2;
+        ASSERT_EQ(DifferentiateXYData(x.data(), y.data(), n, 1), 0);
+        ASSERT_EQ(n, 1);
+        EXPECT_FLOAT_EQ(x[0], c.midX) << c.x[0] << " " << c.x[1];
+        EXPECT_FLOAT_EQ(y[0], c.slope) << c.x[0] << " " << c.x[1];
+    }
 }
 
 TEST(XYDataDerivative, TooFewPointsLeaveNoneAndEqualXGiveTheDivisionCode) {
