@@ -16,6 +16,7 @@
 #include <QScreen>
 #include <QShowEvent>
 #include <QStyleOptionFrame>
+#include <QStyleOptionMenuItem>
 #include <QTextOption>
 #include <QTimer>
 #include <QValidator>
@@ -432,6 +433,34 @@ bool FrameWidget::event(QEvent* e) {
         else if (e->type() == QEvent::WindowDeactivate) self->onActivate(false);
     }
     return QMainWindow::event(e);
+}
+
+// ---- menu bar ----
+
+int MenuBarWidget::titlesWidth() const {
+    const QStyle* s = style();
+    const int spacing = s->pixelMetric(QStyle::PM_MenuBarItemSpacing, nullptr, this);
+    int width = 2 * (s->pixelMetric(QStyle::PM_MenuBarPanelWidth, nullptr, this) +
+                     s->pixelMetric(QStyle::PM_MenuBarHMargin, nullptr, this)) +
+                spacing;
+    for (QAction* a : actions()) {
+        if (!a->isVisible() || a->isSeparator()) continue;
+        QStyleOptionMenuItem option;
+        initStyleOption(&option, a);
+        const QSize text = fontMetrics().size(Qt::TextShowMnemonic, a->text());
+        width += s->sizeFromContents(QStyle::CT_MenuBarItem, &option, text, this).width() + spacing;
+    }
+    return width;
+}
+
+void MenuBarWidget::changeEvent(QEvent* e) {
+    QMenuBar::changeEvent(e);
+    if (e->type() != QEvent::FontChange) return;
+    QPointer<QWidget> frame = parentWidget();
+    // Once the bar has laid itself out again in its new font.
+    QTimer::singleShot(0, this, [frame] {
+        if (auto* f = dynamic_cast<FrameWindow*>(Window::boundTo(frame.data()))) f->fitToClient();
+    });
 }
 
 // ---- edits ----
