@@ -4,6 +4,7 @@
 #include "platform/hooks.h"
 #include "platform/look_p.h"
 #include "platform/paint_p.h"
+#include "platform/screen_pixels_p.h"
 #include "platform/units.h"
 #include "platform/window.h"
 
@@ -19,6 +20,7 @@
 #include <QMenuBar>
 #include <QPalette>
 #include <QProxyStyle>
+#include <QScreen>
 #include <QStyleFactory>
 #include <QStyleOption>
 #include <QTimer>
@@ -163,6 +165,19 @@ unsigned registerMessage(std::string_view name) {
 
 void postTask(std::function<void()> fn) {
     QTimer::singleShot(0, QCoreApplication::instance(), std::move(fn));
+}
+
+QRect screenPixels(const QRect& logical, const QWidget* widget) {
+    const QScreen* screen = widget ? widget->screen() : QGuiApplication::primaryScreen();
+    if (!screen || screen->devicePixelRatio() == 1) return logical;
+    const qreal ratio = screen->devicePixelRatio();
+    const QPoint corner = screen->geometry().topLeft();
+    // Each edge on its own, as the window system places the window's pixels.
+    const auto edge = [ratio](int logicalFromCorner) { return int(std::lround(logicalFromCorner * ratio)); };
+    const int left = edge(logical.left() - corner.x()), top = edge(logical.top() - corner.y());
+    const int right = edge(logical.left() + logical.width() - corner.x());
+    const int bottom = edge(logical.top() + logical.height() - corner.y());
+    return QRect(corner.x() + left, corner.y() + top, right - left, bottom - top);
 }
 
 Window* activeWindow() { return Window::fromWidget(QApplication::activeWindow()); }
