@@ -51,7 +51,8 @@ const std::vector<std::string>& openedAddresses();
 // The next address handed to the desktop is recorded but not opened (as where the desktop has
 // no program to open it): the call answers false.
 void refuseOpenNext();
-// The next file chooser answers this path (empty: cancelled). Without: cancelled.
+// The next file chooser answers this path, as the desktop's file dialog would (the system's bytes:
+// UTF-8; empty: cancelled). Without: cancelled.
 void chooseFileNext(const std::string& path);
 // The next print dialog prints into this PDF file (empty: cancelled). Without: cancelled.
 void printToFileNext(const std::string& pdfPath);
