@@ -1,4 +1,5 @@
 #include "platform/access_p.h"
+#include "platform/screen_pixels_p.h"
 
 #include "platform/qtext.h"
 
@@ -32,9 +33,10 @@ constexpr const char* kNameLabelProperty = "platNameLabel";
 // its text. Qt's own interface reports a radio button that is not auto-exclusive as a check box,
 // and the dialogs' radio buttons are not: their groups are button groups, which keeps their
 // behaviour the old one.
-class RadioButtonAccessible : public QAccessibleWidget {
+class RadioButtonAccessible : public ScreenPixelsAccessible {
 public:
-    explicit RadioButtonAccessible(QAbstractButton* button) : QAccessibleWidget(button, QAccessible::RadioButton) {}
+    explicit RadioButtonAccessible(QAbstractButton* button)
+        : ScreenPixelsAccessible(button, QAccessible::RadioButton) {}
 
     QAccessible::State state() const override {
         QAccessible::State s = QAccessibleWidget::state();

@@ -4,6 +4,7 @@
 #include "platform/hooks.h"
 #include "platform/look_p.h"
 #include "platform/paint_p.h"
+#include "platform/screen_pixels_p.h"
 #include "platform/units.h"
 #include "platform/window.h"
 
@@ -19,13 +20,16 @@
 #include <QMenuBar>
 #include <QPalette>
 #include <QProxyStyle>
+#include <QScreen>
 #include <QStyleFactory>
 #include <QStyleOption>
 #include <QTimer>
 #include <QTranslator>
 #include <QWidget>
 
+#include <algorithm>
 #include <clocale>
+#include <cmath>
 #include <map>
 #include <string>
 #include <vector>
@@ -34,6 +38,8 @@ namespace plat {
 namespace {
 Application* gApp = nullptr;
 int gPaintDepth = 0;
+// The scale a desktop font larger than normal added to Qt's (1: none).
+double gTextScale = 1;
 } // namespace
 
 namespace {
@@ -103,6 +109,7 @@ void Application::Data::startQt(int& argc, char** argv) {
     qapp = std::make_unique<QApplication>(argumentCount, arguments.data());
     // Qt's own texts (the menus, its dialogs) keep the desktop's size, which the scale would
     // otherwise enlarge a second time.
+    gTextScale = scale;
     QFont own;
     own.fromString(font);
     own.setPointSizeF(points / scale);
@@ -158,6 +165,19 @@ unsigned registerMessage(std::string_view name) {
 
 void postTask(std::function<void()> fn) {
     QTimer::singleShot(0, QCoreApplication::instance(), std::move(fn));
+}
+
+QRect screenPixels(const QRect& logical, const QWidget* widget) {
+    const QScreen* screen = widget ? widget->screen() : QGuiApplication::primaryScreen();
+    if (!screen || screen->devicePixelRatio() == 1) return logical;
+    const qreal ratio = screen->devicePixelRatio();
+    const QPoint corner = screen->geometry().topLeft();
+    // Each edge on its own, as the window system places the window's pixels.
+    const auto edge = [ratio](int logicalFromCorner) { return int(std::lround(logicalFromCorner * ratio)); };
+    const int left = edge(logical.left() - corner.x()), top = edge(logical.top() - corner.y());
+    const int right = edge(logical.left() + logical.width() - corner.x());
+    const int bottom = edge(logical.top() + logical.height() - corner.y());
+    return QRect(corner.x() + left, corner.y() + top, right - left, bottom - top);
 }
 
 Window* activeWindow() { return Window::fromWidget(QApplication::activeWindow()); }
@@ -247,6 +267,39 @@ void applyProgramPalette() {
     for (const char* className : kThemedClasses) QApplication::setPalette(pal, className);
 }
 
+// The classes a desktop theme may give fonts of their own (KDE its menu font to the menu bar and
+// the menus), which Qt puts back over the application's font whenever the style is set.
+const char* const kThemeFontClasses[] = {
+    "QMenu",       "QMenuBar",    "QMenuItem",    "QMessageBox",           "QLabel",
+    "QTipLabel",   "QTitleBar",   "QStatusBar",   "QMdiSubWindowTitleBar", "QDockWidgetTitle",
+    "QPushButton", "QCheckBox",   "QRadioButton", "QToolButton",           "QAbstractItemView",
+    "QListView",   "QHeaderView", "QListBox",     "QComboMenuItem",        "QComboLineEdit",
+    "QSmallFont",  "QMiniFont"};
+
+// A font at 1 / scale of its size, so that drawn at the scale it has its own size again.
+QFont unscaled(QFont font, double scale) {
+    if (font.pointSizeF() > 0) font.setPointSizeF(font.pointSizeF() / scale);
+    else if (font.pixelSize() > 0) font.setPixelSize(std::max(1, int(std::lround(font.pixelSize() / scale))));
+    return font;
+}
+
+// Under a larger desktop font the whole program is drawn at its scale: the theme's own fonts for
+// single classes keep the desktop's size too, as the application's font does (a menu bar at 18
+// pt drawn 1.75 times larger hid its last menus behind its extension button).
+void fitThemeFonts() {
+    if (gTextScale == 1) return;
+    static std::map<std::string, QFont> fitted;  // what each class was given, not to shrink twice
+    for (const char* className : kThemeFontClasses) {
+        const QFont font = QApplication::font(className);
+        if (font == QApplication::font()) continue;  // the theme gives the class none
+        const auto it = fitted.find(className);
+        if (it != fitted.end() && it->second == font) continue;
+        const QFont own = unscaled(font, gTextScale);
+        fitted[className] = own;
+        QApplication::setFont(own, className);
+    }
+}
+
 // Fusion highlights a menu bar's item only while its menu is down. Opened from the keyboard (Alt,
 // F10) the bar has the focus and a selected item but no menu down yet: it is highlighted too, so
 // that the user sees which menu the arrow keys and Enter act on.
@@ -279,6 +332,7 @@ public:
             QTimer::singleShot(0, this, [this] {
                 pending_ = false;
                 applyProgramPalette();
+                fitThemeFonts();
             });
         }
         return false;
@@ -293,6 +347,7 @@ private:
 void applyProgramLook() {
     QApplication::setStyle(new ProgramStyle);  // Fusion, the same look on every desktop
     applyProgramPalette();
+    fitThemeFonts();  // setting the style gave the classes the theme's fonts again
     static ThemeWatch* watch = nullptr;
     if (!watch) {
         watch = new ThemeWatch(QApplication::instance());

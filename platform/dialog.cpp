@@ -24,6 +24,9 @@
 #include <QPointer>
 #include <QScreen>
 
+#include <algorithm>
+#include <limits>
+
 namespace plat {
 namespace {
 
@@ -658,7 +661,7 @@ bool FrameWindow::setMenu(std::string_view menuName) {
     const MenuTemplate* m = findMenu(menuName);
     auto* w = static_cast<QMainWindow*>(widget());
     if (!m || !w) return false;
-    auto* bar = new QMenuBar(w);
+    auto* bar = new MenuBarWidget(w);
     bar->setNativeMenuBar(false);
     buildMenu(bar, m->items, this);
     w->setMenuBar(bar); // deletes the old bar
@@ -721,7 +724,8 @@ void FrameWindow::fitToClient() {
     auto* w = static_cast<QMainWindow*>(widget());
     if (!w) return;
     if (QWidget* c = w->centralWidget()) {
-        int menuHeight = w->menuBar() ? w->menuBar()->sizeHint().height() : 0;
+        auto* bar = dynamic_cast<MenuBarWidget*>(w->menuBar());
+        const int menuHeight = bar ? bar->sizeHint().height() : 0;
         // Docked bars add their width (left, right) or height (top, bottom).
         int barsWidth = 0, barsHeight = 0;
         for (QDockWidget* d : w->findChildren<QDockWidget*>(Qt::FindDirectChildrenOnly)) {
@@ -730,7 +734,10 @@ void FrameWindow::fitToClient() {
             if (a == Qt::LeftDockWidgetArea || a == Qt::RightDockWidgetArea) barsWidth += d->widget()->width();
             else barsHeight += d->widget()->height();
         }
-        w->setFixedSize(c->width() + barsWidth, c->height() + menuHeight + barsHeight);
+        // Every menu title shows: a menu font larger than the client's layout (a theme's menu
+        // font, a desktop font past the largest scale) makes the frame wider than its client.
+        const int width = std::max(c->width() + barsWidth, bar ? bar->titlesWidth() : 0);
+        w->setFixedSize(width, c->height() + menuHeight + barsHeight);
     }
 }
 

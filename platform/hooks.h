@@ -17,7 +17,9 @@ namespace hooks {
 using MessageBoxHook = std::function<int(Window* owner, const std::string& text, const std::string& caption, unsigned style)>;
 using ModalHook = std::function<void(Dialog& dialog)>;
 using OpenAddressHook = std::function<bool(const std::string& address)>;
-using FileChooserHook = std::function<bool(Window* owner, FileChooser& chooser)>;
+// Answers the path the file chooser would (the system's bytes, as Qt's dialog gives it); false:
+// cancelled.
+using FileChooserHook = std::function<bool(Window* owner, const FileChooser& chooser, std::string& chosen)>;
 using PrintDialogHook = std::function<bool(Window* owner, Printer& printer)>;
 using ClipboardHook = std::function<bool(const Bitmap& bitmap)>;
 
@@ -28,7 +30,8 @@ void setModal(ModalHook hook);
 // Receives the addresses the desktop would open, as the URL's text (UTF-8: a file's path as the
 // system names it, '?' and '#' in it escaped).
 void setOpenAddress(OpenAddressHook hook);
-// Chooses files instead of the user.
+// Chooses files instead of the user: stands in for Qt's dialog, whose answer the chooser then
+// hands back as it would the dialog's.
 void setFileChooser(FileChooserHook hook);
 // Stands in for the print dialog.
 void setPrintDialog(PrintDialogHook hook);

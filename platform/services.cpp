@@ -237,8 +237,10 @@ bool openFile(const std::string& diskPath, Window* owner, OpenFailure onFailure)
     return !diskPath.empty() && openUrl(QUrl::fromLocalFile(diskPathToQt(diskPath)), owner, std::move(onFailure));
 }
 
-bool chooseFile(Window* owner, FileChooser& chooser) {
-    if (const auto& hook = hooks::fileChooserHook()) return hook(owner, chooser);
+namespace {
+
+// The path Qt's file dialog answers, or empty when it was cancelled.
+QString askForFile(Window* owner, const FileChooser& chooser) {
     QWidget* parent = owner && owner->widget() ? owner->widget()->window() : QApplication::activeWindow();
     QStringList filters;
     for (const auto& [description, patterns] : chooser.filters) {
@@ -254,16 +256,29 @@ bool chooseFile(Window* owner, FileChooser& chooser) {
     dialog->setOption(QFileDialog::DontUseNativeDialog, false);
     if (!chooser.defaultExtension.empty()) dialog->setDefaultSuffix(toQt(chooser.defaultExtension));
     dialog->setDirectory(chooser.folder.empty() ? QDir::currentPath() : diskPathToQt(chooser.folder));
-    if (!chooser.fileName.empty()) dialog->selectFile(toQt(chooser.fileName));
+    if (!chooser.fileName.empty()) dialog->selectFile(diskPathToQt(chooser.fileName));
     const bool accepted = dialog->exec() == QDialog::Accepted;
-    if (!dialog) return false;
+    if (!dialog) return QString();
     const QStringList files = dialog->selectedFiles();
     delete dialog.data();
-    if (!accepted || files.isEmpty()) return false;
-    QString path = files.first();
-    // Inside the working directory the program works with relative paths.
-    QString relative = QDir::current().relativeFilePath(path);
-    chooser.fileName = fromQt(relative.startsWith(QStringLiteral("..")) ? path : relative);
+    return accepted && !files.isEmpty() ? files.first() : QString();
+}
+
+}  // namespace
+
+bool chooseFile(Window* owner, FileChooser& chooser) {
+    QString path;
+    if (const auto& hook = hooks::fileChooserHook()) {
+        std::string chosen;
+        if (hook(owner, chooser, chosen)) path = diskPathToQt(chosen);
+    } else {
+        path = askForFile(owner, chooser);
+    }
+    if (path.isEmpty()) return false;
+    // Inside the working directory the program works with relative paths; the path stays the
+    // system's, as every path on disk does.
+    const QString relative = QDir::current().relativeFilePath(path);
+    chooser.fileName = diskPathFromQt(relative.startsWith(QStringLiteral("..")) ? path : relative);
     return true;
 }
 

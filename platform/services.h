@@ -69,9 +69,9 @@ struct FileChooser {
     std::string title;
     std::vector<std::pair<std::string, std::string>> filters; // (description, "*.dat;*.txt")
     std::string folder;  // start folder on disk (ResolvePath), empty: working directory
-    // In: proposed name. Out: the chosen file as a program path (1252): relative inside the
-    // working directory, else absolute; a letter 1252 cannot hold is '?', which the file layer
-    // matches against the folder's names.
+    // In: proposed name. Out: the chosen file's path on disk, in the system's bytes as the
+    // desktop names it (never through 1252, so two names 1252 cannot hold stay two): relative
+    // inside the working directory, else absolute. A message shows it through ShownPath.
     std::string fileName;
     std::string defaultExtension; // added when a typed name has none ("dat")
 };

@@ -14,6 +14,8 @@
 #include <QPointer>
 #include <QScreen>
 #include <QShowEvent>
+#include <QStyleOptionFrame>
+#include <QStyleOptionMenuItem>
 #include <QTextOption>
 #include <QTimer>
 
@@ -201,15 +203,22 @@ QMargins expectedFrame(const QWidget* window, const QWidget* owner) {
 constexpr const char* kFrameWatchProperty = "platFrameWatch";
 
 // Watches a window placed before its frame was known. Once the desktop has told the frame (it
-// may already have as the window shows, else it reports a move or resize with one), the window
-// is fitted (a dialog) and kept on the screen, once, and the watch ends.
+// may already have as the window shows; else it has by the window's first paint, as it frames a
+// window before mapping it, or it reports a move or resize with one), the window is fitted (a
+// dialog) and kept on the screen, once, and the watch ends. A desktop that frames a window where
+// it was asked to show it moves nothing and reports nothing: its title bar would stay above the
+// screen's edge.
 class FrameWatch : public QObject {
 public:
-    FrameWatch(QWidget* window, const QWidget* owner) : QObject(window), window_(window), owner_(owner) {}
+    FrameWatch(QWidget* window, const QWidget* owner) : QObject(window), window_(window), owner_(owner) {
+        checkSoon();  // placed as it shows (the Show event has gone by then), or before
+    }
     bool eventFilter(QObject*, QEvent* e) override {
         switch (e->type()) {
         case QEvent::Hide: end(); break;
-        case QEvent::Show: QTimer::singleShot(0, this, [this] { check(); }); break;
+        case QEvent::Show:
+        case QEvent::UpdateRequest:
+        case QEvent::WindowActivate: checkSoon(); break;
         case QEvent::Move:
         case QEvent::Resize:
             if (e->spontaneous()) check();
@@ -227,6 +236,15 @@ private:
         window_->setProperty(kFrameWatchProperty, false);
         deleteLater();
     }
+    // Once the event at hand (a paint) is done.
+    void checkSoon() {
+        if (checkPending_) return;
+        checkPending_ = true;
+        QTimer::singleShot(0, this, [this] {
+            checkPending_ = false;
+            check();
+        });
+    }
     void check() {
         if (ended_ || frameOf(window_).isNull()) return;
         end();
@@ -237,6 +255,7 @@ private:
     QWidget* window_;
     QPointer<const QWidget> owner_;
     bool ended_ = false;
+    bool checkPending_ = false;
 };
 }  // namespace
 
@@ -429,6 +448,34 @@ bool FrameWidget::event(QEvent* e) {
         else if (e->type() == QEvent::WindowDeactivate) self->onActivate(false);
     }
     return QMainWindow::event(e);
+}
+
+// ---- menu bar ----
+
+int MenuBarWidget::titlesWidth() const {
+    const QStyle* s = style();
+    const int spacing = s->pixelMetric(QStyle::PM_MenuBarItemSpacing, nullptr, this);
+    int width = 2 * (s->pixelMetric(QStyle::PM_MenuBarPanelWidth, nullptr, this) +
+                     s->pixelMetric(QStyle::PM_MenuBarHMargin, nullptr, this)) +
+                spacing;
+    for (QAction* a : actions()) {
+        if (!a->isVisible() || a->isSeparator()) continue;
+        QStyleOptionMenuItem option;
+        initStyleOption(&option, a);
+        const QSize text = fontMetrics().size(Qt::TextShowMnemonic, a->text());
+        width += s->sizeFromContents(QStyle::CT_MenuBarItem, &option, text, this).width() + spacing;
+    }
+    return width;
+}
+
+void MenuBarWidget::changeEvent(QEvent* e) {
+    QMenuBar::changeEvent(e);
+    if (e->type() != QEvent::FontChange) return;
+    QPointer<QWidget> frame = parentWidget();
+    // Once the bar has laid itself out again in its new font.
+    QTimer::singleShot(0, this, [frame] {
+        if (auto* f = dynamic_cast<FrameWindow*>(Window::boundTo(frame.data()))) f->fitToClient();
+    });
 }
 
 // ---- list box ----

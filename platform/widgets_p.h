@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMainWindow>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -92,6 +93,18 @@ protected:
     void showEvent(QShowEvent* e) override;
     bool event(QEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
+};
+
+// A frame's menu bar. It tells its frame when its font changes (a theme's menu font set while
+// the program runs), since the frame's size follows the bar's.
+class MenuBarWidget : public QMenuBar {
+public:
+    explicit MenuBarWidget(QWidget* frame) : QMenuBar(frame) {}
+    // The width that shows every title, laid out as the bar lays out its titles.
+    int titlesWidth() const;
+
+protected:
+    void changeEvent(QEvent* e) override;
 };
 
 // A field of one line, also the edit part of an editable combo box. What the user types, pastes

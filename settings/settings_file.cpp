@@ -1,5 +1,6 @@
-// Reading and writing dats\vornpar.dat. The reader goes by line number only: it never looks at
-// the marker or the keys, so a file with lines missing or mangled still sets what it can.
+// Reading and writing dats\vornpar.dat. The reader goes by line number only, once the file shows
+// itself a settings file (its mark and its language line): a file with later lines missing or
+// mangled still sets what it can.
 #include <algorithm>
 #include <cfloat>
 #include <charconv>
@@ -114,10 +115,22 @@ void ClampBalanceLimits(int& minLimit, int& midLimit, int maxLimit) {
                           BalanceMidHighest);
 }
 
+bool IsSettingsFile(const std::vector<std::string>& lines) {
+    if (lines.size() < 3) return false;  // no language line
+    const auto is = [&lines](int line) {
+        std::string text = lines[static_cast<size_t>(line) - 1];
+        while (!text.empty() && IsCSpace(text.back())) text.pop_back();
+        const SettingsLine* entry = FindSettingsLine(line);
+        return entry && entry->text && text == entry->text;
+    };
+    return is(1) || is(2);  // the marker, or the language's key
+}
+
 FileStatus ReadSettingsFile() {
     std::vector<std::string> lines;
     const FileStatus status = ReadTextLines(SettingsFilePath, lines, SettingsFileSizeLimit);
     if (status != FileOk) return status;
+    if (!IsSettingsFile(lines)) return FileMissing;
     for (size_t i = 0; i < lines.size() && static_cast<int>(i) < LastValueLine; ++i) {
         if (lines[i].empty()) continue;
         if (const SettingsLine* entry = FindSettingsLine(static_cast<int>(i) + 1))

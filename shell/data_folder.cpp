@@ -13,6 +13,7 @@
 #include <fstream>
 #include <iterator>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -38,8 +39,36 @@ bool readBytes(const fs::path& path, std::string& bytes) {
 }
 
 DataFolderTroubleText Trouble;
+std::string DamagedSettingsNotice;
 
 }  // namespace
+
+std::string SetAsideDamagedSettings(const std::string& folder) {
+    std::error_code ec;
+    const fs::path before = fs::current_path(ec);
+    // The file layer reads it with a path inside the folder (whose own path may not be 1252).
+    fs::current_path(folder, ec);
+    if (ec) return "";
+    std::string keptAs;
+    std::vector<std::string> lines;
+    const FileStatus status = ReadTextLines(SettingsFilePath, lines, SettingsFileSizeLimit);
+    if (status == FileTooLarge || (status == FileOk && !IsSettingsFile(lines))) {
+        const fs::path settings = fs::path("dats") / "vornpar.dat";
+        for (int n = 1; n < 1000 && keptAs.empty(); ++n) {
+            fs::path name = settings;
+            name += n == 1 ? ".damaged" : ".damaged-" + std::to_string(n);
+            std::error_code step;
+            if (fs::exists(name, step) || step) continue;
+            fs::rename(settings, name, step);
+            if (!step) keptAs = name.generic_string();
+            else break;
+        }
+    }
+    fs::current_path(before, ec);
+    return keptAs;
+}
+
+std::string TakeDamagedSettingsNotice() { return std::exchange(DamagedSettingsNotice, std::string()); }
 
 std::string UserDataFolder() {
     fs::path base = env("XDG_DATA_HOME");
@@ -124,6 +153,8 @@ DataFolderFill FillDataFolder(const std::string& shipped, const std::string& tar
         return fill;
     }
     const fs::path settings = fs::path("dats") / "vornpar.dat";
+    // A settings file that is not one counts as none: kept aside, and a fresh one written.
+    fill.damagedSettings = SetAsideDamagedSettings(".");
     fill.created = !fs::exists(settings, ec);
     // Writes the bytes to a path inside the folder; follows: replaced when it differs.
     const auto put = [&](const std::string& bytes, const fs::path& relative, bool follows) {
@@ -200,8 +231,12 @@ const DataFolderTroubleText& DataFolderTrouble() { return Trouble; }
 
 void EnterDataFolder(const std::string& programPath) {
     Trouble = DataFolderTroubleText();
+    DamagedSettingsNotice.clear();
     std::error_code ec;
-    if (holdsData(fs::current_path(ec))) return;
+    if (holdsData(fs::current_path(ec))) {
+        DamagedSettingsNotice = SetAsideDamagedSettings(".");
+        return;
+    }
     const std::string shipped = ShippedDataFolder(programPath);
     if (shipped.empty()) return;
     const std::string user = UserDataFolder();
@@ -211,6 +246,7 @@ void EnterDataFolder(const std::string& programPath) {
         return;
     }
     const DataFolderFill fill = FillDataFolder(shipped, user, LanguageFromLocale());
+    DamagedSettingsNotice = fill.damagedSettings;
     if (fill.ok && fill.failedPath.empty()) {
         fs::current_path(user, ec);
         return;

@@ -32,6 +32,10 @@ struct DataFolderFill {
     // error number for it (0 when the system gave none).
     std::string failedPath;
     int failedError = 0;
+    // The name a settings file that was not one (IsSettingsFile: empty, other text, other bytes)
+    // was kept under beside it ("dats/vornpar.dat.damaged"); a fresh one took its place as on a
+    // first start. Empty when there was none.
+    std::string damagedSettings;
 };
 
 // Copies every file of `shipped`/dats that `target`/dats lacks into it, creating folders as
@@ -45,6 +49,16 @@ struct DataFolderFill {
 // (dats/datfiles) serves read-only: ok, with the first file it lacks, if any, named as failed.
 // Leaves the working folder as it was.
 DataFolderFill FillDataFolder(const std::string& shipped, const std::string& target, int languageOnFirstStart);
+
+// Keeps a settings file that is not one (IsSettingsFile; also one past its size limit) of the data
+// folder `folder` beside it under a name that says so, "dats/vornpar.dat.damaged" (with "-2",
+// "-3", ... when that is taken), so that the program starts as without one; answers that name,
+// or empty when the file is a settings file, missing, cannot be read or cannot be moved.
+std::string SetAsideDamagedSettings(const std::string& folder);
+
+// The name the settings file that was not one was kept under at this start (EnterDataFolder), once:
+// the start-up message tells it, and the next call answers empty.
+std::string TakeDamagedSettingsNotice();
 
 // A settings file's text with line 3 (the language code) set, its lines ended by CR LF as the
 // program writes them; empty when the text has fewer than three lines.

@@ -51,6 +51,8 @@ int ExitApplication(plat::Window* window);
 // languages, owned by `owner`) says so and where it looked; the program carries on. When the
 // per-user data folder could not be made or filled at this start (DataFolderTrouble), the
 // message names that folder and why instead. Answers whether the folder was found and whole.
+// Before that, a settings file that was not one and was kept aside at this start
+// (TakeDamagedSettingsNotice) is told once, in both languages, with the name it was kept under.
 bool CheckDataFolder(plat::Window* owner);
 
 // Every row of the program's windows and commands: the shell's own (Setup, Exit, About and the

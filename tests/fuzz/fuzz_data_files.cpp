@@ -167,7 +167,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         MoleculeModel model;
         MoleculeViewState view;
         std::string message;
-        const int status = ReadPdbFile(DefaultMoleculePath, "VORNAT", table, model, view, message);
+        const int status = ReadPdbFile(ResolvePath(DefaultMoleculePath), "VORNAT", table, model, view, message);
         fuzz::Check(status != PdbBadFile || !message.empty(), "a bad PDB file without a message",
                     input);
         break;

@@ -1,5 +1,6 @@
-// The settings file: whatever it holds, reading sets the balance limits within their ranges,
-// and what is saved then reads back to the same values.
+// The settings file: whatever it holds, reading sets the balance limits within their ranges (a
+// file that is not a settings file sets nothing), and what is saved then reads back to the same
+// values.
 #include <cstring>
 
 #include "fuzz/fuzz_support.h"
@@ -27,8 +28,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::EnterScratchFolder();
     const std::string input = fuzz::Text(data, size);
     fuzz::WriteFile("dats/vornpar.dat", input);
+    const Values before = Now();
     const FileStatus status = ReadSettingsFile();
-    fuzz::Check(status == FileOk || status == FileTooLarge, "the settings file not read", input);
+    fuzz::Check(status == FileOk || status == FileTooLarge || status == FileMissing, "the settings file not read",
+                input);
+    // A file that is not a settings file (FileMissing, since the file is there) sets nothing.
+    fuzz::Check(status != FileMissing || Now() == before, "a file that is not a settings file set values", input);
     fuzz::Check(BalanceLimitMin >= BalanceMinLowest && BalanceLimitMin <= BalanceMinHighest,
                 "MIN out of its range", input);
     fuzz::Check(BalanceLimitMid <= BalanceMidHighest &&

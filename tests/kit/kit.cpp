@@ -92,13 +92,11 @@ void installHooks() {
         return defaultAnswer(style);
     });
     hooks::setOpenAddress(recordAddress);
-    hooks::setFileChooser([](Window*, FileChooser& chooser) {
+    hooks::setFileChooser([](Window*, const FileChooser&, std::string& chosen) {
         if (state().files.empty()) return false;
-        std::string path = state().files.front();
+        chosen = state().files.front();
         state().files.pop_front();
-        if (path.empty()) return false;
-        chooser.fileName = path;
-        return true;
+        return !chosen.empty();
     });
     hooks::setPrintDialog([](Window*, Printer& printer) {
         if (state().printFiles.empty()) return false;

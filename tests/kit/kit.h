@@ -69,7 +69,8 @@ private:
     std::filesystem::path folder_;
     std::optional<std::string> oldPath_;
 };
-// The next file chooser answers this path (empty: cancelled). Without: cancelled.
+// The next file chooser answers this path, as the desktop's file dialog would (the system's bytes:
+// UTF-8; empty: cancelled). Without: cancelled.
 void chooseFileNext(const std::string& path);
 // The next print dialog prints into this PDF file (empty: cancelled). Without: cancelled.
 void printToFileNext(const std::string& pdfPath);

@@ -8,6 +8,8 @@
 #include "platform/hooks.h"
 #include "platform/units.h"
 
+#include <QAccessible>
+#include <QAccessibleInterface>
 #include <QApplication>
 #include <QFont>
 #include <QGuiApplication>
@@ -64,6 +66,27 @@ TEST_F(LargeText, ALargerDesktopFontScalesDialogsWithTheirTexts) {
     ASSERT_FALSE(small.isEmpty());
     EXPECT_NEAR(big.height(), small.height() * 1.75, 2) << small.height();
     EXPECT_NEAR(big.width(), small.width() * 1.75, 4) << small.width();
+    d.destroy();
+}
+
+// Assistive tools are told places in the screen's pixels: a magnifier following the focus looks
+// where the control is. The layer's own interfaces (the radio buttons') say so; Qt's own tell
+// Qt's logical pixels, 1.75 times too small (README).
+TEST_F(LargeText, TheLayersAccessibleInterfacesTellScreenPixels) {
+    plat::Dialog d;
+    ASSERT_TRUE(d.create("PTEST", nullptr));
+    d.show(true);
+    kit::processEvents();
+    QWidget* radio = d.item(201)->widget();
+    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(radio);
+    ASSERT_NE(a, nullptr);
+    ASSERT_EQ(a->role(), QAccessible::RadioButton);
+    const QRect logical(radio->mapToGlobal(QPoint(0, 0)), radio->size());
+    const QRect told = a->rect();
+    EXPECT_NEAR(told.left(), logical.left() * 1.75, 0.5);
+    EXPECT_NEAR(told.top(), logical.top() * 1.75, 0.5);
+    EXPECT_NEAR(told.width(), logical.width() * 1.75, 1);
+    EXPECT_NEAR(told.height(), logical.height() * 1.75, 1);
     d.destroy();
 }
 

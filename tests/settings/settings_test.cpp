@@ -49,9 +49,12 @@ std::string FileOf(const std::vector<std::string>& lines) {
     return bytes;
 }
 
-// A file of empty lines (which set nothing) with the given lines filled in.
+// A file of empty lines (which set nothing) under the settings file's marker and language key,
+// with the given lines filled in.
 std::string FileWith(const std::map<int, std::string>& filled) {
     std::vector<std::string> lines(150);
+    lines[0] = "XXXXXXXXXX";
+    lines[1] = "iLANGVORNAT=";
     for (const auto& [line, text] : filled) lines[line - 1] = text;
     return FileOf(lines);
 }
@@ -109,6 +112,28 @@ TEST_F(SettingsTest, ShortFileWithoutFinalLineFeedSetsOnlyItsLines) {
     EXPECT_EQ(LanguageCode, 44);
     LanguageCode = 47;
     EXPECT_EQ(Snapshot(), Defaults);
+}
+
+// A file is taken for a settings file by its mark (the marker on line 1 or the language's key on
+// line 2) and its language line; any other sets nothing, as a missing one.
+TEST_F(SettingsTest, OnlyASettingsFileSetsValues) {
+    const struct {
+        std::string bytes;
+        bool settings;
+    } cases[] = {
+        {"", false},
+        {"XXXXXXXXXX\r\niLANGVORNAT=\r\n", false},  // no language line
+        {"Dear diary,\r\ntoday I balanced H2 + O2.\r\n44\r\n", false},
+        {std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\r\n44\r\n", 22), false},
+        {"XXXXXXXXXX \r\nsaved by hand\r\n44\r\n", true},
+        {"\r\niLANGVORNAT=\t\r\n44", true},
+    };
+    for (const auto& c : cases) {
+        WriteRaw("dats/vornpar.dat", c.bytes);
+        LanguageCode = 47;
+        EXPECT_EQ(ReadSettingsFile(), c.settings ? FileOk : FileMissing) << c.bytes;
+        EXPECT_EQ(LanguageCode, c.settings ? 44 : 47) << c.bytes;
+    }
 }
 
 TEST_F(SettingsTest, EmptyLinesAreCountedButSetNothing) {

@@ -208,6 +208,62 @@ TEST_F(DataFolder, SettingsFileLanguageLine) {
     EXPECT_EQ(SettingsWithLanguage("XXXXXXXXXX\r\n\r\n", 44), "");  // too short
 }
 
+// A settings file that is not one (empty, other text, other bytes) counts as none: kept beside it
+// under a name that says so, and a fresh one written with the desktop's language. A settings file
+// keeps its language code, a code other than English's being Norwegian.
+TEST_F(DataFolder, ASettingsFileThatIsNotOneIsKeptAsideAndTheDesktopGivesTheLanguage) {
+    std::string randomBytes;
+    for (unsigned x = 12345, i = 0; i < 600; ++i) randomBytes += char((x = x * 1103515245u + 12345u) >> 16);
+    const std::string head = "XXXXXXXXXX\r\niLANGVORNAT=\r\n";
+    const struct {
+        const char* name;
+        std::optional<std::string> file;  // none: missing
+        bool damaged;
+        int language;  // 0: the desktop's
+    } cases[] = {
+        {"missing", std::nullopt, false, 0},
+        {"empty", "", true, 0},
+        {"two lines of text", "Dear diary,\r\ntoday I balanced H2 + O2.\r\n", true, 0},
+        {"random bytes", randomBytes, true, 0},
+        {"valid 44", head + "44\r\ncMMMODVORNAT=\r\n3\r\n", false, LanguageEnglish},
+        {"valid 47", head + "47\r\ncMMMODVORNAT=\r\n3\r\n", false, LanguageNorwegian},
+        {"valid other code", head + "1\r\ncMMMODVORNAT=\r\n3\r\n", false, LanguageNorwegian},
+    };
+    for (const auto& c : cases) {
+        for (const int desktop : {LanguageEnglish, LanguageNorwegian}) {
+            SCOPED_TRACE(std::string(c.name) +
+                         (desktop == LanguageEnglish ? ", English desktop" : ", Norwegian desktop"));
+            const fs::path user = root_ / "user" / "vornat";
+            fs::remove_all(user);
+            writeAll(user / "dats" / "datfiles" / "atomdata" / "redox.dat", "the user's\r\n");
+            if (c.file) writeAll(user / "dats" / "vornpar.dat", *c.file);
+            const DataFolderFill fill = FillDataFolder(shipped_.string(), user.string(), desktop);
+            EXPECT_TRUE(fill.ok);
+            EXPECT_EQ(fill.damagedSettings, c.damaged ? "dats/vornpar.dat.damaged" : "");
+            if (c.damaged) {
+                EXPECT_EQ(readAll(user / "dats" / "vornpar.dat.damaged"), *c.file);
+            }
+            fs::current_path(user);
+            LanguageCode = 0;
+            EXPECT_EQ(ReadSettingsFile(), FileOk);
+            EXPECT_EQ(LanguageCode, c.language ? c.language : desktop);
+            fs::current_path(oldDir_);
+        }
+    }
+    LanguageCode = LanguageNorwegian;
+    // A file the reader cannot take (past the size limit) is kept aside too, and a second damaged
+    // file beside the first; a settings file stays.
+    const fs::path user = root_ / "user" / "vornat";
+    for (const char* keptAs : {"dats/vornpar.dat.damaged", "dats/vornpar.dat.damaged-2"}) {
+        writeAll(user / "dats" / "vornpar.dat", std::string(SettingsFileSizeLimit + 1, '7'));
+        EXPECT_EQ(SetAsideDamagedSettings(user.string()), keptAs);
+    }
+    EXPECT_EQ(SetAsideDamagedSettings(user.string()), "");  // none left there
+    writeAll(user / "dats" / "vornpar.dat", "XXXXXXXXXX\r\nsaved by hand\r\n 44 \r\n");
+    EXPECT_EQ(SetAsideDamagedSettings(user.string()), "");
+    EXPECT_TRUE(fs::exists(user / "dats" / "vornpar.dat"));
+}
+
 // A first fill that stops short (here a file that cannot be made; a killed program alike) leaves
 // no settings file, so the next start is a first start again: it adds what is missing and then
 // writes the settings file with the desktop's language.

@@ -564,6 +564,30 @@ TEST_F(Shell, StartedOutsideItsDataFolderTheProgramSaysWhereItLooked) {
     EXPECT_EQ(kit::messageBoxes().size(), boxes);
 }
 
+// A settings file that is not one, found at start, is kept aside and told once, in both languages.
+TEST_F(Shell, ADamagedSettingsFileIsToldOnceAtStart) {
+    Cwm_MainWnd& frame = openMainWindow();
+    std::filesystem::create_directories("dats/datfiles");
+    std::ofstream("dats/vornpar.dat", std::ios::binary) << "two lines\r\nof text\r\n";
+    EnterDataFolder("");  // started in its data folder
+    const std::size_t boxes = kit::messageBoxes().size();
+    EXPECT_TRUE(CheckDataFolder(&frame));
+    ASSERT_EQ(kit::messageBoxes().size(), boxes + 1);
+    const std::string& text = kit::messageBoxes().back().text;
+    EXPECT_NE(text.find("Innstillingsfilen dats/vornpar.dat var tom eller skadet. Den er tatt vare på som "
+                        "dats/vornpar.dat.damaged"),
+              std::string::npos)
+        << text;
+    EXPECT_NE(text.find("The settings file dats/vornpar.dat was empty or damaged. It was kept as "
+                        "dats/vornpar.dat.damaged"),
+              std::string::npos)
+        << text;
+    EXPECT_TRUE(std::filesystem::exists("dats/vornpar.dat.damaged"));
+    EXPECT_FALSE(std::filesystem::exists("dats/vornpar.dat"));
+    EXPECT_TRUE(CheckDataFolder(&frame));
+    EXPECT_EQ(kit::messageBoxes().size(), boxes + 1);
+}
+
 // The per-user data folder could not be made (XDG_DATA_HOME names a file): the start-up message
 // names it and why, not the working folder and the advice to start there.
 TEST_F(Shell, AUserFolderThatCannotBeMadeIsNamedAtStart) {

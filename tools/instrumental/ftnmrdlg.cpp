@@ -145,7 +145,7 @@ void Cwm_FTNMRDLGDlg::FillAxisUnitBox() {
 
 void Cwm_FTNMRDLGDlg::OnSetCursor() {
     if (FidLoadState == 2) {
-        FidFilePath = DefaultFidFile;
+        FidFilePath = ResolvePath(DefaultFidFile);
         LoadFidFile();
         FidLoadState = 0;
     }
@@ -174,7 +174,7 @@ void Cwm_FTNMRDLGDlg::LoadFidFile() {
     const double offset = slot.offset, aq = slot.aq;
     slot.offset = slot.aq = 0;
     std::string why;
-    if (LoadNmrFile(FidFilePath, &why) != NmrReadOk) {
+    if (LoadNmrFileOnDisk(FidFilePath, &why) != NmrReadOk) {
         slot.offset = offset;
         slot.aq = aq;
         ShowReason(why);

@@ -10,11 +10,20 @@
 
 namespace {
 
+// A file the readers open: its path on disk, and the name their messages give it (the program
+// path a command named, or what 1252 shows of a path on disk).
+struct NmrFileName {
+    std::string disk;
+    std::string shown;
+};
+
+NmrFileName ProgramFile(const std::string& programPath) { return {ResolvePath(programPath), programPath}; }
+
 // A file opened for binary reading, with its size known before anything is read.
 class BinaryFile {
 public:
-    explicit BinaryFile(const std::string& programPath) {
-        std::string path = ResolvePath(programPath);
+    explicit BinaryFile(const NmrFileName& name) {
+        const std::string& path = name.disk;
         std::error_code ec;
         if (path.empty() || !std::filesystem::is_regular_file(path, ec)) return;
         auto size = std::filesystem::file_size(path, ec);
@@ -182,30 +191,35 @@ double ReadNmrFloat32(const unsigned char* b, bool reversed) {
     return sign * std::ldexp(1.0 + fraction / 8388608.0, exponent - 127);
 }
 
+namespace {
+
 // True when the file begins with the byte-order word only the 32-bit format writes (01020304
 // either way round); a zero word may begin a file of either format.
-bool HasNmrDataByteOrder(const std::string& path) {
-    BinaryFile file(path);
+bool HasDataByteOrder(const NmrFileName& f) {
+    BinaryFile file(f);
     std::vector<unsigned char> word;
     if (!file.isOpen() || !file.read(0, 4, word)) return false;
     const uint32_t order = (uint32_t(word[0]) << 24) | (uint32_t(word[1]) << 16) | (uint32_t(word[2]) << 8) | word[3];
     return order == 0x01020304u || order == 0x04030201u;
 }
 
-namespace {
+bool IsDataFile(const NmrFileName& f) {
+    BinaryFile file(f);
+    DataFileLayout layout;
+    return file.isOpen() && ParseDataFile(file, f.shown, 0, layout).empty();
+}
 
 // The 24-bit reader's refusal; a file of the 32-bit format is named as such, for the 24-bit
 // header's counts mean nothing in it.
-int RefuseFidFile(std::string* why, const std::string& path, const std::string& reason) {
-    if (IsNmrDataFile(path) || HasNmrDataByteOrder(path))
-        return BadFile(why, Quoted(path) + " is a 32-bit FID file, not a 24-bit one (ren reads it)");
+int RefuseFidFile(std::string* why, const NmrFileName& f, const std::string& reason) {
+    if (IsDataFile(f) || HasDataByteOrder(f))
+        return BadFile(why, Quoted(f.shown) + " is a 32-bit FID file, not a 24-bit one (ren reads it)");
     return BadFile(why, reason);
 }
 
-}  // namespace
-
-int LoadNmrFidFile(const std::string& path, std::string* why) {
-    BinaryFile file(path);
+int LoadFidFile(const NmrFileName& f, std::string* why) {
+    const std::string& path = f.shown;
+    BinaryFile file(f);
     if (!file.isOpen()) {
         std::printf(">Cannot open \"%s\" \n", path.c_str());
         if (why) *why = CannotOpen(path);
@@ -213,23 +227,22 @@ int LoadNmrFidFile(const std::string& path, std::string* why) {
     }
     std::vector<unsigned char> head;
     if (file.size() < NmrFidHeaderBytes || !file.read(0, NmrFidHeaderBytes, head))
-        return RefuseFidFile(why, path,
-                             Describe(path, "is too short for a 24-bit FID header (%lld bytes)", file.size()));
+        return RefuseFidFile(why, f, Describe(path, "is too short for a 24-bit FID header (%lld bytes)", file.size()));
     const int64_t words = ReadNmrInt24(&head[120]);
-    if (words < 0) return RefuseFidFile(why, path, Describe(path, "has a negative point count (%lld)", words));
+    if (words < 0) return RefuseFidFile(why, f, Describe(path, "has a negative point count (%lld)", words));
     const int64_t points = words / 2;
     if (points > (file.size() - NmrFidHeaderBytes) / 6)
         return RefuseFidFile(
-            why, path,
+            why, f,
             Describe(path, "claims %lld points but holds only %lld", points, (file.size() - NmrFidHeaderBytes) / 6));
     NmrSlot& slot = NmrWorkspace.current();
     const int64_t kept = KeptPoints(points, slot.resi);
     std::string problem = CheckKeptPoints(path, kept);
-    if (!problem.empty()) return RefuseFidFile(why, path, problem);
+    if (!problem.empty()) return RefuseFidFile(why, f, problem);
 
     std::vector<unsigned char> data;
     if (!file.read(NmrFidHeaderBytes, static_cast<size_t>(kept) * 6, data))
-        return RefuseFidFile(why, path, CannotOpen(path));
+        return RefuseFidFile(why, f, CannotOpen(path));
     slot.sw = ReadNmrFloat48(&head[159]);
     slot.ph0 = ReadNmrInt24(&head[183]);
     slot.ph1 = ReadNmrInt24(&head[186]);
@@ -243,8 +256,9 @@ int LoadNmrFidFile(const std::string& path, std::string* why) {
     return NmrReadOk;
 }
 
-int LoadNmrDataFile(const std::string& path, std::string* why) {
-    BinaryFile file(path);
+int LoadDataFile(const NmrFileName& f, std::string* why) {
+    const std::string& path = f.shown;
+    BinaryFile file(f);
     if (!file.isOpen()) {
         if (why) *why = CannotOpen(path);
         return NmrCannotOpen;
@@ -280,16 +294,21 @@ int LoadNmrDataFile(const std::string& path, std::string* why) {
     return NmrReadOk;
 }
 
-bool IsNmrDataFile(const std::string& path) {
-    BinaryFile file(path);
-    DataFileLayout layout;
-    return file.isOpen() && ParseDataFile(file, path, 0, layout).empty();
-}
-
-int LoadNmrFile(const std::string& path, std::string* why) {
+int LoadEitherFile(const NmrFileName& f, std::string* why) {
     // A file marked as the 32-bit format that fails its reader is a damaged 32-bit file: its
     // own reader says what is wrong with it.
-    return IsNmrDataFile(path) || HasNmrDataByteOrder(path) ? LoadNmrDataFile(path, why) : LoadNmrFidFile(path, why);
+    return IsDataFile(f) || HasDataByteOrder(f) ? LoadDataFile(f, why) : LoadFidFile(f, why);
+}
+
+}  // namespace
+
+bool HasNmrDataByteOrder(const std::string& path) { return HasDataByteOrder(ProgramFile(path)); }
+bool IsNmrDataFile(const std::string& path) { return IsDataFile(ProgramFile(path)); }
+int LoadNmrFidFile(const std::string& path, std::string* why) { return LoadFidFile(ProgramFile(path), why); }
+int LoadNmrDataFile(const std::string& path, std::string* why) { return LoadDataFile(ProgramFile(path), why); }
+int LoadNmrFile(const std::string& path, std::string* why) { return LoadEitherFile(ProgramFile(path), why); }
+int LoadNmrFileOnDisk(const std::string& diskPath, std::string* why) {
+    return LoadEitherFile({diskPath, ShownPath(diskPath)}, why);
 }
 
 std::string FormatNmrSeriesNumber(int n) {

@@ -8,7 +8,7 @@
 //
 // Files are untrusted: every count is checked against the file's size and NmrMaxPoints before
 // anything is allocated, and a file that fails a check leaves the slot exactly as it was. Paths
-// are program paths (core/files: '\' or '/', any letter case).
+// are program paths (core/files: '\' or '/', any letter case), but LoadNmrFileOnDisk's.
 #pragma once
 #include <cstdint>
 #include <string>
@@ -63,6 +63,9 @@ bool HasNmrDataByteOrder(const std::string& path);
 // Reads a file of either format: the 32-bit reader when IsNmrDataFile or HasNmrDataByteOrder
 // (so a damaged 32-bit file is refused for what is wrong with it), else the 24-bit reader.
 int LoadNmrFile(const std::string& path, std::string* why = nullptr);
+// The same for a file named by its path on disk (the system's bytes: the file chooser's answer),
+// which the reasons name as 1252 shows it (ShownPath).
+int LoadNmrFileOnDisk(const std::string& diskPath, std::string* why = nullptr);
 
 // n (0 to 999) as three digits with leading zeros; empty for any other n.
 std::string FormatNmrSeriesNumber(int n);

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <vector>
 
+#include "core/files/files.h"
 #include "core/numbers/numbers.h"
 #include "core/text/cp1252.h"
 #include "settings/settings.h"
@@ -75,15 +77,15 @@ std::string NotANumberFault(int axis, const std::string& field) {
                      ") is not a number: \"" + field + "\".";
 }
 
-// Folder, file name and caption from the path; the folder ends with the last separator before
-// the first control character.
+// Folder (on disk), file name and caption (1252, as ShownPath shows the name) from the path on
+// disk; the folder ends with the last '/' before the first control character.
 void TakePath(const std::string& path, const std::string& captionBase, MoleculeModel& model) {
     const auto control = std::find_if(path.begin(), path.end(),
                                       [](char c) { return static_cast<unsigned char>(c) < 32; });
     const std::string usable(path.begin(), control);
-    const size_t cut = usable.find_last_of("\\/");
+    const size_t cut = usable.find_last_of('/');
     model.folder = cut == std::string::npos ? std::string() : usable.substr(0, cut + 1);
-    model.fileName = cut == std::string::npos ? path : path.substr(cut + 1);
+    model.fileName = ShownPath(cut == std::string::npos ? path : path.substr(cut + 1));
     model.caption = captionBase + " - " + model.fileName;
 }
 
@@ -183,7 +185,8 @@ int ReadPdbFile(const std::string& path, const std::string& captionBase,
     if (!path.empty()) TakePath(path, captionBase, read);
 
     std::ifstream in;
-    if (!path.empty() && TextFileExists(path)) in.open(ResolvePath(path), std::ios::binary);
+    std::error_code ec;
+    if (!path.empty() && std::filesystem::is_regular_file(path, ec)) in.open(path, std::ios::binary);
     if (!in.is_open()) {
         read.statistics = StatisticsText(table, read);
         model = read;

@@ -30,8 +30,8 @@ struct MoleculeModel {
     std::vector<MoleculeAtom> atoms;  // the first MoleculeAtomCapacity atoms of the file
     int atomRecords = 0;              // ATOM and HETATM records read, kept or not
     std::array<int, ElementDisplaySlots> entryCounts{};  // atom records per display entry
-    std::string fileName;         // the file's name without its folder
-    std::string folder;           // its folder, ending with its separator ('\' or '/')
+    std::string fileName;         // the file's name without its folder, as 1252 shows it (ShownPath)
+    std::string folder;           // its folder on disk (the system's bytes), ending with '/'
     std::string caption;          // the caption base, " - " and the file name
     std::string fileInformation;  // COMPND, REMARK and AUTHOR lines, each ended by CR LF
     std::string statistics;       // "Sym = n  (name)" lines and "TOTAL = n", CR LF between
@@ -53,6 +53,8 @@ enum PdbReadStatus {
 // PdbCannotOpen: the empty molecule of the file's name (statistics "TOTAL = 0"), scale 100.
 // PdbBadFile: message holds the text to show (Norwegian for LanguageCode 47, else English).
 // The texts from the file are code page 1252 (a UTF-8 line is converted).
+// path is the file's path on disk (the system's bytes: ResolvePath of a program path, or the file
+// chooser's answer), so a file picked by a name 1252 cannot hold is the file read.
 int ReadPdbFile(const std::string& path, const std::string& captionBase,
                 const ElementDisplayTable& table, MoleculeModel& model, MoleculeViewState& view,
                 std::string& message);

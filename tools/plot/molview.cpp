@@ -70,7 +70,10 @@ int Cwm_MOLVIEWDlg::InitDialogData() {
     ViewedMolecule = MoleculeModel();
     // A drag never outlives the window it started in.
     MoleculeView.dragging = false;
-    ReadMoleculeViewParameters(MoleculeViewParameterPath, LanguageCode, MoleculeElementTable, ViewedMolecule.folder);
+    // The chooser's first folder: the one the parameters name, on disk.
+    std::string startFolder;
+    ReadMoleculeViewParameters(MoleculeViewParameterPath, LanguageCode, MoleculeElementTable, startFolder);
+    if (!startFolder.empty()) ViewedMolecule.folder = ResolvePath(startFolder) + "/";
     if (NorwegianTexts()) {
         m_CaptionBase = NorwegianCaption;
     } else {
@@ -81,7 +84,7 @@ int Cwm_MOLVIEWDlg::InitDialogData() {
     SetControlNames(*this, ControlNames);
     m_RotateAsPoint.setCheck(RotateAsPoint == 1 ? 1 : 0);
     (MolViewTextMode == 1 ? m_ShowFileInfo : m_ShowStatistics).setCheck(1);
-    LoadMolecule(DefaultMoleculePath, false);
+    LoadMolecule(ResolvePath(DefaultMoleculePath), false);
     return 1;
 }
 
@@ -89,7 +92,7 @@ int Cwm_MOLVIEWDlg::OpenPdbFile() {
     plat::FileChooser chooser;
     chooser.title = NorwegianTexts() ? "Åpne" : "Open";
     chooser.filters = {{"PDB Files", "*.pdb"}, {"All Files", "*"}};
-    if (!ViewedMolecule.folder.empty()) chooser.folder = ResolvePath(ViewedMolecule.folder);
+    chooser.folder = ViewedMolecule.folder;
     if (!plat::chooseFile(this, chooser)) return 0;
     LoadMolecule(chooser.fileName, true);
     return 1;

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "kit/foreign_names.h"
 #include "kit/kit.h"
 #include "platform/controls.h"
 #include "platform/services.h"
@@ -179,7 +180,12 @@ TEST_F(FtNmrWindow, ChosenFilesAreReadEachByItsOwnFormat) {
     fid.im.assign(1024, -5);
     WriteFile("dats/ftnmr/fid.001", MakeFid24(fid));
     WriteFile("dats/ftnmr/bad.dat", std::string(100, 'x'));
-    run([](plat::Dialog& dlg) {
+    // The same two under names 1252 cannot hold, of the same length: each pick reads its own.
+    const std::string text = std::string("dats/ftnmr/") + kit::GreekText + ".dat";
+    const std::string document = std::string("dats/ftnmr/") + kit::GreekDocument + ".dat";
+    WriteFile(text, MakeFid32(big));
+    WriteFile(document, MakeFid24(fid));
+    run([&](plat::Dialog& dlg) {
         kit::hover(dlg);
         NmrSlot& slot = NmrWorkspace.current();
         ASSERT_EQ(slot.si, 1024);
@@ -210,6 +216,13 @@ TEST_F(FtNmrWindow, ChosenFilesAreReadEachByItsOwnFormat) {
         EXPECT_EQ(slot.si, 1024);
         EXPECT_EQ(slot.real[0], 5);
         EXPECT_NE(kit::field(dlg, Id::Answer).find("bad.dat"), std::string::npos);
+        ASSERT_TRUE(kit::click(dlg, Id::Open));
+        EXPECT_EQ(slot.si, 1024);
+
+        kit::chooseFileNext(text);
+        ASSERT_TRUE(kit::click(dlg, Id::Open));
+        EXPECT_EQ(slot.si, 8192);
+        kit::chooseFileNext(document);
         ASSERT_TRUE(kit::click(dlg, Id::Open));
         EXPECT_EQ(slot.si, 1024);
     });

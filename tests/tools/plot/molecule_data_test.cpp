@@ -136,7 +136,7 @@ TEST_F(ShippedMolecules, EveryMoleculeReadsWithItsAtomsWhereItsBondsSay) {
         MoleculeModel model;
         MoleculeViewState view;
         std::string message;
-        ASSERT_EQ(ReadPdbFile("dats\\pdbfiles\\" + name, "VIEWER", table, model, view, message),
+        ASSERT_EQ(ReadPdbFile(ResolvePath("dats\\pdbfiles\\" + name), "VIEWER", table, model, view, message),
                   PdbReadOk);
         EXPECT_EQ(message, "");
         EXPECT_EQ(model.atomRecords, atoms.at(name));
@@ -182,7 +182,7 @@ TEST_F(ShippedMolecules, TheDefaultMoleculeIsCaffeine) {
     MoleculeModel model;
     MoleculeViewState view;
     std::string message;
-    ASSERT_EQ(ReadPdbFile(DefaultMoleculePath, "VIEWER", table, model, view, message), PdbReadOk);
+    ASSERT_EQ(ReadPdbFile(ResolvePath(DefaultMoleculePath), "VIEWER", table, model, view, message), PdbReadOk);
     EXPECT_EQ(model.statistics,
               "H = 10  (Hydrogen)\r\nC = 8  (Carbon)\r\nN = 4  (Nitrogen)\r\nO = 2  (Oxygen)\r\nTOTAL = 24");
     EXPECT_EQ(model.caption, "VIEWER - vornat.pdb");

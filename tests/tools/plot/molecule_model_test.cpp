@@ -157,7 +157,7 @@ protected:
         LanguageCode = LanguageNorwegian;
         ScratchDirTest::TearDown();
     }
-    int Read(const std::string& path) { return ReadPdbFile(path, Base, table, model, view, message); }
+    int Read(const std::string& path) { return ReadPdbFile(ResolvePath(path), Base, table, model, view, message); }
     static std::string Water(const std::string& eol) {
         return "COMPND    WATER" + eol + "AUTHOR    US" + eol +
                AtomLine("HETATM", 1, " O  ", 0.0, 0.0, 0.0, " O") + eol +
@@ -189,7 +189,7 @@ TEST_F(PdbReader, ReadsAtomsCentredWithTextsAndSetsTheView) {
         EXPECT_FLOAT_EQ(model.atoms[1].y, 0.293f);
         EXPECT_EQ(model.statistics, "H = 2  (Hydrogen)\r\nO = 1  (Oxygen)\r\nTOTAL = 3");
         EXPECT_EQ(model.fileInformation, "COMPND    WATER\r\nAUTHOR    US\r\n");
-        EXPECT_EQ(model.folder, "dats\\pdbfiles\\");
+        EXPECT_EQ(model.folder, "dats/pdbfiles/");
         EXPECT_EQ(model.fileName, "water.pdb");
         EXPECT_EQ(model.caption, Base + " - water.pdb");
         EXPECT_FLOAT_EQ(view.zoom, static_cast<float>(200 / (1.514 + 0.5)));
@@ -281,7 +281,7 @@ TEST_F(PdbReader, AFileThatCannotBeOpenedGivesTheEmptyMolecule) {
         EXPECT_TRUE(model.atoms.empty());
         EXPECT_EQ(model.statistics, "TOTAL = 0");
         EXPECT_EQ(model.fileInformation, "");
-        EXPECT_EQ(model.folder, "dats\\pdbfiles\\");
+        EXPECT_EQ(model.folder, "dats/pdbfiles/");
         EXPECT_EQ(model.caption, Base + " - " + model.fileName);
         EXPECT_EQ(view.zoom, 100.0f);
         EXPECT_EQ(view.loadScale, 100.0f);

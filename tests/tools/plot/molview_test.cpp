@@ -10,9 +10,11 @@
 #include "tools/plot/molecule_model.h"
 #include "tools/plot/molecule_view.h"
 
+#include "kit/foreign_names.h"
 #include "kit/kit.h"
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <string>
@@ -183,6 +185,28 @@ TEST_F(MoleculeViewer, DrawsEveryAtomAsADiscOfItsColourInFrontOfThoseBehind) {
         image = kit::capture(dlg);
         kit::keepCapture(image, "molview_c60.png");
         EXPECT_GE(expectVisibleDiscColours(image), 25);
+    });
+    EXPECT_TRUE(kit::messageBoxes().empty());
+}
+
+// Two names 1252 cannot hold, of the same length: each pick reads the file picked, shown by the
+// name 1252 can show.
+TEST_F(MoleculeViewer, TheFilePickedIsTheFileRead) {
+    copyShippedData();
+    const std::string text = std::string("dats/pdbfiles/") + kit::GreekText + ".pdb";
+    const std::string document = std::string("dats/pdbfiles/") + kit::GreekDocument + ".pdb";
+    std::filesystem::copy_file("dats/pdbfiles/water.pdb", text);
+    std::filesystem::copy_file("dats/pdbfiles/c60.pdb", document);
+    run([&](plat::Dialog& dlg) {
+        for (int round = 0; round < 2; ++round) {
+            kit::chooseFileNext(text);
+            ASSERT_TRUE(kit::click(dlg, Id::Open));
+            EXPECT_EQ(dlg.text(), "3-D MOLEKYLFRAMVISER - ???????.pdb");
+            EXPECT_EQ(kit::field(dlg, Id::Description), "H = 2  (Hydrogen)\r\nO = 1  (Oksygen)\r\nTOTAL = 3");
+            kit::chooseFileNext(document);
+            ASSERT_TRUE(kit::click(dlg, Id::Open));
+            EXPECT_EQ(kit::field(dlg, Id::Description), "C = 60  (Karbon)\r\nTOTAL = 60");
+        }
     });
     EXPECT_TRUE(kit::messageBoxes().empty());
 }

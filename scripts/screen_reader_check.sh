@@ -1,0 +1,289 @@
+#!/usr/bin/env bash
+# Runs the program under the Orca screen reader and checks what Orca says while tasks are done by
+# keys alone: Balance, the Molecular calculator and Weak acid/base give their results after Enter;
+# Ctrl+Left and Ctrl+Right move by word in a field without freezing the program; closing a tool
+# tells the panel button that gets the focus back; a cell of the Solubility chart is told; F1 opens
+# the manual, whose links are told.
+#
+# Everything runs on a display of its own (Xvfb) with a private session and accessibility bus
+# (dbus-run-session), a private home, and speech-dispatcher's dummy output module (nothing is
+# heard; Orca writes what it says into its debug log, where this script reads it). Every step has
+# a time limit, and Orca, the program, speech-dispatcher, the bus and the display are ended
+# whatever happens.
+#
+# Needs Debian's orca, speech-dispatcher, xvfb, xdotool, dbus and at-spi2-core (python3-pyatspi
+# comes with orca), and a built program:
+#
+#     bash scripts/screen_reader_check.sh [--program build/shell/vornat] [--keep]
+#
+# --keep keeps the run's folder (Orca's whole debug log, the program's output). Prints each phrase
+# as heard or missed; the exit status is 0 only when every phrase was heard.
+set -uo pipefail
+
+src="$(cd "$(dirname "$0")/.." && pwd)"
+program="$src/build/shell/vornat"
+keep=0
+inner=0
+while [ $# -gt 0 ]; do
+    case "$1" in
+    --program) program="$2"; shift 2 ;;
+    --keep) keep=1; shift ;;
+    --inner) inner=1; work="$2"; shift 2 ;;
+    *) echo "usage: $0 [--program PATH] [--keep]" >&2; exit 2 ;;
+    esac
+done
+
+# Seconds between keys; after a task's keys the script waits until Orca has done (its debug log
+# stays as it is for quiet_for seconds), at most quiet_limit seconds.
+key_pause=0.15
+quiet_for=0.6
+quiet_limit=20
+if [ "$inner" = 0 ]; then
+    for tool in orca speech-dispatcher Xvfb xdotool dbus-run-session; do
+        command -v "$tool" >/dev/null || { echo "missing: $tool (apt-get install orca speech-dispatcher xvfb xdotool dbus at-spi2-core)" >&2; exit 2; }
+    done
+    [ -x "$program" ] || { echo "no program at $program (build it first)" >&2; exit 2; }
+    program="$(cd "$(dirname "$program")" && pwd)/$(basename "$program")"
+    work="$(mktemp -d "${TMPDIR:-/tmp}/vornat-orca-XXXXXX")"
+    display=""
+    xvfb=""
+    session=""
+    # shellcheck disable=SC2317  # run by the trap
+    finish() {
+        # Whatever the session left (the accessibility bus's daemons), and the session itself.
+        [ -n "$session" ] && kill -- -"$session" 2>/dev/null
+        [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null
+        wait 2>/dev/null
+        if [ "$keep" = 1 ]; then echo "kept: $work"; else rm -rf "$work"; fi
+    }
+    trap finish EXIT
+    trap 'exit 130' INT TERM
+    # A display number nobody uses.
+    for n in $(seq 120 199); do
+        [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] || { display=":$n"; break; }
+    done
+    [ -n "$display" ] || { echo "no free display" >&2; exit 2; }
+    Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.out" 2>&1 &
+    xvfb=$!
+    for _ in $(seq 50); do [ -e "/tmp/.X11-unix/X${display#:}" ] && break; sleep 0.1; done
+    # The session in a process group of its own, so that all it started is ended with it.
+    DISPLAY="$display" setsid timeout -k 5 150 dbus-run-session -- bash "$0" --inner "$work" --program "$program" \
+        2>"$work/session.err" &
+    session=$!
+    wait "$session"
+    status=$?
+    [ "$status" = 124 ] && echo "the run took longer than 150 seconds and was stopped" >&2
+    exit "$status"
+fi
+
+# ---- inside the session: its own bus, home and runtime folder ----
+
+export HOME="$work/home" XDG_RUNTIME_DIR="$work/run" XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data"
+export LANG=en_GB.UTF-8 LC_ALL='' LANGUAGE=''
+mkdir -p "$HOME" "$XDG_RUNTIME_DIR" "$XDG_CONFIG_HOME/speech-dispatcher" "$XDG_DATA_HOME"
+chmod 700 "$XDG_RUNTIME_DIR"
+printf 'AddModule "dummy" "sd_dummy" ""\nDefaultModule dummy\nLogLevel 2\n' \
+    >"$XDG_CONFIG_HOME/speech-dispatcher/speechd.conf"
+log="$work/orca.log"
+pids=()
+end_all() { for p in "${pids[@]}"; do kill "$p" 2>/dev/null; done; }
+trap end_all EXIT
+
+speech-dispatcher --single-mode --timeout 0 --config-dir "$XDG_CONFIG_HOME/speech-dispatcher" \
+    >"$work/speechd.out" 2>&1 &
+pids+=($!)
+
+heard_count=0
+missed=0
+spoken_from=0
+speech=""
+program_pid=""
+at=0  # the panel button that has the focus (its place in the panel's Tab order)
+
+# What Orca said since the last call, one utterance a line, into $speech.
+new_speech() {
+    local lines
+    lines=$(grep -a "SPEECH OUTPUT: " "$log" 2>/dev/null | sed -e "s/^.*SPEECH OUTPUT: '//" -e "s/' \?{.*$//" -e "s/'$//")
+    speech=$(printf '%s\n' "$lines" | tail -n +"$((spoken_from + 1))")
+    spoken_from=$(printf '%s\n' "$lines" | grep -c '')
+}
+
+# Orca, whose debug log is where its speech is read. Its --debug-file writes every debug line
+# there is (megabytes, which on two busy cores held it up for half a minute at start); the same
+# log at the level of its speech lines is written by Orca started with that level set.
+start_orca() {
+    /usr/bin/python3 - "$log" --user-prefs "$work/orca-prefs" >>"$work/orca.out" 2>&1 <<'EOF' &
+import runpy
+import sys
+from orca import debug
+debug.debugLevel = debug.LEVEL_INFO
+debug.debugFile = open(sys.argv[1], "w", buffering=1)
+sys.argv = ["orca"] + sys.argv[2:]
+runpy.run_path("/usr/bin/orca", run_name="__main__")
+EOF
+    pids+=($!)
+    for _ in $(seq 300); do grep -q "SPEECH OUTPUT: 'Screen reader on" "$log" 2>/dev/null && break; sleep 0.1; done
+}
+
+# The program, its main window focused and the first panel button with the focus.
+start_program() {
+    (cd "$XDG_DATA_HOME" && QT_QPA_PLATFORM=xcb exec "$program") >>"$work/program.out" 2>&1 &
+    program_pid=$!
+    pids+=("$program_pid")
+    local window=""
+    for _ in $(seq 100); do
+        window=$(timeout 2 xdotool search --onlyvisible --name '^VORNAT$' 2>/dev/null | tail -1)
+        [ -n "$window" ] && break
+        sleep 0.1
+    done
+    [ -n "$window" ] || { echo "the program's window did not appear"; exit 1; }
+    timeout 5 xdotool windowfocus --sync "$window"
+    quiet
+    at=0
+}
+
+# Waits until Orca has spoken what came before: its debug log, where it writes about every event
+# it handles, has stayed the same for quiet_for seconds (at most quiet_limit seconds).
+quiet() {
+    local size=-1 now since
+    since=$(date +%s.%N)
+    local still
+    still=$(date +%s.%N)
+    while :; do
+        now=$(stat -c %s "$log" 2>/dev/null || echo 0)
+        if [ "$now" != "$size" ]; then
+            size=$now
+            still=$(date +%s.%N)
+        elif awk -v a="$still" -v b="$(date +%s.%N)" -v q="$quiet_for" 'BEGIN { exit !(b - a >= q) }'; then
+            return
+        fi
+        awk -v a="$since" -v b="$(date +%s.%N)" -v q="$quiet_limit" 'BEGIN { exit !(b - a >= q) }' && return
+        sleep 0.1
+    done
+}
+
+# keys K...: each key (xdotool's names; "type:TEXT" types TEXT; "window:TITLE" waits until a
+# window of that title shows, at most ten seconds, and Orca has told it), then quiet.
+keys() {
+    local k
+    for k in "$@"; do
+        if [[ $k == type:* ]]; then
+            timeout 10 xdotool type --delay 40 "${k#type:}"
+        elif [[ $k == window:* ]]; then
+            timeout 10 xdotool search --sync --onlyvisible --name "^${k#window:}\$" >/dev/null 2>&1
+            quiet
+            continue
+        else
+            timeout 5 xdotool key --clearmodifiers "$k"
+        fi
+        sleep "$key_pause"
+    done
+    quiet
+}
+
+# Tab or Shift+Tab through the panel to its button at place n.
+to_button() {
+    local n="$1" k=()
+    while [ "$at" -lt "$n" ]; do k+=(Tab); at=$((at + 1)); done
+    while [ "$at" -gt "$n" ]; do k+=(shift+Tab); at=$((at - 1)); done
+    [ ${#k[@]} = 0 ] || keys "${k[@]}"
+}
+
+# task KEY...: the keys, then what Orca said since the last task in $speech.
+task() {
+    keys "$@"
+    new_speech
+}
+
+# expect TASK PATTERN...: each pattern (an extended regular expression) must be in $speech.
+expect() {
+    local name="$1" pattern
+    shift
+    for pattern in "$@"; do
+        if printf '%s\n' "$speech" | grep -Eq -- "$pattern"; then
+            printf 'heard   %-34s %s\n' "$name" "$pattern"
+            heard_count=$((heard_count + 1))
+        else
+            printf 'MISSED  %-34s %s\n' "$name" "$pattern"
+            missed=$((missed + 1))
+            printf '%s\n' "$speech" | sed -e '/^ *$/d' -e 's/^/          said: /' | tail -n 6
+        fi
+    done
+}
+
+# Whether the program still answers its accessibility bus (a frozen program does not).
+answers() {
+    timeout 10 /usr/bin/python3 - <<'EOF' >/dev/null 2>&1
+import sys
+import pyatspi
+from gi.repository import Atspi
+Atspi.set_timeout(3000, -1)
+for app in pyatspi.Registry.getDesktop(0):
+    if app is not None and app.name == "vornat":
+        sys.exit(0 if app.childCount >= 1 and app[0].name is not None else 1)
+sys.exit(1)
+EOF
+}
+
+start_orca
+start_program
+# The panel's Tab order: Periodic Table, Balance, Calculator, Dictionary, the chemical database,
+# Molecular Calculator, Weak acid/base, Thermochemistry, Solubility Chart, ...
+balance=1 molecular=5 acid=6 chart=8
+
+# At start: the first panel button has the focus, and the reader is told.
+new_speech
+expect "start: the focused panel button" "Periodic Table push button"
+
+to_button "$balance"
+task Return "window:VORNAT - BALANCE" type:"H2 + O2" Return
+expect "Balance: the result after Enter" "2H2 \+ O2 = 2H2O"
+
+task Escape
+expect "closing a tool: the panel button" "Balance push button"
+
+to_button "$molecular"
+task Return "window:VORNAT - MOLECULAR CALCULATOR" type:"CuSO4*5H2O" Return
+expect "Molecular calculator: the result" "249\.686"
+
+# In the formula's field, to its start word by word and back to its end: each word is told, and
+# the program goes on (Qt 6.4's own text interface froze it at the field's end).
+task End ctrl+Left ctrl+Left ctrl+Left ctrl+Right ctrl+Right ctrl+Right
+expect "Ctrl+Left/Right in a field" "^5H2O" "^CuSO4"
+if answers; then
+    printf 'heard   %-34s %s\n' "Ctrl+Left/Right in a field" "(the program answers)"
+    heard_count=$((heard_count + 1))
+    keys Escape
+    new_speech
+else
+    printf 'MISSED  %-34s %s\n' "Ctrl+Left/Right in a field" "(the program answers): it froze; started again"
+    missed=$((missed + 1))
+    kill "$program_pid" 2>/dev/null
+    wait "$program_pid" 2>/dev/null
+    start_program
+    new_speech
+fi
+
+# Example 1 (acetic acid, 0.1 mol/L), then Enter in the formula field.
+to_button "$acid"
+task Return "window:VORNAT - WEAK ACID/BASE" Tab Tab Tab Tab space shift+Tab shift+Tab shift+Tab shift+Tab Return
+expect "Weak acid/base: the pH" "2\.88136"
+keys Escape
+new_speech
+
+to_button "$chart"
+task Return "window:VORNAT - SOLUBILITY CHART" Tab Right Down
+expect "Solubility chart: a cell" " with .*: .*soluble"
+keys Escape
+new_speech
+
+# The manual's window, named as the manual, then its links as Tab reaches them.
+task F1 "window:VORNAT - .*" Tab Tab Tab Tab Tab Tab Tab Tab
+links="$speech"
+speech=$(printf '%s\n' "$speech" | grep -A1 '^F1 *$' | tail -n 1)
+expect "F1: the manual's window" "[Mm]anual"
+speech="$links"
+expect "F1 and a link" "link"
+
+echo "--- $heard_count heard, $missed missed"
+[ "$missed" = 0 ]
