@@ -244,23 +244,11 @@ QString readableText(const QTextDocument* doc) {
 
 class PageAccessible;
 
-class LinkAccessible : public QAccessibleInterface, public QAccessibleActionInterface {
+class LinkAccessible : public AccessiblePart, public QAccessibleActionInterface {
 public:
-    LinkAccessible(PageAccessible* page, int index) : page_(page), index_(index) {}
+    LinkAccessible(PageAccessible* page, int index);
     bool isValid() const override;
-    QObject* object() const override { return nullptr; }
-    QWindow* window() const override;
-    QVector<QPair<QAccessibleInterface*, QAccessible::Relation>> relations(QAccessible::Relation) const override {
-        return {};
-    }
-    QAccessibleInterface* focusChild() const override { return nullptr; }
-    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
-    QAccessibleInterface* parent() const override;
-    QAccessibleInterface* child(int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
     QString text(QAccessible::Text t) const override;
-    void setText(QAccessible::Text, const QString&) override {}
     QRect rect() const override;
     QAccessible::Role role() const override { return QAccessible::Link; }
     QAccessible::State state() const override;
@@ -493,11 +481,9 @@ private:
     int focusedLink_ = -1;
 };
 
+LinkAccessible::LinkAccessible(PageAccessible* page, int index) : AccessiblePart(page), page_(page), index_(index) {}
+
 bool LinkAccessible::isValid() const { return page_->isValid() && index_ < int(page_->links().size()); }
-
-QWindow* LinkAccessible::window() const { return page_->window(); }
-
-QAccessibleInterface* LinkAccessible::parent() const { return page_; }
 
 QString LinkAccessible::text(QAccessible::Text t) const {
     if (!isValid()) return {};
