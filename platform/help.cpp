@@ -10,7 +10,6 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
-#include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
 #include <QFile>
@@ -583,9 +582,9 @@ private:
     void find(bool backward, bool tell = false);
     void findFromTop();
     void tellFound(const QString& what, bool found);
-    // Tells a screen reader a short text, about the control the keys are on.
+    // Tells a screen reader a short text, the focus left where it is.
     void tell(const QString& text);
-    // A new page: its links are others, and where the keys are on it the page is told anew.
+    // A new page: its links are others, and its title is told.
     void pageChanged();
     void listOtherPages(const QUrl& shown);
     void openOtherPage(QListWidgetItem* item);
@@ -811,17 +810,18 @@ void HelpWidget::pageChanged() {
     page->forgetLinks();
     QAccessibleEvent named(browser, QAccessible::NameChanged);
     tellScreenReaders(named);
-    // The keys on the page: its link they were on is gone, the new page has the focus.
+    // The keys on the page: its link they were on is gone, the new page has the focus and says
+    // its title. Elsewhere in the window (Back, Contents, the list of other pages) the title is
+    // told; a window that becomes active (F1 in a tool) tells its own title.
     if (browser->hasFocus()) {
         QAccessibleEvent focused(browser, QAccessible::Focus);
         tellScreenReaders(focused);
+    } else if (isActiveWindow()) {
+        tell(browser->documentTitle());
     }
 }
 
-void HelpWidget::tell(const QString& text) {
-    QWidget* target = QApplication::focusWidget();
-    tellAbout(target && target->window() == this ? target : findField_, text);
-}
+void HelpWidget::tell(const QString& text) { announce(this, text); }
 
 void HelpWidget::tellFound(const QString& what, bool found) {
     if (!found) {

@@ -45,7 +45,8 @@ public:
     explicit PictureAccessible(QWidget* w) : QAccessibleWidget(w, QAccessible::Graphic) {}
     QString text(QAccessible::Text t) const override {
         const QWidget* named = namedBy();
-        if (!named) return {};
+        // Painted by the window: its stand-in has the name.
+        if (!named || widget()->property(kPaintedProperty).toBool()) return {};
         if (t == QAccessible::Name) return named->accessibleName();
         if (t == QAccessible::Description) return named->accessibleDescription();
         return {};

@@ -34,9 +34,8 @@ private:
 
 // Sends the event to the screen reader (when one listens) and to the test hook.
 void tellScreenReaders(QAccessibleEvent& event);
-// Tells a short text (a result, what a search found) as a change of the description of the
-// control the keys are on, the one change of a focused control a screen reader speaks as it
-// comes; the control's own description is given back at once.
-void tellAbout(QWidget* control, const QString& text);
+// Tells a short text (a result, what a search found) without moving the focus: a notification
+// of the window, which a screen reader speaks as it shows (the window looks as it did).
+void announce(QWidget* within, const QString& text);
 
 }  // namespace plat

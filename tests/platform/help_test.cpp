@@ -257,26 +257,33 @@ TEST_F(HelpWindow, AScreenReaderKnowsTheWindowThePageAndTheLinkTheKeysReach) {
     EXPECT_EQ(kit::lastTold(QAccessible::Focus)->role, QAccessible::Document);
     EXPECT_EQ(kit::lastTold(QAccessible::Focus)->name, "Two");
     EXPECT_EQ(doc->childCount(), 0);
+    // A page reached by a button of the window: its title is told.
+    QApplication::setActiveWindow(plat::helpWindow());
+    QTest::mouseClick(button("contents"), Qt::LeftButton);
+    const kit::Told* shown = kit::lastTold(QAccessible::ObjectShow);
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->role, QAccessible::Notification);
+    EXPECT_EQ(shown->name, "Innhold");
 }
 
 TEST_F(HelpWindow, WhatFindFindsIsToldWithTheSentenceItIsIn) {
     ASSERT_TRUE(plat::showHelp(request("one.html")));
     findField()->setFocus();
     QTest::keyClicks(findField(), "sodium");
-    // Typing finds as it goes and says nothing; Enter, Next and Previous tell the hit.
-    EXPECT_EQ(kit::lastTold(QAccessible::DescriptionChanged), nullptr);
-    QTest::keyClick(findField(), Qt::Key_Return);
+    // Typing finds as it goes and says nothing; Enter, Next and Previous tell the hit, as a
+    // notification shown (the keys stay in the field).
     const auto told = [] {
         std::vector<std::string> texts;
         for (const kit::Told& t : kit::told())
-            if (t.type == QAccessible::DescriptionChanged && !t.description.empty()) texts.push_back(t.description);
+            if (t.type == QAccessible::ObjectShow && t.role == QAccessible::Notification) texts.push_back(t.name);
         return texts;
     };
+    EXPECT_EQ(told(), std::vector<std::string>{});
+    QTest::keyClick(findField(), Qt::Key_Return);
     EXPECT_EQ(told(), std::vector<std::string>{"2 of 2: Sodium burns."});
     QTest::keyClick(findField(), Qt::Key_Return);
     EXPECT_EQ(told().back(), "1 of 2: Sodium chloride dissolves.");
-    // Told once: the field's own description stays as it was.
-    EXPECT_EQ(findField()->accessibleDescription().toStdString(), "");
+    EXPECT_EQ(plat::helpWindow()->focusWidget(), findField());
     findField()->clear();
     QTest::keyClicks(findField(), "potassium");
     QTest::keyClick(findField(), Qt::Key_Return);

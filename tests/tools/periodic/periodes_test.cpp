@@ -280,6 +280,7 @@ TEST_F(PeriodicTable, TheArrowsMoveByTheTablesPlacesAndTypingASymbolGoesToIt) {
         };
         type("fe");
         EXPECT_EQ(FocusedElement(dlg), 26);
+        kit::keepCapture(kit::capture(dlg), "periodes_keys.png");
         kit::pressKey(dlg, Qt::Key_Left);  // after a move the letters begin anew
         type("c");
         EXPECT_EQ(FocusedElement(dlg), 6);
