@@ -1,5 +1,8 @@
 #include "framework/generated.h"
 
+#include "platform/dialog.h"
+#include "platform/pictures.h"
+#include "platform/resources.h"
 #include "settings/settings.h"
 
 #include <cstring>
@@ -158,7 +161,19 @@ std::vector<ControlRow> ExpandControlTable(plat::Dialog& dialog, const std::vect
     return rows;
 }
 
-bool ApplyControlRow(plat::Dialog&, const ControlRow& row) {
+namespace {
+
+// True when the template makes control `id` a Tab stop.
+bool IsTabStop(const plat::Dialog& dialog, int id) {
+    if (const plat::DialogTemplate* t = dialog.dialogTemplate())
+        for (const plat::ControlTemplate& c : t->controls)
+            if (c.id == id) return c.flags & plat::CtlTabStop;
+    return false;
+}
+
+}  // namespace
+
+bool ApplyControlRow(plat::Dialog& dialog, const ControlRow& row) {
     const Look& l = row.appearance;
     if (row.look) {
         if (const auto& c = l.colors)
@@ -175,6 +190,10 @@ bool ApplyControlRow(plat::Dialog&, const ControlRow& row) {
             break;
         case Look::Picture::Kind::ParentGraphic: row.graphic->SetParentGraphic(p.name, p.bitmap, p.drawMode); break;
         }
+        // A picture the keys never reach is no button: a screen reader hears it by the name the
+        // tool gives it (SetControlNames), and nothing of an ornament the tool leaves nameless.
+        if (!IsTabStop(dialog, row.graphic->id()))
+            plat::showsPicture(*row.graphic, p.kind == Look::Picture::Kind::ParentGraphic);
     }
     return row.wrapper && row.wrapper->exists();
 }

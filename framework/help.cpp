@@ -46,7 +46,17 @@ bool ShowHelpPage(plat::Window* owner, const std::string& page) {
     request.contents = DiskPath(folder + "\\" + HelpContentsPage);
     request.sizeFile = HelpSizeFile;
     if (NorwegianTexts()) {
-        request.texts = {"Hjelp", "Tilbake", "Fram", "Innhold", "Søk:", "Neste", "Forrige", "Lukk", "Også i:"};
+        request.texts = {"Håndbok",
+                         "Tilbake",
+                         "Fram",
+                         "Innhold",
+                         "Søk:",
+                         "Neste",
+                         "Forrige",
+                         "Lukk",
+                         "Også i:",
+                         "%1 av %2",
+                         "Ikke funnet på denne siden"};
     }
     if (plat::showHelp(request)) return true;
     const std::string where = ShownPath(request.page);

@@ -1,12 +1,15 @@
 #include "platform/help.h"
 
 #include "platform/qtext.h"
+#include "platform/screen_reader_p.h"
 #include "platform/widgets_p.h"
 #include "platform/window.h"
 
 #include "core/files/files.h"
 #include "core/text/number_text.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QCloseEvent>
 #include <QDir>
 #include <QFile>
@@ -24,10 +27,12 @@
 #include <QScrollBar>
 #include <QShortcut>
 #include <QTextBlock>
+#include <QTextBoundaryFinder>
 #include <QTextBrowser>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextImageFormat>
+#include <QTextLayout>
 #include <QTimer>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -36,6 +41,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <memory>
 #include <sstream>
 #include <vector>
 
@@ -60,11 +66,17 @@ public:
     void zoomBy(int steps);
     // Sizes the fonts and the pictures of the page shown now for the zoom and the view's width.
     void fitPage();
+    // Pages read from disk since the window was made (tests: the same page again reads nothing).
+    int pagesRead = 0;
 
 protected:
     void doSetSource(const QUrl& name, QTextDocument::ResourceType type) override;
     void wheelEvent(QWheelEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
+    QVariant loadResource(int type, const QUrl& name) override;
+    // Tab and Shift+Tab go from link to link: the link reached is told to screen readers.
+    bool focusNextPrevChild(bool next) override;
+    void focusInEvent(QFocusEvent* e) override;
 
 private:
     double scale() const { return 1.0 + zoomSteps_ / 10.0; }
@@ -82,6 +94,11 @@ void HelpBrowser::doSetSource(const QUrl& name, QTextDocument::ResourceType type
     fitPage();
     // Fitting the pictures moves what follows them: to the section once more.
     if (name.hasFragment()) scrollToAnchor(name.fragment());
+}
+
+QVariant HelpBrowser::loadResource(int type, const QUrl& name) {
+    if (type == QTextDocument::HtmlResource) ++pagesRead;
+    return QTextBrowser::loadResource(type, name);
 }
 
 void HelpBrowser::zoomBy(int steps) {
@@ -188,6 +205,337 @@ void HelpBrowser::fitPage() {
     verticalScrollBar()->setValue(top);
 }
 
+// ---- what screen readers get of the page ----------------------------------------------------
+// The page is a document: named by its title, its text read through the text interface (a screen
+// reader's say-all reads it by sentences or lines from the caret), and its links children of
+// their own, so that the link Tab reaches is told as a link by its text.
+
+// A link of the page: where its text lies in the document, and where it leads.
+struct PageLink {
+    int start = 0, end = 0;
+    QString href;
+};
+
+// The links of the document in reading order; neighbouring fragments of one address are one link.
+std::vector<PageLink> pageLinks(const QTextDocument* doc) {
+    std::vector<PageLink> links;
+    for (QTextBlock block = doc->begin(); block.isValid(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            const QTextCharFormat format = fragment.charFormat();
+            if (!format.isAnchor() || format.anchorHref().isEmpty()) continue;
+            const int start = fragment.position(), end = start + fragment.length();
+            if (!links.empty() && links.back().end == start && links.back().href == format.anchorHref())
+                links.back().end = end;
+            else links.push_back({start, end, format.anchorHref()});
+        }
+    }
+    return links;
+}
+
+// The text a screen reader gets: the document's plain text, a picture's place a blank (position
+// for position the document's).
+QString readableText(const QTextDocument* doc) {
+    QString text = doc->toPlainText();
+    text.replace(QChar::ObjectReplacementCharacter, QLatin1Char(' '));
+    return text;
+}
+
+class PageAccessible;
+
+class LinkAccessible : public AccessiblePart, public QAccessibleActionInterface {
+public:
+    LinkAccessible(PageAccessible* page, int index);
+    bool isValid() const override;
+    QString text(QAccessible::Text t) const override;
+    QRect rect() const override;
+    QAccessible::Role role() const override { return QAccessible::Link; }
+    QAccessible::State state() const override;
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        return type == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface*>(this) : nullptr;
+    }
+    QStringList actionNames() const override { return {pressAction()}; }
+    void doAction(const QString& action) override;
+    QStringList keyBindingsForAction(const QString&) const override { return {}; }
+
+private:
+    PageAccessible* page_;
+    int index_;
+};
+
+class PageAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
+public:
+    explicit PageAccessible(HelpBrowser* browser) : QAccessibleWidget(browser, QAccessible::Document) {}
+    ~PageAccessible() override { forgetLinks(); }
+
+    HelpBrowser* browser() const { return static_cast<HelpBrowser*>(widget()); }
+    QTextDocument* document() const { return browser()->document(); }
+    const std::vector<PageLink>& links() const {
+        if (!linksRead_) {
+            links_ = pageLinks(document());
+            linksRead_ = true;
+        }
+        return links_;
+    }
+    QAccessibleInterface* link(int index) const {
+        if (index < 0 || index >= int(links().size())) return nullptr;
+        if (linkFaces_.size() < links_.size()) linkFaces_.resize(links_.size(), 0);
+        if (!linkFaces_[size_t(index)])
+            linkFaces_[size_t(index)] =
+                QAccessible::registerAccessibleInterface(new LinkAccessible(const_cast<PageAccessible*>(this), index));
+        return QAccessible::accessibleInterface(linkFaces_[size_t(index)]);
+    }
+    // The link whose text holds the position; -1 when none.
+    int linkAt(int position) const {
+        const std::vector<PageLink>& all = links();
+        for (size_t i = 0; i < all.size(); ++i)
+            if (position >= all[i].start && position < all[i].end) return int(i);
+        return -1;
+    }
+    int focusedLink() const { return focusedLink_; }
+    // The keys moved onto the link at the position: it becomes the focus screen readers follow.
+    void focusLinkAt(int position) {
+        focusedLink_ = linkAt(position);
+        if (QAccessibleInterface* face = link(focusedLink_)) {
+            QAccessibleEvent event(face, QAccessible::Focus);
+            tellScreenReaders(event);
+        }
+    }
+    // A new page: its links are others.
+    void forgetLinks() {
+        for (QAccessible::Id id : linkFaces_)
+            if (id) QAccessible::deleteAccessibleInterface(id);
+        linkFaces_.clear();
+        links_.clear();
+        linksRead_ = false;
+        focusedLink_ = -1;
+    }
+    QRect textRect(int start, int end) const {
+        QTextCursor c(document());
+        c.setPosition(std::clamp(start, 0, characterCount()));
+        QRect r = browser()->cursorRect(c);
+        c.setPosition(std::clamp(end, 0, characterCount()));
+        const QRect last = browser()->cursorRect(c);
+        if (last.top() == r.top() && last.left() > r.left()) r.setRight(last.left());
+        return QRect(browser()->viewport()->mapToGlobal(r.topLeft()), r.size());
+    }
+
+    // QAccessibleInterface
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Name) return browser()->documentTitle();
+        return QAccessibleWidget::text(t);
+    }
+    QAccessible::State state() const override {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.readOnly = true;
+        s.multiLine = true;
+        s.focusable = true;
+        return s;
+    }
+    int childCount() const override { return int(links().size()); }
+    QAccessibleInterface* child(int index) const override { return link(index); }
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        for (size_t i = 0; i < linkFaces_.size(); ++i)
+            if (linkFaces_[i] && QAccessible::accessibleInterface(linkFaces_[i]) == child) return int(i);
+        return -1;
+    }
+    QAccessibleInterface* childAt(int x, int y) const override {
+        const QPoint at = browser()->viewport()->mapFromGlobal(QPoint(x, y));
+        return link(linkAt(browser()->cursorForPosition(at).position()));
+    }
+    QAccessibleInterface* focusChild() const override { return browser()->hasFocus() ? link(focusedLink_) : nullptr; }
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        if (type == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+
+    // QAccessibleTextInterface: every boundary at every offset, the end included, found in one
+    // pass; the attributes one run over the whole text.
+    void selection(int index, int* start, int* end) const override {
+        const QTextCursor c = browser()->textCursor();
+        *start = *end = 0;
+        if (index == 0 && c.hasSelection()) {
+            *start = c.selectionStart();
+            *end = c.selectionEnd();
+        }
+    }
+    int selectionCount() const override { return browser()->textCursor().hasSelection() ? 1 : 0; }
+    void addSelection(int start, int end) override { setSelection(0, start, end); }
+    void removeSelection(int) override {
+        QTextCursor c = browser()->textCursor();
+        c.clearSelection();
+        browser()->setTextCursor(c);
+    }
+    void setSelection(int, int start, int end) override {
+        QTextCursor c(document());
+        c.setPosition(std::clamp(start, 0, characterCount()));
+        c.setPosition(std::clamp(end, 0, characterCount()), QTextCursor::KeepAnchor);
+        browser()->setTextCursor(c);
+    }
+    int cursorPosition() const override { return browser()->textCursor().position(); }
+    void setCursorPosition(int position) override {
+        QTextCursor c(document());
+        c.setPosition(std::clamp(position, 0, characterCount()));
+        browser()->setTextCursor(c);
+    }
+    QString text(int start, int end) const override {
+        const QString all = readableText(document());
+        start = std::clamp(start, 0, int(all.size()));
+        end = std::clamp(end, start, int(all.size()));
+        return all.mid(start, end - start);
+    }
+    QString textBeforeOffset(int offset, QAccessible::TextBoundaryType type, int* start, int* end) const override {
+        int s = 0, e = 0;
+        unitAt(clampOffset(offset), type, s, e);
+        if (s <= 0) {
+            *start = *end = 0;
+            return {};
+        }
+        unitAt(s - 1, type, *start, *end);
+        return text(*start, *end);
+    }
+    QString textAfterOffset(int offset, QAccessible::TextBoundaryType type, int* start, int* end) const override {
+        const int count = characterCount();
+        int s = 0, e = 0;
+        unitAt(clampOffset(offset), type, s, e);
+        if (e >= count) {
+            *start = *end = count;
+            return {};
+        }
+        unitAt(e, type, *start, *end);
+        return text(*start, *end);
+    }
+    QString textAtOffset(int offset, QAccessible::TextBoundaryType type, int* start, int* end) const override {
+        unitAt(clampOffset(offset), type, *start, *end);
+        return text(*start, *end);
+    }
+    int characterCount() const override { return std::max(0, document()->characterCount() - 1); }
+    QRect characterRect(int offset) const override { return textRect(offset, offset + 1); }
+    int offsetAtPoint(const QPoint& point) const override {
+        const QPoint at = browser()->viewport()->mapFromGlobal(point);
+        if (!browser()->viewport()->rect().contains(at)) return -1;
+        return browser()->cursorForPosition(at).position();
+    }
+    void scrollToSubstring(int start, int) override {
+        setCursorPosition(start);
+        browser()->ensureCursorVisible();
+    }
+    QString attributes(int, int* start, int* end) const override {
+        *start = 0;
+        *end = characterCount();
+        return {};
+    }
+
+private:
+    // Offsets -1 and -2 (the end, the caret) and offsets past the text.
+    int clampOffset(int offset) const {
+        if (offset == -2) offset = cursorPosition();
+        if (offset < 0 || offset > characterCount()) offset = characterCount();
+        return offset;
+    }
+    // The unit of `type` that holds the offset; at the end of the text, the last one (a
+    // character there is empty).
+    void unitAt(int offset, QAccessible::TextBoundaryType type, int& start, int& end) const {
+        const int count = characterCount();
+        start = end = offset;
+        if (type == QAccessible::NoBoundary) {
+            start = 0;
+            end = count;
+            return;
+        }
+        if (type == QAccessible::CharBoundary) {
+            end = std::min(offset + 1, count);
+            return;
+        }
+        if (count == 0) return;
+        const int at = std::min(offset, count - 1);
+        if (type == QAccessible::ParagraphBoundary || type == QAccessible::LineBoundary) {
+            const QTextBlock block = document()->findBlock(at);
+            start = block.position();
+            end = std::min(block.position() + block.length(), count);  // its line break too
+            const QTextLayout* layout = block.layout();
+            if (type == QAccessible::LineBoundary && layout && layout->lineCount() > 0) {
+                const QTextLine line = layout->lineForTextPosition(at - block.position());
+                if (line.isValid()) {
+                    start = block.position() + line.textStart();
+                    if (line.lineNumber() + 1 < layout->lineCount())
+                        end = block.position() + layout->lineAt(line.lineNumber() + 1).textStart();
+                }
+            }
+            return;
+        }
+        QTextBoundaryFinder finder(
+            type == QAccessible::SentenceBoundary ? QTextBoundaryFinder::Sentence : QTextBoundaryFinder::Word,
+            readableText(document()));
+        finder.setPosition(at);
+        start = finder.isAtBoundary() ? at : std::max(0, int(finder.toPreviousBoundary()));
+        finder.setPosition(start);
+        const qsizetype next = finder.toNextBoundary();
+        end = next < 0 ? count : std::min(int(next), count);
+    }
+
+    mutable std::vector<PageLink> links_;
+    mutable std::vector<QAccessible::Id> linkFaces_;
+    mutable bool linksRead_ = false;
+    int focusedLink_ = -1;
+};
+
+LinkAccessible::LinkAccessible(PageAccessible* page, int index) : AccessiblePart(page), page_(page), index_(index) {}
+
+bool LinkAccessible::isValid() const { return page_->isValid() && index_ < int(page_->links().size()); }
+
+QString LinkAccessible::text(QAccessible::Text t) const {
+    if (!isValid()) return {};
+    const PageLink& link = page_->links()[size_t(index_)];
+    if (t == QAccessible::Name) return page_->text(link.start, link.end).simplified();
+    return {};
+}
+
+QRect LinkAccessible::rect() const {
+    if (!isValid()) return {};
+    const PageLink& link = page_->links()[size_t(index_)];
+    return page_->textRect(link.start, link.end);
+}
+
+QAccessible::State LinkAccessible::state() const {
+    QAccessible::State s;
+    if (!isValid()) {
+        s.invalid = true;
+        return s;
+    }
+    s.focusable = true;
+    s.linked = true;
+    s.focused = page_->focusedLink() == index_ && page_->browser()->hasFocus();
+    return s;
+}
+
+void LinkAccessible::doAction(const QString& action) {
+    if (action != pressAction() || !isValid()) return;
+    emit page_->browser()->anchorClicked(QUrl(page_->links()[size_t(index_)].href));
+}
+
+PageAccessible* pageAccessible(HelpBrowser* browser) {
+    return dynamic_cast<PageAccessible*>(QAccessible::queryAccessibleInterface(browser));
+}
+
+bool HelpBrowser::focusNextPrevChild(bool next) {
+    const bool moved = QTextBrowser::focusNextPrevChild(next);
+    if (moved && hasFocus() && textCursor().hasSelection())
+        if (PageAccessible* page = pageAccessible(this)) page->focusLinkAt(textCursor().selectionStart());
+    return moved;
+}
+
+void HelpBrowser::focusInEvent(QFocusEvent* e) {
+    QTextBrowser::focusInEvent(e);
+    // Back on a link the keys had reached: told after the page itself.
+    if (textCursor().hasSelection())
+        QTimer::singleShot(0, this, [this] {
+            if (!hasFocus() || !textCursor().hasSelection()) return;
+            if (PageAccessible* page = pageAccessible(this); page && page->linkAt(textCursor().selectionStart()) >= 0)
+                page->focusLinkAt(textCursor().selectionStart());
+        });
+}
+
 // The manual's pages as plain text, read once per folder, to find the words in other pages.
 struct PageText {
     QString file, title, text;
@@ -230,8 +578,14 @@ private:
     void connectControls();
     void addKeys();
     void setInitialSize();
-    void find(bool backward);
+    // Finds the field's words from the caret on; `tell`: what was found is told to screen readers.
+    void find(bool backward, bool tell = false);
     void findFromTop();
+    void tellFound(const QString& what, bool found);
+    // Tells a screen reader a short text, the focus left where it is.
+    void tell(const QString& text);
+    // A new page: its links are others, and its title is told.
+    void pageChanged();
     void listOtherPages(const QUrl& shown);
     void openOtherPage(QListWidgetItem* item);
     void updateTitle();
@@ -350,13 +704,14 @@ void HelpWidget::connectControls() {
     connect(browser, &QTextBrowser::sourceChanged, this, [this](const QUrl& shown) {
         updateTitle();
         listOtherPages(shown);
+        pageChanged();
     });
     connect(back_, &QPushButton::clicked, browser, &QTextBrowser::backward);
     connect(forward_, &QPushButton::clicked, browser, &QTextBrowser::forward);
     connect(contents_, &QPushButton::clicked, this, [this] { open(contentsFile_, {}); });
-    connect(next_, &QPushButton::clicked, this, [this] { find(false); });
-    connect(previous_, &QPushButton::clicked, this, [this] { find(true); });
-    connect(findField_, &QLineEdit::returnPressed, this, [this] { find(false); });
+    connect(next_, &QPushButton::clicked, this, [this] { find(false, true); });
+    connect(previous_, &QPushButton::clicked, this, [this] { find(true, true); });
+    connect(findField_, &QLineEdit::returnPressed, this, [this] { find(false, true); });
     connect(findField_, &QLineEdit::textEdited, this, [this] {
         findFromTop();
         listOtherPages(browser->source());
@@ -377,8 +732,8 @@ void HelpWidget::addKeys() {
         findField_->setFocus();
         findField_->selectAll();
     });
-    key(QKeySequence::FindNext, [this] { find(false); });
-    key(QKeySequence::FindPrevious, [this] { find(true); });
+    key(QKeySequence::FindNext, [this] { find(false, true); });
+    key(QKeySequence::FindPrevious, [this] { find(true, true); });
     key(QKeySequence::Back, [this] { browser->backward(); });
     key(QKeySequence::Forward, [this] { browser->forward(); });
     key(QKeySequence(Qt::Key_Escape), [this] { close(); });
@@ -428,9 +783,8 @@ void HelpWidget::open(const QString& file, const QString& where) {
     QUrl url = QUrl::fromLocalFile(file);
     if (!where.isEmpty()) url.setFragment(where);
     if (browser->source().adjusted(QUrl::RemoveFragment) == url.adjusted(QUrl::RemoveFragment)) {
-        // The same page again: read afresh, at the section or at its top.
-        browser->reload();
-        browser->fitPage();
+        // The page shown already (F1 again, perhaps many times): not read or laid out again, only
+        // shown at the section or at its top.
         if (!where.isEmpty()) browser->scrollToAnchor(where);
         else browser->verticalScrollBar()->setValue(0);
     } else {
@@ -443,10 +797,57 @@ void HelpWidget::updateTitle() {
     QString title = QStringLiteral("VORNAT - ") + toQt(texts_.title);
     QString page = browser->documentTitle();
     if (!page.isEmpty()) title += QStringLiteral(" - ") + page;
+    if (title == windowTitle()) return;
     setWindowTitle(title);
+    // The window's name is its title: a screen reader tells the new one (the new page's title).
+    QAccessibleEvent named(this, QAccessible::NameChanged);
+    tellScreenReaders(named);
 }
 
-void HelpWidget::find(bool backward) {
+void HelpWidget::pageChanged() {
+    PageAccessible* page = pageAccessible(browser);
+    if (!page) return;
+    page->forgetLinks();
+    QAccessibleEvent named(browser, QAccessible::NameChanged);
+    tellScreenReaders(named);
+    // The keys on the page: its link they were on is gone, the new page has the focus and says
+    // its title. Elsewhere in the window (Back, Contents, the list of other pages) the title is
+    // told; a window that becomes active (F1 in a tool) tells its own title.
+    if (browser->hasFocus()) {
+        QAccessibleEvent focused(browser, QAccessible::Focus);
+        tellScreenReaders(focused);
+    } else if (isActiveWindow()) {
+        tell(browser->documentTitle());
+    }
+}
+
+void HelpWidget::tell(const QString& text) { announce(this, text); }
+
+void HelpWidget::tellFound(const QString& what, bool found) {
+    if (!found) {
+        tell(toQt(texts_.notFound));
+        return;
+    }
+    // "2 of 5: " and the sentence found.
+    const QTextCursor hit = browser->textCursor();
+    int hits = 0, index = 0;
+    for (QTextCursor c = browser->document()->find(what); !c.isNull(); c = browser->document()->find(what, c)) {
+        ++hits;
+        if (c.selectionStart() <= hit.selectionStart()) index = hits;
+    }
+    const QTextBlock block = hit.block();
+    const QString line = block.text();
+    QTextBoundaryFinder sentences(QTextBoundaryFinder::Sentence, line);
+    sentences.setPosition(hit.selectionStart() - block.position());
+    const qsizetype from =
+        sentences.isAtBoundary() ? sentences.position() : std::max<qsizetype>(0, sentences.toPreviousBoundary());
+    sentences.setPosition(from);
+    const qsizetype to = sentences.toNextBoundary();
+    const QString sentence = line.mid(from, to < 0 ? -1 : to - from).simplified();
+    tell(toQt(texts_.hitOf).arg(index).arg(hits) + QStringLiteral(": ") + sentence);
+}
+
+void HelpWidget::find(bool backward, bool tellResult) {
     const QString what = findField_->text();
     QPalette pal = findField_->palette();
     pal.setColor(QPalette::Base, Qt::white);
@@ -462,6 +863,7 @@ void HelpWidget::find(bool backward) {
             found = browser->find(what, flags);
         }
         if (!found) pal.setColor(QPalette::Base, QColor(255, 200, 200));
+        if (tellResult) tellFound(what, found);
     }
     findField_->setPalette(pal);
 }
@@ -531,8 +933,22 @@ void HelpWidget::showEvent(QShowEvent* e) {
 
 }  // namespace
 
+namespace {
+
+// The window and its page as screen readers know them: the window by its title, the page a
+// document. Asked once for each object.
+QAccessibleInterface* helpAccessible(const QString&, QObject* object) {
+    if (auto* browser = dynamic_cast<HelpBrowser*>(object)) return new PageAccessible(browser);
+    if (auto* window = dynamic_cast<HelpWidget*>(object)) return new QAccessibleWidget(window, QAccessible::Window);
+    return nullptr;
+}
+
+}  // namespace
+
 bool showHelp(const HelpRequest& request) {
     if (!QFileInfo(diskPathToQt(request.page)).isFile()) return false;
+    static const bool accessible = (QAccessible::installFactory(helpAccessible), true);
+    (void)accessible;
     if (!gHelp) {
         gHelp = new HelpWidget(request);
     } else {

@@ -16,7 +16,7 @@ class Window;
 
 // The texts of the help window in the program's language.
 struct HelpTexts {
-    std::string title = "Help";  // caption: "VORNAT - " + title + " - " + the page's title
+    std::string title = "Manual";  // caption: "VORNAT - " + title + " - " + the page's title
     std::string back = "Back";
     std::string forward = "Forward";
     std::string contents = "Contents";
@@ -25,6 +25,10 @@ struct HelpTexts {
     std::string findPrevious = "Previous";
     std::string close = "Close";
     std::string otherPages = "Also in:";  // over the list of other pages that hold the words
+    // What a screen reader is told after Enter, Next or Previous in the find field: "%1 of %2"
+    // (the hit and the number of hits on the page) before the line found, or that none is there.
+    std::string hitOf = "%1 of %2";
+    std::string notFound = "Not found on this page";
 };
 
 // Where the window shows what: `page` and `contents` are paths on disk (the system's bytes, as

@@ -4,6 +4,8 @@
 #include <functional>
 #include <string>
 
+class QAccessibleEvent;
+
 namespace plat {
 
 class Dialog;
@@ -22,6 +24,7 @@ using OpenAddressHook = std::function<bool(const std::string& address)>;
 using FileChooserHook = std::function<bool(Window* owner, const FileChooser& chooser, std::string& chosen)>;
 using PrintDialogHook = std::function<bool(Window* owner, Printer& printer)>;
 using ClipboardHook = std::function<bool(const Bitmap& bitmap)>;
+using ScreenReaderHook = std::function<void(QAccessibleEvent& event)>;
 
 // Answers message boxes instead of showing them.
 void setMessageBox(MessageBoxHook hook);
@@ -38,6 +41,10 @@ void setPrintDialog(PrintDialogHook hook);
 // Takes the images put on the clipboard (answers whether the copy succeeded).
 void setClipboard(ClipboardHook hook);
 
+// Hears what the layer tells screen readers of its own (the link or chart cell the keys reach,
+// a result told), also where none listens (offscreen, where Qt sends nothing).
+void setScreenReader(ScreenReaderHook hook);
+
 // Stands in for the size of the desktop's font (points) when the application starts; 0: the
 // desktop's own. Set before the application is made.
 void setDesktopFontPoints(double points);
@@ -49,6 +56,7 @@ const OpenAddressHook& openAddressHook();
 const FileChooserHook& fileChooserHook();
 const PrintDialogHook& printDialogHook();
 const ClipboardHook& clipboardHook();
+const ScreenReaderHook& screenReaderHook();
 
 } // namespace hooks
 } // namespace plat

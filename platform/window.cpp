@@ -225,6 +225,9 @@ void Window::setFocus() {
 bool Window::hasFocus() const { return widget() && widget()->hasFocus(); }
 
 void Window::setAccessibleName(std::string_view name) { setProgramName(widget(), toQt(name)); }
+void Window::setAccessibleDescription(std::string_view description) {
+    if (QWidget* w = widget()) w->setAccessibleDescription(toQt(description));
+}
 std::string Window::labelName() const { return widget() ? fromQt(plat::labelName(widget())) : std::string(); }
 
 Rect Window::rect() const {

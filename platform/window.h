@@ -74,6 +74,9 @@ public:
     // whose meaning is painted or stands right of it, a picture button, a text the template
     // splits over several labels). Set after the texts of the language are in place.
     void setAccessibleName(std::string_view name);
+    // What a screen reader says of the control after its name and role (a value it stands for,
+    // such as the property an element button's cell shows).
+    void setAccessibleDescription(std::string_view description);
     // The name this label gives the control it names, as a screen reader says it: without
     // mnemonic marks and the blanks that place it. "" when this is no label.
     std::string labelName() const;

@@ -12,6 +12,7 @@
 #include "platform/widgets_p.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -53,6 +54,7 @@ struct State {
     bool refuseOpen = false;
     std::deque<std::function<void(plat::Dialog&)>> scripts;
     std::vector<std::string> modals;
+    std::vector<Told> told;
 };
 State& state() {
     static State s;
@@ -114,6 +116,12 @@ void installHooks() {
         state().clipboard = bitmap.image().copy();
         return true;
     });
+    hooks::setScreenReader([](QAccessibleEvent& event) {
+        QAccessibleInterface* about = event.accessibleInterface();
+        if (!about) return;
+        state().told.push_back({event.type(), about->role(), fromQt(about->text(QAccessible::Name)),
+                                fromQt(about->text(QAccessible::Description))});
+    });
     hooks::setModal([](Dialog& dialog) {
         state().modals.push_back(dialog.templateName());
         if (QWidget* w = dialog.widget()) {
@@ -137,6 +145,7 @@ void removeHooks() {
     hooks::setPrintDialog(nullptr);
     hooks::setClipboard(nullptr);
     hooks::setModal(nullptr);
+    hooks::setScreenReader(nullptr);
 }
 
 QWidget* usable(plat::Window& dialog, int id) {
@@ -213,6 +222,12 @@ const std::vector<MessageBoxRecord>& messageBoxes() { return state().boxes; }
 void answerNextMessageBox(int result) { state().answers.push_back(result); }
 const std::vector<std::string>& openedAddresses() { return state().addresses; }
 void refuseOpenNext() { state().refuseOpen = true; }
+const std::vector<Told>& told() { return state().told; }
+const Told* lastTold(QAccessible::Event type) {
+    for (auto it = state().told.rbegin(); it != state().told.rend(); ++it)
+        if (it->type == type) return &*it;
+    return nullptr;
+}
 void chooseFileNext(const std::string& path) { state().files.push_back(path); }
 void printToFileNext(const std::string& pdfPath) { state().printFiles.push_back(pdfPath); }
 QImage clipboardImage() { return state().clipboard; }

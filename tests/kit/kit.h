@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QImage>
 
 #include <filesystem>
@@ -50,6 +51,17 @@ void answerNextMessageBox(int result);
 // Addresses handed to the desktop since the test began, as the desktop gets them (a file's as
 // its URL: "file://" and the path on disk, UTF-8).
 const std::vector<std::string>& openedAddresses();
+// What the platform told screen readers of its own since the test began (the link or chart cell
+// the keys reached, a result told): each event's type, and the role, name and description of
+// what it is about as they were then.
+struct Told {
+    QAccessible::Event type;
+    QAccessible::Role role;
+    std::string name, description;
+};
+const std::vector<Told>& told();
+// The last event of that type told; null when none.
+const Told* lastTold(QAccessible::Event type);
 // The next address handed to the desktop is recorded but not opened (as where the desktop has
 // no program to open it): the call answers false.
 void refuseOpenNext();

@@ -7,6 +7,7 @@
 #include "core/files/files.h"
 #include "platform/dialog.h"
 #include "platform/help.h"
+#include "platform/qtext.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QAccessible>
@@ -73,7 +74,7 @@ TEST_F(HelpWindow, ShowsThePageWithLinksBackForwardAndContents) {
     ASSERT_NE(w, nullptr);
     EXPECT_TRUE(w->isVisible());
     EXPECT_EQ(shownName(), "one.html");
-    EXPECT_EQ(w->windowTitle().toStdString(), "VORNAT - Help - One");
+    EXPECT_EQ(w->windowTitle().toStdString(), "VORNAT - Manual - One");
     EXPECT_FALSE(button("back")->isEnabled());
 
     QTest::mouseClick(button("contents"), Qt::LeftButton);
@@ -131,12 +132,12 @@ TEST_F(HelpWindow, OneWindowRaisedAgainWithTheNewPage) {
     QWidget* first = plat::helpWindow();
     first->hide();
     plat::HelpRequest again = request("two.html");
-    again.texts.title = "Hjelp";
+    again.texts.title = "Håndbok";
     ASSERT_TRUE(plat::showHelp(again));
     EXPECT_EQ(plat::helpWindow(), first);
     EXPECT_TRUE(first->isVisible());
     EXPECT_EQ(shownName(), "two.html");
-    EXPECT_EQ(first->windowTitle().toStdString(), "VORNAT - Hjelp - Two");
+    EXPECT_EQ(plat::fromQt(first->windowTitle()), "VORNAT - Håndbok - Two");
     // A page that is not there shows nothing and leaves the window as it was.
     EXPECT_FALSE(plat::showHelp(request("three.html")));
     EXPECT_EQ(shownName(), "two.html");
@@ -215,6 +216,133 @@ TEST_F(HelpWindow, TheOtherPagesFollowEveryNewPage) {
     EXPECT_EQ(listed(), (Names{"Sea", "Two"}));
     QTest::mouseClick(button("forward"), Qt::LeftButton);
     EXPECT_EQ(listed(), Names{"Sea"});
+}
+
+TEST_F(HelpWindow, AScreenReaderKnowsTheWindowThePageAndTheLinkTheKeysReach) {
+    page("links.html", "Links", "<p>Read <a href=\"one.html\">the first page</a> or <a href=\"two.html\">Two</a>.</p>");
+    ASSERT_TRUE(plat::showHelp(request("links.html")));
+    kit::processEvents();
+    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(plat::helpWindow());
+    EXPECT_EQ(window->role(), QAccessible::Window);
+    EXPECT_EQ(plat::fromQt(window->text(QAccessible::Name)), "VORNAT - Manual - Links");
+    QAccessibleInterface* doc = QAccessible::queryAccessibleInterface(browser());
+    EXPECT_EQ(doc->role(), QAccessible::Document);
+    EXPECT_EQ(plat::fromQt(doc->text(QAccessible::Name)), "Links");
+    ASSERT_EQ(doc->childCount(), 2);
+    EXPECT_EQ(doc->child(1)->role(), QAccessible::Link);
+    EXPECT_EQ(plat::fromQt(doc->child(1)->text(QAccessible::Name)), "Two");
+
+    // Tab from link to link: each is the focus a screen reader follows, told by its text.
+    browser()->setFocus();
+    kit::processEvents();
+    QTest::keyClick(browser(), Qt::Key_Tab);
+    const kit::Told* focus = kit::lastTold(QAccessible::Focus);
+    ASSERT_NE(focus, nullptr);
+    EXPECT_EQ(focus->role, QAccessible::Link);
+    EXPECT_EQ(focus->name, "the first page");
+    QTest::keyClick(browser(), Qt::Key_Tab);
+    EXPECT_EQ(kit::lastTold(QAccessible::Focus)->name, "Two");
+    EXPECT_TRUE(doc->child(1)->state().focused);
+    EXPECT_FALSE(doc->child(0)->state().focused);
+    // Enter opens it: the new page's title is told, by the window's name and the page's focus.
+    const size_t before = kit::told().size();
+    QTest::keyClick(browser(), Qt::Key_Return);
+    kit::processEvents();
+    EXPECT_EQ(shownName(), "two.html");
+    std::vector<std::string> renamed;
+    for (size_t i = before; i < kit::told().size(); ++i)
+        if (kit::told()[i].type == QAccessible::NameChanged) renamed.push_back(kit::told()[i].name);
+    EXPECT_EQ(renamed, (std::vector<std::string>{"VORNAT - Manual - Two", "Two"}));
+    ASSERT_NE(kit::lastTold(QAccessible::Focus), nullptr);
+    EXPECT_EQ(kit::lastTold(QAccessible::Focus)->role, QAccessible::Document);
+    EXPECT_EQ(kit::lastTold(QAccessible::Focus)->name, "Two");
+    EXPECT_EQ(doc->childCount(), 0);
+    // A page reached by a button of the window: its title is told.
+    QApplication::setActiveWindow(plat::helpWindow());
+    QTest::mouseClick(button("contents"), Qt::LeftButton);
+    const kit::Told* shown = kit::lastTold(QAccessible::ObjectShow);
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->role, QAccessible::Notification);
+    EXPECT_EQ(shown->name, "Innhold");
+}
+
+TEST_F(HelpWindow, WhatFindFindsIsToldWithTheSentenceItIsIn) {
+    ASSERT_TRUE(plat::showHelp(request("one.html")));
+    findField()->setFocus();
+    QTest::keyClicks(findField(), "sodium");
+    // Typing finds as it goes and says nothing; Enter, Next and Previous tell the hit, as a
+    // notification shown (the keys stay in the field).
+    const auto told = [] {
+        std::vector<std::string> texts;
+        for (const kit::Told& t : kit::told())
+            if (t.type == QAccessible::ObjectShow && t.role == QAccessible::Notification) texts.push_back(t.name);
+        return texts;
+    };
+    EXPECT_EQ(told(), std::vector<std::string>{});
+    QTest::keyClick(findField(), Qt::Key_Return);
+    EXPECT_EQ(told(), std::vector<std::string>{"2 of 2: Sodium burns."});
+    QTest::keyClick(findField(), Qt::Key_Return);
+    EXPECT_EQ(told().back(), "1 of 2: Sodium chloride dissolves.");
+    EXPECT_EQ(plat::helpWindow()->focusWidget(), findField());
+    findField()->clear();
+    QTest::keyClicks(findField(), "potassium");
+    QTest::keyClick(findField(), Qt::Key_Return);
+    EXPECT_EQ(told().back(), "Not found on this page");
+}
+
+TEST_F(HelpWindow, ThePageReadsWholeByEveryBoundaryAtEveryOffset) {
+    page("read.html", "Read", "<p>First sentence here. Second one.</p><p>Last.</p>");
+    ASSERT_TRUE(plat::showHelp(request("read.html")));
+    kit::processEvents();
+    QAccessibleTextInterface* text = QAccessible::queryAccessibleInterface(browser())->textInterface();
+    ASSERT_NE(text, nullptr);
+    const int length = text->characterCount();
+    EXPECT_EQ(text->text(0, length), browser()->toPlainText());
+    EXPECT_TRUE(text->text(0, length).startsWith("First sentence here. Second one.\nLast."));
+    int start = -1, end = -1;
+    EXPECT_EQ(plat::fromQt(text->textAtOffset(3, QAccessible::SentenceBoundary, &start, &end)),
+              "First sentence here. ");
+    EXPECT_EQ(plat::fromQt(text->textAfterOffset(3, QAccessible::SentenceBoundary, &start, &end)), "Second one.\n");
+    EXPECT_EQ(plat::fromQt(text->textAtOffset(3, QAccessible::WordBoundary, &start, &end)), "First");
+    EXPECT_EQ(text->textAtOffset(length, QAccessible::ParagraphBoundary, &start, &end).trimmed().toStdString(),
+              "Last.");
+    // Every boundary at the edges and past the end: an answer within the text, at once.
+    for (QAccessible::TextBoundaryType type :
+         {QAccessible::CharBoundary, QAccessible::WordBoundary, QAccessible::SentenceBoundary,
+          QAccessible::ParagraphBoundary, QAccessible::LineBoundary, QAccessible::NoBoundary})
+        for (int offset : {0, length - 1, length, length + 1, -1, -2}) {
+            for (auto ask : {&QAccessibleTextInterface::textAtOffset, &QAccessibleTextInterface::textBeforeOffset,
+                             &QAccessibleTextInterface::textAfterOffset}) {
+                start = end = -5;
+                (text->*ask)(offset, type, &start, &end);
+                EXPECT_TRUE(start >= 0 && start <= end && end <= length) << type << " " << offset;
+            }
+            text->attributes(offset, &start, &end);
+            EXPECT_EQ(start, 0);
+            EXPECT_EQ(end, length);
+        }
+}
+
+TEST_F(HelpWindow, ThePageShownAlreadyIsNotReadAgain) {
+    std::string body;
+    for (int i = 0; i < 80; ++i) body += "<p>Line " + std::to_string(i) + "</p>";
+    page("long.html", "Long", body + "<h2 id=\"far\">Far section</h2>" + body);
+    ASSERT_TRUE(plat::showHelp(request("long.html")));
+    kit::processEvents();
+    // A mark in the document as shown: a page read again would not have it.
+    QTextCursor mark(browser()->document());
+    mark.movePosition(QTextCursor::End);
+    mark.insertText("MARK");
+    for (int i = 0; i < 3; ++i) ASSERT_TRUE(plat::showHelp(request("long.html")));
+    plat::HelpRequest atSection = request("long.html");
+    atSection.section = "far";
+    ASSERT_TRUE(plat::showHelp(atSection));
+    kit::processEvents();
+    EXPECT_TRUE(browser()->toPlainText().endsWith("MARK"));
+    EXPECT_GT(browser()->verticalScrollBar()->value(), 0);  // the other section only scrolled to
+    // Another page is read.
+    ASSERT_TRUE(plat::showHelp(request("one.html")));
+    EXPECT_FALSE(browser()->toPlainText().contains("MARK"));
 }
 
 // Records whether Qt blocks a window (a modal window elsewhere) or frees it.

@@ -55,6 +55,15 @@ void collectUnnamed(plat::Dialog& window, std::vector<std::string>& out) {
         plat::Window* control = window.item(c.id);
         QWidget* w = control ? control->widget() : nullptr;
         if (!w || !w->isVisible() || c.id == -1) continue;
+        // A picture (the text its drawing is chosen by) is told by a name of its own, or hidden
+        // from screen readers where it only decorates; never as a nameless or "WMPGRAPHIC" button.
+        if (c.text == "WMPGRAPHIC") {
+            QAccessibleInterface* face = QAccessible::queryAccessibleInterface(w);
+            const std::string name = face ? plat::fromQt(face->text(QAccessible::Name)) : "";
+            if (!face || face->role() != QAccessible::Graphic || (!face->state().invisible && name.empty()))
+                out.push_back(t->name + " " + std::to_string(c.id) + " picture");
+            continue;
+        }
         const bool tabStop = (w->focusPolicy() & Qt::TabFocus) && w->isEnabled();
         if (!tabStop && c.type != plat::ControlType::Edit) continue;
         if (spokenName(w, c).empty()) out.push_back(t->name + " " + std::to_string(c.id));

@@ -68,8 +68,11 @@ const KeyButton KeyButtons[] = {
 
 plat::FontSpec ResultFont() { return HelvFont(16, 700); }
 
-// The names for screen readers of the expression and its result, which no label names.
-const ControlName ControlNames[] = {{Id::Expression, "Uttrykk", "Expression"}, {Id::Result, "Resultat", "Result"}};
+// The names for screen readers of the expression and its result, which no label names, and of
+// the integral sign's picture.
+const ControlName ControlNames[] = {{Id::Expression, "Uttrykk", "Expression"},
+                                    {Id::Result, "Resultat", "Result"},
+                                    {Id::IntegralSign, "Integral", "Integral"}};
 
 const ControlText EnglishControlTexts[] = {
     {Id::XGroup, "X-Calculations"}, {Id::StartLabel, "X-start value:"}, {Id::StopValue, "Stop value->"},

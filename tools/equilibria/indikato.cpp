@@ -3,6 +3,8 @@
 #include "settings/settings.h"
 #include "tools/equilibria/indikato_ids.h"
 
+#include <string>
+
 namespace {
 
 namespace Id = IndikatorerId;
@@ -12,6 +14,27 @@ const ControlText EnglishControlTexts[] = {
     {Id::FirstName, "Alizarin Yellow R"},   {Id::FirstName + 1, "Ethyl Orange"},     {Id::FirstName + 2, "Litmus"},
     {Id::FirstName + 3, "Phenolphthalein"}, {Id::FirstName + 4, "Bromothymol Blue"}, {Id::FirstName + 5, "Methyl Red"},
     {Id::LastName, "Methyl Orange"},        {Id::Title, "Acid-base indicators"},     {plat::IdCancel, "Close"}};
+
+// What each band shows from below its range to above it, in the labels' order: the picture's
+// colours told in words.
+struct BandColours {
+    const char* norwegian;
+    const char* english;
+};
+const BandColours Colours[Id::LastName - Id::FirstName + 1] = {
+    {"gul til rød", "yellow to red"},                               // Alizarin Yellow R
+    {"rød til gul", "red to yellow"},                               // Ethyl Orange
+    {"rød til blå", "red to blue"},                                 // Litmus
+    {"fargeløs til rosa", "colourless to pink"},                    // Phenolphthalein
+    {"gul gjennom grønn til blå", "yellow through green to blue"},  // Bromothymol Blue
+    {"rød til gul", "red to yellow"},                               // Methyl Red
+    {"rød til gul", "red to yellow"}};                              // Methyl Orange
+
+// The text without the blanks round it.
+std::string Trimmed(const std::string& text) {
+    const std::size_t first = text.find_first_not_of(' ');
+    return first == std::string::npos ? std::string() : text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
 
 // The pH scale is one text that spaces its numbers with blanks: at 13 pixels the numbers stand
 // within 2 pixels of the picture's ticks, 30 pixels a pH unit.
@@ -28,7 +51,17 @@ std::vector<ControlRow> Cwm_INDIKATORERBaseDlg::ControlTable() {
 }
 
 int Cwm_INDIKATORERDlg::InitDialogData() {
-    if (EnglishTexts()) SetDialogTexts(*this, "VORNAT - INDICATORS", EnglishControlTexts);
+    const bool english = EnglishTexts();
+    if (english) SetDialogTexts(*this, "VORNAT - INDICATORS", EnglishControlTexts);
+    // The chart told in words: each indicator with its range and its colours.
+    std::string name = english ? "Colours over the pH scale" : "Farger over pH-skalaen";
+    for (int band = 0; band <= Id::LastName - Id::FirstName; ++band) {
+        std::string range = Trimmed(itemText(Id::FirstRange + band, 40));
+        if (range.size() > 2 && range.front() == '(' && range.back() == ')') range = range.substr(1, range.size() - 2);
+        name += std::string(band ? "; " : ": ") + Trimmed(itemText(Id::FirstName + band, 40)) + ", pH " + range + ", " +
+                (english ? Colours[band].english : Colours[band].norwegian);
+    }
+    item(Id::Chart)->setAccessibleName(name);
     return 1;
 }
 

@@ -56,6 +56,8 @@ const ControlName ControlNames[] = {
     {Id::LnK, "ln K", "ln K"},
     {Id::SolveLnK, "Beregn minus delta G", "Calculate minus delta G"},
     {Id::MinusFreeEnergy, "Minus delta G (J)", "Minus delta G (J)"},
+    {Id::FreeEnergyDelta, "Delta", "Delta"},
+    {Id::MinusFreeEnergyDelta, "Delta", "Delta"},
     {Id::K, "Likevektskonstant K", "Equilibrium constant K"}};
 
 const ControlText EnglishControlTexts[] = {{Id::TurnBySelection1, "Turn eq. by selection"},

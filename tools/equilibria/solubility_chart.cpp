@@ -42,6 +42,13 @@ void StoreText(const std::string& line, int slot) {
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
+// The labels of the chart's columns and rows, in the picture's order.
+const char* const Cations[ChartColumns] = {"Hg2 2+", "Ag+",   "Pb 2+", "Hg 2+", "Cu 2+", "Cd 2+", "As 3+",
+                                           "As 5+",  "Sn 2+", "Sn 4+", "Fe 2+", "Fe 3+", "Cr 3+", "Al 3+",
+                                           "Ni 2+",  "Co 2+", "Mn 2+", "Zn 2+", "Ba 2+", "Ca 2+", "Mg 2+"};
+const char* const Anions[ChartRows] = {"NO3-",    "CO3 2-", "S 2-",    "Cl-",      "Br-",    "I-",   "AsO3 3-",
+                                       "AsO4 3-", "PO4 3-", "CrO4 2-", "Cr2O7 2-", "SO4 2-", "O 2-", "OH-"};
+
 // The grid index of a coordinate: `index` counts from 1 for the cell whose lines enclose it.
 bool GridIndex(int v, int firstLine, int count, int& index) {
     if (v <= firstLine) return false;
@@ -109,4 +116,20 @@ std::string SolubilityChartClickText(int x, int y) {
     int column = 0, row = 0;
     if (!SolubilityChartCellAt(x, y, column, row)) return std::string();
     return SolubilityCellText(column, row);
+}
+
+std::string SolubilityChartCation(int column) {
+    return column >= 1 && column <= ChartColumns ? Cations[column - 1] : "";
+}
+
+std::string SolubilityChartAnion(int row) { return row >= 1 && row <= ChartRows ? Anions[row - 1] : ""; }
+
+std::string SolubilityCellName(int column, int row, bool english) {
+    if (column < 1 || column > ChartColumns || row < 1 || row > ChartRows) return std::string();
+    std::string name = SolubilityChartCation(column) + (english ? " with " : " med ") + SolubilityChartAnion(row);
+    std::string texts = SolubilityCellText(column, row);
+    for (std::size_t at = texts.find("\r\n"); at != std::string::npos; at = texts.find("\r\n", at))
+        texts.replace(at, 2, " ");
+    while (!texts.empty() && texts.back() == ' ') texts.pop_back();
+    return texts.empty() ? name : name + ": " + texts;
 }

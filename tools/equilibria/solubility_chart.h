@@ -46,3 +46,13 @@ std::string SolubilityCellText(int column, int row);
 // What the text field shows after a click at picture pixel (x, y): the texts of the cell the
 // pixel lies in, or empty.
 std::string SolubilityChartClickText(int x, int y);
+
+// The ions as the chart's labels show them: the cation of column 1 to 21 and the anion of row
+// 1 to 14 ("Hg2 2+", "Ag+", "NO3-", "CO3 2-": a charge of two or more stands apart from the
+// formula, as its label stands under it). Empty outside the chart.
+std::string SolubilityChartCation(int column);
+std::string SolubilityChartAnion(int row);
+
+// What a screen reader says of a cell: "Ag+ with Cl-: " ("med" in Norwegian) and the cell's
+// texts on one line; the ions alone for a cell without texts. Empty outside the chart.
+std::string SolubilityCellName(int column, int row, bool english);

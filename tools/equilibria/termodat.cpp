@@ -22,7 +22,10 @@ const ControlName ControlNames[] = {
     {Id::Gibbs, "Standard fri dannelsesenergi Gf° (kJ/mol)", "Standard Gibbs energy of formation Gf° (kJ/mol)"},
     {Id::Entropy, "Standard entropi S° (J/(K mol))", "Standard entropy S° (J/(K mol))"},
     {Id::HeatCapacity, "Varmekapasitet Cp (J/(K mol))", "Heat capacity Cp (J/(K mol))"},
-    {Id::List, "Forbindelser", "Compounds"}};
+    {Id::List, "Forbindelser", "Compounds"},
+    // The pictures of the capital delta before the symbols (the code page has no delta).
+    {Id::EnthalpyDelta, "Delta", "Delta"},
+    {Id::GibbsDelta, "Delta", "Delta"}};
 
 const ControlText EnglishControlTexts[] = {
     {Id::EnglishNameLabel, "Name:"}, {Id::NorwegianNameLabel, "Trivial name etc.:"}, {Id::FormulaLabel, "Formula:"},

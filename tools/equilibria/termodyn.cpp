@@ -22,6 +22,10 @@ constexpr int QuantityCount = 5;
 const char* const NorwegianQuantities[QuantityCount] = {"Mol", "Masse(g)", "Delta Gf0 (kJ)", "S0 (J/K)", "Cp0 (J/K)"};
 const char* const EnglishQuantities[QuantityCount] = {"Mol", "Mass(g)", "Delta Gf0 (kJ)", "S0 (J/K)", "Cp0 (J/K)"};
 
+// The pictures of the capital delta before the symbols (the code page has no delta).
+const ControlName ControlNames[] = {
+    {Id::HeadingDelta, "Delta", "Delta"}, {Id::EnthalpyDelta, "Delta", "Delta"}, {Id::EntropyDelta, "Delta", "Delta"}};
+
 const ControlText EnglishControlTexts[] = {
     {Id::Calculate, "Calculate"}, {plat::IdCancel, "Close"}, {Id::ThermoData, "Thermochemical data"},
     {Id::UnbalancedLabel, "Unbalanced thermochemical equation"},
@@ -75,6 +79,7 @@ int Cwm_TERMODYNAMIKKDlg::InitDialogData() {
     if (english) SetDialogTexts(*this, "VORNAT - THERMOCHEMISTRY", EnglishControlTexts);
     // For screen readers: the choice of the table's quantity, whose heading is painted.
     item(Id::Quantity)->setAccessibleName(english ? "Quantity in the table" : "Mengde i tabellen");
+    SetControlNames(*this, ControlNames);
     for (const char* quantity : english ? EnglishQuantities : NorwegianQuantities) m_Quantity.addString(quantity);
     // A value the list does not hold leaves it without a choice (and the column with "?").
     m_Quantity.setCurSel(ThermoQuantityIndex < QuantityCount ? ThermoQuantityIndex : -1);

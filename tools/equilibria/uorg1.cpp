@@ -60,6 +60,8 @@ std::vector<ControlRow> Cwm_UORG1TeClicked100BaseDlg::ControlTable() {
 
 int Cwm_UORG1TeClicked100Dlg::InitDialogData() {
     m_CellText.setAccessibleName("Tekst for ruten som er valgt");
+    item(SolchartId::Chart)->setAccessibleName("Løselighetstabell");
+    NameFlamePicture(*this, false);
     return 1;
 }
 

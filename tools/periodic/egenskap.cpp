@@ -207,6 +207,17 @@ std::vector<int> ListTabStops(const plat::Window& list) {
     return stops;
 }
 
+// The words of a text with one blank between them.
+std::string SimplifiedText(const std::string& text) {
+    std::string words;
+    for (char c : text) {
+        if (c != ' ') words += c;
+        else if (!words.empty() && words.back() != ' ') words += ' ';
+    }
+    if (!words.empty() && words.back() == ' ') words.pop_back();
+    return words;
+}
+
 std::vector<int> UnraisedLabelIds() {
     std::vector<int> ids;
     for (int id : IdRange(EgenskaperId::FirstLabel, EgenskaperId::LastLabel))
@@ -283,26 +294,35 @@ void Cwm_EgenskaperDlg::ShowElementProperties() {
     for (int id : Id::ListHeadings) setItemText(id, "");
     for (const ListHeading& h : ListHeadings(mode, language)) setItemText(h.id, h.text);
     for (const std::string& row : ListRows(mode, z)) m_List.addString(row);
-    NameControls(z, english);
+    NameControls(english);
 }
 
-void Cwm_EgenskaperDlg::NameControls(int z, bool english) {
-    // The window's first stop says which element it shows; each value says its property with its
-    // unit (which the window writes in parts after it); the list is named by the mode chosen.
-    const std::string element = ElementPropertyText(ElementProperty::Name, z, 0, english);
-    item(Id::FocusField)->setAccessibleName((english ? "Properties of " : "Egenskaper for ") + element);
+void Cwm_EgenskaperDlg::NameControls(bool english) {
+    // Each value says its property with its unit (which the window writes in parts after it); the
+    // list is named by the mode chosen, and says its columns as the headings over it name them.
     for (const PropertyField& f : PropertyFields)
         item(f.id)->setAccessibleName(ElementPropertyWholeCaption(f.property, english));
     for (const CUserButton& radio : m_ModeRadios) {
         const std::string caption = radio.text();
         if (radio.getCheck()) m_List.setAccessibleName(caption.substr(0, caption.find_last_not_of(' ') + 1));
     }
-    for (int k = 0; k < 18; ++k) {
-        const std::string column = std::to_string(k / 2 + 1), line = k % 2 ? "2" : "1";
-        item(Id::ListHeadings[k])
-            ->setAccessibleName(english ? "Column heading " + column + ", line " + line
-                                        : "Kolonneoverskrift " + column + ", linje " + line);
+    // A column's heading is its two lines as one; its fields are read by it, an empty one is
+    // left out (it shows nothing anyway).
+    std::vector<std::pair<int, std::string>> columns;  // left edge, heading
+    for (int k = 0; k < 18; k += 2) {
+        const std::string heading =
+            SimplifiedText(itemText(Id::ListHeadings[k], 40) + " " + itemText(Id::ListHeadings[k + 1], 40));
+        for (int id : {Id::ListHeadings[k], Id::ListHeadings[k + 1]}) {
+            plat::Window* field = item(id);
+            field->show(!field->text().empty());
+            field->setAccessibleName(heading);
+        }
+        if (!heading.empty()) columns.emplace_back(item(Id::ListHeadings[k])->rect().left, heading);
     }
+    std::stable_sort(columns.begin(), columns.end());
+    std::string described;
+    for (const auto& column : columns) described += (described.empty() ? "" : "; ") + column.second;
+    m_List.setAccessibleDescription(described.empty() ? "" : (english ? "Columns: " : "Kolonner: ") + described);
 }
 
 void Cwm_EgenskaperDlg::OnStableIsotopes() {

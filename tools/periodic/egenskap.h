@@ -47,6 +47,7 @@ public:
     void OnDecay();
     // The legend of the signs in the unstable-isotope and decay lists.
     void OnHelp();
-    // Names the fields and the list for screen readers, for element z.
-    void NameControls(int z, bool english);
+    // Names the fields, the headings and the list for screen readers (the list's columns told as
+    // its description).
+    void NameControls(bool english);
 };

@@ -1,6 +1,7 @@
 #include "tools/periodic/periodes.h"
 
 #include "core/elements/elements.h"
+#include "platform/keyboard.h"
 #include "settings/settings.h"
 #include "tools/periodic/egenskap.h"
 #include "tools/periodic/element_property.h"
@@ -127,12 +128,25 @@ int Cwm_PeriodesystemetDlg::InitDialogData() {
     // cell by its element's name, each button by the element's name too.
     for (const PropertyRadio& r : PropertyRadios)
         item(r.id)->setAccessibleName(ElementPropertyWholeCaption(r.property, EnglishTexts()));
+    std::vector<int> elements;
     for (int z = 1; z <= ElementCount; ++z) {
         const std::string name = ElementPropertyText(ElementProperty::Name, z, 0, EnglishTexts());
         m_Cells[z - 1].setAccessibleName(name);
         item(Id::ElementButton(z))->setAccessibleName(name + " (" + ElementTable[z - 1].symbol + ")");
+        elements.push_back(Id::ElementButton(z));
     }
+    // The elements are one Tab stop: the arrows move by the table's places, a symbol typed goes
+    // to its element.
+    plat::keyboardGrid(*this, elements);
     return 1;
+}
+
+void Cwm_PeriodesystemetDlg::DescribeElementButtons() {
+    const PropertyRadio* shown = FindPropertyRadio(PeriodicTableProperty);
+    if (!shown) return;
+    const std::string caption = ElementPropertyWholeCaption(shown->property, EnglishTexts());
+    for (int z = 1; z <= ElementCount; ++z)
+        item(Id::ElementButton(z))->setAccessibleDescription(caption + ": " + m_Cells[z - 1].text());
 }
 
 CUserButton* Cwm_PeriodesystemetDlg::Radio(int id) {
@@ -155,6 +169,7 @@ void Cwm_PeriodesystemetDlg::FillPropertyCells() {
     const ElementProperty shown = FindPropertyRadio(property)->property;
     for (int z = 1; z <= ElementCount; ++z)
         m_Cells[z - 1].setText(ElementPropertyText(shown, z, CellDecimals, EnglishTexts()));
+    DescribeElementButtons();
 }
 
 int RunPeriodicTableDialog(plat::Window* parent) {

@@ -32,6 +32,8 @@ public:
 private:
     // The property radio of that id; null for any other id.
     CUserButton* Radio(int id);
+    // Each element button tells screen readers what its cell shows ("Density (g/cm³): 7.874000").
+    void DescribeElementButtons();
 };
 
 // Opens the tool modally over the parent; answers the modal result, or -1 after "Cannot create

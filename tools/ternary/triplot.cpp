@@ -33,7 +33,9 @@ const ControlName ControlNames[] = {
     {Id::SideRight, "Vinklet tekst langs høyre side", "Angled text along the right side"},
     {Id::SideBase, "Tekst under grunnlinjen", "Text under the base"},
     {Id::SideLeft, "Vinklet tekst langs venstre side", "Angled text along the left side"},
-    {Id::Experiments, "Lagrede diagrammer", "Saved diagrams"}};
+    {Id::Experiments, "Lagrede diagrammer", "Saved diagrams"},
+    {Id::Symbols, "Symbolene for datasett 1 til 6: fylt sirkel, fylt kvadrat, fylt rombe, fylt trekant, pluss, ring",
+     "Symbols of data sets 1 to 6: filled circle, filled square, filled diamond, filled triangle, plus, ring"}};
 
 const ControlText EnglishControlTexts[] = {{plat::IdCancel, "Close"},
                                            {Id::Calculate, "Calculate"},

@@ -15,16 +15,21 @@
 
 #include "platform/controls.h"
 #include "platform/gdi.h"
+#include "platform/qtext.h"
 #include "platform/resources.h"
 #include "settings/settings.h"
 
+#include <QAccessible>
+#include <QApplication>
 #include <QImage>
+#include <QTest>
 
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -113,6 +118,95 @@ TEST_F(ChartDialogs, AClickOnTheChartShowsTheTextsOfTheCellUnderIt) {
     });
 }
 
+// What a screen reader knows of the widget the keys are on: its role and name.
+std::pair<QAccessible::Role, std::string> FocusSaid() {
+    QWidget* focus = QApplication::focusWidget();
+    QAccessibleInterface* face = focus ? QAccessible::queryAccessibleInterface(focus) : nullptr;
+    if (!face) return {QAccessible::NoRole, ""};
+    return {face->role(), plat::fromQt(face->text(QAccessible::Name))};
+}
+
+// The cell the keys were last told to be on.
+std::string CellTold() {
+    const kit::Told* told = kit::lastTold(QAccessible::Focus);
+    return told && told->role == QAccessible::ListItem ? told->name : "?";
+}
+
+TEST_F(ChartDialogs, TheArrowKeysMoveTheChartsCellWhichIsShownMarkedAndTold) {
+    CopyChartFile();
+    LanguageCode = LanguageEnglish;
+    Run(RunSolubilityChartDialog, [](plat::Dialog& dlg) {
+        const QImage before = kit::capture(dlg);
+        // Close has the focus first; Shift+Tab enters the chart at its first cell.
+        ASSERT_EQ(kit::focusedId(dlg), plat::IdCancel);
+        kit::pressKey(dlg, Qt::Key_Tab, true);
+        EXPECT_EQ(FocusSaid(), std::make_pair(QAccessible::List, std::string("Solubility chart")));
+        EXPECT_EQ(CellTold(),
+                  "Hg2 2+ with NO3-: Soluble in water. Reacts with water: a basic salt, a hydroxide, "
+                  "an oxide or an oxoacid forms.");
+        EXPECT_EQ(kit::field(dlg, Sol::CellText), std::string(SolubleEn) + ReactsEn);
+        struct Move {
+            int key;
+            Qt::KeyboardModifiers modifiers;
+            const char* told;  // the start of what the cell reached is told
+        } moves[] = {
+            {Qt::Key_Left, {}, "Hg2 2+ with NO3-"},  // at the edge nothing moves
+            {Qt::Key_Up, {}, "Hg2 2+ with NO3-"},
+            {Qt::Key_Right, {}, "Ag+ with NO3-: Soluble in water."},
+            {Qt::Key_Down, {}, "Ag+ with CO3 2-"},
+            {Qt::Key_Down, {}, "Ag+ with S 2-"},
+            {Qt::Key_Down,
+             {},
+             "Ag+ with Cl-: Insoluble in water and in dilute acids. Colour: white. Dissolves in "
+             "ammonia (an ammine complex forms)."},
+            {Qt::Key_End, {}, "Mg 2+ with Cl-"},
+            {Qt::Key_Right, {}, "Mg 2+ with Cl-"},
+            {Qt::Key_End, Qt::ControlModifier, "Mg 2+ with OH-: Insoluble in water; dissolves"},
+            {Qt::Key_Down, {}, "Mg 2+ with OH-"},
+            {Qt::Key_Home, {}, "Hg2 2+ with OH-"},
+            {Qt::Key_Home, Qt::ControlModifier, "Hg2 2+ with NO3-"},
+        };
+        for (const Move& m : moves) {
+            SCOPED_TRACE(m.told);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key(m.key), m.modifiers);
+            kit::processEvents();
+            EXPECT_EQ(CellTold().rfind(m.told, 0), 0u) << CellTold();
+        }
+        // The field shows what a click on the cell shows.
+        for (int key : {Qt::Key_Right, Qt::Key_Down, Qt::Key_Down, Qt::Key_Down}) kit::pressKey(dlg, key);
+        EXPECT_EQ(kit::field(dlg, Sol::CellText), AgClEn);
+        // The cell is marked inside its grid lines while the chart has the keys; Tab leaves the
+        // chart for Close, and the mark goes with the keys (nothing else of the window changes).
+        const QImage marked = kit::capture(dlg);
+        kit::keepCapture(marked, "solchart_cell.png");
+        const plat::Rect chart = dlg.item(Sol::Chart)->rect(), close = dlg.item(plat::IdCancel)->rect();
+        const QRect cell(chart.left + 57, chart.top + 96, 23, 23);  // Ag+ with Cl-
+        EXPECT_NE(marked.copy(cell), before.copy(cell));
+        kit::pressKey(dlg, Qt::Key_Tab);
+        EXPECT_EQ(kit::focusedId(dlg), plat::IdCancel);
+        const QImage left = kit::capture(dlg);
+        EXPECT_EQ(left.copy(cell), before.copy(cell));
+        const QRect closeButton(close.left, close.top, close.width(), close.height());
+        int changed = 0;
+        for (int y = 0; y < marked.height(); ++y)
+            for (int x = 0; x < marked.width(); ++x)
+                changed +=
+                    !cell.contains(x, y) && !closeButton.contains(x, y) && marked.pixel(x, y) != left.pixel(x, y);
+        EXPECT_EQ(changed, 0);
+        // A click makes the cell current: the keys come back to it.
+        ClickChart(dlg, 32 + 24 * 5 - 12, 23 + 24 * 10 - 12);  // column 5, row 10
+        kit::pressKey(dlg, Qt::Key_Tab, true);
+        EXPECT_EQ(CellTold().rfind("Cu 2+ with CrO4 2-", 0), 0u) << CellTold();
+    });
+    LanguageCode = LanguageNorwegian;
+    Run(RunSolubilityChartDialog, [](plat::Dialog& dlg) {
+        kit::pressKey(dlg, Qt::Key_Tab, true);
+        EXPECT_EQ(FocusSaid().second, "Løselighetstabell");
+        kit::pressKey(dlg, Qt::Key_Right);
+        EXPECT_EQ(CellTold(), "Ag+ med NO3-: Løselig i vann.");
+    });
+}
+
 // The Norwegian texts of the shipped chart file, text n at [n - 1].
 std::vector<std::string> NorwegianChartTexts() {
     std::ifstream in(std::string(VORNAT_SOURCE_DIR) + "/dats/datfiles/atomdata/uanalys1.dat", std::ios::binary);
@@ -191,6 +285,83 @@ TEST_F(ChartDialogs, ThePicturesAreDrawnOneToOne) {
         const QImage image = kit::capture(dlg);
         kit::keepCapture(image, "indikatorer_no.png");
         ExpectDrawnOneToOne(image, *dlg.item(Ind::Chart), "INDIKAT1");
+    });
+}
+
+// The pictures a screen reader is told of in the window, by their names.
+std::vector<std::string> PicturesTold(plat::Dialog& dlg) {
+    std::vector<std::string> names;
+    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(dlg.clientWidget());
+    for (int i = 0; window && i < window->childCount(); ++i) {
+        QAccessibleInterface* child = window->child(i);
+        if (child && child->role() == QAccessible::Graphic && !child->state().invisible)
+            names.push_back(plat::fromQt(child->text(QAccessible::Name)));
+    }
+    return names;
+}
+
+TEST_F(ChartDialogs, TheFlameColoursAreToldAndTheChartOnlyAsTheKeysReachIt) {
+    LanguageCode = LanguageEnglish;
+    Run(RunSolubilityChartDialog, [](plat::Dialog& dlg) {
+        EXPECT_EQ(PicturesTold(dlg), std::vector<std::string>{"Flame colours: Li crimson, Na yellow, K lilac, Rb "
+                                                              "red-violet, Ca brick red, Ba apple green"});
+    });
+    // The analysis's table window is Norwegian in both languages, its chart only a picture.
+    Run(RunInorganicAnalysisDialog, [](plat::Dialog& dlg) {
+        ASSERT_TRUE(kit::click(dlg, Uorg::SolubilityTable));
+        ASSERT_NE(SolubilityTableWindow, nullptr);
+        EXPECT_EQ(PicturesTold(*SolubilityTableWindow),
+                  (std::vector<std::string>{"Løselighetstabell",
+                                            "Flammefarger: Li karminrød, Na gul, K lilla, Rb "
+                                            "rødfiolett, Ca teglrød, Ba eplegrønn"}));
+    });
+}
+
+// The indicator chart is told in words: each band's indicator, its range and its colours from
+// below the range to above it, as the picture draws them at pH 0 and pH 14.
+TEST_F(ChartDialogs, TheIndicatorChartIsToldByItsBandsRangesAndColours) {
+    std::ifstream table(std::string(VORNAT_SOURCE_DIR) + "/tests/tools/equilibria/indicator_bands.txt");
+    std::vector<std::pair<std::string, std::string>> drawn;  // the colours at pH 0 and pH 14
+    for (std::string line; std::getline(table, line);) {
+        if (line.empty() || line[0] == '#') continue;
+        std::istringstream in(line);
+        int band = 0, row = 0;
+        std::string low, high;
+        if (in >> band >> row >> low >> high) drawn.emplace_back(low, high);
+    }
+    ASSERT_EQ(drawn.size(), 7u);
+    const std::map<std::string, std::string> word = {
+        {"yellow", "yellow"}, {"red", "red"}, {"blue", "blue"}, {"white", "colourless"}, {"red,yellow,white", "pink"}};
+    LanguageCode = LanguageEnglish;
+    Run(RunIndicatorsDialog, [&](plat::Dialog& dlg) {
+        QAccessibleInterface* chart = QAccessible::queryAccessibleInterface(dlg.item(Ind::Chart)->widget());
+        EXPECT_EQ(chart->role(), QAccessible::Graphic);
+        const std::string name = plat::fromQt(chart->text(QAccessible::Name));
+        const std::string lead = "Colours over the pH scale: ";
+        ASSERT_EQ(name.rfind(lead, 0), 0u) << name;
+        std::vector<std::string> bands;
+        std::istringstream rest(name.substr(lead.size()));
+        for (std::string band; std::getline(rest, band, ';');)
+            bands.push_back(band.substr(band.find_first_not_of(' ')));
+        ASSERT_EQ(bands.size(), drawn.size()) << name;
+        for (std::size_t i = 0; i < bands.size(); ++i) {
+            SCOPED_TRACE(bands[i]);
+            std::string range = kit::field(dlg, Ind::FirstRange + int(i));
+            range = range.substr(1, range.size() - 2);
+            std::string indicator = kit::field(dlg, Ind::FirstName + int(i));
+            EXPECT_EQ(bands[i].rfind(indicator + ", pH " + range + ", " + word.at(drawn[i].first), 0), 0u);
+            const std::string to = " to " + word.at(drawn[i].second);
+            EXPECT_EQ(bands[i].substr(bands[i].size() - std::min(bands[i].size(), to.size())), to);
+        }
+    });
+    LanguageCode = LanguageNorwegian;
+    Run(RunIndicatorsDialog, [](plat::Dialog& dlg) {
+        const std::string name = plat::fromQt(dlg.item(Ind::Chart)->widget()->accessibleName());
+        EXPECT_EQ(name.rfind("Farger over pH-skalaen: Alizarin-gult, pH 10.1-12.0, gul til rød; Etyl-oransje, pH "
+                             "3.4-4.8, rød til gul;",
+                             0),
+                  0u)
+            << name;
     });
 }
 

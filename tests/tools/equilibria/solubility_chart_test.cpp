@@ -117,6 +117,17 @@ TEST_F(SolubilityChartRead, NothingIsStoredPastTheTables) {
         EXPECT_EQ(SolubilityCellText(column, row), "") << column << ", " << row;
 }
 
+TEST_F(SolubilityChartRead, ACellsNameIsItsIonsAndItsTextsOnOneLine) {
+    StoreSolubilityChartLines(ChartLines({"", " 0112 "}), 47);
+    EXPECT_EQ(SolubilityCellName(1, 1, false), "Hg2 2+ med NO3-: no 1 no 12");
+    EXPECT_EQ(SolubilityCellName(2, 1, true), "Ag+ with NO3-");  // a cell without texts
+    for (auto [column, row] : {std::pair{0, 1}, {1, 0}, {22, 1}, {1, 15}}) {
+        EXPECT_EQ(SolubilityCellName(column, row, true), "") << column << ", " << row;
+        EXPECT_EQ(SolubilityChartCation(column) == "", column < 1 || column > 21);
+        EXPECT_EQ(SolubilityChartAnion(row) == "", row < 1 || row > 14);
+    }
+}
+
 TEST_F(SolubilityChartRead, ALaterReadingLeavesCellsItDoesNotReach) {
     StoreSolubilityChartLines(ChartLines({"", " 01 02", " 03"}), 44);
     StoreSolubilityChartLines(ChartLines({"", " 04"}), 44);
@@ -297,6 +308,21 @@ TEST_F(ShippedSolubilityChart, EveryCellCodeIsThePictures) {
     // The header row and the label column hold no codes.
     for (int column = 0; column <= ChartColumns; ++column) EXPECT_STREQ(SolubilityChartGrid[column][0], "");
     for (int row = 0; row <= ChartRows; ++row) EXPECT_STREQ(SolubilityChartGrid[0][row], "");
+
+    // The ions a screen reader names are the labels the picture was drawn with ("CO3^2-" is
+    // "CO3 2-", "Ag^+" is "Ag+").
+    const auto spoken = [](const std::string& label) {
+        const std::size_t caret = label.find('^');
+        const std::string formula = label.substr(0, caret), charge = label.substr(caret + 1);
+        return formula + (charge.size() > 1 ? " " : "") + charge;
+    };
+    for (const TableCell& c : cells) {
+        EXPECT_EQ(SolubilityChartAnion(c.row), spoken(c.anion));
+        EXPECT_EQ(SolubilityChartCation(c.column), spoken(c.cation));
+    }
+    EXPECT_EQ(SolubilityCellName(2, 4, true),
+              "Ag+ with Cl-: Insoluble in water and in dilute acids. Colour: white. "
+              "Dissolves in ammonia (an ammine complex forms).");
 
     Read(47);
     for (int slot = 0; slot < SolubilityTextCount; ++slot) EXPECT_STRNE(SolubilityChartTexts[slot], "");

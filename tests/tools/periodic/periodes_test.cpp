@@ -8,13 +8,20 @@
 
 #include "core/elements/elements.h"
 #include "platform/controls.h"
+#include "platform/qtext.h"
+#include "platform/resources.h"
 #include "settings/settings.h"
+#include "tools/periodic/element_property.h"
 
 #include "kit/kit.h"
 #include "raised_units.h"
 
+#include <QAccessible>
+#include <QWidget>
+
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -230,6 +237,99 @@ TEST_F(PeriodicTable, AClickedElementIsShownInTheOnePropertiesWindow) {
     EXPECT_EQ(ElementPropertiesWindow, nullptr); // gone with the table
     EXPECT_EQ(SelectedElementZ, 80);
     EXPECT_TRUE(kit::messageBoxes().empty());
+}
+
+// The element the keys are on (0: none).
+int FocusedElement(plat::Dialog& dlg) {
+    const int id = kit::focusedId(dlg);
+    return id >= Id::ElementButton(1) && id <= Id::ElementButton(ElementCount) ? id - Id::ElementButton(1) + 1 : 0;
+}
+
+TEST_F(PeriodicTable, TheArrowsMoveByTheTablesPlacesAndTypingASymbolGoesToIt) {
+    run([](plat::Dialog& dlg) {
+        ASSERT_TRUE(kit::focus(dlg, Id::ElementButton(1)));
+        const struct Move {
+            int key;
+            int to;  // the element reached
+        } moves[] = {
+            {Qt::Key_Up, 1},     {Qt::Key_Left, 1},  // H: nothing above or left of it
+            {Qt::Key_Right, 2},                      // H to He, over the gap of the first period
+            {Qt::Key_Down, 10},  {Qt::Key_Left, 9},  // He to Ne, F
+            {Qt::Key_Left, 8},   {Qt::Key_Left, 7},   {Qt::Key_Left, 6},   {Qt::Key_Left, 5},
+            {Qt::Key_Left, 4},                        // B to Be, over the gap of groups 3 to 12
+            {Qt::Key_Down, 12},  {Qt::Key_Down, 20},  // Mg, Ca
+            {Qt::Key_Right, 21}, {Qt::Key_Up, 12},    // Sc; nothing above it: Mg, the nearest
+            {Qt::Key_Down, 20},  {Qt::Key_Right, 21}, {Qt::Key_Right, 22}, {Qt::Key_Right, 23},
+            {Qt::Key_Right, 24}, {Qt::Key_Right, 25}, {Qt::Key_Right, 26},  // Fe, seven keys from Mg
+            {Qt::Key_Down, 44},  {Qt::Key_Down, 76},                        // Ru, Os
+            {Qt::Key_Down, 61},  {Qt::Key_Down, 93},  // the lanthanides' Pm under it, the actinides' Np
+            {Qt::Key_Up, 61},    {Qt::Key_Left, 60},  {Qt::Key_Left, 59},  {Qt::Key_Left, 58},
+            {Qt::Key_Left, 58},                       // Ce: nothing left of it in its row
+            {Qt::Key_Up, 73},    {Qt::Key_Left, 72},  // Ta above it, Hf
+            {Qt::Key_Down, 89},                       // no period 7 under Hf: Ac, the nearest below
+            {Qt::Key_Down, 58},  {Qt::Key_Down, 90},  // Ce, Th
+        };
+        for (const Move& m : moves) {
+            const int from = FocusedElement(dlg);
+            kit::pressKey(dlg, m.key);
+            EXPECT_EQ(FocusedElement(dlg), m.to) << "from " << from << " by key " << std::hex << m.key;
+        }
+        // A symbol typed: its element, the exact symbol before a longer one.
+        const auto type = [&dlg](const char* letters) {
+            for (const char* c = letters; *c; ++c) kit::pressKey(dlg, Qt::Key_A + (*c - 'a'));
+        };
+        type("fe");
+        EXPECT_EQ(FocusedElement(dlg), 26);
+        kit::keepCapture(kit::capture(dlg), "periodes_keys.png");
+        kit::pressKey(dlg, Qt::Key_Left);  // after a move the letters begin anew
+        type("c");
+        EXPECT_EQ(FocusedElement(dlg), 6);
+        type("l");
+        EXPECT_EQ(FocusedElement(dlg), 17);
+        kit::pressKey(dlg, Qt::Key_Up);
+        type("nn");  // N, then the next symbol beginning with N
+        EXPECT_EQ(FocusedElement(dlg), 10);
+    });
+}
+
+TEST_F(PeriodicTable, TheElementsAreOneTabStopEnteredAtTheLastOneAndTheyTellTheirCells) {
+    LanguageCode = LanguageEnglish;
+    PeriodicTableProperty = Id::DensityRadio;
+    run([](plat::Dialog& dlg) {
+        ASSERT_TRUE(kit::focus(dlg, Id::ElementButton(26)));
+        // Once round the window by Tab: Graphics, Close, the property radios, and of the elements
+        // and their cells only the element left.
+        std::vector<int> stops;
+        do {
+            kit::pressKey(dlg, Qt::Key_Tab);
+            stops.push_back(kit::focusedId(dlg));
+        } while (FocusedElement(dlg) == 0 && stops.size() < 300);
+        EXPECT_EQ(stops.front(), Id::Graphics);
+        EXPECT_EQ(stops.back(), Id::ElementButton(26));
+        EXPECT_LE(stops.size(), 3u + 22u + 1u);
+        for (int id : stops) EXPECT_TRUE(id < Id::FirstCell || id > Id::ElementCell(ElementCount)) << id;
+        // Shift+Tab leaves the table, Tab comes back to the element last on.
+        kit::pressKey(dlg, Qt::Key_Right);
+        kit::pressKey(dlg, Qt::Key_Tab, true);
+        EXPECT_EQ(FocusedElement(dlg), 0);
+        kit::pressKey(dlg, Qt::Key_Tab);
+        EXPECT_EQ(FocusedElement(dlg), 27);
+        // Its name, and the cell's value with the property's caption.
+        QAccessibleInterface* cobalt = QAccessible::queryAccessibleInterface(dlg.item(Id::ElementButton(27))->widget());
+        EXPECT_EQ(plat::fromQt(cobalt->text(QAccessible::Name)), "Cobalt (Co)");
+        EXPECT_EQ(plat::fromQt(cobalt->text(QAccessible::Description)),
+                  std::string(ElementPropertyWholeCaption(ElementProperty::Density, true)) + ": " +
+                      kit::field(dlg, Id::ElementCell(27)));
+        EXPECT_TRUE(kit::click(dlg, Id::MeltingPointRadio));
+        EXPECT_EQ(plat::fromQt(cobalt->text(QAccessible::Description)),
+                  std::string(ElementPropertyWholeCaption(ElementProperty::MeltingPoint, true)) + ": " +
+                      kit::field(dlg, Id::ElementCell(27)));
+        // From the radio clicked, Tab goes to the element; Enter opens its properties.
+        kit::pressKey(dlg, Qt::Key_Tab);
+        ASSERT_EQ(FocusedElement(dlg), 27);
+        kit::pressKey(dlg, Qt::Key_Return);
+        EXPECT_EQ(SelectedElementZ, 27);
+    });
 }
 
 TEST_F(PeriodicTable, GraphicsOpensTheGraphsOverTheTable) {

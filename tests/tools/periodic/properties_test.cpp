@@ -6,6 +6,7 @@
 #include "core/files/files.h"
 #include "platform/controls.h"
 #include "platform/dialog.h"
+#include "platform/qtext.h"
 #include "settings/settings.h"
 #include "tools/periodic/element_description.h"
 #include "tools/periodic/element_lists.h"
@@ -15,6 +16,8 @@
 #include "properties_window.h"
 
 #include <QImage>
+#include <QLineEdit>
+#include <QWidget>
 
 #include <algorithm>
 #include <cstdlib>
@@ -27,6 +30,11 @@ namespace {
 namespace Id = EgenskaperId;
 
 using properties_window::PropertiesWindow;
+
+struct PropertyFieldCase {
+    int id;
+    const char* caption;
+};
 
 struct FieldCase {
     int z;
@@ -324,11 +332,51 @@ TEST_F(PropertiesWindow, ListModeIsSettingsLine40) {
     EXPECT_EQ(kit::listItems(*again, Id::List), ListScrambledBlock(UnstableIsotopeFile, 92));
 }
 
-TEST_F(PropertiesWindow, OpensWithTheFocusOnItsHiddenFirstField) {
+// The Tab key goes through the window as it is read: each stop shown, beginning lower than the
+// one before or on its line to the right of it, and round to the first again; the values are stops, named
+// by their captions; the headings are none, and take no typing.
+TEST_F(PropertiesWindow, TheTabKeyGoesThroughTheValuesAsTheWindowIsRead) {
+    LanguageCode = LanguageEnglish;
     Cwm_EgenskaperDlg* w = Click(26);
     ASSERT_NE(w, nullptr);
     kit::processEvents();
-    EXPECT_EQ(kit::focusedId(*w), Id::FocusField);
+    EXPECT_EQ(kit::focusedId(*w), Id::NameField);
+    std::vector<int> stops{kit::focusedId(*w)};
+    for (int i = 0; i < 60; ++i) {
+        kit::pressKey(*w, Qt::Key_Tab);
+        if (kit::focusedId(*w) == stops.front()) break;
+        stops.push_back(kit::focusedId(*w));
+    }
+    ASSERT_EQ(kit::focusedId(*w), stops.front()) << "Tab came round";
+    // The 22 values, Close, the list modes, Help and the list.
+    EXPECT_EQ(stops.size(), 22u + 4u);
+    for (size_t i = 0; i < stops.size(); ++i) {
+        plat::Window* stop = w->item(stops[i]);
+        ASSERT_NE(stop, nullptr) << stops[i];
+        const plat::Rect r = stop->rect();
+        EXPECT_TRUE(stop->isVisible() && r.width() > 0 && r.height() > 0) << stops[i];
+        if (i == 0) continue;
+        // Its top lower than the one before's, or on the same line (a pixel or two apart) right of it.
+        const plat::Rect before = w->item(stops[i - 1])->rect();
+        const bool sameLine = std::abs(r.top - before.top) <= 2;
+        EXPECT_TRUE(sameLine ? r.left > before.left : r.top > before.top) << stops[i - 1] << " then " << stops[i];
+    }
+    for (const PropertyFieldCase& f :
+         {PropertyFieldCase{Id::NameField, "Name"}, PropertyFieldCase{Id::DensityField, "Density g/cm³"},
+          PropertyFieldCase{Id::ElectricalConductivityField, "Electrical conductivity x10^6 Ohm^-1 cm^-1"}}) {
+        EXPECT_NE(std::find(stops.begin(), stops.end(), f.id), stops.end()) << f.id;
+        EXPECT_EQ(plat::fromQt(w->item(f.id)->widget()->accessibleName()), f.caption);
+    }
+    for (int id : Id::ListHeadings) {
+        auto* heading = qobject_cast<QLineEdit*>(w->item(id)->widget());
+        ASSERT_NE(heading, nullptr);
+        EXPECT_TRUE(heading->isReadOnly()) << id;
+        EXPECT_EQ(std::find(stops.begin(), stops.end(), id), stops.end()) << id;
+    }
+    // The list says its columns as the headings over it name them.
+    EXPECT_EQ(plat::fromQt(w->item(Id::List)->widget()->accessibleDescription()),
+              "Columns: Stable isotopes; Abundance (%); Atomic mass(u); Spin (I); Resonance freq.(MHz); Relative "
+              "receptivity; Magnetic moment; Quadrupole moment; Magnetogyric ratio (rad/T s)");
 }
 
 TEST_F(PropertiesWindow, HistoryShowsAtMost98Rows) {

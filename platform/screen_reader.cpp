@@ -1,0 +1,71 @@
+#include "platform/screen_reader_p.h"
+
+#include "platform/hooks.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QWidget>
+
+namespace plat {
+namespace hooks {
+namespace {
+ScreenReaderHook gScreenReader;
+}  // namespace
+
+void setScreenReader(ScreenReaderHook hook) { gScreenReader = std::move(hook); }
+const ScreenReaderHook& screenReaderHook() { return gScreenReader; }
+}  // namespace hooks
+
+namespace {
+
+// What a window tells without moving the focus: a notification of no size, which a screen
+// reader speaks as it is shown. Qt 6.4 sends the new text of a name or description change as the
+// object itself, which a screen reader cannot speak; a notification shown it speaks by its name.
+class Notice : public QWidget {
+public:
+    explicit Notice(QWidget* window) : QWidget(window) {
+        setObjectName(QLatin1String(kName));
+        setFocusPolicy(Qt::NoFocus);
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setGeometry(0, 0, 0, 0);
+    }
+    static constexpr const char* kName = "platNotice";
+};
+
+class NoticeAccessible : public QAccessibleWidget {
+public:
+    explicit NoticeAccessible(Notice* notice) : QAccessibleWidget(notice, QAccessible::Notification) {}
+    QString text(QAccessible::Text t) const override {
+        return t == QAccessible::Name ? widget()->accessibleName() : QString();
+    }
+};
+
+QAccessibleInterface* noticeAccessible(const QString&, QObject* object) {
+    if (auto* notice = dynamic_cast<Notice*>(object)) return new NoticeAccessible(notice);
+    return nullptr;
+}
+
+}  // namespace
+
+void tellScreenReaders(QAccessibleEvent& event) {
+    QAccessible::updateAccessibility(&event);
+    if (const auto& hook = hooks::screenReaderHook()) hook(event);
+}
+
+void announce(QWidget* within, const QString& text) {
+    QWidget* window = within ? within->window() : nullptr;
+    if (!window) return;
+    static const bool installed = (QAccessible::installFactory(noticeAccessible), true);
+    (void)installed;
+    auto* notice = dynamic_cast<Notice*>(window->findChild<QWidget*>(Notice::kName, Qt::FindDirectChildrenOnly));
+    if (!notice) notice = new Notice(window);
+    notice->hide();
+    notice->setAccessibleName(text);
+    notice->show();  // Qt tells the screen reader
+    if (const auto& hook = hooks::screenReaderHook()) {
+        QAccessibleEvent shown(notice, QAccessible::ObjectShow);
+        hook(shown);
+    }
+}
+
+}  // namespace plat
