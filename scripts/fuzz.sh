@@ -157,6 +157,11 @@ while IFS= read -r line; do
 done <"$atomdata/noplot.dat"
 seed fuzz_plot_data square '\371' $'\n0 0 1 1 2 4 3 9 4 16'
 seed fuzz_plot_data equal '\202' $'ln(y)\n1 2 1 3 2e3 -1.5E-2'
+# Numbers near the ends of the float range: sums, differences and quotients that overflow, and
+# the smallest subnormals.
+seed fuzz_plot_data large '\371' $'\n3e38 1\n3.2e38 2\n-3.4e38 3\n1e-45 4\n'
+seed fuzz_plot_data steep '\372' $'\n0 -3.4e38\n1e-45 3.4e38\n2e-45 -3e38\n3e-45 1\n'
+seed fuzz_plot_data small '\370' $'y*1e30\n1e-45 1e-45\n1.4e-45 3.4e38\n-1e-38 -1e-45\n3.4e38 -3.4e38\n'
 # The ternary data texts: the saved diagrams' pairs and labels, and triples to normalise.
 i=0
 while IFS= read -r line; do
