@@ -4,7 +4,8 @@
 # and the program started unpacked from it (scripts/check_package.sh). Then sends random input
 # to the sanitizer build's program on a display of its own for 90 seconds (scripts/monkey.sh),
 # compiles every file with clang for its diagnostics (scripts/clang_check.sh), and builds the
-# fuzz targets with clang and runs each for a few seconds (scripts/fuzz.sh).
+# fuzz targets with clang and runs each for a few seconds from the corpus kept in the tree
+# (scripts/fuzz.sh).
 # Fails on any failed test (a test program that runs past its time limit fails with its name),
 # sanitizer report, finding of the random input, compiler warning or error (gcc's or clang's) or
 # fuzz finding (leaks inside system libraries are listed in tests/lsan.supp). The summary at the
