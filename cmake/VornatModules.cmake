@@ -22,19 +22,30 @@ function(vornat_module name)
   set_property(GLOBAL APPEND PROPERTY VORNAT_CORE_MODULES ${name})
 endfunction()
 
-# vornat_test(NAME SOURCES a_test.cpp ... DEPS lib ... [GUI] [SHARDS n] [ENVIRONMENT VAR=value ...])
+# vornat_test(NAME SOURCES a_test.cpp ... DEPS lib ... [GUI] [SHARDS n] [TIMEOUT s] [ENVIRONMENT VAR=value ...])
 # A GoogleTest program registered with CTest as one entry (all its cases in one process, in a
 # shuffled order, so a case that depends on another's leftovers shows; the seed is printed),
-# labelled "engine". GUI marks a test of windows: it links the test kit (vornat_testkit), runs on
-# Qt's offscreen platform and is labelled "gui" (ctest -L gui runs only those, -LE gui the rest).
+# labelled "engine". Its main (tests/kit/test_main.cpp) ends a run in which cases skipped and
+# none failed with 77, which CTest reports as skipped (SKIP_RETURN_CODE): a skip is no pass.
+# A program that runs longer than its time limit fails with its name: TIMEOUT seconds, by
+# default VORNAT_TEST_TIMEOUT. The limits are well above the longest runs measured on 2 cores
+# (the plain build's tests run twice in one process, GTEST_REPEAT=2, and the sanitizer build's):
+# the longest, test_manual, took 36 s, test_chemical_database_tool 26 s (both 300 s), every
+# other program 15 s at most. GUI marks a test of windows: it links the test kit
+# (vornat_testkit), runs on Qt's offscreen platform and is labelled "gui" (ctest -L gui runs
+# only those, -LE gui the rest).
 # SHARDS splits a long program's cases over n entries (NAME.1 ... NAME.n, GoogleTest's sharding),
 # so it does not hold up a parallel run alone. One case: build/tests/.../NAME --gtest_filter=Suite.Case.
 # ENVIRONMENT adds variables to the program's run (a GUI program's own screen: QT_QPA_PLATFORM).
+set(VORNAT_TEST_TIMEOUT 120)
 function(vornat_test name)
-  cmake_parse_arguments(T "GUI" "SHARDS" "SOURCES;DEPS;ENVIRONMENT" ${ARGN})
+  cmake_parse_arguments(T "GUI" "SHARDS;TIMEOUT" "SOURCES;DEPS;ENVIRONMENT" ${ARGN})
+  if(NOT T_TIMEOUT)
+    set(T_TIMEOUT ${VORNAT_TEST_TIMEOUT})
+  endif()
   add_executable(${name} ${T_SOURCES})
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/tests)
-  target_link_libraries(${name} PRIVATE ${T_DEPS} GTest::gtest GTest::gtest_main GTest::gmock)
+  target_link_libraries(${name} PRIVATE ${T_DEPS} vornat_test_main GTest::gtest GTest::gmock)
   target_compile_definitions(${name} PRIVATE VORNAT_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
   # Test code is built unoptimised (the code under test keeps its own flags): a test file is
   # mostly GoogleTest's macros, which take several times longer to optimise than to compile.
@@ -56,9 +67,10 @@ function(vornat_test name)
     endif()
   endif()
   list(APPEND environment ${T_ENVIRONMENT})
+  set(properties LABELS ${labels} TIMEOUT ${T_TIMEOUT} SKIP_RETURN_CODE 77)
   if(NOT T_SHARDS OR T_SHARDS LESS 2)
     add_test(NAME ${name} COMMAND ${name} --gtest_shuffle)
-    set_tests_properties(${name} PROPERTIES LABELS ${labels} ENVIRONMENT "${environment}")
+    set_tests_properties(${name} PROPERTIES ${properties} ENVIRONMENT "${environment}")
     return()
   endif()
   math(EXPR last "${T_SHARDS} - 1")
@@ -66,7 +78,7 @@ function(vornat_test name)
     math(EXPR number "${shard} + 1")
     add_test(NAME ${name}.${number} COMMAND ${name} --gtest_shuffle)
     set(shard_environment ${environment} GTEST_TOTAL_SHARDS=${T_SHARDS} GTEST_SHARD_INDEX=${shard})
-    set_tests_properties(${name}.${number} PROPERTIES LABELS ${labels} ENVIRONMENT "${shard_environment}")
+    set_tests_properties(${name}.${number} PROPERTIES ${properties} ENVIRONMENT "${shard_environment}")
   endforeach()
 endfunction()
 

@@ -387,7 +387,9 @@ int Dialog::doModal() {
     if (focusFirst) nextTabStop();
     if (w && !ending_) {
         if (auto hook = hooks::modalHook()) {
-            QPointer<DialogWidget> guard = w;
+            // Made from the widget, not copied from w: clang's analyzer takes the count two
+            // copies share inside Qt's header for one that reaches zero twice (a second delete).
+            QPointer<DialogWidget> guard(w.data());
             Dialog* self = this;
             // Only while this dialog still runs: its widget is still bound to it.
             postTask([guard, hook, self] {

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Runs clang-tidy with the checks of .clang-tidy (bench/ and platform/ have a file of their own
-# that turns off one check more) over every source file of the tree, or over the files named,
+# Runs clang-tidy with the checks of .clang-tidy (bench/ has a file of its own that turns off
+# one check more) over every source file of the tree, or over the files named,
 # $jobs files at a time, after compiling the tree with clang (scripts/clang_check.sh, whose
 # build-clang/ holds the compile commands). Fails on any finding. Run by hand: over the whole
 # tree it took 34 minutes on 2 cores, twice the rest of the test command (README: "Compilers").

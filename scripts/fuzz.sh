@@ -1,18 +1,25 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets of tests/fuzz with clang (AddressSanitizer and
 # UndefinedBehaviorSanitizer) into build-fuzz and runs each for FUZZ_SECONDS seconds (default
-# 4) from seed corpora made of the shipped dats/ files, $jobs targets at a time (default: one
-# per core). Fails on a crash, a sanitizer report, a wrong answer (the targets abort on those)
-# or an input that takes minutes; the input and the log are kept in build-fuzz/findings/. Each
-# run works in a folder of its own, so runs may go at once.
+# 4), $jobs targets at a time (default: one per core), from the corpus kept in the tree
+# (tests/fuzz/corpus/<target>/, made by long runs) and seeds made of the shipped dats/ files.
+# Fails on a crash, a sanitizer report, a wrong answer (the targets abort on those) or an input
+# that takes minutes; the input and the log are kept in build-fuzz/findings/. Each run works in
+# a folder of its own and writes nothing into the kept corpus, so runs may go at once.
 # Longer runs: FUZZ_SECONDS=600 bash scripts/fuzz.sh, or one target by name:
 #   FUZZ_SECONDS=3600 bash scripts/fuzz.sh fuzz_balance
+# FUZZ_GROW=1 grows the kept corpus: each target runs on past its findings (libFuzzer's fork
+# mode, a finding still fails the run) and its kept corpus is then merged with what the run
+# found and the seeds (-merge=1: the fewest, smallest inputs that reach every feature any of
+# them reaches), in place of the old one (tests/fuzz/README.md says how to keep it).
 # The summary gives each target's inputs a second (tests/fuzz/README.md lists what they should
 # be: a target far below has a fixed cost per input to find).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs=${jobs:-$(nproc)}
 seconds=${FUZZ_SECONDS:-4}
+grow=${FUZZ_GROW:-0}
+kept="$PWD/tests/fuzz/corpus"
 source scripts/build_env.sh
 out="$PWD/build-fuzz"  # absolute: the targets work in a scratch folder of their own
 
@@ -25,15 +32,16 @@ targets=("$@")
 # -O1 with line tables only: quick to build, and the sanitizers' reports still name the lines.
 cmake -S . -B "$out" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Release \
   -DCMAKE_CXX_FLAGS_RELEASE="-O1 -gline-tables-only" -DVORNAT_FUZZ=ON -DVORNAT_WITH_GUI=OFF \
-  -DVORNAT_BENCH=OFF >/dev/null
+  -DVORNAT_BENCH=OFF -DVORNAT_WERROR=ON >/dev/null
 cmake --build "$out" -j "$jobs" --target "${targets[@]}" >/dev/null
 
-# Seeds: a file per input, made afresh from dats/ each run (the working corpus grows from them),
-# in a folder of this run's own, so that runs at the same time keep their corpora apart; it goes
-# when the run ends. Written with shell built-ins only: a process per seed would cost more than
+# Seeds: a file per input, made afresh from dats/ each run (the working corpus grows from them and
+# the kept corpus), in a folder of this run's own, so that runs at the same time keep their
+# corpora apart; it goes when the run ends. Written with shell built-ins only: a process per seed would cost more than
 # the seeds. The seeds are the heads of the files: small inputs run many times a second.
 mkdir -p "$out/findings"
 run=$(mktemp -d "$out/run.XXXXXX")
+touch "$run/started"
 trap 'rm -rf "$run"' EXIT
 seeds="$run/seeds"
 corpus="$run/corpus"
@@ -157,7 +165,11 @@ while IFS= read -r line; do
 done <"$atomdata/noplot.dat"
 seed fuzz_plot_data square '\371' $'\n0 0 1 1 2 4 3 9 4 16'
 seed fuzz_plot_data equal '\202' $'ln(y)\n1 2 1 3 2e3 -1.5E-2'
-# X and Y near both ends of the float range, where a sum or a distance of two passes it.
+# Numbers near the ends of the float range: sums, differences and quotients that overflow, and
+# the smallest subnormals.
+seed fuzz_plot_data large '\371' $'\n3e38 1\n3.2e38 2\n-3.4e38 3\n1e-45 4\n'
+seed fuzz_plot_data steep '\372' $'\n0 -3.4e38\n1e-45 3.4e38\n2e-45 -3e38\n3e-45 1\n'
+seed fuzz_plot_data small '\370' $'y*1e30\n1e-45 1e-45\n1.4e-45 3.4e38\n-1e-38 -1e-45\n3.4e38 -3.4e38\n'
 seed fuzz_plot_data float_ends '\011' $'\n3e38 1 3.2e38 2 -3.4e38 -3.4e38 3.4e38 3.4e38 -3e38 1e39'
 seed fuzz_plot_data float_ends2 '\022' $'y*1e30\n-3.4e38 1 -3e38 2 1e-45 3 3e38 -1e38 3.4e38 4'
 # The ternary data texts: the saved diagrams' pairs and labels, and triples to normalise.
@@ -181,7 +193,7 @@ seed fuzz_nmr_commands files '' $'re dats\\ftnmr\\fid.001\nren dats\\ftnmr\\etan
 # log and answer stay in the run's folder until all have ended; the summary then lists them in the
 # order asked, whichever ended first.
 fuzz_one() {  # fuzz_one TARGET: runs it; writes TARGET.log and TARGET.status (0: no finding)
-  local target=$1 max_len
+  local target=$1 max_len status=0
   # Inputs as large as the seeds; small ones, for many runs a second.
   case $target in
     fuzz_database | fuzz_datasheet_export) max_len=8192 ;;
@@ -189,18 +201,36 @@ fuzz_one() {  # fuzz_one TARGET: runs it; writes TARGET.log and TARGET.status (0
     fuzz_nmr_commands) max_len=512 ;;
     *) max_len=4096 ;;
   esac
+  # New inputs go to the first folder, the run's own; the kept corpus is only read.
+  local corpora=("$corpus/$target")
+  [ -d "$kept/$target" ] && corpora+=("$kept/$target")
+  corpora+=("$seeds/$target")
+  local mode=()
+  [ "$grow" = 1 ] && mode=(-fork=1 -ignore_crashes=1 -ignore_timeouts=1 -ignore_ooms=1)
   # -timeout is wall-clock time for one input. The slowest inputs take well under a second, but
   # with both sanitizers on a machine shared with builds and other fuzzers one can be held up
   # for tens of seconds; only an input that takes minutes is a real finding (a loop that does
   # not end, or work out of all proportion), not one that waited for a core.
-  if UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 ASAN_OPTIONS=detect_leaks=1 \
-     "$out/tests/fuzz/$target" -max_total_time="$seconds" -timeout=180 -rss_limit_mb=2048 \
-       -max_len=$max_len -print_final_stats=1 -artifact_prefix="$out/findings/$target-" \
-       "$corpus/$target" "$seeds/$target" >"$run/$target.log" 2>&1; then
-    echo 0 >"$run/$target.status"
-  else
-    echo 1 >"$run/$target.status"
+  UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 ASAN_OPTIONS=detect_leaks=1 \
+    "$out/tests/fuzz/$target" -max_total_time="$seconds" -timeout=180 -rss_limit_mb=2048 \
+      -max_len=$max_len -print_final_stats=1 -artifact_prefix="$out/findings/$target-" "${mode[@]}" \
+      "${corpora[@]}" >"$run/$target.log" 2>&1 || status=1
+  if [ "$grow" = 1 ]; then
+    # In fork mode the run goes on past a finding: its input, kept in findings/, tells.
+    [ -n "$(find "$out/findings" -name "$target-*" -newer "$run/started" -print -quit)" ] && status=1
+    mkdir -p "$run/merged/$target"
+    if "$out/tests/fuzz/$target" -merge=1 -max_len=$max_len -timeout=180 -rss_limit_mb=2048 \
+         -artifact_prefix="$out/findings/$target-" "$run/merged/$target" "${corpora[@]}" \
+         >"$run/$target.merge.log" 2>&1; then
+      rm -rf "${kept:?}/$target"
+      mkdir -p "$kept"
+      mv "$run/merged/$target" "$kept/$target"
+    else
+      status=1
+      cat "$run/$target.merge.log" >>"$run/$target.log"
+    fi
   fi
+  echo "$status" >"$run/$target.status"
 }
 for target in "${targets[@]}"; do
   while [ "$(jobs -rp | wc -l)" -ge "$jobs" ]; do wait -n || true; done
@@ -213,12 +243,18 @@ passed=0
 for target in "${targets[@]}"; do
   log="$run/$target.log"
   if [ "$(cat "$run/$target.status" 2>/dev/null)" = 0 ]; then
-    runs=$(grep -o 'stat::number_of_executed_units: *[0-9]*' "$log" | grep -o '[0-9]*$')
-    rate=$(grep -o 'stat::average_exec_per_sec: *[0-9]*' "$log" | grep -o '[0-9]*$')
-    echo "$target: $runs runs, $rate a second, no finding"
+    if [ "$grow" = 1 ]; then
+      echo "$target: no finding, kept corpus $(find "$kept/$target" -type f | wc -l) inputs," \
+        "$(cat "$kept/$target"/* | wc -c) bytes"
+    else
+      runs=$(grep -o 'stat::number_of_executed_units: *[0-9]*' "$log" | grep -o '[0-9]*$')
+      rate=$(grep -o 'stat::average_exec_per_sec: *[0-9]*' "$log" | grep -o '[0-9]*$')
+      echo "$target: $runs runs, $rate a second, no finding"
+    fi
     passed=$((passed + 1))
   else
     echo "$target: FINDING (input and log kept in $out/findings/)"
+    [ "$grow" = 1 ] && find "$out/findings" -name "$target-*" -newer "$run/started" -printf '  %f\n'
     cp "$log" "$out/findings/$target-${run##*/}.log" 2>/dev/null || true
     tail -n 40 "$log" 2>/dev/null || true
     failed=$((failed + 1))

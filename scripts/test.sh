@@ -4,24 +4,49 @@
 # and the program started unpacked from it (scripts/check_package.sh). Then sends random input
 # to the sanitizer build's program on a display of its own for 90 seconds (scripts/monkey.sh),
 # compiles every file with clang for its diagnostics (scripts/clang_check.sh), and builds the
-# fuzz targets with clang and runs each for a few seconds (scripts/fuzz.sh).
-# Fails on any failed test, sanitizer report, finding of the random input, clang error or fuzz
-# finding (leaks inside system libraries are listed in tests/lsan.supp).
+# fuzz targets with clang and runs each for a few seconds from the corpus kept in the tree
+# (scripts/fuzz.sh).
+# Fails on any failed test (a test program that runs past its time limit fails with its name),
+# sanitizer report, finding of the random input, compiler warning or error (gcc's or clang's) or
+# fuzz finding (leaks inside system libraries are listed in tests/lsan.supp). The summary at the
+# end names the test cases that skipped: CTest reports their programs as skipped, not passed.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh
 jobs=${jobs:-$(nproc)}
 source scripts/build_env.sh
 phase() { echo "== $1 (${SECONDS} s so far, $jobs jobs)"; }
+# Every test program has a time limit of its own (cmake/VornatModules.cmake); an entry added
+# without one gets this one.
+timeout=120
+# The test cases that skipped in a build's last ctest run, one a line: "program: Suite.Case"
+# (GoogleTest's line for a skipped case, with its time, in CTest's log of the programs' output).
+skipped_cases() {
+  awk '/^[0-9]+\/[0-9]+ Test: / { program = $3 }
+       /^\[  SKIPPED \] [^ ]+ \([0-9]+ ms\)$/ { print program ": " $4 }' \
+    "$1/Testing/Temporary/LastTest.log" | sort -u
+}
+skips=""
+count_skips() {  # count_skips BUILD NAME: says how many cases skipped, kept with their names for the end
+  local cases count=0
+  cases=$(skipped_cases "$1")
+  [ -z "$cases" ] || count=$(wc -l <<<"$cases")
+  echo "$2 build: $count test cases skipped"
+  skips+="$2 build: $count test cases skipped"$'\n'
+  [ -z "$cases" ] || skips+="$(sed 's/^/  /' <<<"$cases")"$'\n'
+}
 
 # Both builds keep line tables only (-g1): the sanitizers' reports and a debugger's stack still
 # name every line, and full debug information took half the time of the build.
 phase "plain build"
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" >/dev/null
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" \
+  -DVORNAT_WERROR=ON >/dev/null
 cmake --build build -j "$jobs"
 # Each test program runs its cases twice in one process (shuffled each time), so a case that
 # leaves state behind for the next run of itself or another fails here.
-GTEST_REPEAT=2 QT_QPA_PLATFORM=offscreen ctest --test-dir build --output-on-failure -j "$jobs"
+GTEST_REPEAT=2 QT_QPA_PLATFORM=offscreen ctest --test-dir build --output-on-failure -j "$jobs" \
+  --timeout "$timeout"
+count_skips build plain
 
 phase "sanitizer build"
 # Beside it goes the Debian package of the plain build, unpacked and started: one core's work,
@@ -29,11 +54,13 @@ phase "sanitizer build"
 trap 'kill $(jobs -p) 2>/dev/null || true' EXIT
 bash scripts/check_package.sh --test build >build/check_package.log 2>&1 &
 package=$!
-cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-g1" -DVORNAT_SANITIZE=ON >/dev/null
+cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-g1" -DVORNAT_SANITIZE=ON \
+  -DVORNAT_WERROR=ON >/dev/null
 cmake --build build-asan -j "$jobs"
 QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
   LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp" UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
-  ctest --test-dir build-asan --output-on-failure -j "$jobs"
+  ctest --test-dir build-asan --output-on-failure -j "$jobs" --timeout "$timeout"
+count_skips build-asan sanitizer
 wait "$package" || { cat build/check_package.log; echo "check_package: FAILED"; exit 1; }
 tail -n 2 build/check_package.log
 
@@ -49,3 +76,4 @@ jobs=$jobs bash scripts/clang_check.sh
 phase "fuzz targets"
 FUZZ_SECONDS=${FUZZ_SECONDS:-4} jobs=$jobs bash scripts/fuzz.sh
 phase "done"
+echo -n "$skips"

@@ -262,7 +262,11 @@ bool LockedIsNamed(int fd, const std::string& key, const std::string& target) {
 
 // The signal that wakes a thread out of its wait for a lock, so that it looks at the clock: its
 // handler does nothing, and without SA_RESTART the wait returns EINTR. A real-time signal that no
-// library of the program uses.
+// library of the program uses. A signal's handler is the whole process's, so it is set once
+// here for all; the signal itself goes only to a thread that waits (its timer names that
+// thread) and only while it waits. (A wait without a signal, a look every few milliseconds
+// with LOCK_NB, found a file another program saves back to back held nearly every time, and
+// gave up as busy: see LockWait.)
 void Woken(int) {}
 int WakeSignal() {
     static const int signal = [] {
@@ -320,7 +324,14 @@ private:
         struct sigevent event {};
         event.sigev_notify = SIGEV_THREAD_ID;
         event.sigev_signo = WakeSignal();
+        // The thread the timer signals. The system's manual calls the field
+        // sigev_notify_thread_id, but glibc 2.36 (Debian 12's) does not define that name, only
+        // its own inner one; where the C library defines the name, it is used.
+#ifdef sigev_notify_thread_id
+        event.sigev_notify_thread_id = ::gettid();
+#else
         event._sigev_un._tid = ::gettid();
+#endif
         timed_ = ::timer_create(CLOCK_MONOTONIC, &event, &timer_) == 0;
         if (timed_) {
             const long every = 10 * 1000000L;  // nanoseconds

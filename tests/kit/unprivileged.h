@@ -6,10 +6,11 @@
 #pragma once
 #include <grp.h>
 #include <pwd.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
+
+#include "kit/child_process.h"
 
 namespace kit {
 
@@ -19,27 +20,30 @@ constexpr int NoUnprivilegedUser = 77;
 
 // Runs body in a child process, as "nobody" when this process is the superuser, and answers its
 // answer (0 for success; the child's exit status), or -1 when the child did not end by itself.
+// The child ends with this program (killed at its time limit, say).
 template <typename Body>
 int RunUnprivileged(Body body) {
-    const pid_t pid = ::fork();
-    if (pid == 0) {
+    const pid_t parent = ::getpid();
+    Child child([&] {
         if (::geteuid() == 0) {
             const passwd* nobody = ::getpwnam("nobody");
-            if (!nobody) ::_exit(NoUnprivilegedUser);
+            if (!nobody) return NoUnprivilegedUser;
             std::error_code ec;
             for (const auto& entry : std::filesystem::recursive_directory_iterator(".", ec))
-                if (::lchown(entry.path().c_str(), nobody->pw_uid, nobody->pw_gid) != 0) ::_exit(NoUnprivilegedUser);
+                if (::lchown(entry.path().c_str(), nobody->pw_uid, nobody->pw_gid) != 0) return NoUnprivilegedUser;
             if (::chown(".", nobody->pw_uid, nobody->pw_gid) != 0 || ::setgroups(0, nullptr) != 0 ||
                 ::setgid(nobody->pw_gid) != 0 || ::setuid(nobody->pw_uid) != 0) {
-                ::_exit(NoUnprivilegedUser);
+                return NoUnprivilegedUser;
             }
-            if (::access(".", R_OK | W_OK | X_OK) != 0) ::_exit(NoUnprivilegedUser);
+            // By its whole path: every folder above it must let the user through too.
+            std::error_code here;
+            const std::filesystem::path folder = std::filesystem::current_path(here);
+            if (here || ::access(folder.c_str(), R_OK | W_OK | X_OK) != 0) return NoUnprivilegedUser;
+            EndWithParent(parent);  // the change of user cleared it
         }
-        ::_exit(body());
-    }
-    int status = 0;
-    if (pid < 0 || ::waitpid(pid, &status, 0) != pid || !WIFEXITED(status)) return -1;
-    return WEXITSTATUS(status);
+        return body();
+    });
+    return child.Wait();
 }
 
 }  // namespace kit

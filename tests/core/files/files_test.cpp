@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "core/files/scratch_dir.h"
+#include "kit/child_process.h"
 #include "kit/foreign_names.h"
 #include "kit/unprivileged.h"
 
@@ -352,29 +353,28 @@ TEST_F(FilesTest, SavingRemovesWhatInterruptedSavesLeft) {
 namespace {
 
 // Runs body in a child process and returns its pid; the child ends with body's answer as its
-// exit status (0 for success).
+// exit status (0 for success), or with this program.
 template <typename Body>
 pid_t RunInChild(Body body) {
-    const pid_t pid = ::fork();
-    if (pid == 0) ::_exit(body());
-    return pid;
+    return kit::ForkChild(body);
 }
 
-int ExitStatus(pid_t pid) {
-    int status = 0;
-    if (::waitpid(pid, &status, 0) != pid || !WIFEXITED(status)) return -1;
-    return WEXITSTATUS(status);
-}
+int ExitStatus(pid_t pid) { return kit::WaitForChild(pid); }
 
 // A child that holds the file (FileRewriteLock) until the parent writes a byte to release; the
-// parent may go on once the child has written its byte to ready.
+// parent may go on once the child has written its byte to ready. Not released (a failed
+// assertion returned from the test), the child is killed when this goes out of scope.
 struct HoldingChild {
-    pid_t pid = -1;
+    pid_t pid = -1;  // -1 when the child did not get the file
     int release[2] = {-1, -1};
     explicit HoldingChild(const std::string& path, const std::string& temporary = std::string()) {
         int ready[2];
-        if (::pipe(ready) != 0 || ::pipe(release) != 0) return;
-        pid = RunInChild([&] {
+        if (::pipe(ready) != 0) return;
+        if (::pipe(release) != 0) {
+            for (int fd : ready) ::close(fd);
+            return;
+        }
+        child_ = RunInChild([&] {
             int held = -1;
             if (!temporary.empty()) {
                 // A save under way: its temporary file is open and locked.
@@ -388,19 +388,31 @@ struct HoldingChild {
         });
         ::close(ready[1]);
         char byte = 0;
-        if (::read(ready[0], &byte, 1) != 1 || byte != 'y') pid = -1;
+        if (::read(ready[0], &byte, 1) == 1 && byte == 'y') pid = child_;
         ::close(ready[0]);
     }
+    ~HoldingChild() {
+        kit::EndChild(child_);
+        for (int fd : release)
+            if (fd >= 0) ::close(fd);
+    }
+    HoldingChild(const HoldingChild&) = delete;
+    HoldingChild& operator=(const HoldingChild&) = delete;
     void Signal() {
         const char byte = 'x';
         if (::write(release[1], &byte, 1) != 1) return;
-        ::close(release[1]);
-        ::close(release[0]);
+        for (int& fd : release) {
+            ::close(fd);
+            fd = -1;
+        }
     }
     int Release() {
         Signal();
         return ExitStatus(pid);
     }
+
+private:
+    pid_t child_ = -1;
 };
 
 }  // namespace

@@ -1,13 +1,13 @@
 #include "core/records/records.h"
 
 #include <dlfcn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <functional>
 
 #include "core/files/scratch_dir.h"
+#include "kit/child_process.h"
 #include "settings/settings.h"
 
 using Lines = std::vector<std::string>;
@@ -554,16 +554,9 @@ TEST_F(RecordsTest, TwoProgramsEditingAtOnceLoseNothing) {
             return 0;
         };
     };
-    pid_t children[2];
-    for (int k = 0; k < 2; ++k) {
-        children[k] = ::fork();
-        if (children[k] == 0) ::_exit(adder("ab"[k])());
-    }
-    for (pid_t child : children) {
-        int status = -1;
-        ASSERT_EQ(::waitpid(child, &status, 0), child);
-        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
-    }
+    kit::Child children[2];
+    for (int k = 0; k < 2; ++k) children[k] = kit::Child(adder("ab"[k]));
+    for (kit::Child& child : children) EXPECT_EQ(child.Wait(), 0);
     Lines lines = LinesOnDisk(ListPath);
     EXPECT_EQ(lines.size(), 50u);
     std::sort(lines.begin(), lines.end());
@@ -573,12 +566,11 @@ TEST_F(RecordsTest, TwoProgramsEditingAtOnceLoseNothing) {
     int ready[2], release[2];
     ASSERT_EQ(::pipe(ready), 0);
     ASSERT_EQ(::pipe(release), 0);
-    const pid_t holder = ::fork();
-    if (holder == 0) {
+    kit::Child holder([&] {
         const FileRewriteLock hold(ListPath);
         char byte = 'x';
-        ::_exit(::write(ready[1], &byte, 1) == 1 && ::read(release[0], &byte, 1) == 1 ? 0 : 1);
-    }
+        return ::write(ready[1], &byte, 1) == 1 && ::read(release[0], &byte, 1) == 1 ? 0 : 1;
+    });
     char byte;
     ASSERT_EQ(::read(ready[0], &byte, 1), 1);
     const std::string bytes = ReadRaw(ListDisk);
@@ -590,8 +582,7 @@ TEST_F(RecordsTest, TwoProgramsEditingAtOnceLoseNothing) {
     EXPECT_EQ(ReadRaw(ListDisk), bytes);
     EXPECT_EQ(list.items.size(), 50u);
     ASSERT_EQ(::write(release[1], &byte, 1), 1);
-    int status = -1;
-    ::waitpid(holder, &status, 0);
+    EXPECT_EQ(holder.Wait(), 0);
     for (int fd : {ready[0], ready[1], release[0], release[1]}) ::close(fd);
 }
 
@@ -614,11 +605,10 @@ TEST_F(RecordsTest, AnEditWritesNothingOverAListAProgramWithoutALockRewrote) {
         WriteRaw(ListDisk, Crlf({"H2+O2>H2O", "C+O2>CO2"}));
         ListBoxState list = ListOf(1);
         WhileSaving = [&theirs, &c] {
-            const pid_t other = ::fork();
-            if (other == 0) ::_exit(c.removes ? ::unlink(ListDisk) : WriteWithoutLock(ListDisk, theirs, c.byRename));
-            int status = -1;
-            ::waitpid(other, &status, 0);
-            EXPECT_EQ(status, 0);
+            kit::Child other([&theirs, &c] {
+                return c.removes ? ::unlink(ListDisk) : WriteWithoutLock(ListDisk, theirs, c.byRename);
+            });
+            EXPECT_EQ(other.Wait(), 0);
         };
         std::string message;
         LanguageCode = LanguageEnglish;

@@ -1,10 +1,8 @@
 #include "tools/database/browse_store.h"
 
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <algorithm>
 
+#include "kit/child_process.h"
 #include "tools/database/database_fixture.h"
 
 namespace {
@@ -207,21 +205,16 @@ TEST_F(BrowseStoreTest, SaveInsertsAfterOrBeforeTheShownRecord) {
 
 // Two programs saving into one database at once: every save reported as stored is in the file.
 TEST_F(BrowseStoreTest, TwoProgramsSavingAtOnceLoseNothing) {
-    pid_t children[2];
+    kit::Child children[2];
     for (int k = 0; k < 2; ++k) {
-        children[k] = ::fork();
-        if (children[k] != 0) continue;
-        int stored = 0;
-        for (int i = 0; i < 20; ++i)
-            stored += Store(StoreSave, {{FieldName, std::string(1, "PQ"[k]) + std::to_string(i)}}).stored;
-        ::_exit(stored);
+        children[k] = kit::Child([this, k] {
+            int stored = 0;
+            for (int i = 0; i < 20; ++i)
+                stored += Store(StoreSave, {{FieldName, std::string(1, "PQ"[k]) + std::to_string(i)}}).stored;
+            return stored;
+        });
     }
-    for (pid_t child : children) {
-        int status = -1;
-        ASSERT_EQ(::waitpid(child, &status, 0), child);
-        ASSERT_TRUE(WIFEXITED(status));
-        EXPECT_EQ(WEXITSTATUS(status), 20);
-    }
+    for (kit::Child& child : children) EXPECT_EQ(child.Wait(), 20);
     Lines names = NamesIn("dats/first.dat");
     EXPECT_EQ(names.size(), 50u);
     for (const char* prefix : {"P", "Q"})

@@ -2,6 +2,7 @@
 // closing database, the hazard symbol files and two phrase files, written in the stored form
 // into the test's working directory; the dialog run by a script.
 #pragma once
+#include "kit/child_process.h"
 #include "kit/kit.h"
 #include "kit/list_files.h"
 
@@ -16,7 +17,6 @@
 
 #include "platform/controls.h"
 
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -181,10 +181,7 @@ protected:
     // Another program over the same files: a second process that runs `change` through the engine
     // and ends. Answers whether it ended saying that the change was made.
     static bool InAnotherProgram(const std::function<bool()>& change) {
-        const pid_t other = ::fork();
-        if (other == 0) ::_exit(change() ? 0 : 1);
-        int status = -1;
-        return other > 0 && ::waitpid(other, &status, 0) == other && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+        return kit::Child([&change] { return change() ? 0 : 1; }).Wait() == 0;
     }
     // What the other program does: shows the record of this name, lets `edit` change it in memory
     // (ChemicalRecord, DataSheetText), and overwrites it; with StoreDelete, deletes it.

@@ -471,12 +471,11 @@ TEST_F(DataSheetWindows, APhraseFileAnotherProgramChangedIsNotWrittenOverAndAPhr
         int ready[2], release[2];
         ASSERT_EQ(::pipe(ready), 0);
         ASSERT_EQ(::pipe(release), 0);
-        const pid_t holder = ::fork();
-        if (holder == 0) {
+        kit::Child holder([&] {
             const FileRewriteLock hold(RiskFile);
             char byte = 'x';
-            ::_exit(::write(ready[1], &byte, 1) == 1 && ::read(release[0], &byte, 1) == 1 ? 0 : 1);
-        }
+            return ::write(ready[1], &byte, 1) == 1 && ::read(release[0], &byte, 1) == 1 ? 0 : 1;
+        });
         char byte;
         ASSERT_EQ(::read(ready[0], &byte, 1), 1);
         kit::setField(phrases, Pid::NewPhrase, "R50 Giftig. ");
@@ -485,8 +484,7 @@ TEST_F(DataSheetWindows, APhraseFileAnotherProgramChangedIsNotWrittenOverAndAPhr
         EXPECT_EQ(LastBox(), FileWriteErrorText(LanguageNorwegian, PhraseCategoryFile(1), FileBusy));
         EXPECT_EQ(Read(RiskFile), before);
         ASSERT_EQ(::write(release[1], &byte, 1), 1);
-        int status = -1;
-        ::waitpid(holder, &status, 0);
+        EXPECT_EQ(holder.Wait(), 0);
         for (int fd : {ready[0], ready[1], release[0], release[1]}) ::close(fd);
     });
 }
