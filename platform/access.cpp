@@ -67,11 +67,13 @@ private:
     QAbstractButton* button() const { return static_cast<QAbstractButton*>(widget()); }
 };
 
-// Asked while a radio button is being made (its interface is made once and kept), so it takes
-// every radio button by its Qt class: any of them is a radio button.
+// Asked when a widget's interface is first needed (it is made once and kept), so it goes by the
+// Qt class: any radio button is a radio button, any line edit (a combo box's too) reads its text
+// through the layer's own text interface.
 QAccessibleInterface* accessibleFactory(const QString& className, QObject* object) {
     if (className == QLatin1String("QRadioButton"))
         return new RadioButtonAccessible(static_cast<QAbstractButton*>(object));
+    if (className == QLatin1String("QLineEdit")) return makeLineEditAccessible(static_cast<QLineEdit*>(object));
     return nullptr;
 }
 

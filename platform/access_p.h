@@ -12,13 +12,20 @@
 
 #include <vector>
 
+class QAccessibleInterface;
 class QLabel;
+class QLineEdit;
 class QWidget;
 
 namespace plat {
 
-// Installs the radio buttons' accessible interface and the Alt filter (once per application).
+// Installs the layer's accessible interfaces (radio buttons, line edits) and the Alt filter (once
+// per application).
 void installAccessibility();
+
+// A line edit's accessible interface: its text read item by item, the end included, and its
+// attributes as one run (access_text.cpp).
+QAccessibleInterface* makeLineEditAccessible(QLineEdit* edit);
 
 // Names the controls of a new dialog from its labels; widgets[i] stands for t.controls[i].
 void nameControlsFromLabels(const DialogTemplate& t, const std::vector<QWidget*>& widgets);

@@ -17,6 +17,7 @@
 #include <QTest>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -100,6 +101,99 @@ TEST_F(Access, ControlsHaveTheNamesRolesAndLabelsTheTemplateGivesThem) {
         dlg.setItemText(100, "Formel");
         EXPECT_EQ(nameOf(accessible(dlg, 101)), "Molecular formula");
         EXPECT_EQ(labelsOf(accessible(dlg, 101)), std::vector<std::string>());
+        dlg.endDialog(IdCancel);
+    });
+    d.doModal();
+}
+
+// A one-line field's text as a screen reader reads it, item by item: every kind of item at the
+// start, the last character, the end and past it (Qt's own interface never returned from a word
+// at the end, and answered every attribute run as empty); the items before and after join the one
+// at the offset without a gap, and the attributes are one run over the text.
+TEST_F(Access, AOneLineFieldAnswersEveryItemAtEveryOffsetAndOneAttributeRun) {
+    Dialog d("paccess", nullptr);
+    kit::onNextModal([&](Dialog& dlg) {
+        QAccessibleInterface* iface = accessible(dlg, 101);
+        ASSERT_NE(iface, nullptr);
+        QAccessibleTextInterface* text = iface->textInterface();
+        ASSERT_NE(text, nullptr);
+        ASSERT_NE(iface->editableTextInterface(), nullptr);
+        using B = QAccessible::TextBoundaryType;
+        const B kinds[] = {QAccessible::CharBoundary,      QAccessible::WordBoundary, QAccessible::SentenceBoundary,
+                           QAccessible::ParagraphBoundary, QAccessible::LineBoundary, QAccessible::NoBoundary};
+        const struct {
+            const char* field;
+            int offset;
+            B kind;
+            const char* at;  // the item at the offset
+            int start, end;
+        } cases[] = {
+            {"H2 + O2", 0, QAccessible::CharBoundary, "H", 0, 1},
+            {"H2 + O2", 6, QAccessible::CharBoundary, "2", 6, 7},
+            {"H2 + O2", 7, QAccessible::CharBoundary, "", 7, 7},  // no character at the end
+            {"H2 + O2", 8, QAccessible::CharBoundary, "", 7, 7},
+            {"H2 + O2", 0, QAccessible::WordBoundary, "H2", 0, 2},
+            {"H2 + O2", 6, QAccessible::WordBoundary, "O2", 5, 7},
+            {"H2 + O2", 7, QAccessible::WordBoundary, "O2", 5, 7},  // the last word ends there
+            {"H2 + O2", 8, QAccessible::WordBoundary, "O2", 5, 7},
+            {"H2O", 3, QAccessible::WordBoundary, "H2O", 0, 3},
+            {"H2O", 3, QAccessible::SentenceBoundary, "H2O", 0, 3},
+            {"", 0, QAccessible::WordBoundary, "", 0, 0},
+            {"", 1, QAccessible::CharBoundary, "", 0, 0},
+        };
+        for (const auto& c : cases) {
+            ASSERT_TRUE(kit::setField(dlg, 101, c.field));
+            int start = -9, end = -9;
+            EXPECT_EQ(fromQt(text->textAtOffset(c.offset, c.kind, &start, &end)), c.at)
+                << c.field << " " << c.offset << " " << int(c.kind);
+            EXPECT_EQ(std::pair(start, end), std::pair(c.start, c.end))
+                << c.field << " " << c.offset << " " << int(c.kind);
+        }
+        for (const char* field : {"H2 + O2", "CuSO4*5H2O", "0.1"}) {
+            ASSERT_TRUE(kit::setField(dlg, 101, field));
+            const QString s = toQt(field);
+            const int n = int(s.size());
+            for (B kind : kinds)
+                for (int offset : {0, n - 1, n, n + 1}) {
+                    const std::string where =
+                        std::string(field) + " " + std::to_string(offset) + " " + std::to_string(int(kind));
+                    int atStart = -9, atEnd = -9, start = -9, end = -9;
+                    const QString at = text->textAtOffset(offset, kind, &atStart, &atEnd);
+                    EXPECT_EQ(at, s.mid(atStart, atEnd - atStart)) << where;
+                    EXPECT_TRUE(0 <= atStart && atStart <= atEnd && atEnd <= n) << where;
+                    // Before it: the item that ends where it begins (none before the start).
+                    const QString before = text->textBeforeOffset(offset, kind, &start, &end);
+                    EXPECT_EQ(before, s.mid(start, end - start)) << where;
+                    EXPECT_EQ(end, atStart) << where;
+                    EXPECT_EQ(before.isEmpty(), atStart == 0) << where;
+                    // After it: the item that begins where it ends (none after the end).
+                    const QString after = text->textAfterOffset(offset, kind, &start, &end);
+                    EXPECT_EQ(after, s.mid(start, end - start)) << where;
+                    EXPECT_EQ(start, atEnd) << where;
+                    EXPECT_EQ(after.isEmpty(), atEnd == n) << where;
+                }
+            for (int offset : {0, n - 1, n, n + 1}) {
+                int start = -9, end = -9;
+                const QString attributes = text->attributes(offset, &start, &end);
+                EXPECT_EQ(std::pair(start, end), std::pair(0, n)) << field << " " << offset;
+                EXPECT_TRUE(attributes.contains(QLatin1String("font-family:"))) << fromQt(attributes);
+            }
+            // The whole text, and the item at the caret (-2).
+            EXPECT_EQ(text->characterCount(), n);
+            EXPECT_EQ(text->text(0, n), s);
+            EXPECT_EQ(iface->text(QAccessible::Value), s);
+            int start = -9, end = -9;
+            text->setCursorPosition(n);
+            EXPECT_EQ(text->textAtOffset(-2, QAccessible::LineBoundary, &start, &end), s);
+        }
+        // A read-only field says so and takes no edit from a screen reader; an editable one does.
+        EXPECT_TRUE(iface->state().editable);
+        iface->editableTextInterface()->insertText(0, QStringLiteral("2"));
+        EXPECT_EQ(kit::field(dlg, 101), "20.1");
+        dynamic_cast<Edit*>(dlg.item(101))->setReadOnly(true);
+        EXPECT_TRUE(iface->state().readOnly);
+        iface->editableTextInterface()->deleteText(0, 2);
+        EXPECT_EQ(kit::field(dlg, 101), "20.1");
         dlg.endDialog(IdCancel);
     });
     d.doModal();
