@@ -13,7 +13,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QTextEdit>
+#include <QTimer>
 
 #include <algorithm>
 #include <cstdlib>
@@ -27,6 +29,54 @@ constexpr const char* kNamedByProperty = "platNamedBy";
 constexpr const char* kProgramNameProperty = "platProgramName";
 // On a hidden label the layer made to carry a combo box's name.
 constexpr const char* kNameLabelProperty = "platNameLabel";
+// On a read-only edit of a template: a result, a Tab stop while it has a name.
+constexpr const char* kResultProperty = "platResult";
+
+// Tells screen readers the results the program has just written: a widget of no size that a
+// screen reader knows as a notification, shown anew with the results as its name. (Qt 6.4 sends
+// a name or description change without the new text, so no reader says it, and a reader speaks
+// a text change only in the control that has the focus, which a result field rarely has.)
+class ResultNotice : public QWidget {
+public:
+    explicit ResultNotice(QWidget* parent) : QWidget(parent) {
+        setFixedSize(0, 0);
+        setFocusPolicy(Qt::NoFocus);
+        hide();
+        // An interface asked for while the widget was still a plain one (Qt asks on some events
+        // as widgets are made) would stay a plain one: it is made again.
+        if (QAccessible::isActive())
+            if (QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(this);
+                iface && iface->role() != QAccessible::Notification)
+                QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(iface));
+    }
+    // Results written in one go are told together, once the program is done writing them.
+    void add(QWidget* field) {
+        pending_.emplace_back(field);
+        if (pending_.size() == 1) QTimer::singleShot(0, this, [this] { tell(); });
+    }
+
+private:
+    void tell() {
+        QStringList said;
+        for (QObject* o : parentWidget()->children())
+            for (const QPointer<QWidget>& field : pending_)
+                if (field == o) {
+                    const QString value = resultText(field);
+                    if (!value.isEmpty()) said << (field->accessibleName() + QLatin1Char(' ') + value).simplified();
+                    break;
+                }
+        pending_.clear();
+        if (said.isEmpty()) return;
+        hide();
+        setAccessibleName(said.join(QLatin1String(", ")));
+        show();
+    }
+    static QString resultText(const QWidget* field) {
+        auto* line = qobject_cast<const QLineEdit*>(field);
+        return line ? line->text().simplified() : QString();
+    }
+    std::vector<QPointer<QWidget>> pending_;
+};
 
 // A radio button as the old system reported it: the radio role, checkable and checked, named by
 // its text. Qt's own interface reports a radio button that is not auto-exclusive as a check box,
@@ -69,8 +119,10 @@ private:
 
 // Asked when a widget's interface is first needed (it is made once and kept), so it goes by the
 // Qt class: any radio button is a radio button, any line edit (a combo box's too) reads its text
-// through the layer's own text interface.
+// through the layer's own text interface, the results' notice is a notification.
 QAccessibleInterface* accessibleFactory(const QString& className, QObject* object) {
+    if (auto* notice = dynamic_cast<ResultNotice*>(object))
+        return new QAccessibleWidget(notice, QAccessible::Notification);
     if (className == QLatin1String("QRadioButton"))
         return new RadioButtonAccessible(static_cast<QAbstractButton*>(object));
     if (className == QLatin1String("QLineEdit")) return makeLineEditAccessible(static_cast<QLineEdit*>(object));
@@ -156,6 +208,8 @@ QString labelText(const QWidget* label) {
 // label of the template is the buddy of gets its name on a hidden label of its own, its buddy.
 void setControlName(QWidget* control, const QString& name) {
     control->setAccessibleName(name);
+    if (control->property(kResultProperty).toBool())
+        control->setFocusPolicy(name.trimmed().isEmpty() ? Qt::ClickFocus : Qt::StrongFocus);
     auto* combo = qobject_cast<QComboBox*>(control);
     QWidget* dialog = combo ? combo->parentWidget() : nullptr;
     if (!dialog) return;
@@ -211,6 +265,22 @@ void nameControlsFromLabels(const DialogTemplate& t, const std::vector<QWidget*>
         int label = (i > 0 && namesControls(t.controls[i - 1], true)) ? int(i) - 1 : nearestLabel(t, t.controls[i]);
         if (label >= 0 && widgets[size_t(label)]) nameFromLabel(widgets[size_t(label)], widgets[i]);
     }
+}
+
+void markResultField(QWidget* edit) { edit->setProperty(kResultProperty, true); }
+
+bool isResultField(const QWidget* control) { return control->property(kResultProperty).toBool(); }
+
+void resultWritten(QWidget* edit) {
+    if (!isResultField(edit) || edit->accessibleName().trimmed().isEmpty()) return;
+    QWidget* window = edit->window();
+    QWidget* surface = edit->parentWidget();
+    if (!surface || !window->isVisible() || !window->isActiveWindow()) return;
+    ResultNotice* notice = nullptr;
+    for (QObject* o : surface->children())  // (no meta-object of its own: no qobject_cast)
+        if ((notice = dynamic_cast<ResultNotice*>(o))) break;
+    if (!notice) notice = new ResultNotice(surface);
+    notice->add(edit);
 }
 
 void labelTextChanged(QWidget* label) {

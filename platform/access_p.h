@@ -4,6 +4,8 @@
 // buddy, so the labelled-by relation holds too; the name follows the label's text when the
 // program changes it, unless the program named the control itself. Roles: radio buttons report
 // the radio role (they are not auto-exclusive here, which Qt's own interface would need).
+// Results: a read-only edit with a name is a Tab stop in its template place, and what the program
+// writes in it is told as a notification.
 // Keys: Alt with a letter types nothing into a text field.
 #pragma once
 #include "platform/resources.h"
@@ -35,6 +37,14 @@ void labelTextChanged(QWidget* label);
 // Sets a label's shown text; the control it names takes the new name. A text with an ampersand
 // ends the label's buddy (Qt would make the next letter a mnemonic).
 void setLabelText(QLabel* label, const QString& shown);
+
+// A read-only edit of a template: a result. It is a Tab stop while it has a name (a keyboard user
+// reads it there), and a screen reader is told what the program writes in it (the name and the
+// text; the results written in one go together) while its window is the active one.
+void markResultField(QWidget* edit);
+bool isResultField(const QWidget* control);
+// The program wrote a one-line edit's text.
+void resultWritten(QWidget* edit);
 
 // The program's own name for a control: it stays whatever its label says later (a combo box's
 // goes on a hidden label, its buddy: on Linux a combo box's own name is its value).

@@ -170,6 +170,7 @@ void Window::setText(std::string_view text) {
         if (auto* limited = dynamic_cast<LineEditWidget*>(e)) limited->setProgramText(s);
         else e->setText(s);
         e->setCursorPosition(0);
+        resultWritten(e);
     } else if (auto* p = qobject_cast<QPlainTextEdit*>(w)) {
         // Lines end in CR LF in the program; Qt wants LF.
         s.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
