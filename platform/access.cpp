@@ -119,13 +119,17 @@ private:
 
 // Asked when a widget's interface is first needed (it is made once and kept), so it goes by the
 // Qt class: any radio button is a radio button, any line edit (a combo box's too) reads its text
-// through the layer's own text interface, the results' notice is a notification.
+// through the layer's own text interface, the results' notice is a notification, a dialog made a
+// frame's pane is a pane.
 QAccessibleInterface* accessibleFactory(const QString& className, QObject* object) {
     if (auto* notice = dynamic_cast<ResultNotice*>(object))
         return new QAccessibleWidget(notice, QAccessible::Notification);
     if (className == QLatin1String("QRadioButton"))
         return new RadioButtonAccessible(static_cast<QAbstractButton*>(object));
     if (className == QLatin1String("QLineEdit")) return makeLineEditAccessible(static_cast<QLineEdit*>(object));
+    // A frame's pane or a docked bar is a dialog inside a window: a pane.
+    if (className == QLatin1String("QDialog") && !static_cast<QWidget*>(object)->isWindow())
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Pane);
     return nullptr;
 }
 
