@@ -23,9 +23,12 @@
 namespace plat {
 namespace {
 
-// On a control: the label or group box (QObject*) whose text names it.
-constexpr const char* kNamedByProperty = "platNamedBy";
-// On a control: the program gave its name; its label's text no longer changes it.
+// On a control, what names it (QObject*, in the order they are read): the group box it stands in
+// (its title), the label or labels, the unit on its right.
+constexpr const char* kGroupProperty = "platGroup";
+constexpr const char* kNamedByProperty = "platNamedBy";  // a QVariantList of them
+constexpr const char* kUnitProperty = "platUnit";
+// On a control: the program gave its name; its labels' texts no longer change it.
 constexpr const char* kProgramNameProperty = "platProgramName";
 // On a hidden label the layer made to carry a combo box's name.
 constexpr const char* kNameLabelProperty = "platNameLabel";
@@ -163,17 +166,22 @@ int lettersAndDigits(const std::string& text) {
     }));
 }
 
+bool isText(const ControlTemplate& c) {
+    return (c.type == ControlType::Static && !(c.flags & CtlFrame)) || c.type == ControlType::GroupBox;
+}
+
 // A label that can name a control: a label or group box that says something (a bracket, an
-// equals sign or a lone raised exponent names nothing). A hidden one names only the control after
-// it in the template (the template still says what that control is).
+// equals sign, a lone raised exponent or a sign with one letter names nothing). A hidden one
+// names only the control after it in the template (the template still says what that control is).
 bool namesControls(const ControlTemplate& c, bool hiddenToo = false) {
-    const bool text = (c.type == ControlType::Static && !(c.flags & CtlFrame)) || c.type == ControlType::GroupBox;
-    return text && (hiddenToo || !(c.flags & CtlHidden)) && lettersAndDigits(c.text) >= 2;
+    return isText(c) && (hiddenToo || !(c.flags & CtlHidden)) && lettersAndDigits(c.text) >= 2;
 }
 
 bool takesLabelName(const ControlTemplate& c) {
     return c.type == ControlType::Edit || c.type == ControlType::ComboBox || c.type == ControlType::ListBox;
 }
+
+bool sharesRows(const ControlTemplate& l, const ControlTemplate& c) { return l.y < c.y + c.h && l.y + l.h > c.y; }
 
 // The label nearest to control c on its left (on its rows) or above it (a heading that begins
 // where it begins), in dialog units; -1 when none stands close.
@@ -184,7 +192,7 @@ int nearestLabel(const DialogTemplate& t, const ControlTemplate& c) {
         const ControlTemplate& l = t.controls[i];
         if (l.type != ControlType::Static || !namesControls(l)) continue;
         int gap = 0;
-        if (l.y < c.y + c.h && l.y + l.h > c.y && l.x + l.w <= c.x + 2) {
+        if (sharesRows(l, c) && l.x + l.w <= c.x + 2) {
             gap = std::max(0, c.x - (l.x + l.w));
             if (gap > kLeftGap) continue;
         } else if (std::abs(l.x - c.x) <= kAlign && l.y + l.h <= c.y + 2) {
@@ -201,10 +209,103 @@ int nearestLabel(const DialogTemplate& t, const ControlTemplate& c) {
     return best;
 }
 
+// A unit: a short word (no blank, a letter or a per cent sign in it), "g/mol", "kg", "°C".
+bool isUnit(const ControlTemplate& l) {
+    const QString text = labelShownText(toQt(l.text)).trimmed();
+    const bool said = std::any_of(text.begin(), text.end(), [](QChar ch) { return ch.isLetter() || ch == u'%'; });
+    return l.type == ControlType::Static && isText(l) && !(l.flags & CtlHidden) && said && text.size() <= 8 &&
+           !text.contains(QLatin1Char(' '));
+}
+
+// The unit written right of control c: the nearest such label on its rows that begins at most a
+// little right of it and not above it (a raised letter is an exponent); -1 when none. A label
+// that names a control is no unit.
+int unitLabel(const DialogTemplate& t, const ControlTemplate& c, const std::vector<bool>& naming) {
+    constexpr int kUnitGap = 8;
+    int best = -1;
+    for (size_t i = 0; i < t.controls.size(); ++i) {
+        const ControlTemplate& l = t.controls[i];
+        const int gap = l.x - (c.x + c.w);
+        if (naming[i] || !isUnit(l) || !sharesRows(l, c) || l.y < c.y || gap < -2 || gap > kUnitGap) continue;
+        if (best < 0 || l.x < t.controls[size_t(best)].x) best = int(i);
+    }
+    return best;
+}
+
+// The innermost group box with a title that holds control c whole; -1 when none.
+int groupAround(const DialogTemplate& t, const ControlTemplate& c) {
+    int best = -1;
+    for (size_t i = 0; i < t.controls.size(); ++i) {
+        const ControlTemplate& g = t.controls[i];
+        if (g.type != ControlType::GroupBox || !namesControls(g)) continue;
+        if (c.x < g.x || c.y < g.y || c.x + c.w > g.x + g.w || c.y + c.h > g.y + g.h) continue;
+        if (best < 0 || g.w * g.h < t.controls[size_t(best)].w * t.controls[size_t(best)].h) best = int(i);
+    }
+    return best;
+}
+
+// A label that labels a control (its buddy) shows its ampersands doubled: Qt would make the
+// letter after one a mnemonic, which the old labels never had.
+QString escapedAmpersands(const QString& shown) {
+    return QString(shown).replace(QLatin1Char('&'), QLatin1String("&&"));
+}
+
+QString shownText(const QLabel* l) { return l->buddy() ? labelShownText(l->text()) : l->text(); }
+
+void showText(QLabel* l, const QString& shown) { l->setText(l->buddy() ? escapedAmpersands(shown) : shown); }
+
+void relate(QObject* label, QWidget* control) {
+    auto* l = qobject_cast<QLabel*>(label);
+    if (!l || l->buddy() == control) return;
+    const QString shown = shownText(l);
+    l->setText(escapedAmpersands(shown));
+    l->setBuddy(control);
+}
+
+void unrelate(QObject* label, const QWidget* control) {
+    auto* l = qobject_cast<QLabel*>(label);
+    if (!l || l->buddy() != control) return;
+    const QString shown = shownText(l);
+    l->setBuddy(nullptr);
+    l->setText(shown);
+}
+
 QString labelText(const QWidget* label) {
-    if (auto* l = qobject_cast<const QLabel*>(label)) return l->text();
+    if (auto* l = qobject_cast<const QLabel*>(label)) return shownText(l);
     if (auto* g = qobject_cast<const QGroupBox*>(label)) return labelShownText(g->title());
     return QString();
+}
+
+QObject* objectProperty(const QObject* o, const char* name) { return o->property(name).value<QObject*>(); }
+
+std::vector<QObject*> namingLabels(const QObject* control) {
+    std::vector<QObject*> labels;
+    for (const QVariant& v : control->property(kNamedByProperty).toList()) labels.push_back(v.value<QObject*>());
+    return labels;
+}
+
+// Everything that names a control: its labels, its unit, its group box.
+std::vector<QObject*> nameParts(const QObject* control) {
+    std::vector<QObject*> parts = namingLabels(control);
+    for (const char* name : {kUnitProperty, kGroupProperty})
+        if (QObject* o = objectProperty(control, name)) parts.push_back(o);
+    return parts;
+}
+
+QString partName(const QObject* part) { return labelName(qobject_cast<const QWidget*>(part)); }
+
+// The name its labels give a control: "Group: label label unit" (the group only when the labels
+// do not begin with it).
+QString composedName(const QObject* control) {
+    QStringList words;
+    for (const QObject* label : namingLabels(control)) words << partName(label);
+    if (const QObject* unit = objectProperty(control, kUnitProperty)) words << partName(unit);
+    QString name = words.join(QLatin1Char(' ')).simplified();
+    const QObject* group = objectProperty(control, kGroupProperty);
+    const QString title = group ? partName(group) : QString();
+    if (!name.isEmpty() && !title.isEmpty() && !name.startsWith(title))
+        name = title + (title.endsWith(QLatin1Char(':')) ? QLatin1String(" ") : QLatin1String(": ")) + name;
+    return name;
 }
 
 // Gives a control its name. On Linux a combo box's name is its value (Qt gives it so, and screen
@@ -228,18 +329,22 @@ void setControlName(QWidget* control, const QString& name) {
         nameLabel = new QLabel(dialog);
         nameLabel->setProperty(kNameLabelProperty, true);
         nameLabel->hide();
+        relate(nameLabel, combo);
     }
-    nameLabel->setText(QString(name).replace(QLatin1Char('&'), QLatin1String("&&")));  // no mnemonic
-    nameLabel->setBuddy(combo);
+    showText(nameLabel, name);
 }
 
-void nameFromLabel(QWidget* label, QWidget* control) {
-    control->setProperty(kNamedByProperty, QVariant::fromValue(static_cast<QObject*>(label)));
-    // A buddy gives the labelled-by relation; with an ampersand in its text it would also make
-    // the next letter a mnemonic, which the old labels never had.
-    auto* l = qobject_cast<QLabel*>(label);
-    if (l && !l->text().contains(QLatin1Char('&'))) l->setBuddy(control);
-    if (!control->property(kProgramNameProperty).toBool()) setControlName(control, labelName(label));
+// Names a control by labels (the buddies of the control: the labelled-by relation holds too), a
+// unit right of it and the group box it stands in.
+void nameByLabels(QWidget* control, const std::vector<QWidget*>& labels, QWidget* unit, QWidget* group) {
+    QVariantList list;
+    for (QWidget* label : labels) list << QVariant::fromValue(static_cast<QObject*>(label));
+    control->setProperty(kNamedByProperty, list);
+    control->setProperty(kUnitProperty, QVariant::fromValue(static_cast<QObject*>(unit)));
+    control->setProperty(kGroupProperty, QVariant::fromValue(static_cast<QObject*>(group)));
+    for (QWidget* label : labels) relate(label, control);
+    if (unit) relate(unit, control);
+    if (!control->property(kProgramNameProperty).toBool()) setControlName(control, composedName(control));
 }
 
 }  // namespace
@@ -248,8 +353,12 @@ QString labelName(const QWidget* label) { return nameFromLabelText(labelText(lab
 
 QString nameFromLabelText(const QString& shown) {
     QString text = shown;
+    // A word a hyphen breaks over two lines is whole again; a hyphen before a capital letter
+    // belongs to the word ("Syre-\nBase" is "Syre-Base").
     for (qsizetype i = text.indexOf(QLatin1String("-\n")); i > 0; i = text.indexOf(QLatin1String("-\n"), i)) {
-        if (i + 2 < text.size() && text.at(i - 1).isLetter() && text.at(i + 2).isLower()) text.remove(i, 2);
+        if (i + 2 >= text.size() || !text.at(i - 1).isLetter()) i += 2;
+        else if (text.at(i + 2).isLower()) text.remove(i, 2);
+        else if (text.at(i + 2).isUpper()) text.remove(i + 1, 1);
         else i += 2;
     }
     return text.simplified();
@@ -264,11 +373,29 @@ void installAccessibility() {
 }
 
 void nameControlsFromLabels(const DialogTemplate& t, const std::vector<QWidget*>& widgets) {
-    for (size_t i = 0; i < t.controls.size() && i < widgets.size(); ++i) {
+    const size_t n = std::min(t.controls.size(), widgets.size());
+    // The label of each field: the one before it in the template, else the nearest.
+    std::vector<int> labelOf(n, -1);
+    std::vector<bool> naming(t.controls.size(), false);
+    for (size_t i = 0; i < n; ++i) {
         if (!widgets[i] || !takesLabelName(t.controls[i])) continue;
-        int label = (i > 0 && namesControls(t.controls[i - 1], true)) ? int(i) - 1 : nearestLabel(t, t.controls[i]);
-        if (label >= 0 && widgets[size_t(label)]) nameFromLabel(widgets[size_t(label)], widgets[i]);
+        const int label =
+            (i > 0 && namesControls(t.controls[i - 1], true)) ? int(i) - 1 : nearestLabel(t, t.controls[i]);
+        if (label < 0 || !widgets[size_t(label)]) continue;
+        labelOf[i] = label;
+        naming[size_t(label)] = true;
     }
+    const auto widgetAt = [&](int i) { return i >= 0 && size_t(i) < n ? widgets[size_t(i)] : nullptr; };
+    for (size_t i = 0; i < n; ++i) {
+        if (labelOf[i] < 0) continue;
+        const int group = groupAround(t, t.controls[i]);
+        nameByLabels(widgets[i], {widgets[size_t(labelOf[i])]}, widgetAt(unitLabel(t, t.controls[i], naming)),
+                     group == labelOf[i] ? nullptr : widgetAt(group));
+    }
+}
+
+void nameFromLabels(QWidget* control, const std::vector<QWidget*>& labels) {
+    if (control) nameByLabels(control, labels, nullptr, nullptr);
 }
 
 void markResultField(QWidget* edit) { edit->setProperty(kResultProperty, true); }
@@ -292,26 +419,24 @@ void labelTextChanged(QWidget* label) {
     if (!dialog) return;
     for (QObject* o : dialog->children()) {
         auto* control = qobject_cast<QWidget*>(o);
-        if (!control || control->property(kNamedByProperty).value<QObject*>() != label) continue;
-        if (!control->property(kProgramNameProperty).toBool())
-            setControlName(control, labelName(label));
+        if (!control || control->property(kProgramNameProperty).toBool()) continue;
+        const std::vector<QObject*> parts = nameParts(control);
+        if (std::find(parts.begin(), parts.end(), label) != parts.end()) setControlName(control, composedName(control));
     }
 }
 
 void setLabelText(QLabel* label, const QString& shown) {
-    if (label->buddy() && shown.contains(QLatin1Char('&'))) label->setBuddy(nullptr);
-    label->setText(shown);
+    showText(label, shown);
     labelTextChanged(label);
 }
 
 void setProgramName(QWidget* control, const QString& name) {
     if (!control) return;
     control->setProperty(kProgramNameProperty, true);
-    // The label that named it says less than the program's name (or something else): it no
-    // longer labels the control.
-    QObject* namedBy = control->property(kNamedByProperty).value<QObject*>();
-    if (namedBy && control->parentWidget() && control->parentWidget()->children().contains(namedBy))
-        if (auto* label = qobject_cast<QLabel*>(namedBy); label && label->buddy() == control) label->setBuddy(nullptr);
+    // The labels that named it say less than the program's name (or something else): they no
+    // longer label the control.
+    for (QObject* part : nameParts(control))
+        if (control->parentWidget() && control->parentWidget()->children().contains(part)) unrelate(part, control);
     setControlName(control, name);
 }
 

@@ -222,6 +222,12 @@ void Window::setFocus() {
 bool Window::hasFocus() const { return widget() && widget()->hasFocus(); }
 
 void Window::setAccessibleName(std::string_view name) { setProgramName(widget(), toQt(name)); }
+void Window::nameFromLabels(std::initializer_list<const Window*> labels) {
+    std::vector<QWidget*> widgets;
+    for (const Window* label : labels)
+        if (label && label->widget()) widgets.push_back(label->widget());
+    plat::nameFromLabels(widget(), widgets);
+}
 std::string Window::labelName() const { return widget() ? fromQt(plat::labelName(widget())) : std::string(); }
 
 Rect Window::rect() const {

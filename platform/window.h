@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -74,6 +75,9 @@ public:
     // whose meaning is painted or stands right of it, a picture button, a text the template
     // splits over several labels). Set after the texts of the language are in place.
     void setAccessibleName(std::string_view name);
+    // The control takes its name from these labels, their names in order ("Kurvetilpasning" and
+    // "& Funksjonsplott" under a picture button), following their texts; they label it.
+    void nameFromLabels(std::initializer_list<const Window*> labels);
     // The name this label gives the control it names, as a screen reader says it: without
     // mnemonic marks and the blanks that place it. "" when this is no label.
     std::string labelName() const;

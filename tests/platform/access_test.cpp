@@ -7,15 +7,18 @@
 #include "platform/controls.h"
 #include "platform/dialog.h"
 #include "platform/qtext.h"
+#include "platform/resources.h"
 
 #include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTest>
 
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
@@ -60,7 +63,7 @@ TEST_F(Access, ControlsHaveTheNamesRolesAndLabelsTheTemplateGivesThem) {
             {105, QAccessible::List, "Lagrede", {}},               // the label before it (Qt's lists have no relations)
             {107, QAccessible::EditableText, "Temp.", {"Temp."}},  // the label on its left
             {110, QAccessible::EditableText, "", {}},              // "=" names nothing
-            {112, QAccessible::EditableText, "R & S", {}},         // no buddy: no mnemonic
+            {112, QAccessible::EditableText, "R & S", {"R & S"}},  // its ampersand doubled: no mnemonic
             {113, QAccessible::RadioButton, "Gram", {}},
             {114, QAccessible::RadioButton, "Mol", {}},
             {115, QAccessible::Button, "Periodesystemet", {}},
@@ -83,15 +86,16 @@ TEST_F(Access, ControlsHaveTheNamesRolesAndLabelsTheTemplateGivesThem) {
         // The label with an ampersand shows it as before, not as a mnemonic.
         auto* ampersand = qobject_cast<QLabel*>(dlg.item(111)->widget());
         ASSERT_NE(ampersand, nullptr);
-        EXPECT_EQ(ampersand->buddy(), nullptr);
-        EXPECT_EQ(fromQt(ampersand->text()), "R & S");
+        EXPECT_EQ(ampersand->buddy(), dlg.item(112)->widget());
+        EXPECT_TRUE(QKeySequence::mnemonic(ampersand->text()).isEmpty());
+        EXPECT_EQ(nameOf(QAccessible::queryAccessibleInterface(ampersand)), "R & S");
+        EXPECT_EQ(dlg.item(111)->text(), "R && S");
         // A label's new text (another language) names its control anew; a name the program
         // gave stays, and its label no longer labels it.
         dlg.setItemText(100, "Formula");
         dlg.setItemText(102, "Unit && kind");
         EXPECT_EQ(nameOf(accessible(dlg, 101)), "Formula");
         EXPECT_EQ(labelsOf(accessible(dlg, 101)), std::vector<std::string>{"Formula"});
-        EXPECT_EQ(qobject_cast<QLabel*>(dlg.item(102)->widget())->buddy(), nullptr);
         // A combo box's name on Linux is its value: a name without a label of the template
         // comes through a hidden label of its own, as does a name the program gives it.
         EXPECT_EQ(labelsOf(accessible(dlg, 103)), std::vector<std::string>{"Unit & kind"});
@@ -101,6 +105,52 @@ TEST_F(Access, ControlsHaveTheNamesRolesAndLabelsTheTemplateGivesThem) {
         dlg.setItemText(100, "Formel");
         EXPECT_EQ(nameOf(accessible(dlg, 101)), "Molecular formula");
         EXPECT_EQ(labelsOf(accessible(dlg, 101)), std::vector<std::string>());
+        dlg.endDialog(IdCancel);
+    });
+    d.doModal();
+}
+
+// The name each label gives the field after it, and what else stands beside the field: a sign
+// with one letter or digit names nothing, a word broken over two lines is whole again, a unit on
+// the right and the group box around join the name; a raised letter is no unit, a label that
+// names the next field or a text with blanks is no unit of the field before it.
+TEST_F(Access, EachLabelGivesItsNameOrNone) {
+    Dialog d("pnames", nullptr);
+    kit::onNextModal([&](Dialog& dlg) {
+        const struct {
+            const char* label;  // the template's text of the label before the field
+            const char* name;
+        } cases[] = {
+            {"o", ""},
+            {"-1", ""},
+            {"Y=", ""},
+            {"G =", ""},
+            {"=", ""},
+            {"pH =", "pH ="},
+            {"Risiko-\nsetninger", "Risikosetninger"},
+            {"Syre-\nBase", "Syre-Base"},
+            {"R && S", "R & S"},
+            {"Masse", "Masse kg"},
+            {"Tid", "Tid"},
+            {"Fra", "Fra"},
+            {"til", "til"},
+            {"Topp", "IR: Topp"},
+            {"NMR (ppm)", "NMR (ppm)"},
+        };
+        const DialogTemplate* t = findDialogTemplate("pnames");
+        ASSERT_NE(t, nullptr);
+        for (const auto& c : cases) {
+            const auto label = std::find_if(t->controls.begin(), t->controls.end(),
+                                            [&](const ControlTemplate& l) { return l.text == c.label; });
+            ASSERT_TRUE(label != t->controls.end() && label + 1 != t->controls.end()) << c.label;
+            EXPECT_EQ(nameOf(accessible(dlg, (label + 1)->id)), c.name) << c.label;
+        }
+        // The unit labels its field too; the labels follow their new texts.
+        EXPECT_EQ(labelsOf(accessible(dlg, 119)), (std::vector<std::string>{"Masse", "kg"}));
+        dlg.setItemText(118, "Mass");
+        dlg.setItemText(128, "Infrared:");
+        EXPECT_EQ(nameOf(accessible(dlg, 119)), "Mass kg");
+        EXPECT_EQ(nameOf(accessible(dlg, 130)), "Infrared: Topp");
         dlg.endDialog(IdCancel);
     });
     d.doModal();
