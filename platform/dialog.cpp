@@ -559,7 +559,10 @@ void Dialog::nextTabStop(bool previous) {
             }
             if (!first) first = cw;
         }
-        if (first) first->setFocus(Qt::TabFocusReason);
+        if (!first) return;
+        // The focus a window opens with shows its mark at once, as the keys' later moves do.
+        w->window()->setAttribute(Qt::WA_KeyboardFocusChange);
+        first->setFocus(Qt::TabFocusReason);
         return;
     }
     QWidget* next = previous ? focus->previousInFocusChain() : focus->nextInFocusChain();

@@ -329,6 +329,20 @@ TEST_F(Access, AFocusedDefaultButtonAndMultiLineEditShowTheFocus) {
     d.doModal();
 }
 
+// The focus a window opens with shows its mark before any key is pressed (here on the default
+// button, which the style outlines anyway).
+TEST_F(Access, AWindowOpensWithItsFocusMarkShown) {
+    Dialog d("ptest", nullptr);
+    kit::onNextModal([&](Dialog& dlg) {
+        ASSERT_EQ(kit::focusedId(dlg), 100);
+        const QImage marked = controlImage(dlg, 100);
+        dlg.item(IdCancel)->setFocus();
+        EXPECT_NE(controlImage(dlg, 100), marked);
+        dlg.endDialog(IdCancel);
+    });
+    d.doModal();
+}
+
 TEST_F(Access, AltWithALetterTypesNothingIntoATextField) {
     Dialog d("paccess", nullptr);
     kit::onNextModal([&](Dialog& dlg) {
