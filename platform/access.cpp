@@ -34,6 +34,20 @@ constexpr const char* kProgramNameProperty = "platProgramName";
 constexpr const char* kNameLabelProperty = "platNameLabel";
 // On a read-only edit of a template: a result, a Tab stop while it has a name.
 constexpr const char* kResultProperty = "platResult";
+// On a template's frame without text: decoration.
+constexpr const char* kDecorationProperty = "platDecoration";
+
+// A frame without text (a fraction's bar): a screen reader passes it over (Qt's own interface
+// would read it out as a "frame").
+class DecorationAccessible : public QAccessibleWidget {
+public:
+    explicit DecorationAccessible(QWidget* frame) : QAccessibleWidget(frame, QAccessible::Separator) {}
+    QAccessible::State state() const override {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.invisible = true;
+        return s;
+    }
+};
 
 // Tells screen readers the results the program has just written: a widget of no size that a
 // screen reader knows as a notification, shown anew with the results as its name. (Qt 6.4 sends
@@ -122,14 +136,16 @@ private:
 
 // Asked when a widget's interface is first needed (it is made once and kept), so it goes by the
 // Qt class: any radio button is a radio button, any line edit (a combo box's too) reads its text
-// through the layer's own text interface, the results' notice is a notification, a dialog made a
-// frame's pane is a pane.
+// through the layer's own text interface, the results' notice is a notification, a template's
+// frame without text is decoration, a dialog made a frame's pane is a pane.
 QAccessibleInterface* accessibleFactory(const QString& className, QObject* object) {
     if (auto* notice = dynamic_cast<ResultNotice*>(object))
         return new QAccessibleWidget(notice, QAccessible::Notification);
     if (className == QLatin1String("QRadioButton"))
         return new RadioButtonAccessible(static_cast<QAbstractButton*>(object));
     if (className == QLatin1String("QLineEdit")) return makeLineEditAccessible(static_cast<QLineEdit*>(object));
+    if (className == QLatin1String("QFrame") && object->property(kDecorationProperty).toBool())
+        return new DecorationAccessible(static_cast<QWidget*>(object));
     // A frame's pane or a docked bar is a dialog inside a window: a pane.
     if (className == QLatin1String("QDialog") && !static_cast<QWidget*>(object)->isWindow())
         return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Pane);
@@ -399,6 +415,8 @@ void nameFromLabels(QWidget* control, const std::vector<QWidget*>& labels) {
 }
 
 void markResultField(QWidget* edit) { edit->setProperty(kResultProperty, true); }
+
+void markDecoration(QWidget* frame) { frame->setProperty(kDecorationProperty, true); }
 
 bool isResultField(const QWidget* control) { return control->property(kResultProperty).toBool(); }
 

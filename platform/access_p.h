@@ -43,6 +43,10 @@ void labelTextChanged(QWidget* label);
 // control doubles its ampersands (Qt would make the letter after one a mnemonic).
 void setLabelText(QLabel* label, const QString& shown);
 
+// A frame of a template without text (a fraction's bar): decoration a screen reader passes over.
+// Marked as it is made, before anything asks for its interface.
+void markDecoration(QWidget* frame);
+
 // A read-only edit of a template: a result. It is a Tab stop while it has a name (a keyboard user
 // reads it there), and a screen reader is told what the program writes in it (the name and the
 // text; the results written in one go together) while its window is the active one.

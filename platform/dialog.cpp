@@ -95,6 +95,7 @@ QWidget* makeStatic(const ControlTemplate& c, QWidget* parent) {
     if (c.flags & CtlFrame) {
         auto* f = new QFrame(parent);
         f->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        markDecoration(f);
         return f;
     }
     const QString text = toQt(c.text);

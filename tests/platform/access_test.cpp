@@ -76,6 +76,10 @@ TEST_F(Access, ControlsHaveTheNamesRolesAndLabelsTheTemplateGivesThem) {
             EXPECT_EQ(nameOf(iface), c.name) << c.id;
             EXPECT_EQ(labelsOf(iface), c.labels) << c.id;
         }
+        // A fraction's bar is decoration a screen reader passes over.
+        ASSERT_NE(accessible(dlg, 123), nullptr);
+        EXPECT_TRUE(accessible(dlg, 123)->state().invisible);
+        EXPECT_FALSE(accessible(dlg, 118)->state().invisible);
         // The owner-drawn button keeps the marker its drawing is chosen by.
         EXPECT_EQ(dlg.item(115)->text(), "WMP3DBUTTON");
         // A radio group: the checked one says so.
