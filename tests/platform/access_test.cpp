@@ -265,19 +265,6 @@ void tabTo(Dialog& d, int id) {
     ASSERT_EQ(kit::focusedId(d), id);
 }
 
-// What screen readers are told: the names of the notifications that show, in order.
-class NoticeRecorder : public QObject {
-public:
-    std::vector<std::string> told;
-    bool eventFilter(QObject* o, QEvent* e) override {
-        if (e->type() == QEvent::Show)
-            if (QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(o);
-                iface && iface->role() == QAccessible::Notification)
-                told.push_back(fromQt(iface->text(QAccessible::Name)));
-        return false;
-    }
-};
-
 // A read-only field with a name is a result: Tab reaches it in its place in the template (here
 // right after the button that computes it), the window's first focus passes it by, and what the
 // program writes in it is told to screen readers while the window is active, the results of one
@@ -295,8 +282,6 @@ TEST_F(Access, ANamedResultIsATabStopInItsPlaceAndIsToldWhenWritten) {
         dlg.item(122)->setAccessibleName("Sum");
         EXPECT_TRUE(dlg.item(122)->widget()->focusPolicy() & Qt::TabFocus);
 
-        NoticeRecorder notices;
-        QApplication::instance()->installEventFilter(&notices);
         kit::activate(dlg);
         const auto write = [&](std::vector<std::pair<int, const char*>> results) {
             for (const auto& [id, text] : results) dlg.setItemText(id, text);
@@ -308,8 +293,7 @@ TEST_F(Access, ANamedResultIsATabStopInItsPlaceAndIsToldWhenWritten) {
         write({{121, "1"}, {122, "2"}});
         QApplication::setActiveWindow(nullptr);
         write({{121, "3"}});
-        QApplication::instance()->removeEventFilter(&notices);
-        EXPECT_EQ(notices.told, (std::vector<std::string>{"Resultat 42", "Resultat 42", "Resultat 1, Sum 2"}));
+        EXPECT_EQ(kit::toldNotices(), (std::vector<std::string>{"Resultat 42", "Resultat 42", "Resultat 1, Sum 2"}));
         dlg.endDialog(IdCancel);
     });
     d.doModal();

@@ -4,13 +4,16 @@
 // names the tools give are in place.
 #include "main_window_fixture.h"
 
+#include "tools/calculators/balanser_ids.h"
 #include "tools/calculators/formelin.h"
+#include "tools/calculators/molekylk_ids.h"
+#include "tools/client_panel_ids.h"
 #include "tools/database/datablad.h"
 #include "tools/database/plakat.h"
+#include "tools/equilibria/syrebase_ids.h"
 #include "tools/equilibria/uorg1.h"
 #include "tools/periodic/egenskap.h"
 #include "tools/periodic/shared.h"
-#include "tools/client_panel_ids.h"
 #include "tools/tool_table.h"
 
 #include "platform/qtext.h"
@@ -209,6 +212,48 @@ TEST_F(Access, EveryTabStopOfEveryWindowHasANameInBothLanguages) {
         EXPECT_EQ(lines(found.unnamed), "") << in << ": no name";
         EXPECT_EQ(lines(found.norwegian), "") << in << ": a Norwegian name";
         EXPECT_EQ(lines(found.withoutUnit), "") << in << ": no unit";
+    }
+}
+
+// Balance, Molecular calculator and Weak acid/base: a window opens with the focus in its input
+// (not in a result), Enter computes and the result is told to screen readers, and Tab reaches it
+// right after the button that computes it.
+TEST_F(Access, TheResultsOfTheCalculatingToolsAreToldAndFollowTheirButton) {
+    const struct {
+        const char* window;
+        int input;
+        const char* typed;  // nullptr: an example fills the inputs
+        int example, calculate, result;
+    } cases[] = {
+        {"BALANSERE", BalansereId::Equation, "H2 + O2 > H2O", 0, BalansereId::Calculate, BalansereId::Balanced},
+        {"MOLEKYLKALKULATOR", MolekylkalkulatorId::Formula, "CuSO4*5H2O", 0, MolekylkalkulatorId::Calculate,
+         MolekylkalkulatorId::Result},
+        {"SYREBASE", SyrebaseId::Formula, nullptr, SyrebaseId::FirstExample, SyrebaseId::Calculate,
+         SyrebaseId::ResultPH},
+    };
+    for (const auto& c : cases) {
+        kit::onNextModal([&](plat::Dialog& d) {
+            EXPECT_EQ(kit::focusedId(d), c.input) << c.window;
+            if (c.typed) EXPECT_TRUE(kit::setField(d, c.input, c.typed)) << c.window;
+            else EXPECT_TRUE(kit::click(d, c.example)) << c.window;
+            kit::activate(d);
+            d.item(c.input)->setFocus();
+            const size_t before = kit::toldNotices().size();
+            kit::pressKey(d, Qt::Key_Return);
+            kit::processEvents();
+            const std::string name = plat::fromQt(d.item(c.result)->widget()->accessibleName());
+            const std::string result = kit::field(d, c.result);
+            EXPECT_FALSE(result.empty()) << c.window;
+            ASSERT_EQ(kit::toldNotices().size(), before + 1) << c.window;
+            EXPECT_EQ(kit::toldNotices().back().rfind(name + " " + result, 0), 0u)
+                << c.window << ": " << kit::toldNotices().back();
+            d.item(c.calculate)->setFocus();
+            kit::pressKey(d, Qt::Key_Tab);
+            EXPECT_EQ(kit::focusedId(d), c.result) << c.window;
+            d.endDialog(plat::IdCancel);
+        });
+        FindProgramWindow(c.window)->run(nullptr);
+        kit::processEvents();
     }
 }
 
