@@ -268,7 +268,12 @@ QString escapedAmpersands(const QString& shown) {
 
 QString shownText(const QLabel* l) { return l->buddy() ? labelShownText(l->text()) : l->text(); }
 
-void showText(QLabel* l, const QString& shown) { l->setText(l->buddy() ? escapedAmpersands(shown) : shown); }
+// A label that labels a control says its name (a screen reader reading the control's label says
+// the label's name, without the blanks that place its text).
+void showText(QLabel* l, const QString& shown) {
+    l->setText(l->buddy() ? escapedAmpersands(shown) : shown);
+    l->setAccessibleName(l->buddy() ? nameFromLabelText(shown) : QString());
+}
 
 void relate(QObject* label, QWidget* control) {
     auto* l = qobject_cast<QLabel*>(label);
@@ -276,6 +281,7 @@ void relate(QObject* label, QWidget* control) {
     const QString shown = shownText(l);
     l->setText(escapedAmpersands(shown));
     l->setBuddy(control);
+    showText(l, shown);
 }
 
 void unrelate(QObject* label, const QWidget* control) {
@@ -283,7 +289,7 @@ void unrelate(QObject* label, const QWidget* control) {
     if (!l || l->buddy() != control) return;
     const QString shown = shownText(l);
     l->setBuddy(nullptr);
-    l->setText(shown);
+    showText(l, shown);
 }
 
 QString labelText(const QWidget* label) {

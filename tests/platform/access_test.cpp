@@ -134,7 +134,7 @@ TEST_F(Access, EachLabelGivesItsNameOrNone) {
             {"Risiko-\nsetninger", "Risikosetninger"},
             {"Syre-\nBase", "Syre-Base"},
             {"R && S", "R & S"},
-            {"Masse", "Masse kg"},
+            {"  Masse", "Masse kg"},
             {"Tid", "Tid"},
             {"Fra", "Fra"},
             {"til", "til"},
@@ -149,7 +149,8 @@ TEST_F(Access, EachLabelGivesItsNameOrNone) {
             ASSERT_TRUE(label != t->controls.end() && label + 1 != t->controls.end()) << c.label;
             EXPECT_EQ(nameOf(accessible(dlg, (label + 1)->id)), c.name) << c.label;
         }
-        // The unit labels its field too; the labels follow their new texts.
+        // The unit labels its field too (a label's name has no blanks that place its text); the
+        // labels follow their new texts.
         EXPECT_EQ(labelsOf(accessible(dlg, 119)), (std::vector<std::string>{"Masse", "kg"}));
         dlg.setItemText(118, "Mass");
         dlg.setItemText(128, "Infrared:");
