@@ -275,9 +275,11 @@ void showText(QLabel* l, const QString& shown) {
     l->setAccessibleName(l->buddy() ? nameFromLabelText(shown) : QString());
 }
 
+// A label labels one control: the first it names (a label before a table may stand left of a
+// list too).
 void relate(QObject* label, QWidget* control) {
     auto* l = qobject_cast<QLabel*>(label);
-    if (!l || l->buddy() == control) return;
+    if (!l || l->buddy()) return;
     const QString shown = shownText(l);
     l->setText(escapedAmpersands(shown));
     l->setBuddy(control);

@@ -140,6 +140,7 @@ TEST_F(Access, EachLabelGivesItsNameOrNone) {
             {"til", "til"},
             {"Topp", "IR: Topp"},
             {"NMR (ppm)", "NMR (ppm)"},
+            {"Tabell", "Tabell"},
         };
         const DialogTemplate* t = findDialogTemplate("pnames");
         ASSERT_NE(t, nullptr);
@@ -156,6 +157,11 @@ TEST_F(Access, EachLabelGivesItsNameOrNone) {
         dlg.setItemText(128, "Infrared:");
         EXPECT_EQ(nameOf(accessible(dlg, 119)), "Mass kg");
         EXPECT_EQ(nameOf(accessible(dlg, 130)), "Infrared: Topp");
+        // A label labels the first field it names: the list beside it, named by the program,
+        // leaves it to that field.
+        EXPECT_EQ(nameOf(accessible(dlg, 136)), "Tabell");
+        dlg.item(136)->setAccessibleName("Lagrede tabeller");
+        EXPECT_EQ(labelsOf(accessible(dlg, 135)), std::vector<std::string>{"Tabell"});
         dlg.endDialog(IdCancel);
     });
     d.doModal();
