@@ -86,6 +86,12 @@ void SetControlNames(plat::Dialog& dialog, const ControlName* names, std::size_t
             control->setAccessibleName(EnglishTexts() && names[i].english ? names[i].english : names[i].norwegian);
 }
 
+void SetExampleButtonNames(plat::Dialog& dialog, int firstId, int count) {
+    for (int id = firstId; id < firstId + count; ++id)
+        if (plat::Window* button = dialog.item(id))
+            button->setAccessibleName((EnglishTexts() ? "Example " : "Eksempel ") + button->text());
+}
+
 void PlaceAgainstText(plat::Dialog& dialog, const TextAnchor* anchors, std::size_t count) {
     for (std::size_t i = 0; i < count; ++i) {
         const TextAnchor& a = anchors[i];

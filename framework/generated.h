@@ -155,6 +155,10 @@ void SetControlNames(plat::Dialog& dialog, const ControlName (&names)[N]) {
     SetControlNames(dialog, names, N);
 }
 
+// Names the example buttons firstId, firstId + 1, ..., whose texts are their numbers: "Eksempel 1"
+// / "Example 1" ... (a screen reader would say only the number).
+void SetExampleButtonNames(plat::Dialog& dialog, int firstId, int count);
+
 // A label placed against the text of another control (a unit's exponent or degree mark, or the
 // unit text that follows one): from the measured width of that text in its control's font, so
 // that it stands beside it in either language's texts.

@@ -14,7 +14,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QTextEdit>
+#include <QTimer>
 
 #include <algorithm>
 #include <cstdlib>
@@ -22,12 +24,77 @@
 namespace plat {
 namespace {
 
-// On a control: the label or group box (QObject*) whose text names it.
-constexpr const char* kNamedByProperty = "platNamedBy";
-// On a control: the program gave its name; its label's text no longer changes it.
+// On a control, what names it (QObject*, in the order they are read): the group box it stands in
+// (its title), the label or labels, the unit on its right.
+constexpr const char* kGroupProperty = "platGroup";
+constexpr const char* kNamedByProperty = "platNamedBy";  // a QVariantList of them
+constexpr const char* kUnitProperty = "platUnit";
+// On a control: the program gave its name; its labels' texts no longer change it.
 constexpr const char* kProgramNameProperty = "platProgramName";
 // On a hidden label the layer made to carry a combo box's name.
 constexpr const char* kNameLabelProperty = "platNameLabel";
+// On a read-only edit of a template: a result, a Tab stop while it has a name.
+constexpr const char* kResultProperty = "platResult";
+// On a template's frame without text: decoration.
+constexpr const char* kDecorationProperty = "platDecoration";
+
+// A frame without text (a fraction's bar): a screen reader passes it over (Qt's own interface
+// would read it out as a "frame").
+class DecorationAccessible : public QAccessibleWidget {
+public:
+    explicit DecorationAccessible(QWidget* frame) : QAccessibleWidget(frame, QAccessible::Separator) {}
+    QAccessible::State state() const override {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.invisible = true;
+        return s;
+    }
+};
+
+// Tells screen readers the results the program has just written: a widget of no size that a
+// screen reader knows as a notification, shown anew with the results as its name. (Qt 6.4 sends
+// a name or description change without the new text, so no reader says it, and a reader speaks
+// a text change only in the control that has the focus, which a result field rarely has.)
+class ResultNotice : public QWidget {
+public:
+    explicit ResultNotice(QWidget* parent) : QWidget(parent) {
+        setFixedSize(0, 0);
+        setFocusPolicy(Qt::NoFocus);
+        hide();
+        // An interface asked for while the widget was still a plain one (Qt asks on some events
+        // as widgets are made) would stay a plain one: it is made again.
+        if (QAccessible::isActive())
+            if (QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(this);
+                iface && iface->role() != QAccessible::Notification)
+                QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(iface));
+    }
+    // Results written in one go are told together, once the program is done writing them.
+    void add(QWidget* field) {
+        pending_.emplace_back(field);
+        if (pending_.size() == 1) QTimer::singleShot(0, this, [this] { tell(); });
+    }
+
+private:
+    void tell() {
+        QStringList said;
+        for (QObject* o : parentWidget()->children())
+            for (const QPointer<QWidget>& field : pending_)
+                if (field == o) {
+                    const QString value = resultText(field);
+                    if (!value.isEmpty()) said << (field->accessibleName() + QLatin1Char(' ') + value).simplified();
+                    break;
+                }
+        pending_.clear();
+        if (said.isEmpty()) return;
+        hide();
+        setAccessibleName(said.join(QLatin1String(", ")));
+        show();
+    }
+    static QString resultText(const QWidget* field) {
+        auto* line = qobject_cast<const QLineEdit*>(field);
+        return line ? line->text().simplified() : QString();
+    }
+    std::vector<QPointer<QWidget>> pending_;
+};
 
 // A radio button as the old system reported it: the radio role, checkable and checked, named by
 // its text. Qt's own interface reports a radio button that is not auto-exclusive as a check box,
@@ -69,11 +136,21 @@ private:
     QAbstractButton* button() const { return static_cast<QAbstractButton*>(widget()); }
 };
 
-// Asked while a radio button is being made (its interface is made once and kept), so it takes
-// every radio button by its Qt class: any of them is a radio button.
+// Asked when a widget's interface is first needed (it is made once and kept), so it goes by the
+// Qt class: any radio button is a radio button, any line edit (a combo box's too) reads its text
+// through the layer's own text interface, the results' notice is a notification, a template's
+// frame without text is decoration, a dialog made a frame's pane is a pane.
 QAccessibleInterface* accessibleFactory(const QString& className, QObject* object) {
+    if (auto* notice = dynamic_cast<ResultNotice*>(object))
+        return new QAccessibleWidget(notice, QAccessible::Notification);
     if (className == QLatin1String("QRadioButton"))
         return new RadioButtonAccessible(static_cast<QAbstractButton*>(object));
+    if (className == QLatin1String("QLineEdit")) return makeLineEditAccessible(static_cast<QLineEdit*>(object));
+    if (className == QLatin1String("QFrame") && object->property(kDecorationProperty).toBool())
+        return new DecorationAccessible(static_cast<QWidget*>(object));
+    // A frame's pane or a docked bar is a dialog inside a window: a pane.
+    if (className == QLatin1String("QDialog") && !static_cast<QWidget*>(object)->isWindow())
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Pane);
     return nullptr;
 }
 
@@ -107,17 +184,22 @@ int lettersAndDigits(const std::string& text) {
     }));
 }
 
+bool isText(const ControlTemplate& c) {
+    return (c.type == ControlType::Static && !(c.flags & CtlFrame)) || c.type == ControlType::GroupBox;
+}
+
 // A label that can name a control: a label or group box that says something (a bracket, an
-// equals sign or a lone raised exponent names nothing). A hidden one names only the control after
-// it in the template (the template still says what that control is).
+// equals sign, a lone raised exponent or a sign with one letter names nothing). A hidden one
+// names only the control after it in the template (the template still says what that control is).
 bool namesControls(const ControlTemplate& c, bool hiddenToo = false) {
-    const bool text = (c.type == ControlType::Static && !(c.flags & CtlFrame)) || c.type == ControlType::GroupBox;
-    return text && (hiddenToo || !(c.flags & CtlHidden)) && lettersAndDigits(c.text) >= 2;
+    return isText(c) && (hiddenToo || !(c.flags & CtlHidden)) && lettersAndDigits(c.text) >= 2;
 }
 
 bool takesLabelName(const ControlTemplate& c) {
     return c.type == ControlType::Edit || c.type == ControlType::ComboBox || c.type == ControlType::ListBox;
 }
+
+bool sharesRows(const ControlTemplate& l, const ControlTemplate& c) { return l.y < c.y + c.h && l.y + l.h > c.y; }
 
 // The label nearest to control c on its left (on its rows) or above it (a heading that begins
 // where it begins), in dialog units; -1 when none stands close.
@@ -128,7 +210,7 @@ int nearestLabel(const DialogTemplate& t, const ControlTemplate& c) {
         const ControlTemplate& l = t.controls[i];
         if (l.type != ControlType::Static || !namesControls(l)) continue;
         int gap = 0;
-        if (l.y < c.y + c.h && l.y + l.h > c.y && l.x + l.w <= c.x + 2) {
+        if (sharesRows(l, c) && l.x + l.w <= c.x + 2) {
             gap = std::max(0, c.x - (l.x + l.w));
             if (gap > kLeftGap) continue;
         } else if (std::abs(l.x - c.x) <= kAlign && l.y + l.h <= c.y + 2) {
@@ -145,10 +227,111 @@ int nearestLabel(const DialogTemplate& t, const ControlTemplate& c) {
     return best;
 }
 
+// A unit: a short word (no blank, a letter or a per cent sign in it), "g/mol", "kg", "°C".
+bool isUnit(const ControlTemplate& l) {
+    const QString text = labelShownText(toQt(l.text)).trimmed();
+    const bool said = std::any_of(text.begin(), text.end(), [](QChar ch) { return ch.isLetter() || ch == u'%'; });
+    return l.type == ControlType::Static && isText(l) && !(l.flags & CtlHidden) && said && text.size() <= 8 &&
+           !text.contains(QLatin1Char(' '));
+}
+
+// The unit written right of control c: the nearest such label on its rows that begins at most a
+// little right of it and not above it (a raised letter is an exponent); -1 when none. A label
+// that names a control is no unit.
+int unitLabel(const DialogTemplate& t, const ControlTemplate& c, const std::vector<bool>& naming) {
+    constexpr int kUnitGap = 8;
+    int best = -1;
+    for (size_t i = 0; i < t.controls.size(); ++i) {
+        const ControlTemplate& l = t.controls[i];
+        const int gap = l.x - (c.x + c.w);
+        if (naming[i] || !isUnit(l) || !sharesRows(l, c) || l.y < c.y || gap < -2 || gap > kUnitGap) continue;
+        if (best < 0 || l.x < t.controls[size_t(best)].x) best = int(i);
+    }
+    return best;
+}
+
+// The innermost group box with a title that holds control c whole; -1 when none.
+int groupAround(const DialogTemplate& t, const ControlTemplate& c) {
+    int best = -1;
+    for (size_t i = 0; i < t.controls.size(); ++i) {
+        const ControlTemplate& g = t.controls[i];
+        if (g.type != ControlType::GroupBox || !namesControls(g)) continue;
+        if (c.x < g.x || c.y < g.y || c.x + c.w > g.x + g.w || c.y + c.h > g.y + g.h) continue;
+        if (best < 0 || g.w * g.h < t.controls[size_t(best)].w * t.controls[size_t(best)].h) best = int(i);
+    }
+    return best;
+}
+
+// A label that labels a control (its buddy) shows its ampersands doubled: Qt would make the
+// letter after one a mnemonic, which the old labels never had.
+QString escapedAmpersands(const QString& shown) {
+    return QString(shown).replace(QLatin1Char('&'), QLatin1String("&&"));
+}
+
+QString shownText(const QLabel* l) { return l->buddy() ? labelShownText(l->text()) : l->text(); }
+
+// A label that labels a control says its name (a screen reader reading the control's label says
+// the label's name, without the blanks that place its text).
+void showText(QLabel* l, const QString& shown) {
+    l->setText(l->buddy() ? escapedAmpersands(shown) : shown);
+    l->setAccessibleName(l->buddy() ? nameFromLabelText(shown) : QString());
+}
+
+// A label labels one control: the first it names (a label before a table may stand left of a
+// list too).
+void relate(QObject* label, QWidget* control) {
+    auto* l = qobject_cast<QLabel*>(label);
+    if (!l || l->buddy()) return;
+    const QString shown = shownText(l);
+    l->setText(escapedAmpersands(shown));
+    l->setBuddy(control);
+    showText(l, shown);
+}
+
+void unrelate(QObject* label, const QWidget* control) {
+    auto* l = qobject_cast<QLabel*>(label);
+    if (!l || l->buddy() != control) return;
+    const QString shown = shownText(l);
+    l->setBuddy(nullptr);
+    showText(l, shown);
+}
+
 QString labelText(const QWidget* label) {
-    if (auto* l = qobject_cast<const QLabel*>(label)) return l->text();
+    if (auto* l = qobject_cast<const QLabel*>(label)) return shownText(l);
     if (auto* g = qobject_cast<const QGroupBox*>(label)) return labelShownText(g->title());
     return QString();
+}
+
+QObject* objectProperty(const QObject* o, const char* name) { return o->property(name).value<QObject*>(); }
+
+std::vector<QObject*> namingLabels(const QObject* control) {
+    std::vector<QObject*> labels;
+    for (const QVariant& v : control->property(kNamedByProperty).toList()) labels.push_back(v.value<QObject*>());
+    return labels;
+}
+
+// Everything that names a control: its labels, its unit, its group box.
+std::vector<QObject*> nameParts(const QObject* control) {
+    std::vector<QObject*> parts = namingLabels(control);
+    for (const char* name : {kUnitProperty, kGroupProperty})
+        if (QObject* o = objectProperty(control, name)) parts.push_back(o);
+    return parts;
+}
+
+QString partName(const QObject* part) { return labelName(qobject_cast<const QWidget*>(part)); }
+
+// The name its labels give a control: "Group: label label unit" (the group only when the labels
+// do not begin with it).
+QString composedName(const QObject* control) {
+    QStringList words;
+    for (const QObject* label : namingLabels(control)) words << partName(label);
+    if (const QObject* unit = objectProperty(control, kUnitProperty)) words << partName(unit);
+    QString name = words.join(QLatin1Char(' ')).simplified();
+    const QObject* group = objectProperty(control, kGroupProperty);
+    const QString title = group ? partName(group) : QString();
+    if (!name.isEmpty() && !title.isEmpty() && !name.startsWith(title))
+        name = title + (title.endsWith(QLatin1Char(':')) ? QLatin1String(" ") : QLatin1String(": ")) + name;
+    return name;
 }
 
 // Gives a control its name. On Linux a combo box's name is its value (Qt gives it so, and screen
@@ -156,6 +339,8 @@ QString labelText(const QWidget* label) {
 // label of the template is the buddy of gets its name on a hidden label of its own, its buddy.
 void setControlName(QWidget* control, const QString& name) {
     control->setAccessibleName(name);
+    if (control->property(kResultProperty).toBool())
+        control->setFocusPolicy(name.trimmed().isEmpty() ? Qt::ClickFocus : Qt::StrongFocus);
     auto* combo = qobject_cast<QComboBox*>(control);
     QWidget* dialog = combo ? combo->parentWidget() : nullptr;
     if (!dialog) return;
@@ -170,18 +355,22 @@ void setControlName(QWidget* control, const QString& name) {
         nameLabel = new QLabel(dialog);
         nameLabel->setProperty(kNameLabelProperty, true);
         nameLabel->hide();
+        relate(nameLabel, combo);
     }
-    nameLabel->setText(QString(name).replace(QLatin1Char('&'), QLatin1String("&&")));  // no mnemonic
-    nameLabel->setBuddy(combo);
+    showText(nameLabel, name);
 }
 
-void nameFromLabel(QWidget* label, QWidget* control) {
-    control->setProperty(kNamedByProperty, QVariant::fromValue(static_cast<QObject*>(label)));
-    // A buddy gives the labelled-by relation; with an ampersand in its text it would also make
-    // the next letter a mnemonic, which the old labels never had.
-    auto* l = qobject_cast<QLabel*>(label);
-    if (l && !l->text().contains(QLatin1Char('&'))) l->setBuddy(control);
-    if (!control->property(kProgramNameProperty).toBool()) setControlName(control, labelName(label));
+// Names a control by labels (the buddies of the control: the labelled-by relation holds too), a
+// unit right of it and the group box it stands in.
+void nameByLabels(QWidget* control, const std::vector<QWidget*>& labels, QWidget* unit, QWidget* group) {
+    QVariantList list;
+    for (QWidget* label : labels) list << QVariant::fromValue(static_cast<QObject*>(label));
+    control->setProperty(kNamedByProperty, list);
+    control->setProperty(kUnitProperty, QVariant::fromValue(static_cast<QObject*>(unit)));
+    control->setProperty(kGroupProperty, QVariant::fromValue(static_cast<QObject*>(group)));
+    for (QWidget* label : labels) relate(label, control);
+    if (unit) relate(unit, control);
+    if (!control->property(kProgramNameProperty).toBool()) setControlName(control, composedName(control));
 }
 
 }  // namespace
@@ -190,8 +379,12 @@ QString labelName(const QWidget* label) { return nameFromLabelText(labelText(lab
 
 QString nameFromLabelText(const QString& shown) {
     QString text = shown;
+    // A word a hyphen breaks over two lines is whole again; a hyphen before a capital letter
+    // belongs to the word ("Syre-\nBase" is "Syre-Base").
     for (qsizetype i = text.indexOf(QLatin1String("-\n")); i > 0; i = text.indexOf(QLatin1String("-\n"), i)) {
-        if (i + 2 < text.size() && text.at(i - 1).isLetter() && text.at(i + 2).isLower()) text.remove(i, 2);
+        if (i + 2 >= text.size() || !text.at(i - 1).isLetter()) i += 2;
+        else if (text.at(i + 2).isLower()) text.remove(i, 2);
+        else if (text.at(i + 2).isUpper()) text.remove(i + 1, 1);
         else i += 2;
     }
     return text.simplified();
@@ -206,11 +399,47 @@ void installAccessibility() {
 }
 
 void nameControlsFromLabels(const DialogTemplate& t, const std::vector<QWidget*>& widgets) {
-    for (size_t i = 0; i < t.controls.size() && i < widgets.size(); ++i) {
+    const size_t n = std::min(t.controls.size(), widgets.size());
+    // The label of each field: the one before it in the template, else the nearest.
+    std::vector<int> labelOf(n, -1);
+    std::vector<bool> naming(t.controls.size(), false);
+    for (size_t i = 0; i < n; ++i) {
         if (!widgets[i] || !takesLabelName(t.controls[i])) continue;
-        int label = (i > 0 && namesControls(t.controls[i - 1], true)) ? int(i) - 1 : nearestLabel(t, t.controls[i]);
-        if (label >= 0 && widgets[size_t(label)]) nameFromLabel(widgets[size_t(label)], widgets[i]);
+        const int label =
+            (i > 0 && namesControls(t.controls[i - 1], true)) ? int(i) - 1 : nearestLabel(t, t.controls[i]);
+        if (label < 0 || !widgets[size_t(label)]) continue;
+        labelOf[i] = label;
+        naming[size_t(label)] = true;
     }
+    const auto widgetAt = [&](int i) { return i >= 0 && size_t(i) < n ? widgets[size_t(i)] : nullptr; };
+    for (size_t i = 0; i < n; ++i) {
+        if (labelOf[i] < 0) continue;
+        const int group = groupAround(t, t.controls[i]);
+        nameByLabels(widgets[i], {widgets[size_t(labelOf[i])]}, widgetAt(unitLabel(t, t.controls[i], naming)),
+                     group == labelOf[i] ? nullptr : widgetAt(group));
+    }
+}
+
+void nameFromLabels(QWidget* control, const std::vector<QWidget*>& labels) {
+    if (control) nameByLabels(control, labels, nullptr, nullptr);
+}
+
+void markResultField(QWidget* edit) { edit->setProperty(kResultProperty, true); }
+
+void markDecoration(QWidget* frame) { frame->setProperty(kDecorationProperty, true); }
+
+bool isResultField(const QWidget* control) { return control->property(kResultProperty).toBool(); }
+
+void resultWritten(QWidget* edit) {
+    if (!isResultField(edit) || edit->accessibleName().trimmed().isEmpty()) return;
+    QWidget* window = edit->window();
+    QWidget* surface = edit->parentWidget();
+    if (!surface || !window->isVisible() || !window->isActiveWindow()) return;
+    ResultNotice* notice = nullptr;
+    for (QObject* o : surface->children())  // (no meta-object of its own: no qobject_cast)
+        if ((notice = dynamic_cast<ResultNotice*>(o))) break;
+    if (!notice) notice = new ResultNotice(surface);
+    notice->add(edit);
 }
 
 void labelTextChanged(QWidget* label) {
@@ -218,26 +447,24 @@ void labelTextChanged(QWidget* label) {
     if (!dialog) return;
     for (QObject* o : dialog->children()) {
         auto* control = qobject_cast<QWidget*>(o);
-        if (!control || control->property(kNamedByProperty).value<QObject*>() != label) continue;
-        if (!control->property(kProgramNameProperty).toBool())
-            setControlName(control, labelName(label));
+        if (!control || control->property(kProgramNameProperty).toBool()) continue;
+        const std::vector<QObject*> parts = nameParts(control);
+        if (std::find(parts.begin(), parts.end(), label) != parts.end()) setControlName(control, composedName(control));
     }
 }
 
 void setLabelText(QLabel* label, const QString& shown) {
-    if (label->buddy() && shown.contains(QLatin1Char('&'))) label->setBuddy(nullptr);
-    label->setText(shown);
+    showText(label, shown);
     labelTextChanged(label);
 }
 
 void setProgramName(QWidget* control, const QString& name) {
     if (!control) return;
     control->setProperty(kProgramNameProperty, true);
-    // The label that named it says less than the program's name (or something else): it no
-    // longer labels the control.
-    QObject* namedBy = control->property(kNamedByProperty).value<QObject*>();
-    if (namedBy && control->parentWidget() && control->parentWidget()->children().contains(namedBy))
-        if (auto* label = qobject_cast<QLabel*>(namedBy); label && label->buddy() == control) label->setBuddy(nullptr);
+    // The labels that named it say less than the program's name (or something else): they no
+    // longer label the control.
+    for (QObject* part : nameParts(control))
+        if (control->parentWidget() && control->parentWidget()->children().contains(part)) unrelate(part, control);
     setControlName(control, name);
 }
 

@@ -1,9 +1,12 @@
 // Inside the platform layer: what the old dialog system told screen readers and the keyboard of
 // every control, given here too. Names: an edit, combo or list box is named by the label before
-// it in the template (else the nearest label left of it or above it), and that label becomes its
-// buddy, so the labelled-by relation holds too; the name follows the label's text when the
-// program changes it, unless the program named the control itself. Roles: radio buttons report
+// it in the template (else the nearest label left of it or above it), with the unit written right
+// of it and the title of the group box it stands in ("Tallsøk: Formelmasse g/mol"); the labels
+// become its buddies, so the labelled-by relation holds too; the name follows the labels' texts
+// when the program changes them, unless the program named the control itself. Roles: radio buttons report
 // the radio role (they are not auto-exclusive here, which Qt's own interface would need).
+// Results: a read-only edit with a name is a Tab stop in its template place, and what the program
+// writes in it is told as a notification.
 // Keys: Alt with a letter types nothing into a text field.
 #pragma once
 #include "platform/resources.h"
@@ -12,29 +15,52 @@
 
 #include <vector>
 
+class QAccessibleInterface;
 class QLabel;
+class QLineEdit;
 class QWidget;
 
 namespace plat {
 
-// Installs the radio buttons' accessible interface and the Alt filter (once per application).
+// Installs the layer's accessible interfaces (radio buttons, line edits) and the Alt filter (once
+// per application).
 void installAccessibility();
+
+// A line edit's accessible interface: its text read item by item, the end included, and its
+// attributes as one run (access_text.cpp).
+QAccessibleInterface* makeLineEditAccessible(QLineEdit* edit);
 
 // Names the controls of a new dialog from its labels; widgets[i] stands for t.controls[i].
 void nameControlsFromLabels(const DialogTemplate& t, const std::vector<QWidget*>& widgets);
 
-// A group box's title changed: the control it names takes the new name.
+// The control takes its name from these labels (their names in order, following their texts),
+// and they label it (its buddies).
+void nameFromLabels(QWidget* control, const std::vector<QWidget*>& labels);
+
+// A group box's title changed: the controls it names take the new name.
 void labelTextChanged(QWidget* label);
-// Sets a label's shown text; the control it names takes the new name. A text with an ampersand
-// ends the label's buddy (Qt would make the next letter a mnemonic).
+// Sets a label's shown text; the controls it names take the new name. A label that labels a
+// control doubles its ampersands (Qt would make the letter after one a mnemonic).
 void setLabelText(QLabel* label, const QString& shown);
+
+// A frame of a template without text (a fraction's bar): decoration a screen reader passes over.
+// Marked as it is made, before anything asks for its interface.
+void markDecoration(QWidget* frame);
+
+// A read-only edit of a template: a result. It is a Tab stop while it has a name (a keyboard user
+// reads it there), and a screen reader is told what the program writes in it (the name and the
+// text; the results written in one go together) while its window is the active one.
+void markResultField(QWidget* edit);
+bool isResultField(const QWidget* control);
+// The program wrote a one-line edit's text.
+void resultWritten(QWidget* edit);
 
 // The program's own name for a control: it stays whatever its label says later (a combo box's
 // goes on a hidden label, its buddy: on Linux a combo box's own name is its value).
 void setProgramName(QWidget* control, const QString& name);
 
 // The name a label's shown text gives: blanks run together, a word broken over two lines by a
-// hyphen whole again ("Risiko-\nsetninger" is "Risikosetninger").
+// hyphen whole again ("Risiko-\nsetninger" is "Risikosetninger", "Syre-\nBase" "Syre-Base").
 QString nameFromLabelText(const QString& shown);
 // The name a label (or a group box's title) gives the control it names.
 QString labelName(const QWidget* label);

@@ -96,6 +96,7 @@ QWidget* makeStatic(const ControlTemplate& c, QWidget* parent) {
     if (c.flags & CtlFrame) {
         auto* f = new QFrame(parent);
         f->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        markDecoration(f);
         return f;
     }
     const QString text = toQt(c.text);
@@ -335,13 +336,17 @@ bool Dialog::build(const DialogTemplate& t, QWidget* parentWidget, Window* paneF
         cw->setProperty(kPaletteProperty, QVariant::fromValue(cw->palette()));
         cw->installEventFilter(filter);
         if (auto* area = qobject_cast<QAbstractScrollArea*>(cw)) area->viewport()->installEventFilter(filter);
-        // Focus: Tab stops in template order; other controls take the focus only when clicked.
+        // Focus: Tab stops in template order; other controls take the focus only when clicked. A
+        // read-only edit has its place in the order too: it is a Tab stop once it has a name
+        // (a result a keyboard user reads; the names decide, access_p.h).
+        const bool result = c.type == ControlType::Edit && (c.flags & CtlReadOnly);
         if (c.type == ControlType::Static || c.type == ControlType::GroupBox) cw->setFocusPolicy(Qt::NoFocus);
         else cw->setFocusPolicy((c.flags & CtlTabStop) ? Qt::StrongFocus : Qt::ClickFocus);
-        if ((c.flags & CtlTabStop) && cw->focusPolicy() != Qt::NoFocus) {
+        if (((c.flags & CtlTabStop) || result) && cw->focusPolicy() != Qt::NoFocus) {
             if (previousTab) QWidget::setTabOrder(previousTab, cw);
             previousTab = cw;
         }
+        if (result && !(c.flags & CtlTabStop)) markResultField(cw);
         // Radio groups: a control marked "group" starts a new one.
         if (c.flags & CtlGroup) radioGroup = nullptr;
         if (c.type == ControlType::RadioButton && (c.flags & CtlAuto)) {
@@ -545,14 +550,22 @@ void Dialog::nextTabStop(bool previous) {
     if (!w) return;
     QWidget* focus = QApplication::focusWidget();
     if (!focus || focus == w || !w->isAncestorOf(focus)) {
-        // Nothing focused yet: the first Tab stop in template order.
+        // Nothing focused yet: the first Tab stop in template order that takes more than reading
+        // (a result field only when there is nothing else).
+        QWidget* first = nullptr;
         for (auto& c : controls_) {
             QWidget* cw = c->widget();
-            if (cw && cw->focusPolicy() == Qt::StrongFocus && cw->isEnabled() && !cw->isHidden()) {
-                cw->setFocus(Qt::TabFocusReason);
-                return;
+            if (!cw || cw->focusPolicy() != Qt::StrongFocus || !cw->isEnabled() || cw->isHidden()) continue;
+            if (!isResultField(cw)) {
+                first = cw;
+                break;
             }
+            if (!first) first = cw;
         }
+        if (!first) return;
+        // The focus a window opens with shows its mark at once, as the keys' later moves do.
+        w->window()->setAttribute(Qt::WA_KeyboardFocusChange);
+        first->setFocus(Qt::TabFocusReason);
         return;
     }
     QWidget* next = previous ? focus->previousInFocusChain() : focus->nextInFocusChain();

@@ -6,6 +6,7 @@
 #include "platform/paint_p.h"
 #include "platform/window.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -371,6 +372,16 @@ void DialogWidget::focusInEvent(QFocusEvent* e) {
     } else {
         self->nextTabStop();
     }
+    // Qt tells screen readers of the dialog's own focus after this handler, so after the control
+    // it handed the focus to: they are told again of the control that has it.
+    QPointer<QWidget> handedTo = QApplication::focusWidget();
+    if (handedTo && handedTo != this && isAncestorOf(handedTo))
+        QTimer::singleShot(0, handedTo, [handedTo] {
+            if (handedTo && handedTo == QApplication::focusWidget()) {
+                QAccessibleEvent focus(handedTo.data(), QAccessible::Focus);
+                QAccessible::updateAccessibility(&focus);
+            }
+        });
 }
 
 void DialogWidget::mousePressEvent(QMouseEvent* e) { mouseOnClientArea(this, e); }

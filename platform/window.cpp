@@ -170,6 +170,7 @@ void Window::setText(std::string_view text) {
         if (auto* limited = dynamic_cast<LineEditWidget*>(e)) limited->setProgramText(s);
         else e->setText(s);
         e->setCursorPosition(0);
+        resultWritten(e);
     } else if (auto* p = qobject_cast<QPlainTextEdit*>(w)) {
         // Lines end in CR LF in the program; Qt wants LF.
         s.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
@@ -227,6 +228,13 @@ bool Window::hasFocus() const { return widget() && widget()->hasFocus(); }
 void Window::setAccessibleName(std::string_view name) { setProgramName(widget(), toQt(name)); }
 void Window::setAccessibleDescription(std::string_view description) {
     if (QWidget* w = widget()) w->setAccessibleDescription(toQt(description));
+}
+
+void Window::nameFromLabels(std::initializer_list<const Window*> labels) {
+    std::vector<QWidget*> widgets;
+    for (const Window* label : labels)
+        if (label && label->widget()) widgets.push_back(label->widget());
+    plat::nameFromLabels(widget(), widgets);
 }
 std::string Window::labelName() const { return widget() ? fromQt(plat::labelName(widget())) : std::string(); }
 

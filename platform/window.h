@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -77,6 +78,9 @@ public:
     // What a screen reader says of the control after its name and role (a value it stands for,
     // such as the property an element button's cell shows).
     void setAccessibleDescription(std::string_view description);
+    // The control takes its name from these labels, their names in order ("Kurvetilpasning" and
+    // "& Funksjonsplott" under a picture button), following their texts; they label it.
+    void nameFromLabels(std::initializer_list<const Window*> labels);
     // The name this label gives the control it names, as a screen reader says it: without
     // mnemonic marks and the blanks that place it. "" when this is no label.
     std::string labelName() const;

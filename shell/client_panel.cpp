@@ -96,13 +96,12 @@ int Cwm_NONAMEClientDlg::InitDialogData() {
     MenuSwitchPending = 1;
     if (EnglishTexts()) SetDialogTexts(*this, nullptr, EnglishLabels);
     // The picture buttons are named by their captions for screen readers (their text is the
-    // framework's drawing marker).
+    // framework's drawing marker), and the captions label them.
     for (const auto& c : ButtonCaptions) {
         plat::Window* button = item(c.button);
         plat::Window* label = item(c.label);
         plat::Window* label2 = c.label2 ? item(c.label2) : nullptr;
-        if (!button || !label) continue;
-        button->setAccessibleName(label->labelName() + (label2 ? " " + label2->labelName() : std::string()));
+        if (button && label) button->nameFromLabels({label, label2});
     }
     return 1;
 }

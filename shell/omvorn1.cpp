@@ -59,6 +59,9 @@ Cwm_OMVORNATDlg::Cwm_OMVORNATDlg(const char* name, plat::Window* parent) : Cwm_O
 
 int Cwm_OMVORNATDlg::InitDialogData() {
     if (EnglishTexts()) SetDialogTexts(*this, "ABOUT VORNAT", EnglishControlTexts);
+    // The links' click areas are named by the texts under them (the keyboard reaches them too).
+    item(Id::HomePage)->nameFromLabels({item(Id::HomePageText)});
+    item(Id::MirrorPage)->nameFromLabels({item(Id::MirrorLabel), item(Id::MirrorPageText)});
     return 1;
 }
 

@@ -89,6 +89,9 @@ void printToFileNext(const std::string& pdfPath);
 
 // The last image put on the clipboard since the test began (null when none).
 QImage clipboardImage();
+// What screen readers were told since the test began by a notification (the results the program
+// writes), in order.
+const std::vector<std::string>& toldNotices();
 // The next copy to the clipboard fails (as when another program holds the clipboard).
 void refuseClipboardNext();
 

@@ -7,16 +7,20 @@
 #include "platform/controls.h"
 #include "platform/dialog.h"
 #include "platform/qtext.h"
+#include "platform/resources.h"
 
 #include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTest>
 
+#include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -59,7 +63,7 @@ TEST_F(Access, ControlsHaveTheNamesRolesAndLabelsTheTemplateGivesThem) {
             {105, QAccessible::List, "Lagrede", {}},               // the label before it (Qt's lists have no relations)
             {107, QAccessible::EditableText, "Temp.", {"Temp."}},  // the label on its left
             {110, QAccessible::EditableText, "", {}},              // "=" names nothing
-            {112, QAccessible::EditableText, "R & S", {}},         // no buddy: no mnemonic
+            {112, QAccessible::EditableText, "R & S", {"R & S"}},  // its ampersand doubled: no mnemonic
             {113, QAccessible::RadioButton, "Gram", {}},
             {114, QAccessible::RadioButton, "Mol", {}},
             {115, QAccessible::Button, "Periodesystemet", {}},
@@ -72,6 +76,10 @@ TEST_F(Access, ControlsHaveTheNamesRolesAndLabelsTheTemplateGivesThem) {
             EXPECT_EQ(nameOf(iface), c.name) << c.id;
             EXPECT_EQ(labelsOf(iface), c.labels) << c.id;
         }
+        // A fraction's bar is decoration a screen reader passes over.
+        ASSERT_NE(accessible(dlg, 123), nullptr);
+        EXPECT_TRUE(accessible(dlg, 123)->state().invisible);
+        EXPECT_FALSE(accessible(dlg, 118)->state().invisible);
         // The owner-drawn button keeps the marker its drawing is chosen by.
         EXPECT_EQ(dlg.item(115)->text(), "WMP3DBUTTON");
         // A radio group: the checked one says so.
@@ -82,15 +90,16 @@ TEST_F(Access, ControlsHaveTheNamesRolesAndLabelsTheTemplateGivesThem) {
         // The label with an ampersand shows it as before, not as a mnemonic.
         auto* ampersand = qobject_cast<QLabel*>(dlg.item(111)->widget());
         ASSERT_NE(ampersand, nullptr);
-        EXPECT_EQ(ampersand->buddy(), nullptr);
-        EXPECT_EQ(fromQt(ampersand->text()), "R & S");
+        EXPECT_EQ(ampersand->buddy(), dlg.item(112)->widget());
+        EXPECT_TRUE(QKeySequence::mnemonic(ampersand->text()).isEmpty());
+        EXPECT_EQ(nameOf(QAccessible::queryAccessibleInterface(ampersand)), "R & S");
+        EXPECT_EQ(dlg.item(111)->text(), "R && S");
         // A label's new text (another language) names its control anew; a name the program
         // gave stays, and its label no longer labels it.
         dlg.setItemText(100, "Formula");
         dlg.setItemText(102, "Unit && kind");
         EXPECT_EQ(nameOf(accessible(dlg, 101)), "Formula");
         EXPECT_EQ(labelsOf(accessible(dlg, 101)), std::vector<std::string>{"Formula"});
-        EXPECT_EQ(qobject_cast<QLabel*>(dlg.item(102)->widget())->buddy(), nullptr);
         // A combo box's name on Linux is its value: a name without a label of the template
         // comes through a hidden label of its own, as does a name the program gives it.
         EXPECT_EQ(labelsOf(accessible(dlg, 103)), std::vector<std::string>{"Unit & kind"});
@@ -100,6 +109,152 @@ TEST_F(Access, ControlsHaveTheNamesRolesAndLabelsTheTemplateGivesThem) {
         dlg.setItemText(100, "Formel");
         EXPECT_EQ(nameOf(accessible(dlg, 101)), "Molecular formula");
         EXPECT_EQ(labelsOf(accessible(dlg, 101)), std::vector<std::string>());
+        dlg.endDialog(IdCancel);
+    });
+    d.doModal();
+}
+
+// The name each label gives the field after it, and what else stands beside the field: a sign
+// with one letter or digit names nothing, a word broken over two lines is whole again, a unit on
+// the right and the group box around join the name; a raised letter is no unit, a label that
+// names the next field or a text with blanks is no unit of the field before it.
+TEST_F(Access, EachLabelGivesItsNameOrNone) {
+    Dialog d("pnames", nullptr);
+    kit::onNextModal([&](Dialog& dlg) {
+        const struct {
+            const char* label;  // the template's text of the label before the field
+            const char* name;
+        } cases[] = {
+            {"o", ""},
+            {"-1", ""},
+            {"Y=", ""},
+            {"G =", ""},
+            {"=", ""},
+            {"pH =", "pH ="},
+            {"Risiko-\nsetninger", "Risikosetninger"},
+            {"Syre-\nBase", "Syre-Base"},
+            {"R && S", "R & S"},
+            {"  Masse", "Masse kg"},
+            {"Tid", "Tid"},
+            {"Fra", "Fra"},
+            {"til", "til"},
+            {"Topp", "IR: Topp"},
+            {"NMR (ppm)", "NMR (ppm)"},
+            {"Tabell", "Tabell"},
+        };
+        const DialogTemplate* t = findDialogTemplate("pnames");
+        ASSERT_NE(t, nullptr);
+        for (const auto& c : cases) {
+            const auto label = std::find_if(t->controls.begin(), t->controls.end(),
+                                            [&](const ControlTemplate& l) { return l.text == c.label; });
+            ASSERT_TRUE(label != t->controls.end() && label + 1 != t->controls.end()) << c.label;
+            EXPECT_EQ(nameOf(accessible(dlg, (label + 1)->id)), c.name) << c.label;
+        }
+        // The unit labels its field too (a label's name has no blanks that place its text); the
+        // labels follow their new texts.
+        EXPECT_EQ(labelsOf(accessible(dlg, 119)), (std::vector<std::string>{"Masse", "kg"}));
+        dlg.setItemText(118, "Mass");
+        dlg.setItemText(128, "Infrared:");
+        EXPECT_EQ(nameOf(accessible(dlg, 119)), "Mass kg");
+        EXPECT_EQ(nameOf(accessible(dlg, 130)), "Infrared: Topp");
+        // A label labels the first field it names: the list beside it, named by the program,
+        // leaves it to that field.
+        EXPECT_EQ(nameOf(accessible(dlg, 136)), "Tabell");
+        dlg.item(136)->setAccessibleName("Lagrede tabeller");
+        EXPECT_EQ(labelsOf(accessible(dlg, 135)), std::vector<std::string>{"Tabell"});
+        dlg.endDialog(IdCancel);
+    });
+    d.doModal();
+}
+
+// A one-line field's text as a screen reader reads it, item by item: every kind of item at the
+// start, the last character, the end and past it (Qt's own interface never returned from a word
+// at the end, and answered every attribute run as empty); the items before and after join the one
+// at the offset without a gap, and the attributes are one run over the text.
+TEST_F(Access, AOneLineFieldAnswersEveryItemAtEveryOffsetAndOneAttributeRun) {
+    Dialog d("paccess", nullptr);
+    kit::onNextModal([&](Dialog& dlg) {
+        QAccessibleInterface* iface = accessible(dlg, 101);
+        ASSERT_NE(iface, nullptr);
+        QAccessibleTextInterface* text = iface->textInterface();
+        ASSERT_NE(text, nullptr);
+        ASSERT_NE(iface->editableTextInterface(), nullptr);
+        using B = QAccessible::TextBoundaryType;
+        const B kinds[] = {QAccessible::CharBoundary,      QAccessible::WordBoundary, QAccessible::SentenceBoundary,
+                           QAccessible::ParagraphBoundary, QAccessible::LineBoundary, QAccessible::NoBoundary};
+        const struct {
+            const char* field;
+            int offset;
+            B kind;
+            const char* at;  // the item at the offset
+            int start, end;
+        } cases[] = {
+            {"H2 + O2", 0, QAccessible::CharBoundary, "H", 0, 1},
+            {"H2 + O2", 6, QAccessible::CharBoundary, "2", 6, 7},
+            {"H2 + O2", 7, QAccessible::CharBoundary, "", 7, 7},  // no character at the end
+            {"H2 + O2", 8, QAccessible::CharBoundary, "", 7, 7},
+            {"H2 + O2", 0, QAccessible::WordBoundary, "H2", 0, 2},
+            {"H2 + O2", 6, QAccessible::WordBoundary, "O2", 5, 7},
+            {"H2 + O2", 7, QAccessible::WordBoundary, "O2", 5, 7},  // the last word ends there
+            {"H2 + O2", 8, QAccessible::WordBoundary, "O2", 5, 7},
+            {"H2O", 3, QAccessible::WordBoundary, "H2O", 0, 3},
+            {"H2O", 3, QAccessible::SentenceBoundary, "H2O", 0, 3},
+            {"", 0, QAccessible::WordBoundary, "", 0, 0},
+            {"", 1, QAccessible::CharBoundary, "", 0, 0},
+        };
+        for (const auto& c : cases) {
+            ASSERT_TRUE(kit::setField(dlg, 101, c.field));
+            int start = -9, end = -9;
+            EXPECT_EQ(fromQt(text->textAtOffset(c.offset, c.kind, &start, &end)), c.at)
+                << c.field << " " << c.offset << " " << int(c.kind);
+            EXPECT_EQ(std::pair(start, end), std::pair(c.start, c.end))
+                << c.field << " " << c.offset << " " << int(c.kind);
+        }
+        for (const char* field : {"H2 + O2", "CuSO4*5H2O", "0.1"}) {
+            ASSERT_TRUE(kit::setField(dlg, 101, field));
+            const QString s = toQt(field);
+            const int n = int(s.size());
+            for (B kind : kinds)
+                for (int offset : {0, n - 1, n, n + 1}) {
+                    const std::string where =
+                        std::string(field) + " " + std::to_string(offset) + " " + std::to_string(int(kind));
+                    int atStart = -9, atEnd = -9, start = -9, end = -9;
+                    const QString at = text->textAtOffset(offset, kind, &atStart, &atEnd);
+                    EXPECT_EQ(at, s.mid(atStart, atEnd - atStart)) << where;
+                    EXPECT_TRUE(0 <= atStart && atStart <= atEnd && atEnd <= n) << where;
+                    // Before it: the item that ends where it begins (none before the start).
+                    const QString before = text->textBeforeOffset(offset, kind, &start, &end);
+                    EXPECT_EQ(before, s.mid(start, end - start)) << where;
+                    EXPECT_EQ(end, atStart) << where;
+                    EXPECT_EQ(before.isEmpty(), atStart == 0) << where;
+                    // After it: the item that begins where it ends (none after the end).
+                    const QString after = text->textAfterOffset(offset, kind, &start, &end);
+                    EXPECT_EQ(after, s.mid(start, end - start)) << where;
+                    EXPECT_EQ(start, atEnd) << where;
+                    EXPECT_EQ(after.isEmpty(), atEnd == n) << where;
+                }
+            for (int offset : {0, n - 1, n, n + 1}) {
+                int start = -9, end = -9;
+                const QString attributes = text->attributes(offset, &start, &end);
+                EXPECT_EQ(std::pair(start, end), std::pair(0, n)) << field << " " << offset;
+                EXPECT_TRUE(attributes.contains(QLatin1String("font-family:"))) << fromQt(attributes);
+            }
+            // The whole text, and the item at the caret (-2).
+            EXPECT_EQ(text->characterCount(), n);
+            EXPECT_EQ(text->text(0, n), s);
+            EXPECT_EQ(iface->text(QAccessible::Value), s);
+            int start = -9, end = -9;
+            text->setCursorPosition(n);
+            EXPECT_EQ(text->textAtOffset(-2, QAccessible::LineBoundary, &start, &end), s);
+        }
+        // A read-only field says so and takes no edit from a screen reader; an editable one does.
+        EXPECT_TRUE(iface->state().editable);
+        iface->editableTextInterface()->insertText(0, QStringLiteral("2"));
+        EXPECT_EQ(kit::field(dlg, 101), "20.1");
+        dynamic_cast<Edit*>(dlg.item(101))->setReadOnly(true);
+        EXPECT_TRUE(iface->state().readOnly);
+        iface->editableTextInterface()->deleteText(0, 2);
+        EXPECT_EQ(kit::field(dlg, 101), "20.1");
         dlg.endDialog(IdCancel);
     });
     d.doModal();
@@ -117,6 +272,40 @@ void tabTo(Dialog& d, int id) {
     ASSERT_EQ(kit::focusedId(d), id);
 }
 
+// A read-only field with a name is a result: Tab reaches it in its place in the template (here
+// right after the button that computes it), the window's first focus passes it by, and what the
+// program writes in it is told to screen readers while the window is active, the results of one
+// go together, the same result again too. A read-only field without a name is no Tab stop until
+// the program names it.
+TEST_F(Access, ANamedResultIsATabStopInItsPlaceAndIsToldWhenWritten) {
+    Dialog d("paccess", nullptr);
+    kit::onNextModal([&](Dialog& dlg) {
+        EXPECT_EQ(kit::focusedId(dlg), 101);
+        tabTo(dlg, 106);
+        kit::pressKey(dlg, Qt::Key_Tab);
+        EXPECT_EQ(kit::focusedId(dlg), 121);
+        EXPECT_EQ(nameOf(accessible(dlg, 121)), "Resultat");
+        EXPECT_FALSE(dlg.item(122)->widget()->focusPolicy() & Qt::TabFocus);
+        dlg.item(122)->setAccessibleName("Sum");
+        EXPECT_TRUE(dlg.item(122)->widget()->focusPolicy() & Qt::TabFocus);
+
+        kit::activate(dlg);
+        const auto write = [&](std::vector<std::pair<int, const char*>> results) {
+            for (const auto& [id, text] : results) dlg.setItemText(id, text);
+            kit::processEvents();
+        };
+        write({{121, "42"}});
+        write({{121, "42"}});
+        write({{121, ""}});
+        write({{121, "1"}, {122, "2"}});
+        QApplication::setActiveWindow(nullptr);
+        write({{121, "3"}});
+        EXPECT_EQ(kit::toldNotices(), (std::vector<std::string>{"Resultat 42", "Resultat 42", "Resultat 1, Sum 2"}));
+        dlg.endDialog(IdCancel);
+    });
+    d.doModal();
+}
+
 TEST_F(Access, AFocusedDefaultButtonAndMultiLineEditShowTheFocus) {
     Dialog d("paccess", nullptr);
     kit::onNextModal([&](Dialog& dlg) {
@@ -130,6 +319,20 @@ TEST_F(Access, AFocusedDefaultButtonAndMultiLineEditShowTheFocus) {
             tabTo(dlg, 101);
             EXPECT_EQ(controlImage(dlg, id), unfocused) << id;
         }
+        dlg.endDialog(IdCancel);
+    });
+    d.doModal();
+}
+
+// The focus a window opens with shows its mark before any key is pressed (here on the default
+// button, which the style outlines anyway).
+TEST_F(Access, AWindowOpensWithItsFocusMarkShown) {
+    Dialog d("ptest", nullptr);
+    kit::onNextModal([&](Dialog& dlg) {
+        ASSERT_EQ(kit::focusedId(dlg), 100);
+        const QImage marked = controlImage(dlg, 100);
+        dlg.item(IdCancel)->setFocus();
+        EXPECT_NE(controlImage(dlg, 100), marked);
         dlg.endDialog(IdCancel);
     });
     d.doModal();

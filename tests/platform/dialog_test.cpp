@@ -12,6 +12,7 @@
 
 #include <QAbstractItemView>
 #include <QAbstractScrollArea>
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
@@ -192,9 +193,12 @@ TEST_F(Dialogs, LabelsShowDoubleAmpersandAsOneAndHideASingleOne) {
             {"slutt&", "slutt"},
             {"Sølv", "Sølv"},
         };
+        // What the label shows is what a screen reader reads (a label that labels a field, as this
+        // one does, doubles its ampersands for Qt).
+        QAccessibleInterface* shown = QAccessible::queryAccessibleInterface(label);
         for (const auto& c : cases) {
             dlg.item(101)->setText(c.set);
-            EXPECT_EQ(label->text(), toQt(c.shown)) << c.set;
+            EXPECT_EQ(shown->text(QAccessible::Name), toQt(c.shown)) << c.set;
             EXPECT_EQ(dlg.item(101)->text(), c.set); // the text reads back as it was set
         }
     });

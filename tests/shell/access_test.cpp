@@ -4,13 +4,16 @@
 // names the tools give are in place.
 #include "main_window_fixture.h"
 
+#include "tools/calculators/balanser_ids.h"
 #include "tools/calculators/formelin.h"
+#include "tools/calculators/molekylk_ids.h"
+#include "tools/client_panel_ids.h"
 #include "tools/database/datablad.h"
 #include "tools/database/plakat.h"
+#include "tools/equilibria/syrebase_ids.h"
 #include "tools/equilibria/uorg1.h"
 #include "tools/periodic/egenskap.h"
 #include "tools/periodic/shared.h"
-#include "tools/client_panel_ids.h"
 #include "tools/tool_table.h"
 
 #include "platform/qtext.h"
@@ -20,8 +23,13 @@
 #include <QComboBox>
 #include <QWidget>
 
+#include <algorithm>
+#include <cctype>
 #include <functional>
+#include <iterator>
+#include <map>
 #include <set>
+#include <sstream>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -46,12 +54,75 @@ std::string spokenName(QWidget* w, const plat::ControlTemplate& c) {
     return plat::fromQt(name.simplified());
 }
 
-// "TEMPLATE id" for each control of the window a screen reader should name and does not: every
-// control the Tab key reaches, and every edit shown (a read-only result is found in review mode).
-void collectUnnamed(plat::Dialog& window, std::vector<std::string>& out) {
+// What the check finds in one language: "TEMPLATE id" of each control a screen reader should
+// name and does not (every control the Tab key reaches, and every edit shown: a read-only result
+// is found in review mode), of each it names in Norwegian in the English program, and of each
+// field whose name leaves out the unit the template writes after it, and of each picture that is
+// neither named nor hidden.
+struct Findings {
+    std::vector<std::string> unnamed, norwegian, withoutUnit, pictures;
+};
+
+// Each window's caption in the Norwegian program: a window whose caption the English program
+// keeps is Norwegian in both languages, and so are its names.
+std::map<std::string, std::string> norwegianCaptions;
+
+std::string shownText(const std::string& text) {
+    return plat::fromQt(plat::labelShownText(plat::toQt(text)).simplified());
+}
+
+// The unit the template writes after field i: the label that follows it there, beside it on its
+// rows (not raised above it), a short word without blanks with a letter or a per cent sign in it,
+// that names no field after it; "" when there is none.
+std::string unitAfter(const plat::DialogTemplate& t, size_t i, plat::Dialog& window) {
+    if (i + 1 >= t.controls.size()) return {};
+    const plat::ControlTemplate& c = t.controls[i];
+    const plat::ControlTemplate& l = t.controls[i + 1];
+    const bool namesNext = i + 2 < t.controls.size() && t.controls[i + 2].type == plat::ControlType::Edit;
+    if (l.type != plat::ControlType::Static || (l.flags & (plat::CtlHidden | plat::CtlFrame)) || namesNext) return {};
+    if (l.y < c.y || l.y >= c.y + c.h || l.x < c.x + c.w - 2 || l.x > c.x + c.w + 8) return {};
+    const std::string unit = shownText(window.itemText(l.id, std::string::npos));
+    const bool said = std::any_of(unit.begin(), unit.end(),
+                                  [](char ch) { return std::isalpha(static_cast<unsigned char>(ch)) || ch == '%'; });
+    return said && unit.size() <= 8 && unit.find(' ') == std::string::npos ? unit : std::string();
+}
+
+// Whether the words of a label's text stand in a name, in order.
+bool holdsWords(const std::string& name, const std::string& text) {
+    const auto words = [](const std::string& s) {
+        std::istringstream in(s);
+        return std::vector<std::string>(std::istream_iterator<std::string>(in), std::istream_iterator<std::string>());
+    };
+    const std::vector<std::string> all = words(name), part = words(text);
+    return !part.empty() && std::search(all.begin(), all.end(), part.begin(), part.end()) != all.end();
+}
+
+// Whether field i's name says in Norwegian what the English program should say: the Norwegian text
+// of the hidden label before it (which names it, and nobody sees it is left untranslated), or of
+// a label the English program rewrote.
+bool saysNorwegian(const std::string& name, const plat::DialogTemplate& t, size_t i, plat::Dialog& window) {
+    const auto rewritten = [&](const plat::ControlTemplate& l) {
+        return window.itemText(l.id, std::string::npos) != l.text;
+    };
+    const auto isLabel = [](const plat::ControlTemplate& l) {
+        return l.id != -1 && (l.type == plat::ControlType::Static || l.type == plat::ControlType::GroupBox);
+    };
+    const plat::ControlTemplate* before = i > 0 ? &t.controls[i - 1] : nullptr;
+    if (before && isLabel(*before) && (before->flags & plat::CtlHidden) && !rewritten(*before) &&
+        holdsWords(name, shownText(before->text)))
+        return true;
+    return std::any_of(t.controls.begin(), t.controls.end(), [&](const plat::ControlTemplate& l) {
+        return isLabel(l) && rewritten(l) && holdsWords(name, shownText(l.text));
+    });
+}
+
+void check(plat::Dialog& window, bool english, Findings& out) {
     const plat::DialogTemplate* t = plat::findDialogTemplate(window.templateName());
     ASSERT_NE(t, nullptr) << window.templateName();
-    for (const plat::ControlTemplate& c : t->controls) {
+    if (!english) norwegianCaptions[t->name] = window.text();
+    const bool translated = english && window.text() != norwegianCaptions[t->name];
+    for (size_t i = 0; i < t->controls.size(); ++i) {
+        const plat::ControlTemplate& c = t->controls[i];
         plat::Window* control = window.item(c.id);
         QWidget* w = control ? control->widget() : nullptr;
         if (!w || !w->isVisible() || c.id == -1) continue;
@@ -61,17 +132,30 @@ void collectUnnamed(plat::Dialog& window, std::vector<std::string>& out) {
             QAccessibleInterface* face = QAccessible::queryAccessibleInterface(w);
             const std::string name = face ? plat::fromQt(face->text(QAccessible::Name)) : "";
             if (!face || face->role() != QAccessible::Graphic || (!face->state().invisible && name.empty()))
-                out.push_back(t->name + " " + std::to_string(c.id) + " picture");
+                out.pictures.push_back(t->name + " " + std::to_string(c.id));
             continue;
         }
         const bool tabStop = (w->focusPolicy() & Qt::TabFocus) && w->isEnabled();
         if (!tabStop && c.type != plat::ControlType::Edit) continue;
-        if (spokenName(w, c).empty()) out.push_back(t->name + " " + std::to_string(c.id));
+        const std::string where = t->name + " " + std::to_string(c.id);
+        const std::string name = spokenName(w, c);
+        if (name.empty()) out.unnamed.push_back(where);
+        if (translated && saysNorwegian(name, *t, i, window)) out.norwegian.push_back(where + " " + name);
+        const std::string unit = c.type == plat::ControlType::Edit ? unitAfter(*t, i, window) : std::string();
+        if (!unit.empty() && name.find(unit) == std::string::npos) out.withoutUnit.push_back(where + " " + name);
     }
+}
+
+std::string lines(const std::vector<std::string>& list) {
+    std::string all;
+    for (const std::string& line : list) all += line + "\n";
+    return all;
 }
 
 class Access : public MainWindowDataTest {};
 
+// Every window, in both languages: every Tab stop and shown field has a name, in English no
+// Norwegian one, and a field's name holds the unit the template writes after it.
 TEST_F(Access, EveryTabStopOfEveryWindowHasANameInBothLanguages) {
     // The windows a tool opens itself, by their show functions.
     const std::vector<std::pair<const char*, std::function<plat::Dialog*()>>> modeless = {
@@ -87,14 +171,15 @@ TEST_F(Access, EveryTabStopOfEveryWindowHasANameInBothLanguages) {
     };
     for (int language : {LanguageNorwegian, LanguageEnglish}) {
         LanguageCode = language;
-        std::vector<std::string> unnamed;
+        const bool english = language == LanguageEnglish;
+        Findings found;
         std::set<std::string> seen;
         for (const std::string& name : plat::dialogTemplateNames()) {
             const ToolRow* row = FindProgramWindow(name);
             if (!row || !row->run) continue;
             kit::onNextModal([&, name](plat::Dialog& d) {
                 seen.insert(name);
-                collectUnnamed(d, unnamed);
+                check(d, english, found);
             });
             row->run(nullptr);
             kit::processEvents();
@@ -104,7 +189,7 @@ TEST_F(Access, EveryTabStopOfEveryWindowHasANameInBothLanguages) {
             ASSERT_NE(window, nullptr) << name;
             kit::processEvents();
             seen.insert(name);
-            collectUnnamed(*window, unnamed);
+            check(*window, english, found);
             window->destroy();
             kit::processEvents();
         }
@@ -116,22 +201,70 @@ TEST_F(Access, EveryTabStopOfEveryWindowHasANameInBothLanguages) {
         kit::processEvents();
         ASSERT_NE(frame->client(), nullptr);
         seen.insert("CLIENT");
-        collectUnnamed(*frame->client(), unnamed);
-        // The panel's picture buttons say the captions under them, the curve fit's both lines.
-        const bool english = language == LanguageEnglish;
-        for (const auto& [id, norwegian, englishName] :
-             {std::tuple{ClientId::Periodic, "Periodesystemet", "Periodic Table"},
-              std::tuple{ClientId::Plot, "Kurvetilpasning & Funksjonsplott", "Curve Fit & Function Plot"}})
-            EXPECT_EQ(plat::fromQt(frame->client()->item(id)->widget()->accessibleName()),
-                      english ? englishName : norwegian);
+        check(*frame->client(), english, found);
+        // The panel is a pane of the main window, no dialog of its own.
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(frame->client()->widget())->role(), QAccessible::Pane);
+        // The panel's picture buttons say the captions under them, which label them (a screen
+        // reader reads no caption apart), the curve fit's both lines.
+        for (const auto& [id, norwegian, englishName, captions] :
+             {std::tuple{ClientId::Periodic, "Periodesystemet", "Periodic Table", 1},
+              std::tuple{ClientId::Plot, "Kurvetilpasning & Funksjonsplott", "Curve Fit & Function Plot", 2}}) {
+            QWidget* button = frame->client()->item(id)->widget();
+            EXPECT_EQ(plat::fromQt(button->accessibleName()), english ? englishName : norwegian);
+            EXPECT_EQ(QAccessible::queryAccessibleInterface(button)->relations(QAccessible::Label).size(), captions);
+        }
         frame->destroy();
         kit::processEvents();
 
         const std::vector<std::string> names = plat::dialogTemplateNames();
         EXPECT_EQ(std::set<std::string>(names.begin(), names.end()), seen) << "a template no window was opened from";
-        std::string all;
-        for (const std::string& u : unnamed) all += u + "\n";
-        EXPECT_EQ(all, "") << (language == LanguageEnglish ? "English" : "Norwegian");
+        const char* in = english ? "English" : "Norwegian";
+        EXPECT_EQ(lines(found.unnamed), "") << in << ": no name";
+        EXPECT_EQ(lines(found.norwegian), "") << in << ": a Norwegian name";
+        EXPECT_EQ(lines(found.withoutUnit), "") << in << ": no unit";
+        EXPECT_EQ(lines(found.pictures), "") << in << ": a picture neither named nor hidden";
+    }
+}
+
+// Balance, Molecular calculator and Weak acid/base: a window opens with the focus in its input
+// (not in a result), Enter computes and the result is told to screen readers, and Tab reaches it
+// right after the button that computes it.
+TEST_F(Access, TheResultsOfTheCalculatingToolsAreToldAndFollowTheirButton) {
+    const struct {
+        const char* window;
+        int input;
+        const char* typed;  // nullptr: an example fills the inputs
+        int example, calculate, result;
+    } cases[] = {
+        {"BALANSERE", BalansereId::Equation, "H2 + O2 > H2O", 0, BalansereId::Calculate, BalansereId::Balanced},
+        {"MOLEKYLKALKULATOR", MolekylkalkulatorId::Formula, "CuSO4*5H2O", 0, MolekylkalkulatorId::Calculate,
+         MolekylkalkulatorId::Result},
+        {"SYREBASE", SyrebaseId::Formula, nullptr, SyrebaseId::FirstExample, SyrebaseId::Calculate,
+         SyrebaseId::ResultPH},
+    };
+    for (const auto& c : cases) {
+        kit::onNextModal([&](plat::Dialog& d) {
+            EXPECT_EQ(kit::focusedId(d), c.input) << c.window;
+            if (c.typed) EXPECT_TRUE(kit::setField(d, c.input, c.typed)) << c.window;
+            else EXPECT_TRUE(kit::click(d, c.example)) << c.window;
+            kit::activate(d);
+            d.item(c.input)->setFocus();
+            const size_t before = kit::toldNotices().size();
+            kit::pressKey(d, Qt::Key_Return);
+            kit::processEvents();
+            const std::string name = plat::fromQt(d.item(c.result)->widget()->accessibleName());
+            const std::string result = kit::field(d, c.result);
+            EXPECT_FALSE(result.empty()) << c.window;
+            ASSERT_EQ(kit::toldNotices().size(), before + 1) << c.window;
+            EXPECT_EQ(kit::toldNotices().back().rfind(name + " " + result, 0), 0u)
+                << c.window << ": " << kit::toldNotices().back();
+            d.item(c.calculate)->setFocus();
+            kit::pressKey(d, Qt::Key_Tab);
+            EXPECT_EQ(kit::focusedId(d), c.result) << c.window;
+            d.endDialog(plat::IdCancel);
+        });
+        FindProgramWindow(c.window)->run(nullptr);
+        kit::processEvents();
     }
 }
 

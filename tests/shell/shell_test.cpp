@@ -19,6 +19,7 @@
 #include "platform/controls.h"
 #include "platform/hooks.h"
 #include "platform/paint_p.h"
+#include "platform/qtext.h"
 #include "platform/resources.h"
 #include "platform/resources_p.h"
 #include "platform/services.h"
@@ -420,8 +421,19 @@ TEST_F(Shell, AboutOpensItsLinksAndShowsTheCreditsOnADoubleClick) {
             EXPECT_EQ(kit::field(d, OmvornatId::MailText), english ? "new message" : "ny melding");
             EXPECT_EQ(kit::field(d, OmvornatId::MirrorPageText), english ? "README in the data folder" : "README i datamappen");
             EXPECT_EQ(kit::field(d, OmvornatId::SecondMailText), english ? "new message" : "ny melding");
+            // The keyboard reaches the links after Close, Enter opens one; each says its text.
+            kit::activate(d);
+            EXPECT_EQ(kit::focusedId(d), plat::IdCancel);
+            kit::pressKey(d, Qt::Key_Tab);
+            EXPECT_EQ(kit::focusedId(d), OmvornatId::HomePage);
+            EXPECT_EQ(plat::fromQt(d.item(OmvornatId::HomePage)->widget()->accessibleName()),
+                      english ? "vornat README" : "Om vornat (README)");
+            kit::pressKey(d, Qt::Key_Tab);
+            EXPECT_EQ(kit::focusedId(d), OmvornatId::MirrorPage);
+            EXPECT_EQ(plat::fromQt(d.item(OmvornatId::MirrorPage)->widget()->accessibleName()),
+                      english ? "Mirror: README in the data folder" : "Mirror: README i datamappen");
+            kit::pressKey(d, Qt::Key_Return);
             EXPECT_TRUE(kit::click(d, OmvornatId::HomePage));
-            EXPECT_TRUE(kit::click(d, OmvornatId::MirrorPage));
             // There is no mail address: both mail links are hidden.
             EXPECT_FALSE(kit::click(d, OmvornatId::Mail));
             EXPECT_FALSE(kit::click(d, OmvornatId::SecondMail));

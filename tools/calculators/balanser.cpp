@@ -59,6 +59,7 @@ Cwm_BalansereDlg::Cwm_BalansereDlg(const char* name, plat::Window* parent)
 int Cwm_BalansereDlg::InitDialogData() {
     m_Equations.LoadList();  // a missing file is an empty list
     if (EnglishTexts()) SetDialogTexts(*this, "VORNAT - BALANCE", EnglishControlTexts);
+    SetExampleButtonNames(*this, Id::FirstExample, 6);
     return 1;
 }
 

@@ -69,6 +69,7 @@ int Cwm_MolekylkalkulatorDlg::InitDialogData() {
     m_Table.setTabStops({28, 60, 86, 118, 146});
     LoadNames();
     if (EnglishTexts()) SetDialogTexts(*this, "VORNAT - MOLECULAR CALCULATOR", EnglishControlTexts);
+    SetExampleButtonNames(*this, Id::FirstExample, 6);
     // For screen readers: the list of named formulas, which no label names.
     m_Names.setAccessibleName(EnglishTexts() ? "Names and formulas" : "Navn og formler");
     return 1;

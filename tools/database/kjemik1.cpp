@@ -128,39 +128,48 @@ int WithinOr(int value, int first, int last, int fallback) {
 }
 
 // The names for screen readers of the fields no label before them names whole (the number
-// searches, the pairs of a qualifier and a value under one label, the export name) and of the
-// buttons whose texts are arrows. The window is Norwegian in both languages, and so are its names.
-const ControlName ControlNames[] = {{Id::Property1, "Tallsøk 1: egenskap"},
-                                    {Id::SearchValue1, "Tallsøk 1: verdi"},
-                                    {Id::Property2, "Tallsøk 2: egenskap"},
-                                    {Id::SearchValue2, "Tallsøk 2: verdi"},
-                                    {Id::FileTitle, "Database"},
-                                    {Id::DensityQualifier, "Tetthet: tilleggstegn"},
-                                    {Id::Density, "Tetthet (kg/dm³)"},
-                                    {Id::VapourDensityQualifier, "Tetthet (luft=1): tilleggstegn"},
-                                    {Id::VapourDensity, "Tetthet (luft=1)"},
-                                    {Id::MeltingPointQualifier, "Smeltepunkt: tilleggstegn"},
-                                    {Id::MeltingPoint, "Smeltepunkt (°C)"},
-                                    {Id::BoilingPointQualifier, "Kokepunkt: tilleggstegn"},
-                                    {Id::BoilingPoint, "Kokepunkt (°C)"},
-                                    {Id::VapourPressureQualifier, "Damptrykk: tilleggstegn"},
-                                    {Id::VapourPressure, "Damptrykk (kPa)"},
-                                    {Id::FlashPointQualifier, "Flammepunkt: tilleggstegn"},
-                                    {Id::FlashPoint, "Flammepunkt (°C)"},
-                                    {Id::ToxicityValue, "Giftighet: verdi"},
-                                    {Id::ToxicityMethod, "Giftighet: metode"},
-                                    {Id::ExposureLimit, "Adm.norm: verdi"},
-                                    {Id::ExposureLimitUnit, "Adm.norm: enhet"},
-                                    {Id::ThresholdLimit, "TLV: verdi"},
-                                    {Id::ThresholdLimitUnit, "TLV: enhet"},
-                                    {Id::ExportName, "Navn på htm-filen"},
-                                    {Id::Continue, "Søk videre"},
-                                    {Id::First, "Første post"},
-                                    {Id::Previous, "Forrige post"},
-                                    {Id::Next, "Neste post"},
-                                    {Id::Last, "Siste post"},
-                                    {Id::PreviousFile, "Forrige fil"},
-                                    {Id::NextFile, "Neste fil"}};
+// searches, the pairs of a qualifier and a value under one label, the two temperatures, the
+// export name) and of the buttons whose texts are arrows. The number searches' values are named
+// with their units as the properties are chosen (SearchValueName). The window is Norwegian in
+// both languages, and so are its names.
+const ControlName ControlNames[] = {
+    {Id::Property1, "Tallsøk 1: egenskap"},
+    {Id::Property2, "Tallsøk 2: egenskap"},
+    {Id::FileTitle, "Database"},
+    {Id::DensityQualifier, "Tetthet: tilleggstegn"},
+    {Id::Density, "Tetthet (kg/dm³)"},
+    {Id::VapourDensityQualifier, "Tetthet (luft=1): tilleggstegn"},
+    {Id::VapourDensity, "Tetthet (luft=1)"},
+    {Id::MeltingPointQualifier, "Smeltepunkt: tilleggstegn"},
+    {Id::MeltingPoint, "Smeltepunkt (°C)"},
+    {Id::BoilingPointQualifier, "Kokepunkt: tilleggstegn"},
+    {Id::BoilingPoint, "Kokepunkt (°C)"},
+    {Id::VapourPressureQualifier, "Damptrykk: tilleggstegn"},
+    {Id::VapourPressure, "Damptrykk (kPa)"},
+    {Id::FlashPointQualifier, "Flammepunkt: tilleggstegn"},
+    {Id::FlashPoint, "Flammepunkt (°C)"},
+    {Id::SolubilityTemperature, "Løselighet (vann): temp. °C"},
+    {Id::PermittivityTemperature, "Rel. permittivitet: temp. °C"},
+    {Id::ToxicityValue, "Giftighet: verdi"},
+    {Id::ToxicityMethod, "Giftighet: metode"},
+    {Id::ExposureLimit, "Adm.norm: verdi"},
+    {Id::ExposureLimitUnit, "Adm.norm: enhet"},
+    {Id::ThresholdLimit, "TLV: verdi"},
+    {Id::ThresholdLimitUnit, "TLV: enhet"},
+    {Id::ExportName, "Navn på htm-filen (.htm)"},
+    {Id::Continue, "Søk videre"},
+    {Id::First, "Første post"},
+    {Id::Previous, "Forrige post"},
+    {Id::Next, "Neste post"},
+    {Id::Last, "Siste post"},
+    {Id::PreviousFile, "Forrige fil"},
+    {Id::NextFile, "Neste fil"}};
+
+// The name of number search n's value field, with the unit the property is searched in.
+std::string SearchValueName(int n, const char* unit) {
+    std::string name = "Tallsøk " + std::to_string(n) + ": verdi";
+    return *unit ? name + " " + unit : name;
+}
 
 }  // namespace
 
@@ -665,6 +674,8 @@ void Cwm_KjemikaliedatabaseDlg::FillPropertyLists() {
     m_Property2.setCurSel(m_Property2.findStringExact(-1, second.entry));
     m_Unit1.setText(first.unit);
     m_Unit2.setText(second.unit);
+    m_SearchValue1.setAccessibleName(SearchValueName(1, first.unit));
+    m_SearchValue2.setAccessibleName(SearchValueName(2, second.unit));
 }
 
 void Cwm_KjemikaliedatabaseDlg::FillNameList() {

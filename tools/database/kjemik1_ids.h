@@ -36,4 +36,6 @@ constexpr int MeltingPointQualifier = 10024, BoilingPointQualifier = 10025, Vapo
 constexpr int FlashPointQualifier = 10026, FlashPoint = 10023;
 constexpr int ToxicityValue = 10032, ToxicityMethod = 10033, ExposureLimit = 10135, ExposureLimitUnit = 10136;
 constexpr int ThresholdLimit = 10132, ThresholdLimitUnit = 10153;
+// The two temperatures: of the solubility in water and of the relative permittivity.
+constexpr int SolubilityTemperature = 10140, PermittivityTemperature = 10123;
 }  // namespace KjemikaliedatabaseId

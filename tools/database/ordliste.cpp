@@ -14,15 +14,12 @@ namespace Id = OrdlisteId;
 const char* const EnglishDictionaryFile = "dats\\datfiles\\atomdata\\enoliste.dat";
 const char* const NorwegianDictionaryFile = "dats\\datfiles\\atomdata\\nooliste.dat";
 
-const ControlText EnglishControlTexts[] = {{plat::IdCancel, "Close"},
-                                           {Id::WordLabel, "Edit word"},
-                                           {Id::ListLabel, "Selection list"},
-                                           {Id::EraseText, "Erase text"},
-                                           {Id::EditGroup, "Edit list box"},
-                                           {Id::AddGroup, "Add word"},
-                                           {Id::Before, "Before"},
-                                           {Id::After, "After"},
-                                           {Id::Replace, "Replace"},
+// (The hidden label over the explanation names it for screen readers.)
+const ControlText EnglishControlTexts[] = {{plat::IdCancel, "Close"},     {Id::ExplanationLabel, "Contents"},
+                                           {Id::WordLabel, "Edit word"},  {Id::ListLabel, "Selection list"},
+                                           {Id::EraseText, "Erase text"}, {Id::EditGroup, "Edit list box"},
+                                           {Id::AddGroup, "Add word"},    {Id::Before, "Before"},
+                                           {Id::After, "After"},          {Id::Replace, "Replace"},
                                            {Id::Delete, "Delete"}};
 
 }  // namespace

@@ -135,6 +135,7 @@ int Cwm_REDOKSDlg::InitDialogData() {
     LoadLists();
     if (EnglishTexts()) SetDialogTexts(*this, "VORNAT - ELECTROCHEMISTRY", EnglishControlTexts);
     SetControlNames(*this, ControlNames);
+    SetExampleButtonNames(*this, Id::Examples[0], 4);
     m_TurnBySelection1.setCheck(HalfCellTurnFlags == 1 || HalfCellTurnFlags == 3 ? 1 : 0);
     m_TurnBySelection2.setCheck(HalfCellTurnFlags == 2 || HalfCellTurnFlags == 3 ? 1 : 0);
     m_Temperature.setText(RoomTemperature);

@@ -27,6 +27,7 @@ const char* const ColumnHeads =
 // and the brackets around them say.
 const ControlName ControlNames[] = {
     {Id::Formula, "Salt (formel)", "Salt (formula)"},
+    {Id::Temperature, "Temp. °C", "Temp. °C"},
     {Id::Cation, "Kation", "Cation"},
     {Id::Anion, "Anion", "Anion"},
     {Id::Component, "Ikke-dissosiert komponent", "Non-dissociated component"},
@@ -211,6 +212,7 @@ int Cwm_SOLUPRODDlg::InitDialogData() {
     m_SolventMass.setText("1");
     if (EnglishTexts()) SetDialogTexts(*this, "VORNAT - SOLUBILITY PRODUCT", EnglishControlTexts);
     SetControlNames(*this, ControlNames);
+    SetExampleButtonNames(*this, Id::Examples[0], 6);
     return 1;
 }
 

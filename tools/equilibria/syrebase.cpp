@@ -38,6 +38,7 @@ const ControlText EnglishControlTexts[] = {{plat::IdCancel, "Close"},
 // The fields' names for screen readers: what the equation and the brackets around them say.
 const ControlName ControlNames[] = {
     {Id::Formula, "Syre eller base (formel)", "Acid or base (formula)"},
+    {Id::Temperature, "Temp. °C", "Temp. °C"},
     {Id::Conjugate, "Korresponderende base eller syre", "Conjugate base or acid"},
     {Id::WaterIon, "Ion (H3O+ eller OH-)", "Ion (H3O+ or OH-)"},
     {Id::Constant, "Syre- eller basekonstant K", "Acid or base constant K"},
@@ -142,6 +143,7 @@ Cwm_SYREBASEDlg::Cwm_SYREBASEDlg(const char* name, plat::Window* parent) : Cwm_S
 int Cwm_SYREBASEDlg::InitDialogData() {
     if (EnglishTexts()) SetDialogTexts(*this, "VORNAT - WEAK ACID/BASE", EnglishControlTexts);
     SetControlNames(*this, ControlNames);
+    SetExampleButtonNames(*this, Id::FirstExample, Id::LastExample - Id::FirstExample + 1);
     return 1;
 }
 

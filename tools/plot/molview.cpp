@@ -22,9 +22,14 @@ const char* const NorwegianCaption = "3-D MOLEKYLFRAMVISER";
 const char* const EnglishCaption = "VORNAT - MOLECULAR 3-D VIEWER";
 
 // Group 108 "Atom" and the check box keep their template texts.
-// The names for screen readers of the picture button and the text of the molecule.
+// The names for screen readers of the picture button, the text of the molecule and the size
+// buttons ("+" and "-" under "Molecule" and "Atom").
 const ControlName ControlNames[] = {{Id::Open, "Åpne molekylfil", "Open molecule file"},
-                                    {Id::Description, "Om molekylet", "About the molecule"}};
+                                    {Id::Description, "Om molekylet", "About the molecule"},
+                                    {Id::MoleculeLarger, "Større molekyl", "Larger molecule"},
+                                    {Id::MoleculeSmaller, "Mindre molekyl", "Smaller molecule"},
+                                    {Id::AtomLarger, "Større atomer", "Larger atoms"},
+                                    {Id::AtomSmaller, "Mindre atomer", "Smaller atoms"}};
 
 const ControlText EnglishControlTexts[] = {{plat::IdCancel, "Close"},          {Id::SizeGroup, "Size"},
                                            {Id::FileInfoLabel, "File info"},   {Id::MoleculeGroup, "Molecule"},

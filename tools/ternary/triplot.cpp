@@ -16,7 +16,8 @@ const char* const NorwegianCaption = "TERNÆRT PLOTT";
 const char* const EnglishCaption = "VORNAT - TERNARY PLOT";
 
 // The names for screen readers of what no label before it names: the picture buttons, the
-// data-set radios (each shows its symbol), the texts of a heading of several.
+// data-set radios (each shows its symbol), the texts of a heading of several, the two Delete
+// buttons (the spline's and the list's).
 const ControlName ControlNames[] = {
     {Id::Help, "Hjelp", "Help"},
     {Id::Print, "Skriv ut", "Print"},
@@ -35,7 +36,9 @@ const ControlName ControlNames[] = {
     {Id::SideLeft, "Vinklet tekst langs venstre side", "Angled text along the left side"},
     {Id::Experiments, "Lagrede diagrammer", "Saved diagrams"},
     {Id::Symbols, "Symbolene for datasett 1 til 6: fylt sirkel, fylt kvadrat, fylt rombe, fylt trekant, pluss, ring",
-     "Symbols of data sets 1 to 6: filled circle, filled square, filled diamond, filled triangle, plus, ring"}};
+     "Symbols of data sets 1 to 6: filled circle, filled square, filled diamond, filled triangle, plus, ring"},
+    {Id::DeleteSpline, "Fjerne spline", "Delete spline"},
+    {Id::Delete, "Fjerne fra listen", "Delete from the list"}};
 
 const ControlText EnglishControlTexts[] = {{plat::IdCancel, "Close"},
                                            {Id::Calculate, "Calculate"},
