@@ -1,6 +1,7 @@
 #include "platform/app.h"
 
 #include "platform/access_p.h"
+#include "platform/closing_p.h"
 #include "platform/hooks.h"
 #include "platform/look_p.h"
 #include "platform/paint_p.h"
@@ -34,6 +35,7 @@ namespace plat {
 namespace {
 Application* gApp = nullptr;
 int gPaintDepth = 0;
+int gClosingDepth = 0;
 } // namespace
 
 namespace {
@@ -194,6 +196,9 @@ std::string useQtTexts(bool norwegian) {
 }
 PaintScope::PaintScope() { ++gPaintDepth; }
 PaintScope::~PaintScope() { --gPaintDepth; }
+ClosingScope::ClosingScope() { ++gClosingDepth; }
+ClosingScope::~ClosingScope() { --gClosingDepth; }
+bool insideClosing() { return gClosingDepth > 0; }
 
 namespace {
 
