@@ -21,6 +21,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -72,11 +73,12 @@ void Close(plat::Dialog& dlg, Way way, const RealMessageBoxes& boxes) {
     switch (way) {
     case Way::Escape: kit::pressKey(dlg, Qt::Key_Escape); break;
     case Way::CloseButton: {
-        QWidget* button = dlg.item(plat::IdCancel)->widget();
+        ASSERT_NE(dlg.item(plat::IdCancel), nullptr);
+        QPointer<QWidget> button = dlg.item(plat::IdCancel)->widget();
         const std::size_t before = boxes.texts().size();
         QTest::mousePress(button, Qt::LeftButton, Qt::NoModifier, button->rect().center());
         // A message that opened as the focus moved to the button took the button's release.
-        if (boxes.texts().size() == before && dlg.item(plat::IdCancel))
+        if (boxes.texts().size() == before && button)
             QTest::mouseRelease(button, Qt::LeftButton, Qt::NoModifier, button->rect().center());
         break;
     }
