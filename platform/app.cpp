@@ -1,6 +1,7 @@
 #include "platform/app.h"
 
 #include "platform/access_p.h"
+#include "platform/closing_p.h"
 #include "platform/hooks.h"
 #include "platform/look_p.h"
 #include "platform/paint_p.h"
@@ -40,6 +41,7 @@ Application* gApp = nullptr;
 int gPaintDepth = 0;
 // The scale a desktop font larger than normal added to Qt's (1: none).
 double gTextScale = 1;
+int gClosingDepth = 0;
 } // namespace
 
 namespace {
@@ -214,6 +216,9 @@ std::string useQtTexts(bool norwegian) {
 }
 PaintScope::PaintScope() { ++gPaintDepth; }
 PaintScope::~PaintScope() { --gPaintDepth; }
+ClosingScope::ClosingScope() { ++gClosingDepth; }
+ClosingScope::~ClosingScope() { --gClosingDepth; }
+bool insideClosing() { return gClosingDepth > 0; }
 
 namespace {
 

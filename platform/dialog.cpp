@@ -2,6 +2,7 @@
 
 #include "platform/access_p.h"
 #include "platform/app.h"
+#include "platform/closing_p.h"
 #include "platform/controls.h"
 #include "platform/gdi.h"
 #include "platform/hooks.h"
@@ -15,12 +16,13 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QDockWidget>
-#include <QLayout>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QFrame>
 #include <QIcon>
-#include <QPixmap>
+#include <QLayout>
 #include <QMenuBar>
+#include <QPixmap>
 #include <QPointer>
 #include <QScreen>
 
@@ -29,6 +31,16 @@
 
 namespace plat {
 namespace {
+
+// True while the control's window closes: it hides or is destroyed, or its modal loop ends
+// (closing_p.h).
+bool closing(const Window& control) {
+    auto* dialog = dynamic_cast<const Dialog*>(control.parent());
+    return insideClosing() || (dialog && dialog->isEnding());
+}
+
+// Set while the mouse press that moved the focus is on its way to the control it pressed on.
+bool gPressSpent = false;
 
 // Watches every control of a dialog: focus changes become notifications, and a paint first
 // checks the colours the dialog wants.
@@ -40,10 +52,29 @@ public:
         if (!w) return false;
         switch (e->type()) {
         case QEvent::FocusIn:
+            if (w->property(kKindProperty).isValid())
+                if (Window* ctl = Window::boundTo(w)) Internals::notifyParent(*ctl, Notify::SetFocus);
+            break;
         case QEvent::FocusOut:
             if (w->property(kKindProperty).isValid()) {
-                if (Window* ctl = Window::boundTo(w))
-                        Internals::notifyParent(*ctl, e->type() == QEvent::FocusIn ? Notify::SetFocus : Notify::KillFocus);
+                Window* ctl = Window::boundTo(w);
+                if (!ctl || closing(*ctl)) break;
+                const unsigned asked = messageBoxesAsked();
+                Internals::notifyParent(*ctl, Notify::KillFocus);
+                // A click that took the focus from a field whose check had something to say goes
+                // no further: the message answered it. (Its press would reach the control only
+                // after the message box had taken the release, and a button would stay down.)
+                if (static_cast<QFocusEvent*>(e)->reason() == Qt::MouseFocusReason && messageBoxesAsked() != asked) {
+                    gPressSpent = true;
+                    postTask([] { gPressSpent = false; });
+                }
+            }
+            break;
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+            if (gPressSpent) {
+                gPressSpent = false;
+                return true;
             }
             break;
         case QEvent::Enter:
@@ -523,6 +554,8 @@ bool Dialog::createBar(std::string_view templateName, FrameWindow& frame, DockEd
 
 void Dialog::endDialog(int result) {
     if (!modal_) return;
+    // The field being edited is left while the dialog is whole (closing_p.h).
+    if (!ending_) leaveField(widget());
     result_ = result;
     ending_ = true;
     if (auto* w = static_cast<DialogWidget*>(widget())) {
@@ -589,6 +622,20 @@ void Dialog::onCancel() {
 }
 
 bool Dialog::onCommand(int id, Notify code, Window* control) {
+    // Cancel is the close the user asks for (Escape, the Cancel button, the window's close
+    // button): the field being edited is left first (closing_p.h); when its check had something
+    // to say, the window stays with the message.
+    if (code == Notify::Clicked && id == IdCancel && !pane_) {
+        QPointer<QWidget> w = widget();
+        const LeftField left = leaveField(w);
+        const bool handled = left.messaged || dispatchCommand(id, code, control);
+        left.restore(w);
+        return handled;
+    }
+    return dispatchCommand(id, code, control);
+}
+
+bool Dialog::dispatchCommand(int id, Notify code, Window* control) {
     if (Window::onCommand(id, code, control)) return true;
     if (code == Notify::Clicked && id == IdOk) { onOK(); return true; }
     if (code == Notify::Clicked && id == IdCancel) { onCancel(); return true; }

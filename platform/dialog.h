@@ -38,7 +38,9 @@ public:
     // frame grows by the bar, and shrinks again when the bar is destroyed. False when the
     // template is missing.
     bool createBar(std::string_view templateName, FrameWindow& frame, DockEdge edge, int id);
-    // Ends a modal dialog with that result (the window is destroyed when its loop returns).
+    // Ends a modal dialog with that result (the window is destroyed when its loop returns). The
+    // control with the focus loses it first, while the dialog is whole, so its KillFocus check
+    // runs then; from then on the dialog's controls report no loss of focus.
     void endDialog(int result);
     bool isModal() const { return modal_; }
     // True for a frame's client pane or a docked bar (made by createPane or createBar).
@@ -69,7 +71,10 @@ public:
     // bar has neither and stays (Escape and Enter there change nothing).
     virtual void onOK();
     virtual void onCancel();
-    // The handler table, then Ok / Cancel.
+    // The handler table, then Ok / Cancel. Cancel, the close the user asks for (Escape, the
+    // Cancel button, the window's close button), first takes the focus from the control that has
+    // it; when that control's KillFocus check asked for a message box, the close stops there and
+    // the control gets the focus back.
     bool onCommand(int id, Notify code, Window* control) override;
 
 private:
@@ -77,6 +82,8 @@ private:
     void handleEnter();
     void handleEscape();
     void applyColors();
+    // onCommand's work after a Cancel has left the field: the handler table, then Ok / Cancel.
+    bool dispatchCommand(int id, Notify code, Window* control);
 
     friend struct Internals;
     bool build(const DialogTemplate& t, QWidget* parentWidget, Window* paneFrame);

@@ -1,6 +1,7 @@
 #include "platform/services.h"
 
 #include "platform/app.h"
+#include "platform/closing_p.h"
 #include "platform/gdi.h"
 #include "platform/hooks.h"
 #include "platform/qtext.h"
@@ -133,13 +134,18 @@ int showBox(Window* owner, const std::string& text, const std::string& caption, 
 }
 
 CursorShape gCursor = CursorShape::Arrow;
+unsigned gBoxesAsked = 0;
 
 } // namespace
 
+unsigned messageBoxesAsked() { return gBoxesAsked; }
+
 int messageBox(Window* owner, std::string_view text, std::string_view caption, unsigned style) {
     std::string t(text), c(caption);
-    if (insidePaint()) {
-        // A box never opens inside a paint: it follows right after.
+    ++gBoxesAsked;
+    if (insidePaint() || insideClosing()) {
+        // A box never opens inside a paint, a hide or a destroy (its own loop would paint and
+        // handle a window half drawn or half gone): it follows right after.
         QPointer<QWidget> ownerWidget = owner ? owner->widget() : nullptr;
         bool hadOwner = owner != nullptr;
         postTask([ownerWidget, hadOwner, t, c, style] {

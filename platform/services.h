@@ -30,7 +30,8 @@ constexpr int ResultRetry = 4;
 constexpr int ResultIgnore = 5;
 
 // Shows a message box over owner (null: the active window) and answers the button chosen.
-// Asked while a window paints, it is shown right after the paint and answers 0 at once.
+// Asked while a window paints, hides or is destroyed, it is shown right after that and answers 0
+// at once (over the active window when its owner is gone by then).
 int messageBox(Window* owner, std::string_view text, std::string_view caption, unsigned style);
 
 enum class CursorShape { Arrow, Wait, Cross };

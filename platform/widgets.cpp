@@ -1,5 +1,6 @@
 #include "platform/widgets_p.h"
 
+#include "platform/closing_p.h"
 #include "platform/dialog.h"
 #include "platform/gdi.h"
 #include "platform/internals_p.h"
@@ -356,10 +357,31 @@ bool DialogWidget::event(QEvent* e) {
     return QDialog::event(e);
 }
 
+void DialogWidget::holdFocus() {
+    holdingFocus_ = true;
+    setFocus(Qt::OtherFocusReason);
+    holdingFocus_ = false;
+}
+
+namespace {
+// A window's hide runs as a closing (closing_p.h).
+template <class Base>
+void setVisibleClosing(Base& window, bool visible) {
+    if (visible) {
+        window.Base::setVisible(true);
+        return;
+    }
+    const ClosingScope closing;
+    window.Base::setVisible(false);
+}
+}  // namespace
+
+void DialogWidget::setVisible(bool visible) { setVisibleClosing<QDialog>(*this, visible); }
+
 void DialogWidget::focusInEvent(QFocusEvent* e) {
     QDialog::focusInEvent(e);
     Dialog* self = liveDialog(this);
-    if (!self) return;
+    if (!self || holdingFocus_) return;
     self->onSetFocus();
     if (liveDialog(this) != self || !hasFocus()) return;
     // The control that had the focus gets it back (the panel's button whose tool just closed);
@@ -433,9 +455,38 @@ void FrameWidget::showEvent(QShowEvent* e) {
     QMainWindow::showEvent(e);
 }
 
+void FrameWidget::setVisible(bool visible) { setVisibleClosing<QMainWindow>(*this, visible); }
+
 void FrameWidget::closeEvent(QCloseEvent* e) {
     e->ignore();
-    if (auto* frame = dynamic_cast<FrameWindow*>(Window::boundTo(this))) frame->onClose();
+    auto* frame = dynamic_cast<FrameWindow*>(Window::boundTo(this));
+    if (!frame) return;
+    // The field being edited is left first, as for a dialog's Cancel (closing_p.h).
+    const LeftField left = leaveField(this);
+    if (!left.messaged) frame->onClose();
+    left.restore(this);
+}
+
+// ---- leaving the field before a close ----
+
+LeftField leaveField(QWidget* window) {
+    LeftField left;
+    QWidget* focus = QApplication::focusWidget();
+    if (!window || !focus || focus == window || !window->isAncestorOf(focus)) return left;
+    left.field = focus;
+    const unsigned asked = messageBoxesAsked();
+    if (auto* dialog = dynamic_cast<DialogWidget*>(window)) dialog->holdFocus();
+    else window->setFocus(Qt::OtherFocusReason);
+    left.messaged = messageBoxesAsked() != asked;
+    return left;
+}
+
+void LeftField::restore(QWidget* window) const {
+    if (!field || !window || !Window::boundTo(window) || !window->isVisible()) return;
+    if (auto* dialog = dynamic_cast<Dialog*>(Window::boundTo(window)); dialog && dialog->isEnding()) return;
+    QWidget* now = window->focusWidget();
+    if (now && now != window) return;  // another control took the focus meanwhile
+    if (field->isEnabled() && field->isVisibleTo(window)) field->setFocus(Qt::OtherFocusReason);
 }
 
 void FrameWidget::keyPressEvent(QKeyEvent* e) {

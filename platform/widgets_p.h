@@ -47,6 +47,10 @@ public:
     // The widget of the client area: the controls, the drawing and the mouse are there. The
     // dialog itself, unless it scrolls.
     QWidget* surface() { return surface_ ? surface_ : this; }
+    // Takes the keyboard focus itself, without handing it on to a control (closing_p.h).
+    void holdFocus();
+    // A hide runs as a closing (closing_p.h).
+    void setVisible(bool visible) override;
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;
@@ -68,6 +72,7 @@ private:
     QScrollArea* area_ = nullptr;
     QWidget* surface_ = nullptr;
     QSize clientSize_;
+    bool holdingFocus_ = false;
 };
 
 // Placement of top-level windows. Their frames count: before the desktop has framed a window,
@@ -88,6 +93,9 @@ void centreOverOwner(QWidget* window, QWidget* owner);
 class FrameWidget : public QMainWindow {
 public:
     FrameWidget();
+    // A hide runs as a closing (closing_p.h).
+    void setVisible(bool visible) override;
+
 protected:
     void closeEvent(QCloseEvent* e) override;
     void showEvent(QShowEvent* e) override;

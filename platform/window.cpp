@@ -2,6 +2,7 @@
 
 #include "platform/access_p.h"
 #include "platform/app.h"
+#include "platform/closing_p.h"
 #include "platform/gdi.h"
 #include "platform/internals_p.h"
 #include "platform/qtext.h"
@@ -207,7 +208,14 @@ std::string Window::text(std::size_t maxChars) const {
 }
 
 void Window::show(bool visible) {
-    if (QWidget* w = widget()) w->setVisible(visible);
+    QWidget* w = widget();
+    if (!w) return;
+    if (visible) {
+        w->setVisible(true);
+        return;
+    }
+    const ClosingScope closing;  // a control that hides passes the focus on
+    w->setVisible(false);
 }
 bool Window::isVisible() const { return widget() && widget()->isVisible(); }
 void Window::enable(bool enabled) {
@@ -379,6 +387,7 @@ void Window::destroy() {
             if (Window* owned = boundTo(ow)) owned->destroy();
     }
     if (!widget()) return; // destroyed meanwhile by one of those handlers
+    const ClosingScope closing;
     Window* self = primary();
     std::vector<Window*> tree;
     collectTree(children_, tree);

@@ -1,6 +1,9 @@
 #!/usr/bin/env bash
-# Random but seeded input to the real program on an Xvfb display of its own (scripts/monkey.py):
-# clicks, keys, typed and pasted text, closes and resizes, with a ping after every action.
+# Random but seeded input to the real program on an Xvfb display of its own under openbox
+# (scripts/monkey.py): every tool opened from the panel and the menus first, then clicks, keys and
+# key floods, typed and pasted text (up to a megabyte, again and again into one field, binary data
+# and images), F1 in bursts, closes (also of windows with bad values or busy) and resizes, with a
+# ping after every action.
 # A crash, a sanitizer report or a program that stops answering for five seconds fails it; the
 # output names the seed and the last actions, and build-asan/monkey/seed-N/ keeps the log.
 #   bash scripts/monkey.sh [BUILD_DIR]           (default build-asan, as the test command runs it)

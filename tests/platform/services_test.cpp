@@ -259,27 +259,52 @@ TEST_F(Services, PrintingToAFileProposesTheUsersDocumentsFolder) {
     fs::remove_all(root);
 }
 
-TEST_F(Services, MessageBoxAskedInsidePaintFollowsThePaint) {
-    class Painter : public Dialog {
+TEST_F(Services, MessageBoxAskedWhileAWindowPaintsHidesOrGoesFollowsIt) {
+    enum class When { Paint, Hide, Destroy };
+    class Asking : public Dialog {
     public:
+        explicit Asking(When when) : when_(when) {}
         int result = -1;
-        size_t boxesDuringPaint = 99;
+        size_t boxesThen = 99;
         void onPaint(DrawContext&) override {
+            if (when_ == When::Paint) ask();
+        }
+        void onActivate(bool active) override {
+            if (when_ == When::Hide && !active) ask();
+        }
+        void onDestroy() override {
+            if (when_ == When::Destroy) ask();
+        }
+
+    private:
+        void ask() {
             if (result != -1) return;
             result = messageBox(this, "Cannot load bitmap  DELTA", "VORNAT", MbIconInformation);
-            boxesDuringPaint = kit::messageBoxes().size();
+            boxesThen = kit::messageBoxes().size();
         }
-    } d;
-    ASSERT_TRUE(d.create("PPANE", nullptr));
-    d.show(true);
-    d.widget()->grab(); // paints now
-    EXPECT_EQ(d.result, 0);
-    EXPECT_EQ(d.boxesDuringPaint, 0u);
-    kit::processEvents();
-    ASSERT_EQ(kit::messageBoxes().size(), 1u);
-    EXPECT_EQ(kit::messageBoxes()[0].text, "Cannot load bitmap  DELTA");
-    EXPECT_EQ(kit::messageBoxes()[0].owner, &d);
-    d.destroy();
+        When when_;
+    };
+    for (When when : {When::Paint, When::Hide, When::Destroy}) {
+        SCOPED_TRACE(int(when));
+        const size_t before = kit::messageBoxes().size();
+        Asking d(when);
+        ASSERT_TRUE(d.create("PPANE", nullptr));
+        d.show(true);
+        kit::activate(d);
+        switch (when) {
+        case When::Paint: d.widget()->grab(); break;  // paints now
+        case When::Hide: d.show(false); break;        // the hide takes the activation
+        case When::Destroy: d.destroy(); break;
+        }
+        EXPECT_EQ(d.result, 0);
+        EXPECT_EQ(d.boxesThen, before);
+        kit::processEvents();
+        ASSERT_EQ(kit::messageBoxes().size(), before + 1);
+        EXPECT_EQ(kit::messageBoxes().back().text, "Cannot load bitmap  DELTA");
+        // A window that went leaves its box to the active window.
+        EXPECT_EQ(kit::messageBoxes().back().owner, when == When::Destroy ? nullptr : &d);
+        d.destroy();
+    }
 }
 
 TEST_F(Services, AWindowKeepsItsOwnCursorBesideTheProgramsCursor) {

@@ -1,0 +1,41 @@
+// Inside the platform layer: what a window that closes does with the field being edited.
+// A close the user asks for (Escape, the Cancel button, the window's close button) first leaves
+// the field that has the focus, while the window is still whole, so that the field's check runs
+// as on any change of focus; when that check asked for a message box, the window stays with the
+// message. A modal dialog that ends leaves its field the same way before it hides. From then on
+// nothing the closing sets off runs a check: while a window hides or is destroyed, and once its
+// modal loop ends, its controls report no loss of focus, and a message box asked for meanwhile is
+// shown only once the hide or the destroy is over.
+#pragma once
+#include <QPointer>
+#include <QWidget>
+
+namespace plat {
+
+// Marks a hide or a destroy in progress for as long as it lives.
+struct ClosingScope {
+    ClosingScope();
+    ~ClosingScope();
+    ClosingScope(const ClosingScope&) = delete;
+    ClosingScope& operator=(const ClosingScope&) = delete;
+};
+// True while a window hides or is destroyed.
+bool insideClosing();
+
+// How many message boxes have been asked for since the start.
+unsigned messageBoxesAsked();
+
+// The field a window left before it closed.
+struct LeftField {
+    QPointer<QWidget> field;  // the control that had the focus; null when none of the window had it
+    bool messaged = false;    // its check asked for a message box
+    // Gives the field the focus again when its window still stands and no other control of it has
+    // taken the focus meanwhile.
+    void restore(QWidget* window) const;
+};
+// Moves the keyboard focus from the control of `window` that has it to the window itself, as
+// the old system's dialogs did as they ended: the control reports the loss now, while the window
+// is whole.
+LeftField leaveField(QWidget* window);
+
+}  // namespace plat
