@@ -29,6 +29,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -42,14 +43,19 @@ public:
             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
             if (!box || !box->isVisible()) return;
             texts_.push_back(box->text().toStdString());
-            if (QPushButton* button = box->defaultButton()) button->click();
+            QAbstractButton* answer = box->button(std::exchange(answer_, QMessageBox::NoButton));
+            if (!answer) answer = box->defaultButton();
+            if (answer) answer->click();
             else box->close();
         });
         poll_.start(5);
     }
     const std::vector<std::string>& texts() const { return texts_; }
+    // The next message is answered by this button where it has it (else by its default).
+    void answerNext(QMessageBox::StandardButton button) { answer_ = button; }
 
 private:
+    QMessageBox::StandardButton answer_ = QMessageBox::NoButton;
     QTimer poll_;
     std::vector<std::string> texts_;
 };
@@ -98,6 +104,8 @@ struct Case {
     int field;
     const char* typed;
     std::function<void()> expectChecked;  // the check ran: what it stored
+    // The question the close asks of what was typed, answered No ("": none).
+    std::string asked = "";
 };
 
 class ClosingTools : public kit::GuiTest {
@@ -123,13 +131,14 @@ protected:
 
     // For each way of closing and each case: the tool opens, the bad value is typed into the
     // field (other fields first as `prepare` sets them), and the close closes the tool at once,
-    // with no message, once the check has run.
+    // with no message but the case's question about what was typed, once the check has run.
     void ExpectClosesAfterTheCheck(const std::function<int(plat::Window*)>& run, const std::vector<Case>& cases,
                                    const std::function<void(plat::Dialog&)>& prepare = nullptr) {
         for (Way way : Ways) {
             for (const Case& c : cases) {
                 SCOPED_TRACE(std::string(Named(way)) + ", field " + std::to_string(c.field) + " \"" + c.typed + "\"");
                 RealMessageBoxes boxes;
+                boxes.answerNext(QMessageBox::No);
                 bool ran = false;
                 kit::onNextModal([&](plat::Dialog& dlg) {
                     ran = true;
@@ -140,7 +149,12 @@ protected:
                 });
                 EXPECT_EQ(run(nullptr), plat::IdCancel);
                 EXPECT_TRUE(ran);
-                EXPECT_TRUE(boxes.texts().empty()) << boxes.texts().front();
+                if (c.asked.empty()) {
+                    EXPECT_TRUE(boxes.texts().empty()) << boxes.texts().front();
+                } else {
+                    ASSERT_EQ(boxes.texts().size(), 1u);
+                    EXPECT_EQ(boxes.texts().front().substr(0, c.asked.size()), c.asked);
+                }
                 c.expectChecked();
             }
         }
@@ -179,11 +193,14 @@ TEST_F(ClosingTools, TheDatabaseStaysWithTheNumberMessageAndClosesOnceTheFieldIs
                         EXPECT_EQ(kit::focusedId(dlg), id);
                     }
                 }
-                // The field now holds what the check left there: the next close closes.
+                // The fields now hold what the checks left there, which differs from the record
+                // shown: the next close asks about the changes, and No closes.
                 const std::size_t before = boxes.texts().size();
+                boxes.answerNext(QMessageBox::No);
                 Close(dlg, way, boxes);
                 EXPECT_TRUE(Closed(dlg));
-                EXPECT_EQ(boxes.texts().size(), before);
+                ASSERT_EQ(boxes.texts().size(), before + 1);
+                EXPECT_EQ(boxes.texts().back().substr(0, 18), "ULAGREDE ENDRINGER");
             });
             EXPECT_EQ(RunChemicalDatabaseDialog(nullptr), plat::IdCancel);
             EXPECT_GT(checked, 10);
@@ -192,8 +209,9 @@ TEST_F(ClosingTools, TheDatabaseStaysWithTheNumberMessageAndClosesOnceTheFieldIs
 }
 
 TEST_F(ClosingTools, TheDatabaseClosesAfterTheFormulaCheck) {
-    ExpectClosesAfterTheCheck(RunChemicalDatabaseDialog, {{KjemikaliedatabaseId::Formula, "Xx9((H2O",
-                                                           [] { EXPECT_EQ(CurrentChemicalFormula, "Xx9((H2O"); }}});
+    ExpectClosesAfterTheCheck(RunChemicalDatabaseDialog,
+                              {{KjemikaliedatabaseId::Formula, "Xx9((H2O",
+                                [] { EXPECT_EQ(CurrentChemicalFormula, "Xx9((H2O"); }, "ULAGREDE ENDRINGER"}});
 }
 
 TEST_F(ClosingTools, SpectroscopyClosesWithWhatTheChecksStored) {
