@@ -33,7 +33,7 @@ constexpr const char* kUnitProperty = "platUnit";
 constexpr const char* kProgramNameProperty = "platProgramName";
 // On a hidden label the layer made to carry a combo box's name.
 constexpr const char* kNameLabelProperty = "platNameLabel";
-// On a read-only edit of a template: a result, a Tab stop while it has a name.
+// On a read-only edit its template makes a Tab stop: a result.
 constexpr const char* kResultProperty = "platResult";
 // On a template's frame without text: decoration.
 constexpr const char* kDecorationProperty = "platDecoration";
@@ -339,8 +339,6 @@ QString composedName(const QObject* control) {
 // label of the template is the buddy of gets its name on a hidden label of its own, its buddy.
 void setControlName(QWidget* control, const QString& name) {
     control->setAccessibleName(name);
-    if (control->property(kResultProperty).toBool())
-        control->setFocusPolicy(name.trimmed().isEmpty() ? Qt::ClickFocus : Qt::StrongFocus);
     auto* combo = qobject_cast<QComboBox*>(control);
     QWidget* dialog = combo ? combo->parentWidget() : nullptr;
     if (!dialog) return;

@@ -5,7 +5,7 @@
 // become its buddies, so the labelled-by relation holds too; the name follows the labels' texts
 // when the program changes them, unless the program named the control itself. Roles: radio buttons report
 // the radio role (they are not auto-exclusive here, which Qt's own interface would need).
-// Results: a read-only edit with a name is a Tab stop in its template place, and what the program
+// Results: a read-only edit its template makes a Tab stop is a result, and what the program
 // writes in it is told as a notification.
 // Keys: Alt with a letter types nothing into a text field.
 #pragma once
@@ -47,9 +47,10 @@ void setLabelText(QLabel* label, const QString& shown);
 // Marked as it is made, before anything asks for its interface.
 void markDecoration(QWidget* frame);
 
-// A read-only edit of a template: a result. It is a Tab stop while it has a name (a keyboard user
-// reads it there), and a screen reader is told what the program writes in it (the name and the
-// text; the results written in one go together) while its window is the active one.
+// A read-only edit its template makes a Tab stop: a result. A window's first focus passes it by
+// (unless nothing else takes the focus), and a screen reader is told what the program writes in
+// it (the name and the text; the results written in one go together) while its window is the
+// active one.
 void markResultField(QWidget* edit);
 bool isResultField(const QWidget* control);
 // The program wrote a one-line edit's text.
