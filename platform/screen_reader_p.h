@@ -34,8 +34,10 @@ private:
 
 // Sends the event to the screen reader (when one listens) and to the test hook.
 void tellScreenReaders(QAccessibleEvent& event);
-// Tells a short text (a result, what a search found) without moving the focus: a notification
-// of the window, which a screen reader speaks as it shows (the window looks as it did).
+// Tells a short text (results written, what a search found, what a field left out) without
+// moving the focus: a notification of the window, which a screen reader speaks as it shows (the
+// window looks as it did). The one way the layer tells screen readers a text of its own; the
+// test hook hears it as the notification's ObjectShow.
 void announce(QWidget* within, const QString& text);
 
 }  // namespace plat
