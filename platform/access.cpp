@@ -41,9 +41,9 @@ constexpr const char* kDecorationProperty = "platDecoration";
 
 // A frame without text (a fraction's bar): a screen reader passes it over (Qt's own interface
 // would read it out as a "frame").
-class DecorationAccessible : public QAccessibleWidget {
+class DecorationAccessible : public ScreenPixelsAccessible {
 public:
-    explicit DecorationAccessible(QWidget* frame) : QAccessibleWidget(frame, QAccessible::Separator) {}
+    explicit DecorationAccessible(QWidget* frame) : ScreenPixelsAccessible(frame, QAccessible::Separator) {}
     QAccessible::State state() const override {
         QAccessible::State s = QAccessibleWidget::state();
         s.invisible = true;
@@ -134,7 +134,7 @@ QAccessibleInterface* accessibleFactory(const QString& className, QObject* objec
         return new DecorationAccessible(static_cast<QWidget*>(object));
     // A frame's pane or a docked bar is a dialog inside a window: a pane.
     if (className == QLatin1String("QDialog") && !static_cast<QWidget*>(object)->isWindow())
-        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Pane);
+        return new ScreenPixelsAccessible(static_cast<QWidget*>(object), QAccessible::Pane);
     return nullptr;
 }
 
