@@ -607,6 +607,9 @@ QHBoxLayout* HelpWidget::makeBar() {
     findField_ = new QLineEdit(this);
     findField_->setObjectName(QStringLiteral("find"));
     findField_->setClearButtonEnabled(true);
+    // Its caret told once now: the first Tab into the empty field then moves no caret before the
+    // focus is told (Orca would take the field for focused already and say nothing of it).
+    findField_->setCursorPosition(0);
     findLabel_->setBuddy(findField_);  // its name for screen readers (its texts have no "&")
     next_ = makeButton(this, "next");
     previous_ = makeButton(this, "previous");
