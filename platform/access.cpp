@@ -1,5 +1,6 @@
 #include "platform/access_p.h"
 #include "platform/screen_pixels_p.h"
+#include "platform/screen_reader_p.h"
 
 #include "platform/qtext.h"
 
@@ -33,16 +34,16 @@ constexpr const char* kUnitProperty = "platUnit";
 constexpr const char* kProgramNameProperty = "platProgramName";
 // On a hidden label the layer made to carry a combo box's name.
 constexpr const char* kNameLabelProperty = "platNameLabel";
-// On a read-only edit of a template: a result, a Tab stop while it has a name.
+// On a read-only edit its template makes a Tab stop: a result.
 constexpr const char* kResultProperty = "platResult";
 // On a template's frame without text: decoration.
 constexpr const char* kDecorationProperty = "platDecoration";
 
 // A frame without text (a fraction's bar): a screen reader passes it over (Qt's own interface
 // would read it out as a "frame").
-class DecorationAccessible : public QAccessibleWidget {
+class DecorationAccessible : public ScreenPixelsAccessible {
 public:
-    explicit DecorationAccessible(QWidget* frame) : QAccessibleWidget(frame, QAccessible::Separator) {}
+    explicit DecorationAccessible(QWidget* frame) : ScreenPixelsAccessible(frame, QAccessible::Separator) {}
     QAccessible::State state() const override {
         QAccessible::State s = QAccessibleWidget::state();
         s.invisible = true;
@@ -50,49 +51,34 @@ public:
     }
 };
 
-// Tells screen readers the results the program has just written: a widget of no size that a
-// screen reader knows as a notification, shown anew with the results as its name. (Qt 6.4 sends
-// a name or description change without the new text, so no reader says it, and a reader speaks
-// a text change only in the control that has the focus, which a result field rarely has.)
-class ResultNotice : public QWidget {
+// The results the program writes in one go, told together (in template order) once it is done
+// writing them.
+class PendingResults : public QObject {
 public:
-    explicit ResultNotice(QWidget* parent) : QWidget(parent) {
-        setFixedSize(0, 0);
-        setFocusPolicy(Qt::NoFocus);
-        hide();
-        // An interface asked for while the widget was still a plain one (Qt asks on some events
-        // as widgets are made) would stay a plain one: it is made again.
-        if (QAccessible::isActive())
-            if (QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(this);
-                iface && iface->role() != QAccessible::Notification)
-                QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(iface));
+    explicit PendingResults(QWidget* surface) : QObject(surface), surface_(surface) {
+        setObjectName(QLatin1String(kName));
     }
-    // Results written in one go are told together, once the program is done writing them.
     void add(QWidget* field) {
         pending_.emplace_back(field);
         if (pending_.size() == 1) QTimer::singleShot(0, this, [this] { tell(); });
     }
+    static constexpr const char* kName = "platPendingResults";
 
 private:
     void tell() {
         QStringList said;
-        for (QObject* o : parentWidget()->children())
+        for (QObject* o : surface_->children())
             for (const QPointer<QWidget>& field : pending_)
                 if (field == o) {
-                    const QString value = resultText(field);
+                    auto* line = qobject_cast<QLineEdit*>(field.data());
+                    const QString value = line ? line->text().simplified() : QString();
                     if (!value.isEmpty()) said << (field->accessibleName() + QLatin1Char(' ') + value).simplified();
                     break;
                 }
         pending_.clear();
-        if (said.isEmpty()) return;
-        hide();
-        setAccessibleName(said.join(QLatin1String(", ")));
-        show();
+        if (!said.isEmpty()) announce(surface_, said.join(QLatin1String(", ")));
     }
-    static QString resultText(const QWidget* field) {
-        auto* line = qobject_cast<const QLineEdit*>(field);
-        return line ? line->text().simplified() : QString();
-    }
+    QWidget* surface_;
     std::vector<QPointer<QWidget>> pending_;
 };
 
@@ -138,11 +124,9 @@ private:
 
 // Asked when a widget's interface is first needed (it is made once and kept), so it goes by the
 // Qt class: any radio button is a radio button, any line edit (a combo box's too) reads its text
-// through the layer's own text interface, the results' notice is a notification, a template's
-// frame without text is decoration, a dialog made a frame's pane is a pane.
+// through the layer's own text interface, a template's frame without text is decoration, a
+// dialog made a frame's pane is a pane.
 QAccessibleInterface* accessibleFactory(const QString& className, QObject* object) {
-    if (auto* notice = dynamic_cast<ResultNotice*>(object))
-        return new QAccessibleWidget(notice, QAccessible::Notification);
     if (className == QLatin1String("QRadioButton"))
         return new RadioButtonAccessible(static_cast<QAbstractButton*>(object));
     if (className == QLatin1String("QLineEdit")) return makeLineEditAccessible(static_cast<QLineEdit*>(object));
@@ -150,7 +134,7 @@ QAccessibleInterface* accessibleFactory(const QString& className, QObject* objec
         return new DecorationAccessible(static_cast<QWidget*>(object));
     // A frame's pane or a docked bar is a dialog inside a window: a pane.
     if (className == QLatin1String("QDialog") && !static_cast<QWidget*>(object)->isWindow())
-        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Pane);
+        return new ScreenPixelsAccessible(static_cast<QWidget*>(object), QAccessible::Pane);
     return nullptr;
 }
 
@@ -339,8 +323,6 @@ QString composedName(const QObject* control) {
 // label of the template is the buddy of gets its name on a hidden label of its own, its buddy.
 void setControlName(QWidget* control, const QString& name) {
     control->setAccessibleName(name);
-    if (control->property(kResultProperty).toBool())
-        control->setFocusPolicy(name.trimmed().isEmpty() ? Qt::ClickFocus : Qt::StrongFocus);
     auto* combo = qobject_cast<QComboBox*>(control);
     QWidget* dialog = combo ? combo->parentWidget() : nullptr;
     if (!dialog) return;
@@ -435,11 +417,10 @@ void resultWritten(QWidget* edit) {
     QWidget* window = edit->window();
     QWidget* surface = edit->parentWidget();
     if (!surface || !window->isVisible() || !window->isActiveWindow()) return;
-    ResultNotice* notice = nullptr;
-    for (QObject* o : surface->children())  // (no meta-object of its own: no qobject_cast)
-        if ((notice = dynamic_cast<ResultNotice*>(o))) break;
-    if (!notice) notice = new ResultNotice(surface);
-    notice->add(edit);
+    auto* pending = dynamic_cast<PendingResults*>(
+        surface->findChild<QObject*>(QLatin1String(PendingResults::kName), Qt::FindDirectChildrenOnly));
+    if (!pending) pending = new PendingResults(surface);
+    pending->add(edit);
 }
 
 void labelTextChanged(QWidget* label) {

@@ -5,12 +5,13 @@
 // become its buddies, so the labelled-by relation holds too; the name follows the labels' texts
 // when the program changes them, unless the program named the control itself. Roles: radio buttons report
 // the radio role (they are not auto-exclusive here, which Qt's own interface would need).
-// Results: a read-only edit with a name is a Tab stop in its template place, and what the program
+// Results: a read-only edit its template makes a Tab stop is a result, and what the program
 // writes in it is told as a notification.
 // Keys: Alt with a letter types nothing into a text field.
 #pragma once
 #include "platform/resources.h"
 
+#include <QAccessible>
 #include <QString>
 
 #include <vector>
@@ -25,6 +26,36 @@ namespace plat {
 // Installs the layer's accessible interfaces (radio buttons, line edits) and the Alt filter (once
 // per application).
 void installAccessibility();
+
+// The text a screen reader reads in one of the layer's text widgets (a line edit, the manual's
+// page): every item (character, word, sentence, line, paragraph) at, before and after every
+// offset, the end of the text included, each found in bounded time, and the attributes as one
+// run over the whole text. Qt 6.4's own looped for ever on a word at a field's end and answered
+// every attribute run as empty. An offset of -2 is the caret; -1 and one past the end are the
+// end. The widget's interface gives the text, its length and the caret.
+class ReadableText : public QAccessibleTextInterface {
+public:
+    QString textAtOffset(int offset, QAccessible::TextBoundaryType type, int* start, int* end) const override;
+    QString textBeforeOffset(int offset, QAccessible::TextBoundaryType type, int* start, int* end) const override;
+    QString textAfterOffset(int offset, QAccessible::TextBoundaryType type, int* start, int* end) const override;
+    QString attributes(int offset, int* start, int* end) const override;
+
+protected:
+    struct Item {
+        int start, end;
+    };
+    // The item of the kind that holds a position (0 to the length): at the end the last one, a
+    // character there empty. Characters, words and sentences as Unicode bounds them; a line and
+    // a paragraph are the whole text unless the widget says otherwise.
+    virtual Item itemAt(int position, QAccessible::TextBoundaryType type) const;
+    // The attributes of the whole text.
+    virtual QString runAttributes() const { return {}; }
+    // The position an offset stands for.
+    int position(int offset) const;
+
+private:
+    QString answer(Item item, int* start, int* end) const;
+};
 
 // A line edit's accessible interface: its text read item by item, the end included, and its
 // attributes as one run (access_text.cpp).
@@ -47,9 +78,10 @@ void setLabelText(QLabel* label, const QString& shown);
 // Marked as it is made, before anything asks for its interface.
 void markDecoration(QWidget* frame);
 
-// A read-only edit of a template: a result. It is a Tab stop while it has a name (a keyboard user
-// reads it there), and a screen reader is told what the program writes in it (the name and the
-// text; the results written in one go together) while its window is the active one.
+// A read-only edit its template makes a Tab stop: a result. A window's first focus passes it by
+// (unless nothing else takes the focus), and a screen reader is told what the program writes in
+// it (the name and the text; the results written in one go together) while its window is the
+// active one.
 void markResultField(QWidget* edit);
 bool isResultField(const QWidget* control);
 // The program wrote a one-line edit's text.

@@ -182,6 +182,19 @@ QRect screenPixels(const QRect& logical, const QWidget* widget) {
     return QRect(corner.x() + left, corner.y() + top, right - left, bottom - top);
 }
 
+QPoint logicalPoint(const QPoint& screen, const QWidget* widget) {
+    const QScreen* at = widget ? widget->screen() : QGuiApplication::primaryScreen();
+    if (!at || at->devicePixelRatio() == 1) return screen;
+    const qreal ratio = at->devicePixelRatio();
+    const QPoint corner = at->geometry().topLeft();
+    return corner + QPoint(int(std::floor((screen.x() - corner.x()) / ratio)),
+                           int(std::floor((screen.y() - corner.y()) / ratio)));
+}
+
+QRect AccessiblePart::rect() const {
+    return isValid() ? screenPixels(place(), qobject_cast<const QWidget*>(whole_->object())) : QRect();
+}
+
 Window* activeWindow() { return Window::fromWidget(QApplication::activeWindow()); }
 Window* focusWindow() { return Window::fromWidget(QApplication::focusWidget()); }
 

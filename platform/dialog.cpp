@@ -367,17 +367,16 @@ bool Dialog::build(const DialogTemplate& t, QWidget* parentWidget, Window* paneF
         cw->setProperty(kPaletteProperty, QVariant::fromValue(cw->palette()));
         cw->installEventFilter(filter);
         if (auto* area = qobject_cast<QAbstractScrollArea*>(cw)) area->viewport()->installEventFilter(filter);
-        // Focus: Tab stops in template order; other controls take the focus only when clicked. A
-        // read-only edit has its place in the order too: it is a Tab stop once it has a name
-        // (a result a keyboard user reads; the names decide, access_p.h).
-        const bool result = c.type == ControlType::Edit && (c.flags & CtlReadOnly);
+        // Focus: Tab stops in template order, over the `tabstop` controls; other controls take
+        // the focus only when clicked. A read-only edit marked so is a result a keyboard user
+        // reads (access_p.h); one not marked only shows (a heading, a cell beside a button).
         if (c.type == ControlType::Static || c.type == ControlType::GroupBox) cw->setFocusPolicy(Qt::NoFocus);
         else cw->setFocusPolicy((c.flags & CtlTabStop) ? Qt::StrongFocus : Qt::ClickFocus);
-        if (((c.flags & CtlTabStop) || result) && cw->focusPolicy() != Qt::NoFocus) {
+        if ((c.flags & CtlTabStop) && cw->focusPolicy() != Qt::NoFocus) {
             if (previousTab) QWidget::setTabOrder(previousTab, cw);
             previousTab = cw;
+            if (c.type == ControlType::Edit && (c.flags & CtlReadOnly)) markResultField(cw);
         }
-        if (result && !(c.flags & CtlTabStop)) markResultField(cw);
         // Radio groups: a control marked "group" starts a new one.
         if (c.flags & CtlGroup) radioGroup = nullptr;
         if (c.type == ControlType::RadioButton && (c.flags & CtlAuto)) {

@@ -3,6 +3,7 @@
 #include "platform/entry_p.h"
 #include "platform/widgets_p.h"
 
+#include <QAccessible>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QInputMethodEvent>
@@ -12,6 +13,7 @@
 #include <QPainter>
 #include <QStyleOptionFrame>
 #include <QTextCursor>
+#include <QTimer>
 #include <QValidator>
 
 #include <algorithm>
@@ -110,6 +112,23 @@ void LineEditWidget::takeUserChange(QString& input, int& pos) {
     input = input.left(start) + entry.text + input.right(end);
     pos = int(start + entry.text.size());
     showFieldMessage(shownField(), entryMessage(entry, userTextLimit(limit)));
+}
+
+void LineEditWidget::focusInEvent(QFocusEvent* e) {
+    // Reached by Tab, the field selects its text as Qt's fields do, but once a screen reader has
+    // been told of the focus (Qt tells it after this returns): Orca takes a field whose caret
+    // moves before that (the caret of a text the program set stands at its start) for focused
+    // already, and says only the selected text, never the field's name.
+    const bool byTab = e->reason() == Qt::TabFocusReason || e->reason() == Qt::BacktabFocusReason;
+    if (!byTab || !QAccessible::isActive()) {
+        QLineEdit::focusInEvent(e);
+        return;
+    }
+    QFocusEvent untold(e->type(), Qt::OtherFocusReason);
+    QLineEdit::focusInEvent(&untold);
+    QTimer::singleShot(0, this, [this] {
+        if (hasFocus() && !hasSelectedText()) selectAll();
+    });
 }
 
 void LineEditWidget::focusOutEvent(QFocusEvent* e) {

@@ -1,11 +1,10 @@
 #include "platform/entry_p.h"
 
 #include "platform/qtext.h"
+#include "platform/screen_reader_p.h"
 
 #include "settings/settings.h"
 
-#include <QAccessible>
-#include <QAccessibleWidget>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QLabel>
@@ -89,26 +88,12 @@ QString limitSentence(int limit) {
            toQt(EnglishTexts() ? " characters" : " tegn");
 }
 
-// A message as screen readers know it: a notification (which they announce as it shows), named
-// by its text.
-class MessageAccessible : public QAccessibleWidget {
-public:
-    explicit MessageAccessible(QLabel* label) : QAccessibleWidget(label, QAccessible::Notification) {}
-    QString text(QAccessible::Text t) const override {
-        if (t == QAccessible::Name) return static_cast<QLabel*>(widget())->text();
-        return QAccessibleWidget::text(t);
-    }
-};
-
 // The message beside a field: a tool tip's look, in a window of its own that takes no focus,
-// owned by the field's window.
+// owned by the field's window. Screen readers are told it as it shows.
 class FieldMessage : public QLabel {
 public:
-    // (The text is set here, not by QLabel's constructor: a screen reader asking for the label
-    // then would get a plain label's interface, kept for good.)
     FieldMessage(QWidget* field, const QString& text)
-        : QLabel(field->window(), Qt::ToolTip | Qt::BypassGraphicsProxyWidget), field_(field) {
-        setText(text);
+        : QLabel(text, field->window(), Qt::ToolTip | Qt::BypassGraphicsProxyWidget), field_(field) {
         setAttribute(Qt::WA_ShowWithoutActivating);
         setAttribute(Qt::WA_DeleteOnClose);
         setTextFormat(Qt::PlainText);
@@ -140,9 +125,8 @@ public:
         move(at);
         show();
         raise();
-        // Qt tells screen readers of no tool tip window that shows: this one is told.
-        QAccessibleEvent shown(this, QAccessible::ObjectShow);
-        QAccessible::updateAccessibility(&shown);
+        // Qt tells screen readers of no tool tip window that shows: the field's window tells it.
+        announce(field_, text());
         timer_.start(MessageTime);
     }
     void keep() { timer_.start(MessageTime); }
@@ -160,11 +144,6 @@ private:
     QPointer<QWidget> field_;
     QTimer timer_;
 };
-
-QAccessibleInterface* messageAccessible(const QString&, QObject* object) {
-    if (auto* message = dynamic_cast<FieldMessage*>(object)) return new MessageAccessible(message);
-    return nullptr;
-}
 
 QPointer<FieldMessage>& currentMessage() {
     static QPointer<FieldMessage> message;
@@ -239,17 +218,11 @@ QString fullFieldMessage(int limit) { return limitSentence(limit) + QLatin1Char(
 
 void showFieldMessage(QWidget* field, const QString& text) {
     if (!field || text.isEmpty()) return;
-    static bool factoryInstalled = false;
-    if (!factoryInstalled) {
-        QAccessible::installFactory(messageAccessible);
-        factoryInstalled = true;
-    }
     QPointer<FieldMessage>& message = currentMessage();
     if (message && message->isVisible() && message->field() == field && message->text() == text) {
         message->keep();
         return;
     }
-    // A new message is a new window, so that screen readers announce it as it shows.
     if (message) message->close();
     message = new FieldMessage(field, text);
     message->showBeside();

@@ -7,7 +7,7 @@
 // - typing and pasting stop at the field's limit: its own (Edit::limitText), else 32,767
 //   characters; a paste beyond it goes in up to it, and the field says the rest was left out.
 // So a field shows exactly what will be stored. Texts the program sets pass whole and unchanged.
-// The field speaks through a message beside it, which screen readers announce (a notification).
+// The field speaks through a message beside it, which its window tells screen readers.
 #pragma once
 #include <QString>
 

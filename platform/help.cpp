@@ -1,6 +1,8 @@
 #include "platform/help.h"
 
+#include "platform/access_p.h"
 #include "platform/qtext.h"
+#include "platform/screen_pixels_p.h"
 #include "platform/screen_reader_p.h"
 #include "platform/widgets_p.h"
 #include "platform/window.h"
@@ -248,7 +250,6 @@ public:
     LinkAccessible(PageAccessible* page, int index);
     bool isValid() const override;
     QString text(QAccessible::Text t) const override;
-    QRect rect() const override;
     QAccessible::Role role() const override { return QAccessible::Link; }
     QAccessible::State state() const override;
     void* interface_cast(QAccessible::InterfaceType type) override {
@@ -258,14 +259,17 @@ public:
     void doAction(const QString& action) override;
     QStringList keyBindingsForAction(const QString&) const override { return {}; }
 
+protected:
+    QRect place() const override;
+
 private:
     PageAccessible* page_;
     int index_;
 };
 
-class PageAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
+class PageAccessible : public ScreenPixelsAccessible, public ReadableText {
 public:
-    explicit PageAccessible(HelpBrowser* browser) : QAccessibleWidget(browser, QAccessible::Document) {}
+    explicit PageAccessible(HelpBrowser* browser) : ScreenPixelsAccessible(browser, QAccessible::Document) {}
     ~PageAccessible() override { forgetLinks(); }
 
     HelpBrowser* browser() const { return static_cast<HelpBrowser*>(widget()); }
@@ -310,6 +314,7 @@ public:
         linksRead_ = false;
         focusedLink_ = -1;
     }
+    // Where the text from start to end begins on its line, in Qt's global logical pixels.
     QRect textRect(int start, int end) const {
         QTextCursor c(document());
         c.setPosition(std::clamp(start, 0, characterCount()));
@@ -340,7 +345,7 @@ public:
         return -1;
     }
     QAccessibleInterface* childAt(int x, int y) const override {
-        const QPoint at = browser()->viewport()->mapFromGlobal(QPoint(x, y));
+        const QPoint at = browser()->viewport()->mapFromGlobal(fromScreen(QPoint(x, y)));
         return link(linkAt(browser()->cursorForPosition(at).position()));
     }
     QAccessibleInterface* focusChild() const override { return browser()->hasFocus() ? link(focusedLink_) : nullptr; }
@@ -349,8 +354,8 @@ public:
         return QAccessibleWidget::interface_cast(type);
     }
 
-    // QAccessibleTextInterface: every boundary at every offset, the end included, found in one
-    // pass; the attributes one run over the whole text.
+    // The text: every boundary at every offset, the end included (ReadableText); the attributes
+    // one run over the whole text.
     void selection(int index, int* start, int* end) const override {
         const QTextCursor c = browser()->textCursor();
         *start = *end = 0;
@@ -384,35 +389,10 @@ public:
         end = std::clamp(end, start, int(all.size()));
         return all.mid(start, end - start);
     }
-    QString textBeforeOffset(int offset, QAccessible::TextBoundaryType type, int* start, int* end) const override {
-        int s = 0, e = 0;
-        unitAt(clampOffset(offset), type, s, e);
-        if (s <= 0) {
-            *start = *end = 0;
-            return {};
-        }
-        unitAt(s - 1, type, *start, *end);
-        return text(*start, *end);
-    }
-    QString textAfterOffset(int offset, QAccessible::TextBoundaryType type, int* start, int* end) const override {
-        const int count = characterCount();
-        int s = 0, e = 0;
-        unitAt(clampOffset(offset), type, s, e);
-        if (e >= count) {
-            *start = *end = count;
-            return {};
-        }
-        unitAt(e, type, *start, *end);
-        return text(*start, *end);
-    }
-    QString textAtOffset(int offset, QAccessible::TextBoundaryType type, int* start, int* end) const override {
-        unitAt(clampOffset(offset), type, *start, *end);
-        return text(*start, *end);
-    }
     int characterCount() const override { return std::max(0, document()->characterCount() - 1); }
-    QRect characterRect(int offset) const override { return textRect(offset, offset + 1); }
+    QRect characterRect(int offset) const override { return onScreen(textRect(offset, offset + 1)); }
     int offsetAtPoint(const QPoint& point) const override {
-        const QPoint at = browser()->viewport()->mapFromGlobal(point);
+        const QPoint at = browser()->viewport()->mapFromGlobal(fromScreen(point));
         if (!browser()->viewport()->rect().contains(at)) return -1;
         return browser()->cursorForPosition(at).position();
     }
@@ -420,60 +400,29 @@ public:
         setCursorPosition(start);
         browser()->ensureCursorVisible();
     }
-    QString attributes(int, int* start, int* end) const override {
-        *start = 0;
-        *end = characterCount();
-        return {};
+
+protected:
+    // A line as the page lays it out, a paragraph its block with its line break.
+    Item itemAt(int position, QAccessible::TextBoundaryType type) const override {
+        const int count = characterCount();
+        if ((type != QAccessible::ParagraphBoundary && type != QAccessible::LineBoundary) || count == 0)
+            return ReadableText::itemAt(position, type);
+        const int at = std::clamp(position, 0, count - 1);
+        const QTextBlock block = document()->findBlock(at);
+        Item item{block.position(), std::min(block.position() + block.length(), count)};
+        const QTextLayout* layout = block.layout();
+        if (type == QAccessible::LineBoundary && layout && layout->lineCount() > 0) {
+            const QTextLine line = layout->lineForTextPosition(at - block.position());
+            if (line.isValid()) {
+                item.start = block.position() + line.textStart();
+                if (line.lineNumber() + 1 < layout->lineCount())
+                    item.end = block.position() + layout->lineAt(line.lineNumber() + 1).textStart();
+            }
+        }
+        return item;
     }
 
 private:
-    // Offsets -1 and -2 (the end, the caret) and offsets past the text.
-    int clampOffset(int offset) const {
-        if (offset == -2) offset = cursorPosition();
-        if (offset < 0 || offset > characterCount()) offset = characterCount();
-        return offset;
-    }
-    // The unit of `type` that holds the offset; at the end of the text, the last one (a
-    // character there is empty).
-    void unitAt(int offset, QAccessible::TextBoundaryType type, int& start, int& end) const {
-        const int count = characterCount();
-        start = end = offset;
-        if (type == QAccessible::NoBoundary) {
-            start = 0;
-            end = count;
-            return;
-        }
-        if (type == QAccessible::CharBoundary) {
-            end = std::min(offset + 1, count);
-            return;
-        }
-        if (count == 0) return;
-        const int at = std::min(offset, count - 1);
-        if (type == QAccessible::ParagraphBoundary || type == QAccessible::LineBoundary) {
-            const QTextBlock block = document()->findBlock(at);
-            start = block.position();
-            end = std::min(block.position() + block.length(), count);  // its line break too
-            const QTextLayout* layout = block.layout();
-            if (type == QAccessible::LineBoundary && layout && layout->lineCount() > 0) {
-                const QTextLine line = layout->lineForTextPosition(at - block.position());
-                if (line.isValid()) {
-                    start = block.position() + line.textStart();
-                    if (line.lineNumber() + 1 < layout->lineCount())
-                        end = block.position() + layout->lineAt(line.lineNumber() + 1).textStart();
-                }
-            }
-            return;
-        }
-        QTextBoundaryFinder finder(
-            type == QAccessible::SentenceBoundary ? QTextBoundaryFinder::Sentence : QTextBoundaryFinder::Word,
-            readableText(document()));
-        finder.setPosition(at);
-        start = finder.isAtBoundary() ? at : std::max(0, int(finder.toPreviousBoundary()));
-        finder.setPosition(start);
-        const qsizetype next = finder.toNextBoundary();
-        end = next < 0 ? count : std::min(int(next), count);
-    }
-
     mutable std::vector<PageLink> links_;
     mutable std::vector<QAccessible::Id> linkFaces_;
     mutable bool linksRead_ = false;
@@ -491,8 +440,7 @@ QString LinkAccessible::text(QAccessible::Text t) const {
     return {};
 }
 
-QRect LinkAccessible::rect() const {
-    if (!isValid()) return {};
+QRect LinkAccessible::place() const {
     const PageLink& link = page_->links()[size_t(index_)];
     return page_->textRect(link.start, link.end);
 }
@@ -659,6 +607,9 @@ QHBoxLayout* HelpWidget::makeBar() {
     findField_ = new QLineEdit(this);
     findField_->setObjectName(QStringLiteral("find"));
     findField_->setClearButtonEnabled(true);
+    // Its caret told once now: the first Tab into the empty field then moves no caret before the
+    // focus is told (Orca would take the field for focused already and say nothing of it).
+    findField_->setCursorPosition(0);
     findLabel_->setBuddy(findField_);  // its name for screen readers (its texts have no "&")
     next_ = makeButton(this, "next");
     previous_ = makeButton(this, "previous");
@@ -939,7 +890,8 @@ namespace {
 // document. Asked once for each object.
 QAccessibleInterface* helpAccessible(const QString&, QObject* object) {
     if (auto* browser = dynamic_cast<HelpBrowser*>(object)) return new PageAccessible(browser);
-    if (auto* window = dynamic_cast<HelpWidget*>(object)) return new QAccessibleWidget(window, QAccessible::Window);
+    if (auto* window = dynamic_cast<HelpWidget*>(object))
+        return new ScreenPixelsAccessible(window, QAccessible::Window);
     return nullptr;
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/gdi.h"
 #include "platform/qtext.h"
+#include "platform/screen_pixels_p.h"
 #include "platform/screen_reader_p.h"
 #include "platform/window.h"
 
@@ -40,9 +41,9 @@ public:
 
 // A picture: the graphic role, named by the program or hidden. Its button text is no name (an
 // owner-drawn button's text is the marker its drawing is chosen by).
-class PictureAccessible : public QAccessibleWidget {
+class PictureAccessible : public ScreenPixelsAccessible {
 public:
-    explicit PictureAccessible(QWidget* w) : QAccessibleWidget(w, QAccessible::Graphic) {}
+    explicit PictureAccessible(QWidget* w) : ScreenPixelsAccessible(w, QAccessible::Graphic) {}
     QString text(QAccessible::Text t) const override {
         const QWidget* named = namedBy();
         // Painted by the window: its stand-in has the name.
@@ -155,9 +156,11 @@ class ChartCellAccessible : public AccessiblePart {
 public:
     ChartCellAccessible(ChartAccessible* chart, int column, int row);
     QString text(QAccessible::Text t) const override;
-    QRect rect() const override;
     QAccessible::Role role() const override { return QAccessible::ListItem; }
     QAccessible::State state() const override;
+
+protected:
+    QRect place() const override;
 
 private:
     ChartAccessible* chart_;
@@ -166,9 +169,9 @@ private:
 
 // The chart: a list of its cells, row by row, the current one focused while the chart has the
 // focus.
-class ChartAccessible : public QAccessibleWidget {
+class ChartAccessible : public ScreenPixelsAccessible {
 public:
-    explicit ChartAccessible(ChartWidget* chart) : QAccessibleWidget(chart, QAccessible::List) {}
+    explicit ChartAccessible(ChartWidget* chart) : ScreenPixelsAccessible(chart, QAccessible::List) {}
     ~ChartAccessible() override {
         for (QAccessible::Id id : cells_)
             if (id) QAccessible::deleteAccessibleInterface(id);
@@ -204,7 +207,7 @@ public:
         return -1;
     }
     QAccessibleInterface* childAt(int x, int y) const override {
-        const QPoint at = chart()->mapFromGlobal(QPoint(x, y));
+        const QPoint at = chart()->mapFromGlobal(fromScreen(QPoint(x, y)));
         for (int r = 0; r < chart()->cells.rows; ++r)
             for (int c = 0; c < chart()->cells.columns; ++c)
                 if (chart()->cellRect(c, r).contains(at)) return cell(c, r);
@@ -227,7 +230,7 @@ QString ChartCellAccessible::text(QAccessible::Text t) const {
     return toQt(cells.name(column_, row_));
 }
 
-QRect ChartCellAccessible::rect() const {
+QRect ChartCellAccessible::place() const {
     const QRect r = chart_->chart()->cellRect(column_, row_);
     return QRect(chart_->chart()->mapToGlobal(r.topLeft()), r.size());
 }

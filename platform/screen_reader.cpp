@@ -1,9 +1,9 @@
 #include "platform/screen_reader_p.h"
 
 #include "platform/hooks.h"
+#include "platform/screen_pixels_p.h"
 
 #include <QAccessible>
-#include <QAccessibleWidget>
 #include <QWidget>
 
 namespace plat {
@@ -20,7 +20,8 @@ namespace {
 
 // What a window tells without moving the focus: a notification of no size, which a screen
 // reader speaks as it is shown. Qt 6.4 sends the new text of a name or description change as the
-// object itself, which a screen reader cannot speak; a notification shown it speaks by its name.
+// object itself, which a screen reader cannot speak, and a reader speaks a text change only in
+// the control that has the focus; a notification shown it speaks by its name.
 class Notice : public QWidget {
 public:
     explicit Notice(QWidget* window) : QWidget(window) {
@@ -28,13 +29,20 @@ public:
         setFocusPolicy(Qt::NoFocus);
         setAttribute(Qt::WA_TransparentForMouseEvents);
         setGeometry(0, 0, 0, 0);
+        hide();
+        // An interface asked for while the widget was still a plain one (Qt asks on some events
+        // as widgets are made) would stay a plain one: it is made again.
+        if (QAccessible::isActive())
+            if (QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(this);
+                iface && iface->role() != QAccessible::Notification)
+                QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(iface));
     }
     static constexpr const char* kName = "platNotice";
 };
 
-class NoticeAccessible : public QAccessibleWidget {
+class NoticeAccessible : public ScreenPixelsAccessible {
 public:
-    explicit NoticeAccessible(Notice* notice) : QAccessibleWidget(notice, QAccessible::Notification) {}
+    explicit NoticeAccessible(Notice* notice) : ScreenPixelsAccessible(notice, QAccessible::Notification) {}
     QString text(QAccessible::Text t) const override {
         return t == QAccessible::Name ? widget()->accessibleName() : QString();
     }

@@ -11,9 +11,10 @@ packages=(cmake g++ make ninja-build libgtest-dev libgmock-dev libbenchmark-dev
           libmuparser-dev  # benchmark only: bench/vs_muparser.cpp
           clang libclang-rt-14-dev  # scripts/clang_check.sh; the fuzz targets (scripts/fuzz.sh)
           clang-tidy                # scripts/clang_tidy.sh, run by hand
-          xdotool xclip python3 python3-xlib gdb openbox)  # random input to the windows (scripts/monkey.sh,
-                                                           # under openbox; gdb: the stacks of a program
-                                                           # that stops answering)
+          xdotool xclip python3 python3-xlib gdb openbox  # random input to the windows (scripts/monkey.sh,
+                                                          # under openbox; gdb: the stacks of a program
+                                                          # that stops answering)
+          orca speech-dispatcher dbus at-spi2-core)  # scripts/screen_reader_check.sh
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

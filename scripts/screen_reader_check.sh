@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Runs the program under the Orca screen reader and checks what Orca says while tasks are done by
 # keys alone: Balance, the Molecular calculator and Weak acid/base give their results after Enter;
-# Ctrl+Left and Ctrl+Right move by word in a field without freezing the program; closing a tool
-# tells the panel button that gets the focus back; a cell of the Solubility chart is told; F1 opens
-# the manual, whose links are told.
+# a field an example filled is told by its name; Ctrl+Left and Ctrl+Right move by word in a field
+# without freezing the program; closing a tool tells the panel button that gets the focus back; a
+# cell of the Solubility chart is told; F1 opens the manual, whose find field and links are told.
+# The test command runs it (scripts/test.sh); it takes about 45 seconds on two cores.
 #
 # Everything runs on a display of its own (Xvfb) with a private session and accessibility bus
 # (dbus-run-session), a private home, and speech-dispatcher's dummy output module (nothing is
@@ -110,7 +111,10 @@ new_speech() {
 
 # Orca, whose debug log is where its speech is read. Its --debug-file writes every debug line
 # there is (megabytes, which on two busy cores held it up for half a minute at start); the same
-# log at the level of its speech lines is written by Orca started with that level set.
+# log at the level of its speech lines is written by Orca started with that level set. Orca
+# refuses to start while any other Orca of the same user runs (one of another run of this script
+# still ending, or of someone else's): this one has a session and a bus of its own, so it starts
+# anyway, and it keeps its process name, so that it stands in no other Orca's way either.
 start_orca() {
     /usr/bin/python3 - "$log" --user-prefs "$work/orca-prefs" >>"$work/orca.out" 2>&1 <<'EOF' &
 import runpy
@@ -119,10 +123,15 @@ from orca import debug
 debug.debugLevel = debug.LEVEL_INFO
 debug.debugFile = open(sys.argv[1], "w", buffering=1)
 sys.argv = ["orca"] + sys.argv[2:]
-runpy.run_path("/usr/bin/orca", run_name="__main__")
+main = runpy.run_path("/usr/bin/orca", run_name="orca_launcher")["main"]
+main.__globals__["otherOrcas"] = lambda: []
+main.__globals__["setProcessName"] = lambda name: False
+sys.exit(main())
 EOF
     pids+=($!)
-    for _ in $(seq 300); do grep -q "SPEECH OUTPUT: 'Screen reader on" "$log" 2>/dev/null && break; sleep 0.1; done
+    for _ in $(seq 600); do grep -q "SPEECH OUTPUT: 'Screen reader on" "$log" 2>/dev/null && return; sleep 0.1; done
+    echo "Orca did not start within 60 seconds"
+    exit 1
 }
 
 # The program, its main window focused and the first panel button with the focus.
@@ -236,7 +245,7 @@ new_speech
 expect "start: the focused panel button" "Periodic Table push button"
 
 to_button "$balance"
-task Return "window:VORNAT - BALANCE" type:"H2 + O2" Return
+task Return "window:VORNAT - BALANCE" type:"H2 + O2 > H2O" Return
 expect "Balance: the result after Enter" "2H2 \+ O2 = 2H2O"
 
 task Escape
@@ -264,26 +273,30 @@ else
     new_speech
 fi
 
-# Example 1 (acetic acid, 0.1 mol/L), then Enter in the formula field.
+# Example 1 (acetic acid, 0.1 mol/L); back to a field the example filled, which is told by its
+# name (not only by its selected text); then Enter in the formula field.
 to_button "$acid"
-task Return "window:VORNAT - WEAK ACID/BASE" Tab Tab Tab Tab space shift+Tab shift+Tab shift+Tab shift+Tab Return
+keys Return "window:VORNAT - WEAK ACID/BASE" Tab Tab Tab Tab space shift+Tab
+task shift+Tab
+expect "Weak acid/base: a filled field" "^Ion \(H3O\+ or OH-\) text"
+task shift+Tab shift+Tab Return
 expect "Weak acid/base: the pH" "2\.88136"
 keys Escape
 new_speech
 
 to_button "$chart"
 task Return "window:VORNAT - SOLUBILITY CHART" Tab Right Down
-expect "Solubility chart: a cell" " with .*: .*soluble"
+expect "Solubility chart: a cell" " with [^:]+: .*[Ss]oluble"
 keys Escape
 new_speech
 
-# The manual's window, named as the manual, then its links as Tab reaches them.
-task F1 "window:VORNAT - .*" Tab Tab Tab Tab Tab Tab Tab Tab
-links="$speech"
-speech=$(printf '%s\n' "$speech" | grep -A1 '^F1 *$' | tail -n 1)
-expect "F1: the manual's window" "[Mm]anual"
-speech="$links"
-expect "F1 and a link" "link"
+# The manual's window, named as the manual, its find field, then its links as Tab reaches them.
+task F1 "window:VORNAT - .*"
+expect "F1: the manual's window" "^VORNAT - Manual - Contents frame"
+task Tab
+expect "F1: the find field" "^Find: text"
+task Tab Tab Tab Tab Tab Tab Tab
+expect "F1 and a link" " link\.?$"
 
 echo "--- $heard_count heard, $missed missed"
 [ "$missed" = 0 ]

@@ -3,13 +3,15 @@
 # UndefinedBehaviorSanitizer and runs all tests there, while beside it the Debian package is made
 # and the program started unpacked from it (scripts/check_package.sh). Then sends random input
 # to the sanitizer build's program on a display of its own for 90 seconds (scripts/monkey.sh),
-# compiles every file with clang for its diagnostics (scripts/clang_check.sh), and builds the
-# fuzz targets with clang and runs each for a few seconds from the corpus kept in the tree
-# (scripts/fuzz.sh).
+# does tasks by keys in the plain build's program under the Orca screen reader and checks what it
+# says (scripts/screen_reader_check.sh), compiles every file with clang for its diagnostics
+# (scripts/clang_check.sh), and builds the fuzz targets with clang and runs each for a few
+# seconds from the corpus kept in the tree (scripts/fuzz.sh).
 # Fails on any failed test (a test program that runs past its time limit fails with its name),
-# sanitizer report, finding of the random input, compiler warning or error (gcc's or clang's) or
-# fuzz finding (leaks inside system libraries are listed in tests/lsan.supp). The summary at the
-# end names the test cases that skipped: CTest reports their programs as skipped, not passed.
+# sanitizer report, finding of the random input, phrase the screen reader did not say, compiler
+# warning or error (gcc's or clang's) or fuzz finding (leaks inside system libraries are listed
+# in tests/lsan.supp). The summary at the end names the test cases that skipped: CTest reports
+# their programs as skipped, not passed.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh
@@ -67,6 +69,10 @@ tail -n 2 build/check_package.log
 # After the package check, so that nothing else loads the machine while the windows must answer.
 phase "random input to the windows"
 bash scripts/monkey.sh build-asan
+
+# Under a real screen reader: what Orca says while tasks are done by keys (about 45 s).
+phase "screen reader"
+bash scripts/screen_reader_check.sh --program build/shell/vornat
 
 # The program is gcc's (README: "Compilers"), but an editor built on clang shows clang's view of
 # each file: the tree must hold no error there either.

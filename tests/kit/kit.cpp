@@ -55,7 +55,6 @@ struct State {
     std::deque<std::function<void(plat::Dialog&)>> scripts;
     std::vector<std::string> modals;
     std::vector<Told> told;
-    std::vector<std::string> notices;
 };
 State& state() {
     static State s;
@@ -63,21 +62,6 @@ State& state() {
 }
 
 std::unique_ptr<QTemporaryDir> gTempDir;
-
-// Records the notifications that show (the layer's notice of the results written is a widget of
-// no size), as a screen reader is told them.
-class NoticeWatch : public QObject {
-public:
-    using QObject::QObject;
-    bool eventFilter(QObject* o, QEvent* e) override {
-        if (e->type() != QEvent::Show || !o->isWidgetType() || !static_cast<QWidget*>(o)->size().isEmpty())
-            return false;
-        if (QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(o);
-            iface && iface->role() == QAccessible::Notification)
-            state().notices.push_back(plat::fromQt(iface->text(QAccessible::Name)));
-        return false;
-    }
-};
 
 int defaultAnswer(unsigned style) {
     bool second = style & plat::MbDefButton2;
@@ -194,7 +178,6 @@ plat::Application& app() {
         static char name[] = "vornat-test";
         static char* argv[] = {name, nullptr};
         a = new plat::Application(argc, argv);
-        QApplication::instance()->installEventFilter(new NoticeWatch(QApplication::instance()));
         // A caret that blinks is shown or not by how long the steps before a capture took (a
         // loaded machine, a sanitizer build): here it stays shown, as it is right after typing.
         QApplication::setCursorFlashTime(0);
@@ -248,7 +231,12 @@ const Told* lastTold(QAccessible::Event type) {
 void chooseFileNext(const std::string& path) { state().files.push_back(path); }
 void printToFileNext(const std::string& pdfPath) { state().printFiles.push_back(pdfPath); }
 QImage clipboardImage() { return state().clipboard; }
-const std::vector<std::string>& toldNotices() { return state().notices; }
+std::vector<std::string> toldNotices() {
+    std::vector<std::string> notices;
+    for (const Told& t : state().told)
+        if (t.type == QAccessible::ObjectShow && t.role == QAccessible::Notification) notices.push_back(t.name);
+    return notices;
+}
 void refuseClipboardNext() { state().refuseClipboard = true; }
 void onNextModal(std::function<void(plat::Dialog&)> script) { state().scripts.push_back(std::move(script)); }
 const std::vector<std::string>& modalsOpened() { return state().modals; }

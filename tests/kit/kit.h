@@ -52,8 +52,8 @@ void answerNextMessageBox(int result);
 // its URL: "file://" and the path on disk, UTF-8).
 const std::vector<std::string>& openedAddresses();
 // What the platform told screen readers of its own since the test began (the link or chart cell
-// the keys reached, a result told): each event's type, and the role, name and description of
-// what it is about as they were then.
+// the keys reached, a text told as a notification): each event's type, and the role, name and
+// description of what it is about as they were then.
 struct Told {
     QAccessible::Event type;
     QAccessible::Role role;
@@ -89,9 +89,9 @@ void printToFileNext(const std::string& pdfPath);
 
 // The last image put on the clipboard since the test began (null when none).
 QImage clipboardImage();
-// What screen readers were told since the test began by a notification (the results the program
-// writes), in order.
-const std::vector<std::string>& toldNotices();
+// The texts of told() that were notifications (the results the program writes, what a search
+// found, what a field left out), in order.
+std::vector<std::string> toldNotices();
 // The next copy to the clipboard fails (as when another program holds the clipboard).
 void refuseClipboardNext();
 

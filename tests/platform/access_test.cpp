@@ -272,12 +272,12 @@ void tabTo(Dialog& d, int id) {
     ASSERT_EQ(kit::focusedId(d), id);
 }
 
-// A read-only field with a name is a result: Tab reaches it in its place in the template (here
-// right after the button that computes it), the window's first focus passes it by, and what the
-// program writes in it is told to screen readers while the window is active, the results of one
-// go together, the same result again too. A read-only field without a name is no Tab stop until
-// the program names it.
-TEST_F(Access, ANamedResultIsATabStopInItsPlaceAndIsToldWhenWritten) {
+// A read-only field its template makes a Tab stop is a result: Tab reaches it in its place in the
+// template (here right after the button that computes it), the window's first focus passes it by,
+// and what the program writes in it is told to screen readers while the window is active, the
+// results of one go together, the same result again too. A read-only field the template does not
+// make a stop only shows: no Tab stop, named or not, and nothing of it told.
+TEST_F(Access, AResultIsATabStopInItsPlaceAndIsToldWhenWritten) {
     Dialog d("paccess", nullptr);
     kit::onNextModal([&](Dialog& dlg) {
         EXPECT_EQ(kit::focusedId(dlg), 101);
@@ -285,9 +285,10 @@ TEST_F(Access, ANamedResultIsATabStopInItsPlaceAndIsToldWhenWritten) {
         kit::pressKey(dlg, Qt::Key_Tab);
         EXPECT_EQ(kit::focusedId(dlg), 121);
         EXPECT_EQ(nameOf(accessible(dlg, 121)), "Resultat");
-        EXPECT_FALSE(dlg.item(122)->widget()->focusPolicy() & Qt::TabFocus);
         dlg.item(122)->setAccessibleName("Sum");
         EXPECT_TRUE(dlg.item(122)->widget()->focusPolicy() & Qt::TabFocus);
+        dlg.item(124)->setAccessibleName("Vist");
+        EXPECT_FALSE(dlg.item(124)->widget()->focusPolicy() & Qt::TabFocus);
 
         kit::activate(dlg);
         const auto write = [&](std::vector<std::pair<int, const char*>> results) {
@@ -297,7 +298,7 @@ TEST_F(Access, ANamedResultIsATabStopInItsPlaceAndIsToldWhenWritten) {
         write({{121, "42"}});
         write({{121, "42"}});
         write({{121, ""}});
-        write({{121, "1"}, {122, "2"}});
+        write({{121, "1"}, {124, "9"}, {122, "2"}});
         QApplication::setActiveWindow(nullptr);
         write({{121, "3"}});
         EXPECT_EQ(kit::toldNotices(), (std::vector<std::string>{"Resultat 42", "Resultat 42", "Resultat 1, Sum 2"}));

@@ -185,8 +185,8 @@ TEST_F(Entries, CharactersTheFilesCannotHoldAreMappedOrLeftOutVisibly) {
     }
 }
 
-// The message's words, and that a screen reader announces it: it shows as a notification named
-// by its text, beside the field, and goes when the focus leaves the field.
+// The message's words, and that a screen reader announces it: the field's window tells it as a
+// notification, and it shows beside the field and goes when the focus leaves the field.
 TEST_F(Entries, TheMessageNamesTheCharactersAndIsAnnounced) {
     struct Said {
         int language;
@@ -210,16 +210,14 @@ TEST_F(Entries, TheMessageNamesTheCharactersAndIsAnnounced) {
             paste(dlg, OneLine, QString::fromUtf16(c.entered));
             EXPECT_EQ(shownFieldMessage(), QString::fromUtf16(c.message));
             EXPECT_EQ(shownFieldMessageField(), dlg.item(OneLine)->widget());
-            QWidget* notification = nullptr;
-            for (QWidget* w : QApplication::topLevelWidgets()) {
-                QAccessibleInterface* iface = w->isVisible() ? QAccessible::queryAccessibleInterface(w) : nullptr;
-                if (iface && iface->role() == QAccessible::Notification) notification = w;
-            }
-            ASSERT_NE(notification, nullptr);
-            EXPECT_EQ(QAccessible::queryAccessibleInterface(notification)->text(QAccessible::Name),
-                      QString::fromUtf16(c.message));
+            ASSERT_FALSE(kit::toldNotices().empty());
+            EXPECT_EQ(kit::toldNotices().back(), fromQt(QString::fromUtf16(c.message)));  // (as 1252 holds it)
+            QWidget* shown = nullptr;
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (w->isVisible() && w->windowType() == Qt::ToolTip) shown = w;
+            ASSERT_NE(shown, nullptr);
             QWidget* field = dlg.item(OneLine)->widget();
-            EXPECT_GE(notification->geometry().top(), field->mapToGlobal(QPoint(0, field->height())).y());
+            EXPECT_GE(shown->geometry().top(), field->mapToGlobal(QPoint(0, field->height())).y());
             kit::focus(dlg, Lines);
             EXPECT_EQ(shownFieldMessage(), QString());
         });

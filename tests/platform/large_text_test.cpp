@@ -6,6 +6,7 @@
 
 #include "platform/dialog.h"
 #include "platform/hooks.h"
+#include "platform/pictures.h"
 #include "platform/units.h"
 
 #include <QAccessible>
@@ -70,23 +71,58 @@ TEST_F(LargeText, ALargerDesktopFontScalesDialogsWithTheirTexts) {
 }
 
 // Assistive tools are told places in the screen's pixels: a magnifier following the focus looks
-// where the control is. The layer's own interfaces (the radio buttons') say so; Qt's own tell
-// Qt's logical pixels, 1.75 times too small (README).
+// where the control is. The layer's own interfaces say so (a radio button's, a field's and its
+// characters', a chart's and its cells'), and a point of the screen a tool asks about finds what
+// lies there; Qt's own tell Qt's logical pixels, 1.75 times too small (README).
 TEST_F(LargeText, TheLayersAccessibleInterfacesTellScreenPixels) {
     plat::Dialog d;
     ASSERT_TRUE(d.create("PTEST", nullptr));
     d.show(true);
     kit::processEvents();
-    QWidget* radio = d.item(201)->widget();
-    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(radio);
-    ASSERT_NE(a, nullptr);
-    ASSERT_EQ(a->role(), QAccessible::RadioButton);
-    const QRect logical(radio->mapToGlobal(QPoint(0, 0)), radio->size());
-    const QRect told = a->rect();
-    EXPECT_NEAR(told.left(), logical.left() * 1.75, 0.5);
-    EXPECT_NEAR(told.top(), logical.top() * 1.75, 0.5);
-    EXPECT_NEAR(told.width(), logical.width() * 1.75, 1);
-    EXPECT_NEAR(told.height(), logical.height() * 1.75, 1);
+    const auto expectScreenPixels = [](const QRect& told, const QRect& logical, const char* what) {
+        EXPECT_NEAR(told.left(), logical.left() * 1.75, 0.5) << what;
+        EXPECT_NEAR(told.top(), logical.top() * 1.75, 0.5) << what;
+        EXPECT_NEAR(told.width(), logical.width() * 1.75, 1) << what;
+        EXPECT_NEAR(told.height(), logical.height() * 1.75, 1) << what;
+    };
+    const auto logicalRect = [](const QWidget* w) { return QRect(w->mapToGlobal(QPoint(0, 0)), w->size()); };
+    for (const auto& [id, role] : {std::pair{201, QAccessible::RadioButton}, {10006, QAccessible::EditableText}}) {
+        QWidget* w = d.item(id)->widget();
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w);
+        ASSERT_NE(a, nullptr);
+        ASSERT_EQ(a->role(), role);
+        expectScreenPixels(a->rect(), logicalRect(w), "control");
+    }
+    // A character of a field: inside the field's place, and found at its middle.
+    ASSERT_TRUE(kit::setField(d, 10006, "CuSO4"));
+    QAccessibleInterface* field = QAccessible::queryAccessibleInterface(d.item(10006)->widget());
+    const QRect character = field->textInterface()->characterRect(2);
+    EXPECT_TRUE(field->rect().contains(character)) << character.x() << "," << character.y();
+    EXPECT_EQ(field->textInterface()->offsetAtPoint(character.center()), 2);
+
+    // A chart of two cells over a button's place.
+    QWidget* over = d.item(10146)->widget();
+    const QRect place = over->geometry();
+    plat::ChartCells cells;
+    cells.columns = 2;
+    cells.rows = 1;
+    cells.rect = [place](int column, int) {
+        const int half = place.width() / 2, left = place.left() + column * half;
+        return plat::Rect{left, place.top(), left + half, place.bottom() + 1};
+    };
+    cells.name = [](int column, int) { return column == 0 ? std::string("left") : std::string("right"); };
+    plat::CellChart chart(*d.item(10146), "Chart", std::move(cells));
+    QAccessibleInterface* chartFace = nullptr;
+    for (QWidget* w : over->parentWidget()->findChildren<QWidget*>())
+        if (QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w); a && a->role() == QAccessible::List)
+            chartFace = a;
+    ASSERT_NE(chartFace, nullptr);
+    expectScreenPixels(chartFace->rect(), logicalRect(over), "chart");
+    QAccessibleInterface* right = chartFace->child(1);
+    ASSERT_NE(right, nullptr);
+    const int half = place.width() / 2;
+    expectScreenPixels(right->rect(), QRect(over->mapToGlobal(QPoint(half, 0)), QSize(half, place.height())), "cell");
+    EXPECT_EQ(chartFace->childAt(right->rect().center().x(), right->rect().center().y()), right);
     d.destroy();
 }
 

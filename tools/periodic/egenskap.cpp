@@ -288,8 +288,12 @@ void Cwm_EgenskaperDlg::ShowElementProperties() {
     if (z <= 0 || z > ElementCount) return;
 
     const bool english = language == LanguageEnglish;
-    for (const PropertyField& f : PropertyFields)
-        setItemText(f.id, ElementPropertyText(f.property, z, FieldDecimals, english));
+    // A value is written only when it changes: a screen reader is told what the window writes in
+    // its values, and a new list mode changes none of them.
+    for (const PropertyField& f : PropertyFields) {
+        const std::string value = ElementPropertyText(f.property, z, FieldDecimals, english);
+        if (itemText(f.id, std::string::npos) != value) setItemText(f.id, value);
+    }
 
     for (int id : Id::ListHeadings) setItemText(id, "");
     for (const ListHeading& h : ListHeadings(mode, language)) setItemText(h.id, h.text);

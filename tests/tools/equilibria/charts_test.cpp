@@ -137,8 +137,11 @@ TEST_F(ChartDialogs, TheArrowKeysMoveTheChartsCellWhichIsShownMarkedAndTold) {
     LanguageCode = LanguageEnglish;
     Run(RunSolubilityChartDialog, [](plat::Dialog& dlg) {
         const QImage before = kit::capture(dlg);
-        // Close has the focus first; Shift+Tab enters the chart at its first cell.
+        // Close has the focus first; Shift+Tab reaches the field that shows the chosen cell, then
+        // enters the chart at its first cell.
         ASSERT_EQ(kit::focusedId(dlg), plat::IdCancel);
+        kit::pressKey(dlg, Qt::Key_Tab, true);
+        EXPECT_EQ(kit::focusedId(dlg), Sol::CellText);
         kit::pressKey(dlg, Qt::Key_Tab, true);
         EXPECT_EQ(FocusSaid(), std::make_pair(QAccessible::List, std::string("Solubility chart")));
         EXPECT_EQ(CellTold(),
@@ -176,12 +179,15 @@ TEST_F(ChartDialogs, TheArrowKeysMoveTheChartsCellWhichIsShownMarkedAndTold) {
         for (int key : {Qt::Key_Right, Qt::Key_Down, Qt::Key_Down, Qt::Key_Down}) kit::pressKey(dlg, key);
         EXPECT_EQ(kit::field(dlg, Sol::CellText), AgClEn);
         // The cell is marked inside its grid lines while the chart has the keys; Tab leaves the
-        // chart for Close, and the mark goes with the keys (nothing else of the window changes).
+        // chart for the field, then Close, and the mark goes with the keys (nothing else of the
+        // window changes).
         const QImage marked = kit::capture(dlg);
         kit::keepCapture(marked, "solchart_cell.png");
         const plat::Rect chart = dlg.item(Sol::Chart)->rect(), close = dlg.item(plat::IdCancel)->rect();
         const QRect cell(chart.left + 57, chart.top + 96, 23, 23);  // Ag+ with Cl-
         EXPECT_NE(marked.copy(cell), before.copy(cell));
+        kit::pressKey(dlg, Qt::Key_Tab);
+        EXPECT_EQ(kit::focusedId(dlg), Sol::CellText);
         kit::pressKey(dlg, Qt::Key_Tab);
         EXPECT_EQ(kit::focusedId(dlg), plat::IdCancel);
         const QImage left = kit::capture(dlg);
@@ -196,10 +202,12 @@ TEST_F(ChartDialogs, TheArrowKeysMoveTheChartsCellWhichIsShownMarkedAndTold) {
         // A click makes the cell current: the keys come back to it.
         ClickChart(dlg, 32 + 24 * 5 - 12, 23 + 24 * 10 - 12);  // column 5, row 10
         kit::pressKey(dlg, Qt::Key_Tab, true);
+        kit::pressKey(dlg, Qt::Key_Tab, true);
         EXPECT_EQ(CellTold().rfind("Cu 2+ with CrO4 2-", 0), 0u) << CellTold();
     });
     LanguageCode = LanguageNorwegian;
     Run(RunSolubilityChartDialog, [](plat::Dialog& dlg) {
+        kit::pressKey(dlg, Qt::Key_Tab, true);
         kit::pressKey(dlg, Qt::Key_Tab, true);
         EXPECT_EQ(FocusSaid().second, "Løselighetstabell");
         kit::pressKey(dlg, Qt::Key_Right);

@@ -334,13 +334,15 @@ TEST_F(PropertiesWindow, ListModeIsSettingsLine40) {
 
 // The Tab key goes through the window as it is read: each stop shown, beginning lower than the
 // one before or on its line to the right of it, and round to the first again; the values are stops, named
-// by their captions; the headings are none, and take no typing.
+// by their captions; the headings are none, and take no typing. The window opens on Close, its
+// first stop that is not a value.
 TEST_F(PropertiesWindow, TheTabKeyGoesThroughTheValuesAsTheWindowIsRead) {
     LanguageCode = LanguageEnglish;
     Cwm_EgenskaperDlg* w = Click(26);
     ASSERT_NE(w, nullptr);
     kit::processEvents();
-    EXPECT_EQ(kit::focusedId(*w), Id::NameField);
+    EXPECT_EQ(kit::focusedId(*w), plat::IdCancel);
+    ASSERT_TRUE(kit::focus(*w, Id::NameField));
     std::vector<int> stops{kit::focusedId(*w)};
     for (int i = 0; i < 60; ++i) {
         kit::pressKey(*w, Qt::Key_Tab);
@@ -377,6 +379,12 @@ TEST_F(PropertiesWindow, TheTabKeyGoesThroughTheValuesAsTheWindowIsRead) {
     EXPECT_EQ(plat::fromQt(w->item(Id::List)->widget()->accessibleDescription()),
               "Columns: Stable isotopes; Abundance (%); Atomic mass(u); Spin (I); Resonance freq.(MHz); Relative "
               "receptivity; Magnetic moment; Quadrupole moment; Magnetogyric ratio (rad/T s)");
+    // A new list mode leaves the values as they are: a screen reader is not read them again.
+    kit::activate(*w);
+    const size_t told = kit::toldNotices().size();
+    EXPECT_TRUE(kit::click(*w, Id::History));
+    kit::processEvents();
+    EXPECT_EQ(kit::toldNotices().size(), told);
 }
 
 TEST_F(PropertiesWindow, HistoryShowsAtMost98Rows) {
