@@ -318,8 +318,8 @@ void fitThemeFonts() {
     }
 }
 
-// Fusion highlights a menu bar's item only while its menu is down. Opened from the keyboard (Alt,
-// F10) the bar has the focus and a selected item but no menu down yet: it is highlighted too, so
+// Fusion highlights a menu bar's item only while its menu is down. Opened from the keyboard (Alt)
+// the bar has the focus and a selected item but no menu down yet: it is highlighted too, so
 // that the user sees which menu the arrow keys and Enter act on.
 class ProgramStyle : public QProxyStyle {
 public:
