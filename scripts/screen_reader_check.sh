@@ -129,9 +129,10 @@ main.__globals__["setProcessName"] = lambda name: False
 sys.exit(main())
 EOF
     pids+=($!)
-    for _ in $(seq 600); do grep -q "SPEECH OUTPUT: 'Screen reader on" "$log" 2>/dev/null && return; sleep 0.1; done
-    echo "Orca did not start within 60 seconds"
-    exit 1
+    for _ in $(seq 600); do grep -q "SPEECH OUTPUT: 'Screen reader on" "$log" 2>/dev/null && return 0; sleep 0.1; done
+    kill "${pids[-1]}" 2>/dev/null
+    wait "${pids[-1]}" 2>/dev/null
+    return 1
 }
 
 # The program, its main window focused and the first panel button with the focus.
@@ -172,11 +173,23 @@ quiet() {
 }
 
 # keys K...: each key (xdotool's names; "type:TEXT" types TEXT; "window:TITLE" waits until a
-# window of that title shows, at most ten seconds, and Orca has told it), then quiet.
+# window of that title shows, at most ten seconds, and Orca has told it; "down:K" holds K down
+# until "up:K"), then quiet. While a key is held each key waits for quiet: Orca tells a move by a
+# word only when it handles the caret's move before it sees the modifier let go, which a loaded
+# machine does not always do when the modifier goes up with each key.
 keys() {
-    local k
+    local k held=""
     for k in "$@"; do
-        if [[ $k == type:* ]]; then
+        if [[ $k == down:* ]]; then
+            held=${k#down:}
+            timeout 5 xdotool keydown "$held"
+        elif [[ $k == up:* ]]; then
+            timeout 5 xdotool keyup "${k#up:}"
+            held=""
+        elif [ -n "$held" ]; then
+            timeout 5 xdotool key "$k"
+            quiet
+        elif [[ $k == type:* ]]; then
             timeout 10 xdotool type --delay 40 "${k#type:}"
         elif [[ $k == window:* ]]; then
             timeout 10 xdotool search --sync --onlyvisible --name "^${k#window:}\$" >/dev/null 2>&1
@@ -234,7 +247,9 @@ sys.exit(1)
 EOF
 }
 
-start_orca
+# On a machine busy with more than this check the accessibility bus may not answer Orca's first
+# questions in time, and Orca then never starts: it is given a second start.
+start_orca || start_orca || { echo "Orca did not start within 60 seconds, twice"; exit 1; }
 start_program
 # The panel's Tab order: Periodic Table, Balance, Calculator, Dictionary, the chemical database,
 # Molecular Calculator, Weak acid/base, Thermochemistry, Solubility Chart, ...
@@ -257,7 +272,7 @@ expect "Molecular calculator: the result" "249\.686"
 
 # In the formula's field, to its start word by word and back to its end: each word is told, and
 # the program goes on (Qt 6.4's own text interface froze it at the field's end).
-task End ctrl+Left ctrl+Left ctrl+Left ctrl+Right ctrl+Right ctrl+Right
+task End down:ctrl Left Left Left Right Right Right up:ctrl
 expect "Ctrl+Left/Right in a field" "^5H2O" "^CuSO4"
 if answers; then
     printf 'heard   %-34s %s\n' "Ctrl+Left/Right in a field" "(the program answers)"
