@@ -147,7 +147,7 @@ bool IsSettingsFile(const std::vector<std::string>& lines);
 // core/records/record_texts.h); else FileOk or FileMissing.
 FileStatus ReadSettingsFile();
 
-// Writes all 150 lines of dats\vornpar.dat from the values as they are now. Returns 0 when the
-// file was written, else non-zero: the old file is unchanged (show FileWriteErrorText of
-// core/records/record_texts.h).
-int WriteSettingsFile();
+// Writes all 150 lines of dats\vornpar.dat from the values as they are now. Returns FileOk (0)
+// when the file was written, else why not (a full disk or quota is FileDiskFull): the old file is
+// unchanged (show FileWriteErrorText of core/records/record_texts.h with it).
+FileStatus WriteSettingsFile();

@@ -143,9 +143,9 @@ FileStatus ReadSettingsFile() {
     return status;
 }
 
-int WriteSettingsFile() {
+FileStatus WriteSettingsFile() {
     std::vector<std::string> lines;
     for (int line = 1; line <= SettingsFileLineCount; ++line)
         lines.push_back(LineText(FindSettingsLine(line)));
-    return WriteTextLines(SettingsFilePath, lines) == FileOk ? 0 : 1;
+    return WriteTextLines(SettingsFilePath, lines);
 }

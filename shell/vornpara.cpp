@@ -49,7 +49,8 @@ void Cwm_VORNPARADlg::OnSaveSettings() {
     for (CUserButton* radio : {&m_Thermo, &m_SolProduct, &m_AcidBase, &m_Dictionary})
         if (radio->getCheck() != 0) chosen = radio->id();
     StartupTool = Id::StartupToolOf(chosen);
-    if (WriteSettingsFile() != 0) ShowMessage(this, FileWriteErrorText(LanguageCode, SettingsFilePath));
+    if (const FileStatus status = WriteSettingsFile(); status != FileOk)
+        ShowMessage(this, FileWriteErrorText(LanguageCode, SettingsFilePath, status));
 }
 
 int RunSetupDialog(plat::Window* parent) { return RunModalDialog<Cwm_VORNPARADlg>("VORNPARA", parent); }

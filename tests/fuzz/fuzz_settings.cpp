@@ -43,7 +43,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::Check(LanguageCode == LanguageNorwegian || LanguageCode == LanguageEnglish, "a language code without texts",
                 input);
     const Values read = Now();
-    fuzz::Check(WriteSettingsFile() == 0, "the settings file not written", input);
+    fuzz::Check(WriteSettingsFile() == FileOk, "the settings file not written", input);
     ReadSettingsFile();
     fuzz::Check(Now() == read, "the saved settings read back differently", input);
     return 0;

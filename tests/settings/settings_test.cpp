@@ -223,7 +223,7 @@ TEST_F(SettingsTest, LanguageCodeIsOneOfTheTwo) {
         EXPECT_EQ(ReadSettingsFile(), FileOk);
         EXPECT_EQ(LanguageCode, c.read);
         EXPECT_EQ(EnglishTexts(), !NorwegianTexts());
-        ASSERT_EQ(WriteSettingsFile(), 0);
+        ASSERT_EQ(WriteSettingsFile(), FileOk);
         std::vector<std::string> lines;
         ASSERT_EQ(ReadTextLines("dats/vornpar.dat", lines), FileOk);
         EXPECT_EQ(lines.at(2), std::to_string(c.read));
@@ -272,7 +272,7 @@ TEST_F(SettingsTest, SaveWritesAll150LinesAndReadsBackEveryValue) {
     chosen[15] = "-20";  // and MID with the negative MAX (-17000) of a trial budget
     Restore(chosen);
     std::filesystem::create_directories("dats");
-    ASSERT_EQ(WriteSettingsFile(), 0);
+    ASSERT_EQ(WriteSettingsFile(), FileOk);
 
     std::vector<std::string> lines;
     ASSERT_EQ(ReadTextLines("dats\\vornpar.dat", lines), FileOk);
@@ -298,7 +298,7 @@ TEST_F(SettingsTest, SavedTextStaysOneLine) {
     SpectroscopySettings.molecularFormula = "H2O\nCO2";
     LanguageCode = 44;
     std::filesystem::create_directories("dats");
-    ASSERT_EQ(WriteSettingsFile(), 0);
+    ASSERT_EQ(WriteSettingsFile(), FileOk);
     SpectroscopySettings.molecularFormula.clear();
     LanguageCode = 47;
     ReadSettingsFile();
@@ -307,14 +307,14 @@ TEST_F(SettingsTest, SavedTextStaysOneLine) {
 }
 
 TEST_F(SettingsTest, FailedSaveLeavesTheOldFileAndSaysSo) {
-    EXPECT_NE(WriteSettingsFile(), 0);  // no dats folder: nothing is created
+    EXPECT_NE(WriteSettingsFile(), FileOk);  // no dats folder: nothing is created
     EXPECT_FALSE(std::filesystem::exists("dats"));
 
     const std::string old = FileWith({{3, "44"}});
     WriteRaw("dats/vornpar.dat", old);
     MakeReadOnly("dats/vornpar.dat");
     LanguageCode = 47;
-    EXPECT_NE(WriteSettingsFile(), 0);
+    EXPECT_NE(WriteSettingsFile(), FileOk);
     EXPECT_EQ(ReadRaw("dats/vornpar.dat"), old);
     EXPECT_EQ(CountEntries("dats"), 1);
 }

@@ -194,7 +194,7 @@ TEST_F(Access, EveryTabStopOfEveryWindowHasANameInBothLanguages) {
             kit::processEvents();
         }
         // The main window reads the language from the settings file.
-        ASSERT_EQ(WriteSettingsFile(), 0);
+        ASSERT_EQ(WriteSettingsFile(), FileOk);
         Cwm_MainWnd* frame = CreateMainFrame(nullptr);
         ASSERT_NE(frame, nullptr);
         kit::activate(*frame);

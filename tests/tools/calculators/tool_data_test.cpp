@@ -159,7 +159,7 @@ TEST_F(ShippedSettingsTest, IsTheWritersOwnFileWithTheDefaultsAndTheShippedChoic
     ASSERT_FALSE(shipped.empty());
     std::filesystem::create_directories("dats");
     LanguageCode = LanguageNorwegian;  // the program's start value; other tests here change it
-    ASSERT_EQ(WriteSettingsFile(), 0);
+    ASSERT_EQ(WriteSettingsFile(), FileOk);
     const std::string defaults = ReadRaw("dats/vornpar.dat");
 
     // Read by the program's reader and written back by its writer: the same bytes.
@@ -169,7 +169,7 @@ TEST_F(ShippedSettingsTest, IsTheWritersOwnFileWithTheDefaultsAndTheShippedChoic
     EXPECT_EQ(BalanceLimitMid, 25);
     EXPECT_EQ(BalanceLimitMax, 50);
     EXPECT_EQ(CalculatorPointCount, 11);
-    ASSERT_EQ(WriteSettingsFile(), 0);
+    ASSERT_EQ(WriteSettingsFile(), FileOk);
     EXPECT_EQ(ReadRaw("dats/vornpar.dat"), shipped);
 
     // Every other line as the defaults write it.

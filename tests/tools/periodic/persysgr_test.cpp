@@ -211,7 +211,7 @@ TEST_F(PropertyGraphs, ChoicesReachTheSettingsFileLines41To43) {
         kit::capture(dlg);
     });
     std::filesystem::create_directories("dats");
-    ASSERT_EQ(WriteSettingsFile(), 0);
+    ASSERT_EQ(WriteSettingsFile(), FileOk);
     std::ifstream in("dats/vornpar.dat");
     std::vector<std::string> lines;
     for (std::string line; std::getline(in, line);) {

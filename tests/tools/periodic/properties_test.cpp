@@ -315,7 +315,7 @@ TEST_F(PropertiesWindow, ListModeIsSettingsLine40) {
     Cwm_EgenskaperDlg* w = Click(1);
     ASSERT_NE(w, nullptr);
     EXPECT_TRUE(kit::click(*w, Id::UnstableIsotopes));
-    ASSERT_EQ(WriteSettingsFile(), 0);
+    ASSERT_EQ(WriteSettingsFile(), FileOk);
     std::vector<std::string> lines;
     ASSERT_EQ(ReadTextLines(SettingsFilePath, lines), FileOk);
     ASSERT_GE(lines.size(), 40u);
