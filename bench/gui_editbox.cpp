@@ -6,7 +6,9 @@
 //   Key: twenty keys typed one after the other, each timed, into a field twenty characters short
 //   of full: the last one fills it.
 //   Paste: 1 MB of text (a file's content pasted by mistake) by Ctrl+V into the empty field:
-//   32,767 characters go in, and the field says the rest was left out.
+//   32,767 characters go in, and the field says the rest was left out. PasteMarks: the same with
+//   letters written as a letter and a combining mark (as some documents give them), composed
+//   into 1252's letters on the way in.
 // Before the limit, the megabyte went in whole (0.7 s into the field of one line, 0.5 s into the
 // data box) and every key after it laid it all out again; a key at 32,767 characters took 21 to
 // 30 ms while the whole line was shaped again at every key and paint.
@@ -50,12 +52,21 @@ int shownLength(plat::Window& field) {
     return n;
 }
 
-enum class Step { Key, Paste };
+enum class Step { Key, Paste, PasteMarks };
+
+// Text of about `length` characters with its accented letters as a letter and a combining mark.
+QString markedFiller(qsizetype length) {
+    const QString piece = QString::fromUtf16(u"Cafe\u0301 na\u0308ive Ha\u030Akon ");
+    QString s;
+    while (s.size() < length) s += piece;
+    return s;
+}
 
 void FieldStep(benchmark::State& state, const std::function<int(plat::Window*)>& run, int id, bool lines, Step step) {
     bench::KitSession session;
     LanguageCode = LanguageEnglish;
-    QApplication::clipboard()->setText(QString::fromLatin1(filler(1 << 20, lines).c_str()));
+    QApplication::clipboard()->setText(step == Step::PasteMarks ? markedFiller(1 << 20)
+                                                                : QString::fromLatin1(filler(1 << 20, lines).c_str()));
     kit::runAndClose(run, [&](plat::Dialog& dlg) {
         kit::activate(dlg);
         plat::Window& field = *dlg.item(id);
@@ -67,7 +78,7 @@ void FieldStep(benchmark::State& state, const std::function<int(plat::Window*)>&
         bool first = true;
         for (auto _ : state) {
             state.PauseTiming();
-            if (step == Step::Paste || first) {
+            if (step != Step::Key || first) {
                 first = false;
                 const std::string start = step == Step::Key ? filler(LargestLength - keys, lines) : std::string();
                 field.setText(start);
@@ -88,6 +99,7 @@ void BM_SingleLineField(benchmark::State& state, Step step) {
 }
 BENCHMARK_CAPTURE(BM_SingleLineField, Key, Step::Key)->Unit(benchmark::kMillisecond)->Iterations(20);
 BENCHMARK_CAPTURE(BM_SingleLineField, Paste, Step::Paste)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK_CAPTURE(BM_SingleLineField, PasteMarks, Step::PasteMarks)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 void BM_EditableComboBox(benchmark::State& state, Step step) {
     FieldStep(state, RunWeakAcidBaseDialog, SyrebaseId::Formula, false, step);

@@ -37,10 +37,20 @@ bool takenAsTyped(QChar c, FieldLines lines) {
            (u == u'\n' && lines == FieldLines::Several);
 }
 
-bool hasCombiningMarks(const QString& text) {
-    for (QChar c : text)
-        if (c.unicode() >= 0x0300 && c.unicode() <= 0x036F) return true;
-    return false;
+bool isCombiningMark(QChar c) { return c.unicode() >= 0x0300 && c.unicode() <= 0x036F; }
+
+bool hasCombiningMarks(const QString& text) { return std::any_of(text.begin(), text.end(), isCombiningMark); }
+
+// The end of the piece of `text` from `start` that takeEntry composes at once: ComposedPiece
+// characters on, moved on past the marks that follow (a few dozen at most: a letter with more
+// has no 1252 character either way), the second half of a surrogate pair and a CR's LF.
+qsizetype composedPieceEnd(const QString& text, qsizetype start) {
+    constexpr qsizetype MarksFollowed = 32;
+    qsizetype end = std::min(text.size(), start + ComposedPiece);
+    const qsizetype marksEnd = std::min(text.size(), end + MarksFollowed);
+    while (end < marksEnd && isCombiningMark(text[end])) ++end;
+    if (end < text.size() && (text[end].isLowSurrogate() || (text[end] == u'\n' && text[end - 1] == u'\r'))) ++end;
+    return end;
 }
 
 // What a field keeps of one character that is neither a line break nor taken as typed: the
@@ -150,23 +160,11 @@ QPointer<FieldMessage>& currentMessage() {
     return message;
 }
 
-}  // namespace
-
-Entry takeEntry(const QString& typed, qsizetype room, FieldLines lines, bool wholeEntry) {
-    Entry e;
-    room = std::max<qsizetype>(room, 0);
-    bool plain = typed.size() <= room;
-    for (qsizetype i = 0; plain && i < typed.size(); ++i) plain = takenAsTyped(typed[i], lines);
-    if (plain) {
-        e.text = typed;
-        return e;
-    }
-    // Letters typed as a letter and a combining mark (as some desktops and documents give them)
-    // are one character of 1252 when composed.
-    const QString text = hasCombiningMarks(typed) ? typed.normalized(QString::NormalizationForm_C) : typed;
-    e.text.reserve(std::min(text.size(), room));
-    std::unordered_set<char32_t> seen;
-    qsizetype blanks = 0;  // line breaks of a one-line field not yet written: blanks unless they end it
+// Takes the characters of one piece of an entry into `e` while there is room: line breaks (kept
+// in `blanks` in a field of one line), look-alikes and the characters left out, each named once
+// (`seen`).
+void takePiece(const QString& text, qsizetype room, FieldLines lines, Entry& e, std::unordered_set<char32_t>& seen,
+               qsizetype& blanks) {
     for (qsizetype i = 0; i < text.size(); ++i) {
         char32_t c = text[i].unicode();
         if (QChar::isHighSurrogate(c) && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
@@ -197,6 +195,30 @@ Entry takeEntry(const QString& typed, qsizetype room, FieldLines lines, bool who
         }
         for (; blanks > 0; --blanks) e.text += QLatin1Char(' ');
         e.text += QChar(char16_t(c));
+    }
+}
+
+}  // namespace
+
+Entry takeEntry(const QString& typed, qsizetype room, FieldLines lines, bool wholeEntry) {
+    Entry e;
+    room = std::max<qsizetype>(room, 0);
+    bool plain = typed.size() <= room;
+    for (qsizetype i = 0; plain && i < typed.size(); ++i) plain = takenAsTyped(typed[i], lines);
+    if (plain) {
+        e.text = typed;
+        return e;
+    }
+    // Letters typed as a letter and a combining mark (as some desktops and documents give them)
+    // are one character of 1252 when composed.
+    const bool compose = hasCombiningMarks(typed);
+    e.text.reserve(std::min(typed.size(), room));
+    std::unordered_set<char32_t> seen;
+    qsizetype blanks = 0;  // line breaks of a one-line field not yet written: blanks unless they end it
+    for (qsizetype start = 0, end = 0; start < typed.size() && !e.cut; start = end) {
+        end = compose ? composedPieceEnd(typed, start) : typed.size();
+        const QString text = compose ? typed.mid(start, end - start).normalized(QString::NormalizationForm_C) : typed;
+        takePiece(text, room, lines, e, seen, blanks);
     }
     if (!wholeEntry && !e.cut) {
         if (e.text.size() + blanks > room) e.cut = true;

@@ -40,6 +40,11 @@ struct Entry {
 // are left out, as are those storableCharacter refuses.
 Entry takeEntry(const QString& typed, qsizetype room, FieldLines lines, bool wholeEntry = true);
 
+// takeEntry composes letters with their marks a piece of this many characters at a time (a
+// piece ends before a character that starts one), so that a paste of megabytes costs as much as
+// its pieces: Qt composes a whole text in a time that grows with its square.
+constexpr qsizetype ComposedPiece = 4096;
+
 // What the field says of an entry, in the program's language: the characters left out (named,
 // with their code), and that the rest was left out at `limit` characters. Empty when everything
 // went in as typed or as its look-alike.

@@ -185,6 +185,24 @@ TEST_F(Entries, CharactersTheFilesCannotHoldAreMappedOrLeftOutVisibly) {
     }
 }
 
+// A long paste is composed a piece at a time: a letter and its mark stay together where a piece
+// ends, and a CR and its LF make one line break.
+TEST_F(Entries, ALongPasteKeepsEachLetterWithItsMarkAcrossItsPieces) {
+    run([](Dialog& dlg) {
+        for (qsizetype before : {ComposedPiece - 2, ComposedPiece - 1, ComposedPiece}) {
+            const QString lead(before, QLatin1Char('a'));
+            for (int id : {OneLine, Lines, Combo}) {
+                SCOPED_TRACE(std::to_string(before) + " before the mark, into " + std::to_string(id));
+                dlg.setItemText(id, "");
+                paste(dlg, id, lead + qs(u"e\u0301\r\nx\u0301"sv));
+                EXPECT_EQ(shown(dlg, id), lead + qs(id == Lines ? u"é\nx"sv : u"é x"sv));
+                EXPECT_NE(message().find("U+0301"), std::string::npos);  // the mark no letter takes
+                hideFieldMessage();
+            }
+        }
+    });
+}
+
 // The message's words, and that a screen reader announces it: the field's window tells it as a
 // notification, and it shows beside the field and goes when the focus leaves the field.
 TEST_F(Entries, TheMessageNamesTheCharactersAndIsAnnounced) {
