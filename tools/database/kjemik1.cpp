@@ -247,6 +247,8 @@ int Cwm_KjemikaliedatabaseDlg::InitDialogData() {
     FillPropertyLists();
     m_Tolerance.setText(FormatNumber("%f", DatabaseSearchTolerance));
     m_ExportName.setText("compund");
+    // Typing stops at what a record's field holds, so the field shows what its save takes.
+    for (CUserEdit& field : m_Fields) field.limitText(static_cast<int>(FieldLengthLimit));
 
     DatabaseFormulaSearchMode = WithinOr(DatabaseFormulaSearchMode, 0, 2, 0);
     plat::checkRadioButton(*this, Id::FormulaNormal, Id::FormulaQuality, Id::FormulaNormal + DatabaseFormulaSearchMode);

@@ -11,6 +11,8 @@
 #include "tools/database/datablad_ids.h"
 #include "tools/database/datasheet_export.h"
 
+#include <QApplication>
+#include <QTest>
 #include <QWidget>
 
 #include <sys/stat.h>
@@ -469,8 +471,13 @@ TEST_F(ChemicalDatabase, OverwriteKeepsTheLinesNoFieldShows) {
 TEST_F(ChemicalDatabase, StoresThatCannotBeDoneStoreNothingAndKeepTheFields) {
     const Lines before = Read(First);
     Run([&](plat::Dialog& dlg) {
-        // A field of 49 characters.
-        kit::setField(dlg, Kid::Colour, std::string(49, 'x'));
+        // Typing stops at what a record's field holds; a field of 49 characters that only the
+        // program can put there is refused at the store.
+        kit::setField(dlg, Kid::Colour, "");
+        ASSERT_TRUE(kit::focus(dlg, Kid::Colour));
+        QTest::keyClicks(QApplication::focusWidget(), QString(60, QLatin1Char('y')));
+        EXPECT_EQ(kit::field(dlg, Kid::Colour), std::string(FieldLengthLimit, 'y'));
+        dlg.setItemText(Kid::Colour, std::string(49, 'x'));
         kit::click(dlg, Kid::Save);
         EXPECT_TRUE(Begins(Boxes().back(), "TEKSTFELTINNHOLD FOR STORT\n\nEtt eller flere tekstfelt"));
         EXPECT_EQ(Read(First), before);
