@@ -68,14 +68,11 @@ public:
     void zoomBy(int steps);
     // Sizes the fonts and the pictures of the page shown now for the zoom and the view's width.
     void fitPage();
-    // Pages read from disk since the window was made (tests: the same page again reads nothing).
-    int pagesRead = 0;
 
 protected:
     void doSetSource(const QUrl& name, QTextDocument::ResourceType type) override;
     void wheelEvent(QWheelEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
-    QVariant loadResource(int type, const QUrl& name) override;
     // Tab and Shift+Tab go from link to link: the link reached is told to screen readers.
     bool focusNextPrevChild(bool next) override;
     void focusInEvent(QFocusEvent* e) override;
@@ -96,11 +93,6 @@ void HelpBrowser::doSetSource(const QUrl& name, QTextDocument::ResourceType type
     fitPage();
     // Fitting the pictures moves what follows them: to the section once more.
     if (name.hasFragment()) scrollToAnchor(name.fragment());
-}
-
-QVariant HelpBrowser::loadResource(int type, const QUrl& name) {
-    if (type == QTextDocument::HtmlResource) ++pagesRead;
-    return QTextBrowser::loadResource(type, name);
 }
 
 void HelpBrowser::zoomBy(int steps) {

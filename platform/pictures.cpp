@@ -312,10 +312,4 @@ void CellChart::setCurrent(int column, int row) {
     w->moveTo(column, row, false);
 }
 
-int CellChart::column() const { return d_->widget ? d_->chart()->column : 0; }
-
-int CellChart::row() const { return d_->widget ? d_->chart()->row : 0; }
-
-bool CellChart::hasFocus() const { return d_->widget && d_->widget->hasFocus(); }
-
 }  // namespace plat

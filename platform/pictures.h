@@ -47,10 +47,6 @@ public:
 
     // Makes a cell current (a click chose it); nothing is chosen again.
     void setCurrent(int column, int row);
-    int column() const;
-    int row() const;
-    // True while the chart has the keyboard focus.
-    bool hasFocus() const;
 
 private:
     struct Impl;
