@@ -297,13 +297,15 @@ public:
             tellScreenReaders(event);
         }
     }
-    // A new page: its links are others.
+    // A new page: its links and its text are others.
     void forgetLinks() {
         for (QAccessible::Id id : linkFaces_)
             if (id) QAccessible::deleteAccessibleInterface(id);
         linkFaces_.clear();
         links_.clear();
         linksRead_ = false;
+        text_.clear();
+        textRead_ = false;
         focusedLink_ = -1;
     }
     // Where the text from start to end begins on its line, in Qt's global logical pixels.
@@ -376,7 +378,13 @@ public:
         browser()->setTextCursor(c);
     }
     QString text(int start, int end) const override {
-        const QString all = readableText(document());
+        // A screen reader's every step asks for text two or three times: the page's is read
+        // once, until the next page.
+        if (!textRead_) {
+            text_ = readableText(document());
+            textRead_ = true;
+        }
+        const QString& all = text_;
         start = std::clamp(start, 0, int(all.size()));
         end = std::clamp(end, start, int(all.size()));
         return all.mid(start, end - start);
@@ -418,6 +426,8 @@ private:
     mutable std::vector<PageLink> links_;
     mutable std::vector<QAccessible::Id> linkFaces_;
     mutable bool linksRead_ = false;
+    mutable QString text_;  // the page's readable text, once read
+    mutable bool textRead_ = false;
     int focusedLink_ = -1;
 };
 
