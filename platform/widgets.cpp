@@ -5,6 +5,7 @@
 #include "platform/gdi.h"
 #include "platform/internals_p.h"
 #include "platform/paint_p.h"
+#include "platform/screen_reader_p.h"
 #include "platform/window.h"
 
 #include <QAccessible>
@@ -401,7 +402,7 @@ void DialogWidget::focusInEvent(QFocusEvent* e) {
         QTimer::singleShot(0, handedTo, [handedTo] {
             if (handedTo && handedTo == QApplication::focusWidget()) {
                 QAccessibleEvent focus(handedTo.data(), QAccessible::Focus);
-                QAccessible::updateAccessibility(&focus);
+                tellScreenReaders(focus);
             }
         });
 }
