@@ -228,7 +228,7 @@ int unitLabel(const DialogTemplate& t, const ControlTemplate& c, const std::vect
     for (size_t i = 0; i < t.controls.size(); ++i) {
         const ControlTemplate& l = t.controls[i];
         const int gap = l.x - (c.x + c.w);
-        if (naming[i] || !isUnit(l) || !sharesRows(l, c) || l.y < c.y || gap < -2 || gap > kUnitGap) continue;
+        if (naming[i] || !sharesRows(l, c) || l.y < c.y || gap < -2 || gap > kUnitGap || !isUnit(l)) continue;
         if (best < 0 || l.x < t.controls[size_t(best)].x) best = int(i);
     }
     return best;

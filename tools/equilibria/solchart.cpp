@@ -66,10 +66,11 @@ void Cwm_solchartDlg::ShowSolubilityCell(plat::Point at) {
     std::string text;
     if (plat::Window* chart = item(Id::Chart)) {
         const plat::Rect r = chart->rect();  // the picture's pixels start at its control's corner
-        text = SolubilityChartClickText(at.x - r.left, at.y - r.top);
         int column = 0, row = 0;
-        if (m_Chart && SolubilityChartCellAt(at.x - r.left, at.y - r.top, column, row))
-            m_Chart->setCurrent(column - 1, row - 1);
+        if (SolubilityChartCellAt(at.x - r.left, at.y - r.top, column, row)) {
+            text = SolubilityCellText(column, row);
+            if (m_Chart) m_Chart->setCurrent(column - 1, row - 1);
+        }
     }
     m_CellText.setText(text);
 }
