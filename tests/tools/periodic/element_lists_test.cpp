@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <map>
 #include <set>
@@ -242,6 +243,15 @@ TEST(ShippedElementLists, EveryElementReadsFromTheShippedFiles) {
     std::filesystem::current_path(old);
 }
 
+// Half a unit of the last digit of a number's text ("0.0600", "7.674E-5").
+double HalfLastDigit(const std::string& text) {
+    const size_t e = text.find('E');
+    const size_t point = text.find('.');
+    const int decimals = point == std::string::npos ? 0 : static_cast<int>(std::min(e, text.size()) - point - 1);
+    const int exponent = e == std::string::npos ? 0 : std::stoi(text.substr(e + 1));
+    return 0.5 * std::pow(10.0, exponent - decimals);
+}
+
 // Reads the shipped files from the source tree for one test.
 class ShippedLists : public ::testing::Test {
 protected:
@@ -249,10 +259,15 @@ protected:
     void TearDown() override { std::filesystem::current_path(old_); }
 
     // The words of the unstable-isotope rows of element z, one entry per isotope: its
-    // branches as (mode, percent) and its first row.
+    // branches (mode, percent and the percent's text) and its first row.
+    struct Branch {
+        std::string mode;
+        double share;
+        std::string text;
+    };
     struct Isotope {
         std::string row;
-        std::vector<std::pair<std::string, double>> branches;
+        std::vector<Branch> branches;
     };
     static std::vector<Isotope> Unstable(int z) {
         std::vector<Isotope> out;
@@ -265,7 +280,8 @@ protected:
             const size_t percent = row.find('%');
             if (percent == std::string::npos) continue;
             const size_t start = row.rfind(' ', percent) + 1;
-            out.back().branches.push_back({mode, std::stod(row.substr(start, percent - start))});
+            const std::string share = row.substr(start, percent - start);
+            out.back().branches.push_back({mode, std::stod(share), share});
         }
         return out;
     }
@@ -287,13 +303,15 @@ TEST_F(ShippedLists, EveryUnstableIsotopeShowsItsMainModeWithBranchesThatAddUp) 
             ++isotopes;
             SCOPED_TRACE(i.row);
             ASSERT_FALSE(i.branches.empty());
-            double total = 0;
+            double total = 0, digits = 1e-9;
             for (const auto& b : i.branches) {
-                EXPECT_FALSE(b.first.empty());
-                EXPECT_LE(b.second, i.branches[0].second);
-                total += b.second;
+                EXPECT_FALSE(b.mode.empty());
+                EXPECT_LE(b.share, i.branches[0].share);
+                total += b.share;
+                digits += HalfLastDigit(b.text);
             }
-            EXPECT_NEAR(total, 100.0, 0.5);
+            // within the rounding of the shares' own digits
+            EXPECT_NEAR(total, 100.0, digits);
         }
     }
     EXPECT_GT(isotopes, 700);
@@ -384,8 +402,8 @@ TEST_F(ShippedLists, HandbookFactsOfTheUnstableIsotopesAndDecayChains) {
         EXPECT_NE(i->row.find(std::string(" ") + c.halfLife + " "), std::string::npos) << i->row;
         ASSERT_EQ(i->branches.size(), c.branches.size());
         for (size_t b = 0; b < c.branches.size(); ++b) {
-            EXPECT_EQ(i->branches[b].first, c.branches[b].first);
-            EXPECT_DOUBLE_EQ(i->branches[b].second, c.branches[b].second);
+            EXPECT_EQ(i->branches[b].mode, c.branches[b].first);
+            EXPECT_DOUBLE_EQ(i->branches[b].share, c.branches[b].second);
         }
     }
     // Sodium's second-longest-lived isotope, and so its second decay chain, is Na-24.
@@ -445,15 +463,6 @@ struct Known {
     bool known = true;
     void add(double v, double e) { value += v, error += e; }
 };
-
-// Half a unit of the last digit of a number's text ("0.0600", "7.674E-5").
-double HalfLastDigit(const std::string& text) {
-    const size_t e = text.find('E');
-    const size_t point = text.find('.');
-    const int decimals = point == std::string::npos ? 0 : static_cast<int>(std::min(e, text.size()) - point - 1);
-    const int exponent = e == std::string::npos ? 0 : std::stoi(text.substr(e + 1));
-    return 0.5 * std::pow(10.0, exponent - decimals);
-}
 
 // Every step of every decay chain goes to the nuclide its mode makes (the Z and A of an alpha
 // decay, a beta decay, a capture, an isomer's transition to its ground state, ...), and its
@@ -569,6 +578,260 @@ TEST_F(ShippedLists, EveryChainStepFollowsFromItsModeAndTheMasses) {
     EXPECT_GT(steps, 600);
     EXPECT_GT(byMasses, 400);
     EXPECT_GT(byList, 5);
+}
+
+// One step of a decay chain as the chain file shows it: the parent's name and half-life, the
+// mode, and the energy (MeV) and share (%) as their texts ("" where not shown: no energy known,
+// or a share of 100%), and the daughter's name ("" where the chain ends with the step).
+struct ChainStep {
+    std::string parent, halfLife, mode, energy, share, daughter;
+};
+
+// The chains of the shipped file, each its steps and its last row.
+struct Chain {
+    std::vector<ChainStep> steps;
+    std::string last;
+};
+
+std::string Trimmed(std::string text) {
+    text.erase(0, text.find_first_not_of(' '));
+    text.erase(text.find_last_not_of(' ') + 1);
+    return text;
+}
+
+std::vector<Chain> ShippedChains() {
+    std::vector<Chain> chains;
+    for (int z = 1; z <= ElementCount; ++z) {
+        bool inChain = false;
+        std::string parent, halfLife;
+        for (const std::string& row : ListScrambledBlock(DecayFile, z)) {
+            if (row.empty()) {
+                inChain = false;
+                continue;
+            }
+            if (!inChain) chains.emplace_back();
+            inChain = true;
+            Chain& chain = chains.back();
+            chain.last = row;
+            if (row.rfind("  |  ", 0) != 0) {
+                if (!chain.steps.empty() && chain.steps.back().daughter.empty())
+                    chain.steps.back().daughter = Words(row)[0];
+                parent = Words(row)[0];
+                halfLife = Trimmed(row.substr(std::min<size_t>(10, row.size())));
+                continue;
+            }
+            const std::vector<std::string> words = Words(row);
+            ChainStep step{parent, halfLife, words.size() > 1 ? words[1] : "", "", "", ""};
+            if (words.size() > 3 && words[3] == "MeV") step.energy = words[2];
+            const std::string& share = words.back();
+            if (share.size() > 3 && share.front() == '(' && share.substr(share.size() - 2) == "%)")
+                step.share = share.substr(1, share.size() - 3);
+            chain.steps.push_back(step);
+        }
+    }
+    return chains;
+}
+
+// Every chain runs down to a stable nuclide of the element table, or ends with a fission or a
+// decay not known; and a nuclide decays the same way in every chain that holds it.
+TEST_F(ShippedLists, EveryChainEndsStableAndShowsANuclideAlikeInEachChain) {
+    const std::vector<Chain> chains = ShippedChains();
+    EXPECT_GT(chains.size(), 190u);
+    std::map<std::string, ChainStep> seen;
+    for (const Chain& chain : chains) {
+        SCOPED_TRACE(chain.last);
+        ASSERT_FALSE(chain.steps.empty());
+        for (const ChainStep& step : chain.steps) {
+            EXPECT_NE(step.halfLife, "stable") << step.parent;
+            const auto [it, first] = seen.emplace(step.parent, step);
+            if (first) continue;
+            const ChainStep& other = it->second;
+            EXPECT_EQ(std::tie(step.halfLife, step.mode, step.energy, step.share, step.daughter),
+                      std::tie(other.halfLife, other.mode, other.energy, other.share, other.daughter))
+                << step.parent << " differs between its chains";
+        }
+        if (chain.last.rfind("  |  ", 0) == 0) {
+            const std::string mode = chain.steps.back().mode;
+            EXPECT_TRUE(mode == "SF" || mode == "?") << "a chain cut after a decay";
+            continue;
+        }
+        EXPECT_EQ(Trimmed(chain.last.substr(std::min<size_t>(10, chain.last.size()))), "stable");
+        Nuclide end;
+        ASSERT_TRUE(ReadNuclide(chain.last, end));
+        ASSERT_NE(end.z, 0);
+        bool tabled = false;
+        for (int slot = 0; slot < StableIsotopeTable[end.z - 1].count; ++slot)
+            tabled = tabled || IsotopeMassNumber(end.z, slot) == end.a;
+        EXPECT_TRUE(tabled && !end.isomer) << "not a stable isotope of the element table";
+    }
+}
+
+// The evaluation's values (NUBASE2020, with the AME2020 masses) of the nuclides whose decays the
+// chains show and no shipped list holds (the short-lived members of the natural series and the
+// isomers), the nuclides they decay to, and the decays that feed an isomer: the ground state's
+// mass excess (keV), the state's excitation energy (keV), and for a decaying one its half-life
+// in the evaluation's units and its main mode with its share. The share to an isomer (the
+// feeding decays, such as Cs-137's) is ICRP Publication 107's; a main mode's share is what its
+// delayed branches leave (Bi-212: b- 64.06 less b-a 0.014), or, given as about 100, what the
+// other modes leave.
+struct Evaluated {
+    const char* name;
+    const char* massExcess;
+    const char* excitation = "";
+    const char* halfLife = "";
+    const char* mode = "";
+    const char* share = "";
+};
+const Evaluated EvaluatedNuclides[] = {
+    {"He-4", "2424.91587"},
+    {"Be-8", "4941.67", "", "81.9 as", "a", ""},
+    {"Fe-60", "-61413", "", "2.62 My", "b-", ""},
+    {"Co-60", "-61650.4"},
+    {"Co-60m", "-61650.4", "58.59", "10.467 m", "IT", "99.75"},  // IT~100, b- 0.25
+    {"Kr-83", "-79990.643"},
+    {"Kr-83m", "-79990.643", "41.5575", "1.830 h", "IT", ""},
+    {"Rb-83", "-79070.6", "", "86.2 d", "EC", "74.292"},
+    {"Zr-93", "-87122.0", "", "1.61 My", "b-", "97.5"},
+    {"Nb-93", "-87212.8"},
+    {"Nb-93m", "-87212.8", "30.760", "16.12 y", "IT", ""},
+    {"Mo-93", "-86807.08", "", "4.0 ky", "EC", "88"},
+    {"Ru-103", "-87267.2", "", "39.245 d", "b-", "98.755"},
+    {"Rh-103", "-88031.7"},
+    {"Rh-103m", "-88031.7", "39.753", "56.114 m", "IT", ""},
+    {"Rh-106", "-86363", "", "30.07 s", "b-", ""},
+    {"Pd-103", "-87457.0", "", "16.991 d", "EC", "99.875"},
+    {"Pd-106", "-89907.5"},
+    {"Sn-126", "-86015", "", "230 ky", "b-", ""},
+    {"Sb-126", "-86390"},
+    {"Sb-126m", "-86390", "17.7", "19.15 m", "b-", "86"},
+    {"Te-126", "-90064.2"},
+    {"Cs-137", "-86545.8", "", "30.04 y", "b-", "94.399"},
+    {"Ba-137", "-87721.40"},
+    {"Ba-137m", "-87721.40", "661.659", "2.552 m", "IT", ""},
+    {"Tl-207", "-21034", "", "4.77 m", "b-", ""},
+    {"Pb-207", "-22452.0"},
+    {"Pb-208", "-21748.5"},
+    {"Pb-209", "-17614.6"},
+    {"Pb-210", "-14728.4"},
+    {"Pb-211", "-10493.0", "", "36.1628 m", "b-", ""},
+    {"Pb-212", "-7548.9"},
+    {"Pb-214", "-183.0", "", "27.06 m", "b-", ""},
+    {"Bi-211", "-11859", "", "2.14 m", "a", "99.724"},  // a ~100, b- 0.276
+    {"Bi-212", "-8117.9", "", "60.55 m", "b-", "64.046"},
+    {"Bi-213", "-5232", "", "45.60 m", "b-", "97.91"},
+    {"Bi-214", "-1201", "", "19.9 m", "b-", "99.976"},  // b- 99.979 less b-a 0.003
+    {"Po-208", "-17469.2"},
+    {"Po-211", "-12432.5", "", "516 ms", "a", ""},
+    {"Po-212", "-10369.4", "", "294.4 ns", "a", ""},
+    {"Po-213", "-6654", "", "3.705 us", "a", ""},
+    {"Po-214", "-4470.0", "", "163.47 us", "a", ""},
+    {"Po-215", "-541.8", "", "1.781 ms", "a", ""},  // b- 2.3E-4 shown nowhere
+    {"Po-216", "1782.3", "", "144.0 ms", "a", ""},
+    {"Po-218", "8356.7", "", "3.097 m", "a", "99.980"},
+    {"At-217", "4395", "", "32.6 ms", "a", "99.992"},
+    {"Rn-212", "-8659", "", "23.9 m", "a", ""},
+    {"Rn-219", "8829.3", "", "3.96 s", "a", ""},
+    {"Rn-220", "10612.0", "", "55.6 s", "a", ""},
+    {"Th-234", "40613.0", "", "24.107 d", "b-", ""},
+    {"Pa-234", "40339"},
+    {"Pa-234m", "40339", "79", "1.159 m", "b-", "99.84"},  // b- ~100, IT 0.16
+    {"U-234", "38145.0"},
+    {"U-235", "40918.8"},
+    {"U-235m", "40918.8", "0.076737", "25.7 m", "IT", ""},
+    {"U-240", "52715.5", "", "14.1 h", "b-", ""},
+    {"Np-240", "52316"},
+    {"Np-240m", "52316", "18", "7.22 m", "b-", "99.88"},
+    {"Pu-239", "48588.2", "", "24.11 ky", "a", "99.94"},
+    {"Pu-240", "50125.3"},
+    {"Pu-243", "57754.6", "", "4.9553 h", "b-", ""},
+    {"Am-243", "57175.0"},
+    {"Bk-248", "68130", "", ">9 y", "?", ""},      // alpha and capture decay expected
+    {"No-262", "100100#", "", "~5 ms", "SF", ""},  // mass estimated: no energy
+};
+
+const Evaluated* FindEvaluated(const std::string& name) {
+    for (const Evaluated& e : EvaluatedNuclides)
+        if (name == e.name) return &e;
+    return nullptr;
+}
+
+// A half-life in one form for its every writing, "163.47 us" and "1.6347E-4 s" alike: its marks
+// (~ # < >), its number to nine digits, in seconds below the minute and in years from the year
+// up, and the unit.
+std::string SameHalfLife(const std::string& text) {
+    static const std::map<std::string, std::pair<std::string, int>> units = {
+        {"as", {"s", -18}}, {"ns", {"s", -9}}, {"us", {"s", -6}}, {"ms", {"s", -3}}, {"s", {"s", 0}},  {"m", {"m", 0}},
+        {"h", {"h", 0}},    {"d", {"d", 0}},   {"y", {"y", 0}},   {"ky", {"y", 3}},  {"My", {"y", 6}}, {"Gy", {"y", 9}},
+    };
+    const std::vector<std::string> words = Words(text);
+    if (words.size() != 2 || units.count(words[1]) == 0) return "no half-life: " + text;
+    std::string marks, number;
+    for (char c : words[0]) (std::string("~#<>").find(c) != std::string::npos ? marks : number) += c;
+    const auto& [unit, power] = units.at(words[1]);
+    char value[32];
+    std::snprintf(value, sizeof value, "%.9g", std::stod(number) * std::pow(10.0, power));
+    return marks + value + " " + unit;
+}
+
+// Every step of a nuclide the unstable isotopes' list holds shows the list's half-life and one
+// of the modes the list gives it, with the list's share of that mode; a step to an isomer, whose
+// share is the part of the mode that reaches the isomer, and every other step, are the
+// evaluation's as the fixture above gives them: half-life, main mode and share, and the energy
+// its masses give to the last digit shown.
+TEST_F(ShippedLists, EveryChainStepIsTheListsOrTheEvaluations) {
+    std::map<std::string, Isotope> listed;
+    for (int z = 1; z <= ElementCount; ++z)
+        for (Isotope& i : Unstable(z)) listed.emplace(Words(i.row)[0], std::move(i));
+    std::set<std::string> evaluated;
+    int byList = 0;
+    for (const Chain& chain : ShippedChains()) {
+        for (const ChainStep& step : chain.steps) {
+            SCOPED_TRACE(step.parent + " " + step.mode + " " + step.energy + " to " + step.daughter);
+            const Evaluated* e = FindEvaluated(step.parent);
+            auto it = listed.find(step.parent);
+            const bool toIsomer = !step.daughter.empty() && step.daughter.back() == 'm';
+            if (it != listed.end()) {
+                EXPECT_EQ(step.halfLife, Trimmed(it->second.row.substr(18, 12)));
+                const auto branch = std::find_if(it->second.branches.begin(), it->second.branches.end(),
+                                                 [&](const Branch& b) { return b.mode == step.mode; });
+                ASSERT_TRUE(branch != it->second.branches.end()) << "not a mode of the list's";
+                if (!toIsomer) {
+                    EXPECT_EQ(step.share.empty() ? "100" : step.share, branch->text);
+                    ++byList;
+                    continue;
+                }
+            }
+            ASSERT_NE(e, nullptr) << "checked by nothing";
+            ASSERT_STRNE(e->halfLife, "") << "a nuclide that decays";
+            evaluated.insert(e->name);
+            EXPECT_EQ(SameHalfLife(step.halfLife), SameHalfLife(e->halfLife)) << e->halfLife;
+            EXPECT_EQ(step.mode, e->mode);
+            EXPECT_EQ(step.share, e->share);
+            const bool estimated = std::string(e->massExcess).back() == '#';
+            EXPECT_EQ(step.energy.empty(), step.daughter.empty() || estimated);
+            if (step.energy.empty()) continue;
+            // Q (keV) from the masses of the parent's state, the daughter's and the particles'.
+            const Evaluated* d = FindEvaluated(step.daughter);
+            ASSERT_NE(d, nullptr) << "no mass for the daughter";
+            double q = std::stod(e->massExcess) - std::stod(d->massExcess);
+            for (const char* x : {e->excitation, d->excitation})
+                if (*x != '\0') q += (x == e->excitation ? 1 : -1) * std::stod(x);
+            for (const DecayRule& rule : DecayRules) {
+                if (step.mode != rule.mode) continue;
+                for (const char* p = rule.particles; *p != '\0'; ++p) {
+                    ASSERT_EQ(*p, 'a') << "no mass for the particle";
+                    q -= std::stod(FindEvaluated("He-4")->massExcess);
+                }
+            }
+            EXPECT_NEAR(std::stod(step.energy) * 1000, q, HalfLastDigit(step.energy) * 1000 + 1e-6);
+        }
+    }
+    EXPECT_GT(byList, 450);
+    for (const Evaluated& e : EvaluatedNuclides) {
+        if (*e.halfLife != '\0') {
+            EXPECT_TRUE(evaluated.count(e.name)) << e.name << " in no chain";
+        }
+    }
 }
 
 TEST_F(ShippedLists, NuclearMomentsSpinsAndMagnetogyricRatiosOfStableIsotopes) {
