@@ -171,6 +171,7 @@ struct Example {
     std::string templateName, picture;
     std::vector<Step> steps;
     QString words;  // the example's prose, what it types and shows left out (kBreak stands for it)
+    QStringList given;  // the numbers of its data-given elements in order, with a decimal point
 };
 struct Page {
     std::string error;
@@ -229,12 +230,15 @@ Page readPage(const fs::path& file) {
     // A sub- or superscript in an example's words: a power when a whole number is raised over a
     // number (3<sup>3</sup>), otherwise no prose (kBreak).
     int scriptDepth = -1;
+    // A data-given element of an example, whose numbers the other language must give alike.
+    int givenDepth = -1;
     bool superscript = false;
     QString script;
     while (!xml.atEnd()) {
         xml.readNext();
         if (xml.isEndElement()) {
             if (depth == freeDepth) freeDepth = -1;
+            if (depth == givenDepth) givenDepth = -1;
             if (depth == scriptDepth) {
                 QString& words = page.examples.back().words;
                 const bool power = superscript && !words.isEmpty() && words.back().isDigit() &&
@@ -250,6 +254,8 @@ Page readPage(const fs::path& file) {
             const QString text = xml.text().toString();
             if (scriptDepth >= 0) script += text;
             else page.examples.back().words += text;
+            if (givenDepth >= 0)
+                for (const QString& n : numbersIn(text)) page.examples.back().given << QString(n).replace(',', '.');
             if (freeDepth < 0)
                 for (const QString& n : numbersIn(text))
                     page.problems.push_back("line " + std::to_string(xml.lineNumber()) + ": the number " +
@@ -287,6 +293,7 @@ Page readPage(const fs::path& file) {
             page.examples.push_back({a.value("data-template").toString().toStdString(),
                                      a.value("data-picture").toString().toStdString(),
                                      {},
+                                     {},
                                      {}});
             exampleDepth = depth - 1;
             continue;
@@ -303,6 +310,7 @@ Page readPage(const fs::path& file) {
         // A button's label (data-click, data-press) names it; the other markers check their text.
         const bool isScript = xml.name() == QLatin1String("sub") || xml.name() == QLatin1String("sup");
         if (freeDepth < 0 && (isScript || marker)) freeDepth = depth;
+        if (givenDepth < 0 && a.hasAttribute("data-given")) givenDepth = depth;
         if (isScript && scriptDepth < 0) {
             scriptDepth = depth;
             superscript = xml.name() == QLatin1String("sup");
@@ -921,6 +929,24 @@ TEST_F(Manual, TheArithmeticOfEveryExampleHolds) {
                                   << problem;
             }
     EXPECT_GT(checked, 0);
+}
+
+// The numbers an example gives (data-given: inputs said again, constants, counts, the reader's
+// arithmetic) are the same in both languages, in the same order, so a number changed in one
+// language only fails here even where nothing else checks it.
+TEST_F(Manual, EveryExampleGivesTheSameNumbersInBothLanguages) {
+    int compared = 0;
+    for (const fs::path& english : pagesOf("en")) {
+        const std::string name = english.filename().string();
+        const Page en = readPage(english), nb = readPage(kManual / "nb" / name);
+        ASSERT_EQ(en.examples.size(), nb.examples.size()) << name;
+        for (size_t i = 0; i < en.examples.size(); ++i) {
+            EXPECT_EQ(nb.examples[i].given.join(' ').toStdString(), en.examples[i].given.join(' ').toStdString())
+                << name << " example " << i + 1 << " (" << en.examples[i].templateName << "), Norwegian first";
+            compared += int(en.examples[i].given.size());
+        }
+    }
+    EXPECT_GT(compared, 50);
 }
 
 // The arithmetic checker on its own: what it takes for arithmetic and what it leaves alone.
