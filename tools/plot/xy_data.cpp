@@ -17,11 +17,11 @@ bool CanBelongToNumber(char c) { return IsAsciiDigit(c) || c == '.' || c == 'e' 
 // The midpoint of two neighbours, even where their sum passes the largest float.
 float Midpoint(float a, float b) { return a * 0.5f + b * 0.5f; }
 
-// The difference quotient of two neighbours; where their distance passes the largest float (X
-// near both ends of the range), taken in double, in which it is below 2.
+// The difference quotient of two neighbours; where the distance of their X or of their Y passes
+// the largest float (values near both ends of the range), taken in double, in which it does not.
 float DifferenceQuotient(float x0, float y0, float x1, float y1) {
-    const float dx = x1 - x0;
-    if (std::isfinite(dx)) return (y1 - y0) / dx;
+    const float dx = x1 - x0, dy = y1 - y0;
+    if (std::isfinite(dx) && std::isfinite(dy)) return dy / dx;
     return static_cast<float>((static_cast<double>(y1) - y0) / (static_cast<double>(x1) - x0));
 }
 

@@ -131,8 +131,8 @@ TEST(XYDataDerivative, DifferenceQuotientsAtTheMidpoints) {
 }
 
 TEST(XYDataDerivative, PointsNearTheEndsOfTheFloatRange) {
-    // The sum of two X, or their distance, passes the largest float; the midpoint and the
-    // quotient do not.
+    // The sum of two X, or the distance of their X or Y, passes the largest float; the midpoint
+    // and the quotient do not.
     const struct {
         std::vector<float> x, y;
         float midX, slope;
@@ -141,6 +141,8 @@ TEST(XYDataDerivative, PointsNearTheEndsOfTheFloatRange) {
         {{-3.2e38f, -3e38f}, {2, 1}, -3.1e38f, -5e-38f},
         {{-3e38f, 3e38f}, {-3e38f, 3e38f}, 0, 1},
         {{-FLT_MAX, FLT_MAX}, {0, 1}, 0, 0.5f / FLT_MAX},
+        {{0, 1e38f}, {-3e38f, 3e38f}, 5e37f, 6},
+        {{-1e38f, 0}, {3e38f, -3e38f}, -5e37f, -6},
     };
     for (const auto& c : cases) {
         std::vector<float> x = c.x, y = c.y;
