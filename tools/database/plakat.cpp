@@ -22,7 +22,7 @@ constexpr size_t NewPhraseLimit = 251;  // characters read from the new phrase
 const char* const JoinedTooLong = "TEKSTOVERSKRIDELSE\n\nOverskridelse av lovlig tekstmengde!";
 // A phrase file holds one phrase a line: a pasted phrase holding a line break would come back as
 // two.
-const char* const PhraseLineBreakText = "LISTETILFØRINGSFEIL\n\nEtt listeelement kan ikke inneholde linjeskift!";
+const char* const PhraseLineBreakText = "LISTETILFØRINGSFEIL\n\nEt listeelement kan ikke inneholde linjeskift!";
 
 }  // namespace
 

@@ -25,7 +25,7 @@ const char* const FormulaHeading =
 const ControlName ControlNames[] = {{Id::Formula, "Salt (formel)", "Salt (formula)"},
                                     {Id::Cation, "Kation", "Cation"},
                                     {Id::Anion, "Anion", "Anion"},
-                                    {Id::Component, "Ikke-dissosiert komponent", "Non-dissociated component"},
+                                    {Id::Component, "Ikke-dissosiert komponent", "Undissociated component"},
                                     {Id::Ksp, "Løselighetsprodukt Ksp", "Solubility product Ksp"},
                                     {Id::Temperature, "Temperatur (°C)", "Temperature (°C)"},
                                     {Id::List, "Salter", "Salts"}};

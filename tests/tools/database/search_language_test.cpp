@@ -91,7 +91,7 @@ TEST_F(SearchLanguageTest, MessagesFollowTheLanguage) {
     EXPECT_EQ(ParseDatabaseQuery("s", "zz\\x", query), QueryUnknownPointer);
     EXPECT_EQ(FormulaMessageBuffer, "Feil 46 :Ukjent emnepeker !");
     EXPECT_EQ(ParseDatabaseQuery("s", "mf\\" + std::string(51, 'C'), query), QueryValueTooLong);
-    EXPECT_EQ(FormulaMessageBuffer, "Feil 40 :Ant. tegn i argumentet maa ikke overskride 50 !");
+    EXPECT_EQ(FormulaMessageBuffer, "Feil 40 :Ant. tegn i argumentet må ikke overskride 50 !");
 }
 
 TEST_F(SearchLanguageTest, LimitsThatStillParse) {
