@@ -766,6 +766,9 @@ def reference_value(field, z, sym, sources, wikipedia, handbook):
         return periodictable.elements[z].mass, 'periodictable', None
     if field in ('melt', 'boil') and w.get(field):
         return celsius(w[field]), 'Wikipedia', None
+    if field == 'density' and sym in HANDBOOK_CHECK['density']:
+        text = HANDBOOK_CHECK['density'][sym]
+        return float(text), 'CRC Handbook', 0.5 * 10.0 ** -len(text.partition('.')[2])
     if field == 'density' and w.get('density') and w.get('phase') != 'Gas':
         return w['density'], 'Wikipedia', None
     if field == 'en' and w.get('electronegativity_pauling'):
@@ -836,7 +839,7 @@ KNOWN_DIFFERENCES = {
     # the five rows the program has always shown
     ('atrad', 'H'): FIXED_ROW, ('atvol', 'H'): FIXED_ROW, ('density', 'C'): FIXED_ROW,
     ('atrad', 'C'): FIXED_ROW, ('atvol', 'C'): FIXED_ROW, ('atvol', 'O'): FIXED_ROW,
-    ('boil', 'Fe'): FIXED_ROW, ('atrad', 'Fe'): FIXED_ROW, ('ion', 'Fe'): FIXED_ROW,
+    ('boil', 'Fe'): FIXED_ROW, ('density', 'Fe'): FIXED_ROW, ('atrad', 'Fe'): FIXED_ROW, ('ion', 'Fe'): FIXED_ROW,
     ('boil', 'U'): FIXED_ROW, ('ion', 'U'): FIXED_ROW, ('cov', 'U'): FIXED_ROW,
     ('vap', 'U'): FIXED_ROW, ('fus', 'O'): FIXED_ROW, ('fus', 'Fe'): FIXED_ROW,
     ('fus', 'U'): FIXED_ROW, ('melt', 'H'): FIXED_ROW, ('boil', 'H'): FIXED_ROW,
@@ -871,8 +874,10 @@ KNOWN_DIFFERENCES = {
 
 # Handbook values (CRC Handbook of Chemistry and Physics) that the fields without a second
 # reference file are checked against: heats of vaporisation per mole of atoms (kJ/mol),
-# electrical conductivities (10^6 / (Ohm cm)) of the metals at room temperature.
+# electrical conductivities (10^6 / (Ohm cm)) of the metals at room temperature, and the densities
+# (g/cm3) of the program's own rows that the Handbook gives to more digits than they have.
 HANDBOOK_CHECK = {
+    'density': {'Fe': '7.874'},
     'vap': {'He': '0.083', 'Li': '147', 'Be': '297', 'B': '508', 'N': '2.79', 'O': '3.41',
             'Ne': '1.71', 'Na': '97.42', 'Mg': '128', 'Al': '294', 'Si': '383', 'P': '12.4',
             'Cl': '10.2', 'Ar': '6.43', 'K': '76.9', 'Ca': '154.7', 'Ti': '425', 'V': '452',
