@@ -24,7 +24,8 @@
 // page writes it out ("2 / 44.097 = 0.045355", "2 + 7.2565 = 5.9882 + 3.2683 = 9.2565", "... /
 // 2.00 = " and a data-field showing one number): each side of every "=" must give the same
 // value, a single number to its own last digit, and a calculation needs its result. A number
-// worked out from others (a share, counts that add up) is written as its calculation. Any other
+// worked out from others (a share, counts that add up) is written as its calculation, and the
+// numbers an example gives are the same, in order, in both languages. Any other
 // data- attribute, a marker outside an example, an example without class or template is an
 // error; each page declares how many examples it holds (<meta name="examples" content="N"/>),
 // the same in both languages, and this test's own table holds the same count, so no example and
