@@ -418,7 +418,7 @@ int Dialog::doModal() {
     if (!stillBound(w)) return result_;
     applyColors();
     w->show();
-    w->activateWindow();
+    activateTopLevel(w);
     if (focusFirst) nextTabStop();
     if (w && !ending_) {
         if (auto hook = hooks::modalHook()) {
@@ -438,7 +438,7 @@ int Dialog::doModal() {
     if (exists()) destroy();
     // The owner is active again once its modal dialog is gone, as under the old system: without
     // a window manager nothing else gives it back the activation its handlers wait for.
-    if (parentWidget && parentWidget->isVisible()) parentWidget->activateWindow();
+    if (parentWidget && parentWidget->isVisible()) activateTopLevel(parentWidget);
     return result_;
 }
 

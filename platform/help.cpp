@@ -912,7 +912,7 @@ bool showHelp(const HelpRequest& request) {
     if (gHelp->isMinimized()) gHelp->showNormal();
     else gHelp->show();
     gHelp->raise();
-    gHelp->activateWindow();
+    activateTopLevel(gHelp);
     return true;
 }
 

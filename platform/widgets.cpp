@@ -21,6 +21,7 @@
 #include <QStyleOptionMenuItem>
 #include <QTextOption>
 #include <QTimer>
+#include <QWindow>
 
 #include <algorithm>
 #include <cmath>
@@ -442,6 +443,43 @@ void centreOverOwner(QWidget* window, QWidget* owner) {
     QRect r(QPoint(0, 0), window->size().grownBy(expectedFrame(window, over)));
     r.moveCenter(over ? over->frameGeometry().center() : freeArea(window, nullptr).center());
     placeOnScreen(window, r.topLeft(), over);
+}
+
+// ---- activation ----
+
+namespace {
+
+QPointer<QWidget> gWaitingActivation;
+
+// Qt's focus window is one whose native window is gone (on Wayland, where the activation
+// request reads it).
+bool focusWindowGone() {
+    if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) return false;
+    const QWindow* focus = QGuiApplication::focusWindow();
+    return focus && (!focus->handle() || !focus->isVisible());
+}
+
+void activateWaiting() {
+    if (!gWaitingActivation || focusWindowGone()) return;
+    QWidget* window = gWaitingActivation.data();
+    gWaitingActivation = nullptr;
+    if (window->isVisible() && !window->isActiveWindow()) window->activateWindow();
+}
+
+}  // namespace
+
+void activateTopLevel(QWidget* window) {
+    if (!window) return;
+    window = window->window();
+    if (!focusWindowGone()) {
+        gWaitingActivation = nullptr;
+        window->activateWindow();
+        return;
+    }
+    static const bool watching =
+        (QObject::connect(qApp, &QGuiApplication::focusWindowChanged, qApp, activateWaiting), true);
+    (void)watching;
+    gWaitingActivation = window;
 }
 
 // ---- frame widget ----

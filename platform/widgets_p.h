@@ -90,6 +90,13 @@ QSize roomOnScreen(const QWidget* window, const QWidget* owner);
 // the window shows, before the desktop maps it.
 void centreOverOwner(QWidget* window, QWidget* owner);
 
+// Asks the desktop to make a top-level window (the one `window` is in) the active one. On
+// Wayland Qt makes that request on behalf of its focus window, which after a window has hidden
+// or closed may still be that window until the compositor tells of the change, its native
+// window gone: the request then waits for the focus change (the compositor has meanwhile often
+// activated the window itself). A later request replaces one still waiting.
+void activateTopLevel(QWidget* window);
+
 class FrameWidget : public QMainWindow {
 public:
     FrameWidget();

@@ -226,7 +226,7 @@ void Window::setFocus() {
     if (QWidget* w = widget()) {
         if (w->isWindow()) {  // focusing a top-level window activates it and brings it to the front
             w->raise();
-            w->activateWindow();
+            activateTopLevel(w);
         }
         w->setFocus(Qt::OtherFocusReason);
     }

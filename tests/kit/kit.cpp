@@ -157,7 +157,7 @@ QWidget* usable(plat::Window& dialog, int id) {
 
 void giveFocus(QWidget* w) {
     if (QWidget* top = w->window()) {
-        top->activateWindow();
+        plat::activateTopLevel(top);
         QApplication::setActiveWindow(top);
     }
     w->setFocus(Qt::MouseFocusReason);
@@ -272,7 +272,7 @@ bool click(plat::Window& dialog, int id) {
     auto* b = qobject_cast<QAbstractButton*>(w);
     if (!b) return false;
     if (QWidget* top = b->window()) {
-        top->activateWindow();
+        plat::activateTopLevel(top);
         QApplication::setActiveWindow(top);
     }
     QTest::mouseClick(b, Qt::LeftButton, Qt::NoModifier, b->rect().center());
@@ -485,7 +485,7 @@ int focusedId(plat::Window& dialog) {
 void activate(plat::Window& window) {
     QWidget* w = window.widget() ? window.widget()->window() : nullptr;
     if (!w) return;
-    w->activateWindow();
+    plat::activateTopLevel(w);
     QApplication::setActiveWindow(w);
     QEvent e(QEvent::WindowActivate);
     QApplication::sendEvent(w, &e);
