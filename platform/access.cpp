@@ -364,9 +364,10 @@ QString nameFromLabelText(const QString& shown) {
     // A word a hyphen breaks over two lines is whole again; a hyphen before a capital letter
     // belongs to the word ("Syre-\nBase" is "Syre-Base").
     for (qsizetype i = text.indexOf(QLatin1String("-\n")); i > 0; i = text.indexOf(QLatin1String("-\n"), i)) {
-        if (i + 2 >= text.size() || !text.at(i - 1).isLetter()) i += 2;
-        else if (text.at(i + 2).isLower()) text.remove(i, 2);
-        else if (text.at(i + 2).isUpper()) text.remove(i + 1, 1);
+        const bool afterLetter = text.at(i - 1).isLetter();
+        const QChar next = i + 2 < text.size() ? text.at(i + 2) : QChar();
+        if (afterLetter && next.isLower()) text.remove(i, 2);
+        else if (afterLetter && next.isUpper()) text.remove(i + 1, 1);
         else i += 2;
     }
     return text.simplified();
