@@ -162,6 +162,12 @@ TEST_F(Access, EachLabelGivesItsNameOrNone) {
         EXPECT_EQ(nameOf(accessible(dlg, 136)), "Tabell");
         dlg.item(136)->setAccessibleName("Lagrede tabeller");
         EXPECT_EQ(labelsOf(accessible(dlg, 135)), std::vector<std::string>{"Tabell"});
+        // A combo box's label of the template labels it and shows its own text; the name its
+        // group gives ("MS: Ion") is no text of that label.
+        auto* ion = qobject_cast<QLabel*>(dlg.item(138)->widget());
+        ASSERT_NE(ion, nullptr);
+        EXPECT_EQ(fromQt(ion->text()), "Ion");
+        EXPECT_EQ(labelsOf(accessible(dlg, 139)), std::vector<std::string>{"Ion"});
         dlg.endDialog(IdCancel);
     });
     d.doModal();
@@ -210,6 +216,16 @@ TEST_F(Access, AOneLineFieldAnswersEveryItemAtEveryOffsetAndOneAttributeRun) {
             EXPECT_EQ(std::pair(start, end), std::pair(c.start, c.end))
                 << c.field << " " << c.offset << " " << int(c.kind);
         }
+        // A point on either half of a character finds that character (a tool reading what is
+        // under the mouse); a point of the field past the text finds the last one.
+        ASSERT_TRUE(kit::setField(dlg, 101, "CuSO4"));
+        for (int i = 0; i < 5; ++i) {
+            const QRect r = text->characterRect(i);
+            ASSERT_GE(r.width(), 4) << i;
+            EXPECT_EQ(text->offsetAtPoint(QPoint(r.left() + 1, r.center().y())), i) << i;
+            EXPECT_EQ(text->offsetAtPoint(QPoint(r.right() - 1, r.center().y())), i) << i;
+        }
+        EXPECT_EQ(text->offsetAtPoint(QPoint(iface->rect().right() - 2, iface->rect().center().y())), 4);
         for (const char* field : {"H2 + O2", "CuSO4*5H2O", "0.1"}) {
             ASSERT_TRUE(kit::setField(dlg, 101, field));
             const QString s = toQt(field);

@@ -3,6 +3,7 @@
 #include "main_window_fixture.h"
 
 #include "kit/foreign_names.h"
+#include "kit/full_disk.h"
 #include "kit/kit.h"
 
 #include "shell/client_panel.h"
@@ -404,6 +405,29 @@ TEST_F(Shell, SetupTellsTheUserWhenTheFileCannotBeWritten) {
     });
     RunSetupDialog(nullptr);
     EXPECT_FALSE(std::filesystem::exists("dats"));
+}
+
+// A save onto a full disk or quota says so, in the language in use, and the settings file stays
+// as it was.
+TEST_F(Shell, SetupSaysWhenTheDiskIsFull) {
+    for (const int code : {LanguageNorwegian, LanguageEnglish}) {
+        LanguageCode = code;
+        ASSERT_EQ(WriteSettingsFile(), FileOk);
+        const Strings before = linesOf(SettingsFilePath);
+        const std::size_t boxes = kit::messageBoxes().size();
+        SpectroscopySettings.molecularFormula = "C6H6";  // what a save would change
+        kit::onNextModal([code, boxes](plat::Dialog& d) {
+            kit::FailNextFsyncWith = code == LanguageNorwegian ? ENOSPC : EDQUOT;
+            EXPECT_TRUE(kit::click(d, VornparaId::Save));
+            EXPECT_EQ(kit::FailNextFsyncWith, 0);  // the save met the full disk
+            ASSERT_EQ(kit::messageBoxes().size(), boxes + 1);
+            EXPECT_EQ(kit::messageBoxes().back().text, FileWriteErrorText(code, SettingsFilePath, FileDiskFull));
+            EXPECT_EQ(kit::messageBoxes().back().owner, &d);
+        });
+        RunSetupDialog(nullptr);
+        SpectroscopySettings.molecularFormula.clear();
+        EXPECT_EQ(linesOf(SettingsFilePath), before);
+    }
 }
 
 TEST_F(Shell, AboutOpensItsLinksAndShowsTheCreditsOnADoubleClick) {

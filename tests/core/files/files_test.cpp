@@ -16,6 +16,7 @@
 #include "core/files/scratch_dir.h"
 #include "kit/child_process.h"
 #include "kit/foreign_names.h"
+#include "kit/full_disk.h"
 #include "kit/unprivileged.h"
 
 using Lines = std::vector<std::string>;
@@ -25,35 +26,10 @@ namespace {
 // Run once, when set, after the next piece a read of the file layer gets (pread below).
 std::function<void()> AfterReadPiece;
 
-// When set, the next write into a file (the test's own output on 1 and 2 aside) or the next
-// fsync fails with this error (write and fsync below), as the system answers on a full disk.
-int FailNextWriteWith = 0;
-int FailNextFsyncWith = 0;
-
-// Takes the error a call is to fail with, once.
-bool Failing(int& error) {
-    if (error == 0) return false;
-    errno = error;
-    error = 0;
-    return true;
-}
+using kit::FailNextFsyncWith;
+using kit::FailNextWriteWith;
 
 }  // namespace
-
-// Stand in for the system's write and fsync in this program, through which the file layer saves:
-// a test makes the disk full for one call.
-extern "C" ssize_t write(int fd, const void* buffer, size_t count) {
-    using Write = ssize_t (*)(int, const void*, size_t);
-    static const auto real = reinterpret_cast<Write>(::dlsym(RTLD_NEXT, "write"));
-    if (fd > 2 && Failing(FailNextWriteWith)) return -1;
-    return real(fd, buffer, count);
-}
-extern "C" int fsync(int fd) {
-    using Fsync = int (*)(int);
-    static const auto real = reinterpret_cast<Fsync>(::dlsym(RTLD_NEXT, "fsync"));
-    if (Failing(FailNextFsyncWith)) return -1;
-    return real(fd);
-}
 
 // Stands in for the system's pread in this program, through which the file layer reads: a test
 // lets another program write the file in the middle of a read.

@@ -419,6 +419,29 @@ TEST_F(BrowseStoreTest, AnOverwriteFollowsTheShownRecordChangedAndMovedAndRefuse
               (Lines{"TOP", "A1", "NEW0", "NEW1", "A3", "A4", "A5", "A6", "A7", "A8", "A9", "A10"}));
 }
 
+// Another program changes the shown record and adds a changed copy of it: of the two, as like
+// the shown record as each other, the one nearer the shown record's place is taken for it,
+// before or after it in the file.
+TEST_F(BrowseStoreTest, OfTwoChangedRecordsOfTheShownNameTheNearerIsTakenForIt) {
+    const struct {
+        bool copyFirst;
+        int at;
+    } cases[] = {{true, 6}, {false, 5}};
+    for (const auto& c : cases) {
+        WriteLines("dats/first.dat", NumberedDatabase("A", 10));
+        Show("A5");
+        Lines lines = NumberedDatabase("A", 10);
+        lines[4 * RecordLineCount + FieldMeltingPoint - 1] = "99";
+        const Lines copy = RecordOf({{FieldName, "A5"}, {FieldMeltingPoint, "98"}});
+        lines.insert(c.copyFirst ? lines.begin() : lines.end() - 1, copy.begin(), copy.end());
+        WriteLines("dats/first.dat", lines);
+        EXPECT_EQ(Store(StoreOverwrite, {{FieldName, "X"}}).status, DatabaseStoreRecordChanged) << c.copyFirst;
+        EXPECT_EQ(Run(), "A5") << c.copyFirst;
+        EXPECT_EQ(DatabaseBrowseState.recordInFile, c.at) << c.copyFirst;
+        EXPECT_EQ(ChemicalRecord.fields[FieldMeltingPoint], "99") << c.copyFirst;
+    }
+}
+
 TEST_F(BrowseStoreTest, ASaveGoesBesideTheShownRecordWhereverItMoved) {
     ShowA2WhileAnotherWindowSavesInFront().Use();
     ASSERT_TRUE(Store(StoreSave, {{FieldName, "NEW"}}).stored);

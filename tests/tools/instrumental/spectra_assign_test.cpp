@@ -664,10 +664,12 @@ TEST_F(SpectraReport, KindAndReportLimits) {
 
 TEST_F(SpectraReport, AKindOutOfRoomEndsWithTheValuesItLeftOut) {
     // Ten records at each of the masses and shifts 1 to 5, each with a line of 100 characters: a
-    // value's text is 1000 characters, and the fourth would bring its kind past 3990.
+    // value's text is 1000 characters, and the fourth would bring its kind past 3990. Mass 600
+    // has nine: as the fourth value it ends the kind at 3977 characters, where the line that
+    // names the values after it would no longer fit.
     std::vector<Record> ms, h1;
-    for (int k = 1; k <= 5; ++k)
-        for (int i = 0; i < 10; ++i) {
+    for (int k = 1; k <= 6; ++k)
+        for (int i = 0; i < (k == 6 ? 9 : 10); ++i) {
             const std::string name = std::string(88, static_cast<char>('a' + i));
             ms.push_back(MakeMsFragmentRecord("C", std::to_string(100 * k), name));
             std::array<std::string, 45> shift{std::to_string(k)};
@@ -688,6 +690,10 @@ TEST_F(SpectraReport, AKindOutOfRoomEndsWithTheValuesItLeftOut) {
          "2 masses not shown (no room left): 400 500\r\n"},
         {"one mass left out", LanguageEnglish, 1, "100 200 300 400", "", "", "1",
          "1 mass not shown (no room left): 400\r\n"},
+        {"room kept for the line: a fourth mass that alone would fit", LanguageEnglish, 1, "100 200 300 600 500", "",
+         "", "1", "2 masses not shown (no room left): 600 500\r\n"},
+        {"the last mass needs no room for the line", LanguageEnglish, 1, "100 200 300 600", "", "", "1",
+         std::string(88, 'i') + "\r\n"},
         {"H[1] in Norwegian", LanguageNorwegian, 0, "", "1 2 3 4 5", "", "1",
          "2 skift ikke vist (for lite plass): 4 5\r\n"},
         {"every value shown: no line", LanguageEnglish, 1, "100 200 300", "", "", "1", std::string(88, 'j') + "\r\n"},
