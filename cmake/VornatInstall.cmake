@@ -3,6 +3,11 @@
 # the users' README and the main window's screenshot in share/vornat/, the menu entry, the icon
 # theme's icons and the AppStream metadata.
 include(GNUInstallDirs)
+# Everything installed is the component "vornat". A plain `cmake --install build` (README) lists
+# what it installed in build/install_manifest.txt, the list README's removal reads; the package
+# (VornatPackage.cmake) and the test's staging install the component by name, which lists its
+# files in install_manifest_vornat.txt instead and leaves that list alone.
+set(CMAKE_INSTALL_DEFAULT_COMPONENT_NAME vornat)
 
 install(TARGETS vornat RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/dats DESTINATION ${CMAKE_INSTALL_DATADIR}/vornat)

@@ -2,6 +2,8 @@
 # The Debian package (cpack -G DEB in the build folder): the installation of VornatInstall.cmake
 # under /usr with its library dependencies found by dpkg-shlibdeps.
 set(CPACK_GENERATOR DEB)
+# The component by name: cpack leaves build/install_manifest.txt to `cmake --install` (VornatInstall.cmake).
+set(CPACK_INSTALL_CMAKE_PROJECTS "${PROJECT_BINARY_DIR};vornat;vornat;/")
 set(CPACK_PACKAGE_NAME vornat)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_CONTACT "${vornat_maintainer}")  # VornatInstall.cmake

@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Makes the Debian package from a built build folder (CPack), checks its dependencies and runs
-# Debian's lintian on it (any error or warning fails), unpacks it into a scratch root and starts
-# the unpacked program offscreen from a fresh HOME (named outside code page 1252): it must fill
-# its data folder from the package's share/vornat, run in it, and keep running a few seconds.
+# Runs README's install, package and removal commands in that order on a built build folder (the
+# install into a scratch root): the removal must remove what the install put. Then checks the
+# Debian package made so (CPack): its dependencies, Debian's lintian on it (any error or warning
+# fails); unpacks it into a scratch root and starts the unpacked program offscreen from a fresh
+# HOME (named outside code page 1252): it must fill its data folder from the package's
+# share/vornat, run in it, and keep running a few seconds.
 # No address in the package may be at a domain reserved for examples (scripts/reserved_domains.sh),
 # the maintainer's included: a release names a real maintainer (README, "Making a release
 # package"). The test command's own check (--test) is no release: there the maintainer the build
@@ -25,7 +27,27 @@ cleanup() {
 trap cleanup EXIT
 fail() { echo "check_package: FAILED: $*" >&2; exit 1; }
 
-(cd "$build" && cpack -G DEB -B "$build/package" >/dev/null)
+# README's install, package and removal, in that order, in one build folder: the install into a
+# scratch root (DESTDIR in place of /usr/local), then the package, then the removal by the list
+# the install wrote, which must still be that list: it removes what the install put, all of it.
+for command in 'cmake --install build' 'cd build && cpack -G DEB -B package' \
+               'xargs rm -f < build/install_manifest.txt'; do
+  grep -qF -- "$command" README.md || fail "README no longer says \"$command\": make this check follow it"
+done
+installed="$scratch/installed"
+DESTDIR="$installed" cmake --install "$build" >/dev/null
+put=$(cd "$installed" && find . ! -type d | sed 's/^\.//' | sort)
+[ -n "$put" ] || fail "the install put nothing"
+(cd "$build" && cpack -G DEB -B package >/dev/null)
+listed=$(sort "$build/install_manifest.txt")
+if [ "$listed" != "$put" ]; then
+  diff <(echo "$put") <(echo "$listed") | head -n 5
+  fail "after the package, build/install_manifest.txt does not list what the install put (above)"
+fi
+# The removal as README gives it, within the scratch root.
+(cd "$build" && sed "s|^|$installed|" install_manifest.txt | xargs rm -f)
+left=$(cd "$installed" && find . ! -type d)
+[ -z "$left" ] || { head -n 3 <<<"$left"; fail "README's removal leaves files the install put (above)"; }
 deb=$(ls -t "$build"/package/vornat_*.deb | head -n 1)
 echo "package: $deb"
 depends=$(dpkg-deb -f "$deb" Depends)

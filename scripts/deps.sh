@@ -1,13 +1,19 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build, the program and the tests need, when any is missing.
+# With "build", only those that building, installing and packaging the program need (README,
+# "Installing").
+#   bash scripts/deps.sh [build]
 set -euo pipefail
-packages=(cmake g++ make ninja-build libgtest-dev libgmock-dev libbenchmark-dev
-          qt6-base-dev libgl-dev fonts-liberation2 xvfb xauth
-          desktop-file-utils appstream  # checks of the installed menu entry and metadata
+packages=(cmake g++ make libgtest-dev libgmock-dev libbenchmark-dev  # the configure step asks for
+                                                                     # the test and benchmark libraries
+          qt6-base-dev libgl-dev fonts-liberation2
           dpkg-dev                      # dpkg-shlibdeps: the Debian package's dependencies
-          lintian                       # Debian's checks of the package
           qt6-tools-dev qt6-l10n-tools  # lrelease: the program's bokmål translation of Qt's texts
-          qt6-translations-l10n         # Qt's own translations (nynorsk and others)
+          qt6-translations-l10n)        # Qt's own translations (nynorsk and others)
+if [ "${1:-}" != build ]; then
+packages+=(ninja-build xvfb xauth
+          desktop-file-utils appstream  # checks of the installed menu entry and metadata
+          lintian                       # Debian's checks of the package
           libmuparser-dev  # benchmark only: bench/vs_muparser.cpp
           clang libclang-rt-14-dev  # scripts/clang_check.sh; the fuzz targets (scripts/fuzz.sh)
           clang-tidy                # scripts/clang_tidy.sh, run by hand
@@ -15,6 +21,7 @@ packages=(cmake g++ make ninja-build libgtest-dev libgmock-dev libbenchmark-dev
                                                           # under openbox; gdb: the stacks of a program
                                                           # that stops answering)
           orca speech-dispatcher dbus at-spi2-core)  # scripts/screen_reader_check.sh
+fi
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

@@ -9,7 +9,8 @@ set -euo pipefail
 build=$1
 stage=$2
 rm -rf "$stage"
-cmake --install "$build" --prefix "$stage/usr" >/dev/null
+# (The component by name: build/install_manifest.txt stays the list of a user's own install.)
+cmake --install "$build" --prefix "$stage/usr" --component vornat >/dev/null
 
 fail() { echo "FAILED: $*" >&2; exit 1; }
 [ -x "$stage/usr/bin/vornat" ] || fail "no program in bin/"
