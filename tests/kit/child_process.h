@@ -11,6 +11,7 @@
 
 #include <cstdio>
 #include <exception>
+#include <type_traits>
 #include <utility>
 
 namespace kit {
@@ -67,7 +68,8 @@ pid_t ForkChild(Body&& body) {
 class Child {
 public:
     Child() = default;
-    template <typename Body>
+    // (Not for a Child itself: that is the move constructor's.)
+    template <typename Body, typename = std::enable_if_t<!std::is_same_v<std::decay_t<Body>, Child>>>
     explicit Child(Body&& body) : pid_(ForkChild(std::forward<Body>(body))) {}
     ~Child() { EndChild(pid_); }
     Child(Child&& other) noexcept : pid_(std::exchange(other.pid_, -1)) {}

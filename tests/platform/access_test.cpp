@@ -307,7 +307,7 @@ TEST_F(Access, AResultIsATabStopInItsPlaceAndIsToldWhenWritten) {
         EXPECT_FALSE(dlg.item(124)->widget()->focusPolicy() & Qt::TabFocus);
 
         kit::activate(dlg);
-        const auto write = [&](std::vector<std::pair<int, const char*>> results) {
+        const auto write = [&](const std::vector<std::pair<int, const char*>>& results) {
             for (const auto& [id, text] : results) dlg.setItemText(id, text);
             kit::processEvents();
         };
