@@ -28,6 +28,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <memory>
 
 namespace plat {
 namespace {
@@ -420,6 +421,8 @@ int Dialog::doModal() {
     w->show();
     activateTopLevel(w);
     if (focusFirst) nextTabStop();
+    std::unique_ptr<HeldWindows> held;
+    if (w) held = std::make_unique<HeldWindows>(w);
     if (w && !ending_) {
         if (auto hook = hooks::modalHook()) {
             // Made from the widget, not copied from w: clang's analyzer takes the count two
@@ -436,6 +439,7 @@ int Dialog::doModal() {
         inModalLoop_ = false;
     }
     if (exists()) destroy();
+    held.reset();
     // The owner is active again once its modal dialog is gone, as under the old system: without
     // a window manager nothing else gives it back the activation its handlers wait for.
     if (parentWidget && parentWidget->isVisible()) activateTopLevel(parentWidget);

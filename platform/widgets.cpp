@@ -482,6 +482,84 @@ void activateTopLevel(QWidget* window) {
     gWaitingActivation = window;
 }
 
+// ---- modality ----
+
+namespace {
+// The window that owns `window` (the window of its parent widget), or none.
+QWidget* ownerOf(const QWidget* window) { return window->parentWidget() ? window->parentWidget()->window() : nullptr; }
+// Screen readers are not told of every control's change of state as a window is held or let
+// go: its controls are many, and the flood of events as a tool opened kept a screen reader from
+// speaking the tool. The controls tell their state when asked.
+class StateChangesUntold {
+public:
+    StateChangesUntold() : old_(QAccessible::installUpdateHandler([](QAccessibleEvent*) {})) {}
+    ~StateChangesUntold() { QAccessible::installUpdateHandler(old_); }
+    StateChangesUntold(const StateChangesUntold&) = delete;
+    StateChangesUntold& operator=(const StateChangesUntold&) = delete;
+
+private:
+    QAccessible::UpdateHandler old_;
+};
+
+bool ownedBy(QWidget* window, const QWidget* owner) {
+    for (; window; window = ownerOf(window))
+        if (window == owner) return true;
+    return false;
+}
+}  // namespace
+
+HeldWindows::HeldWindows(QWidget* modal) {
+    QWidget* root = ownerOf(modal);
+    if (modal->windowModality() == Qt::ApplicationModal) root = nullptr;
+    while (root && ownerOf(root)) root = ownerOf(root);
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (!w->isVisible() || w->windowType() == Qt::Popup || w->windowType() == Qt::ToolTip) continue;
+        if (ownedBy(w, modal) || (root && !ownedBy(w, root))) continue;
+        held_.push_back({w, w->focusWidget(), {}});
+    }
+    for (Held& h : held_) {
+        if (h.window->isActiveWindow()) h.window->installEventFilter(this);
+        else disable(h);
+    }
+}
+
+HeldWindows::~HeldWindows() {
+    for (Held& h : held_) {
+        {
+            const StateChangesUntold untold;
+            for (const QPointer<QWidget>& part : h.disabled)
+                if (part) part->setEnabled(true);
+        }
+        // The control the window had the focus on gets it back (disabling moved it on).
+        if (h.window && h.focus && h.window->isAncestorOf(h.focus) && h.focus->isEnabled() &&
+            h.window->focusWidget() != h.focus)
+            h.focus->setFocus(Qt::OtherFocusReason);
+    }
+}
+
+bool HeldWindows::eventFilter(QObject* watched, QEvent* e) {
+    if (e->type() == QEvent::WindowDeactivate) {
+        // After the deactivation has taken the keys out of the window.
+        QTimer::singleShot(0, this, [this, watched] {
+            for (Held& h : held_)
+                if (h.window == watched && h.disabled.empty() && !h.window->isActiveWindow()) disable(h);
+        });
+    }
+    return false;
+}
+
+void HeldWindows::disable(Held& held) {
+    held.window->removeEventFilter(this);
+    const StateChangesUntold untold;
+    // Its parts: the windows it owns are held (or not) on their own.
+    for (QObject* child : held.window->children()) {
+        auto* part = qobject_cast<QWidget*>(child);
+        if (!part || part->isWindow() || part->testAttribute(Qt::WA_ForceDisabled)) continue;
+        part->setEnabled(false);
+        held.disabled.emplace_back(part);
+    }
+}
+
 // ---- frame widget ----
 
 FrameWidget::FrameWidget() = default;

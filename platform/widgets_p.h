@@ -97,6 +97,28 @@ void centreOverOwner(QWidget* window, QWidget* owner);
 // activated the window itself). A later request replaces one still waiting.
 void activateTopLevel(QWidget* window);
 
+// While a dialog runs modally, the windows it holds (every window of its owner's tree but the
+// dialog and the windows it owns; without an owner every other window) are disabled: what
+// reaches their controls by another way than the mouse and the keys, which Qt's modality holds
+// back (a screen reader's "Press"), is refused too, and their controls tell screen readers they
+// are not enabled. A window is disabled once it is no longer active (disabling the control that
+// has the keys would move them), and enabled again, with the control it had the focus on, when
+// the object goes (the dialog has ended).
+class HeldWindows : public QObject {
+public:
+    explicit HeldWindows(QWidget* modal);
+    ~HeldWindows() override;
+
+private:
+    struct Held {
+        QPointer<QWidget> window, focus;
+        std::vector<QPointer<QWidget>> disabled;  // the parts of it disabled here
+    };
+    bool eventFilter(QObject* watched, QEvent* e) override;
+    void disable(Held& held);
+    std::vector<Held> held_;
+};
+
 class FrameWidget : public QMainWindow {
 public:
     FrameWidget();

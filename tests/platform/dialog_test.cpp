@@ -134,6 +134,41 @@ TEST_F(Dialogs, ScriptsRunInOrderForNestedModals) {
     EXPECT_EQ(kit::messageBoxes()[0].owner, &outer);
 }
 
+// A screen reader's "Press" on a control reaches it past Qt's modality: while a dialog runs, the
+// windows it holds are disabled, and say so, until it ends; a window of another tree is not held.
+TEST_F(Dialogs, ARunningModalHoldsItsOwnersControlsForScreenReadersToo) {
+    Probe outer("ptest", nullptr);
+    Probe beside("ptest", nullptr);
+    ASSERT_TRUE(outer.create("ptest", nullptr));
+    ASSERT_TRUE(beside.create("ptest", nullptr));
+    outer.show(true);
+    beside.show(true);
+    auto accessible = [](Dialog& dlg, int id) { return QAccessible::queryAccessibleInterface(dlg.item(id)->widget()); };
+    outer.on(10146, Notify::Clicked, [&] {
+        Probe inner("phidden", &outer);
+        inner.doModal();
+    });
+    kit::onNextModal([&](Dialog& dlg) {
+        EXPECT_TRUE(accessible(outer, 10146)->state().disabled);
+        EXPECT_TRUE(accessible(outer, IdCancel)->state().disabled);
+        accessible(outer, 10146)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QTest::qWait(300);  // a press is shown a moment before it clicks
+        EXPECT_FALSE(accessible(beside, 10146)->state().disabled);
+        EXPECT_TRUE(dlg.exists());
+        dlg.endDialog(9);
+    });
+    EXPECT_TRUE(kit::focus(outer, 10146));
+    EXPECT_TRUE(kit::click(outer, 10146));
+    EXPECT_EQ(outer.only("clicked"), Strings{"clicked 10146"});
+    EXPECT_EQ(kit::modalsOpened(), Strings{"phidden"});
+    // Ended: the window is whole again, its focus where it was.
+    EXPECT_FALSE(accessible(outer, 10146)->state().disabled);
+    EXPECT_TRUE(outer.item(IdCancel)->isEnabled());
+    EXPECT_EQ(kit::focusedId(outer), 10146);
+    outer.destroy();
+    beside.destroy();
+}
+
 // When a modal dialog ends, its owner is the active window again (and hears so), with or without
 // a window manager to hand the activation back.
 TEST_F(Dialogs, OwnerIsActivatedWhenItsModalEnds) {
