@@ -32,7 +32,8 @@ endfunction()
 # (the plain build's tests run twice in one process, GTEST_REPEAT=2, and the sanitizer build's):
 # the longest, test_manual, took 36 s, test_chemical_database_tool 26 s (both 300 s), every
 # other program 15 s at most. GUI marks a test of windows: it links the test kit
-# (vornat_testkit), runs on Qt's offscreen platform and is labelled "gui" (ctest -L gui runs
+# (vornat_testkit), runs on Qt's offscreen platform (under QT_QPA_PLATFORM=wayland on a Wayland
+# compositor the kit starts for it, tests/kit/kit.cpp) and is labelled "gui" (ctest -L gui runs
 # only those, -LE gui the rest).
 # SHARDS splits a long program's cases over n entries (NAME.1 ... NAME.n, GoogleTest's sharding),
 # so it does not hold up a parallel run alone. One case: build/tests/.../NAME --gtest_filter=Suite.Case.
@@ -62,9 +63,6 @@ function(vornat_test name)
   if(T_GUI)
     target_link_libraries(${name} PRIVATE vornat_testkit)
     set(labels gui)
-    if(NOT T_ENVIRONMENT MATCHES "QT_QPA_PLATFORM=")
-      set(environment "QT_QPA_PLATFORM=offscreen")
-    endif()
   endif()
   list(APPEND environment ${T_ENVIRONMENT})
   set(properties LABELS ${labels} TIMEOUT ${T_TIMEOUT} SKIP_RETURN_CODE 77)

@@ -20,7 +20,8 @@ packages+=(ninja-build xvfb xauth
           xdotool xclip python3 python3-xlib gdb openbox  # random input to the windows (scripts/monkey.sh,
                                                           # under openbox; gdb: the stacks of a program
                                                           # that stops answering)
-          orca speech-dispatcher dbus at-spi2-core)  # scripts/screen_reader_check.sh
+          orca speech-dispatcher dbus at-spi2-core  # scripts/screen_reader_check.sh
+          qt6-wayland sway wtype)  # the window tests on Wayland (README: "The window tests on Wayland")
 fi
 missing=()
 for p in "${packages[@]}"; do

@@ -1,4 +1,5 @@
 #include "kit/kit.h"
+#include "kit/child_process.h"
 #include "kit/foreign_names.h"
 
 #include "platform/controls.h"
@@ -32,7 +33,14 @@
 #include <QTest>
 #include <QTimer>
 
+#include <fcntl.h>
+#include <grp.h>
+#include <pwd.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <deque>
 #include <filesystem>
 #include <memory>
@@ -166,13 +174,94 @@ void giveFocus(QWidget* w) {
 
 } // namespace
 
+namespace {
+
+// Under QT_QPA_PLATFORM=wayland the program gets a compositor of its own, as a desktop's: sway
+// without a screen, with a keyboard (a virtual one, held by wtype), which activates windows on
+// request. Each test program has its own, so programs run side by side do not take each other's
+// activation. It ends with the program.
+std::filesystem::path gCompositorFolder;
+
+// Its folder goes at the end; the compositor itself is ended by the end of the program (killed
+// before Qt is done with it, it would make Qt end the program with a failure of its own).
+void removeOwnCompositorFolder() {
+    std::error_code ec;
+    std::filesystem::remove_all(gCompositorFolder, ec);
+}
+
+pid_t startProgram(const std::vector<const char*>& command, const std::filesystem::path& log, const passwd* as) {
+    const pid_t parent = ::getpid();
+    return ForkChild([&] {
+        if (as && (::setgroups(0, nullptr) != 0 || ::setgid(as->pw_gid) != 0 || ::setuid(as->pw_uid) != 0)) return 126;
+        EndWithParent(parent);  // the change of user cleared it
+        const int out = ::open(log.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
+        if (out < 0 || ::dup2(out, 1) < 0 || ::dup2(out, 2) < 0) return 126;
+        std::vector<char*> argv;
+        for (const char* a : command) argv.push_back(const_cast<char*>(a));
+        argv.push_back(nullptr);
+        ::execvp(argv[0], argv.data());
+        return 127;
+    });
+}
+
+void startOwnCompositor() {
+    char name[] = "/tmp/vornat-wayland-XXXXXX";
+    if (!::mkdtemp(name)) return;
+    gCompositorFolder = name;
+    std::atexit(removeOwnCompositorFolder);
+    const std::filesystem::path config = gCompositorFolder / "sway.conf";
+    QFile file(QString::fromStdString(config.string()));
+    if (!file.open(QIODevice::WriteOnly)) return;
+    // Windows float, as on a desktop (sway tiles them by default).
+    file.write(
+        "output HEADLESS-1 resolution 1920x1080\nfocus_on_window_activation focus\n"
+        "for_window [app_id=\".*\"] floating enable\n");
+    file.close();
+    // sway refuses to run as the superuser (the tests run as root in CI).
+    const passwd* nobody = ::geteuid() == 0 ? ::getpwnam("nobody") : nullptr;
+    if (nobody && ::chown(name, nobody->pw_uid, nobody->pw_gid) != 0) return;
+    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+    const std::string ownRuntime = runtime ? runtime : "";
+    ::setenv("XDG_RUNTIME_DIR", name, 1);
+    ::setenv("WLR_BACKENDS", "headless", 1);
+    ::setenv("WLR_LIBINPUT_NO_DEVICES", "1", 1);
+    ::setenv("WLR_RENDERER", "pixman", 1);
+    (void)startProgram({"sway", "-c", config.c_str()}, gCompositorFolder / "sway.log", nobody);
+    QElapsedTimer clock;
+    clock.start();
+    std::filesystem::path found;
+    while (found.empty() && clock.elapsed() < 10000) {
+        std::error_code ec;
+        for (const auto& entry : std::filesystem::directory_iterator(gCompositorFolder, ec))
+            if (entry.path().filename().string().rfind("wayland-", 0) == 0 && entry.path().extension() != ".lock")
+                found = entry.path();
+        if (found.empty()) ::usleep(20000);
+    }
+    if (found.empty()) {
+        std::fprintf(stderr, "no Wayland compositor started (sway; its log: %s)\n",
+                     (gCompositorFolder / "sway.log").c_str());
+        std::abort();
+    }
+    ::setenv("WAYLAND_DISPLAY", found.c_str(), 1);
+    // This program's own runtime folder again (Qt wants one of its owner; the socket is named by
+    // its whole path).
+    if (runtime) ::setenv("XDG_RUNTIME_DIR", ownRuntime.c_str(), 1);
+    else ::unsetenv("XDG_RUNTIME_DIR");
+    (void)startProgram({"wtype", "-s", "86400000"}, "/dev/null", nullptr);
+}
+
+}  // namespace
+
 plat::Application& app() {
     // Kept to the end of the process: Qt's own statics may go first at exit.
     static plat::Application* a = nullptr;
     if (!a) {
         // Offscreen on a screen of a common desktop's size (Qt's own is 800 x 800), unless the
-        // test program names a platform of its own.
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") || qgetenv("QT_QPA_PLATFORM") == "offscreen")
+        // test program names an offscreen screen of its own; on a compositor of its own under
+        // QT_QPA_PLATFORM=wayland.
+        const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+        if (platform == "wayland") startOwnCompositor();
+        else if (!platform.startsWith("offscreen:"))
             qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" VORNAT_SOURCE_DIR "/tests/kit/screen.json");
         static int argc = 1;
         static char name[] = "vornat-test";
