@@ -164,7 +164,8 @@ TEST_F(Dialogs, ARunningModalHoldsItsOwnersControlsForScreenReadersToo) {
     // Ended: the window is whole again, its focus where it was.
     EXPECT_FALSE(accessible(outer, 10146)->state().disabled);
     EXPECT_TRUE(outer.item(IdCancel)->isEnabled());
-    EXPECT_EQ(kit::focusedId(outer), 10146);
+    // (The window's own: on a desktop the activation that gives it the keys comes later.)
+    EXPECT_EQ(outer.widget()->focusWidget(), outer.item(10146)->widget());
     outer.destroy();
     beside.destroy();
 }
@@ -187,7 +188,8 @@ TEST_F(Dialogs, OwnerIsActivatedWhenItsModalEnds) {
         kit::activate(dlg);
         outer.activations.clear();
         EXPECT_TRUE(kit::click(dlg, 10146));
-        kit::processEvents();
+        // As the desktop delivers it (a Wayland compositor's activation comes later).
+        kit::processEventsUntil([&] { return QApplication::activeWindow() == dlg.widget()->window(); }, 5);
         ASSERT_FALSE(outer.activations.empty());
         EXPECT_EQ(outer.activations.back(), "on");
         EXPECT_EQ(QApplication::activeWindow(), dlg.widget()->window());
