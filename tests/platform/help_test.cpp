@@ -233,6 +233,7 @@ TEST_F(HelpWindow, AScreenReaderKnowsTheWindowThePageAndTheLinkTheKeysReach) {
     EXPECT_EQ(plat::fromQt(doc->child(1)->text(QAccessible::Name)), "Two");
 
     // Tab from link to link: each is the focus a screen reader follows, told by its text.
+    kit::processEventsUntil([] { return plat::helpWindow()->isActiveWindow(); }, 5);
     browser()->setFocus();
     kit::processEvents();
     QTest::keyClick(browser(), Qt::Key_Tab);
@@ -460,7 +461,8 @@ TEST_F(HelpWindow, ZoomGrowsTheBodyTextAsWellAsTheHeadings) {
     std::ofstream("manual/style.css") << "body { font-size: 10pt; }\nh1 { font-size: 16pt; }\n";
     page("sizes.html", "Sizes", "<h1>Heading</h1><p>Body text</p>");
     ASSERT_TRUE(plat::showHelp(request("sizes.html")));
-    kit::processEvents();
+    // The keys reach it once it is active, as the desktop makes it.
+    kit::processEventsUntil([] { return plat::helpWindow()->isActiveWindow(); }, 5);
     const double body = blockHeight("Body text"), heading = blockHeight("Heading");
 
     ASSERT_GT(body, 0);
