@@ -80,6 +80,18 @@ function(vornat_test name)
   endforeach()
 endfunction()
 
+# vornat_test_again(name run ENVIRONMENT ...): the test program `name` run once more, as the test
+# name.run, with its own environment and the one given (which wins where both set a variable).
+function(vornat_test_again name run)
+  cmake_parse_arguments(T "" "" "ENVIRONMENT" ${ARGN})
+  foreach(property ENVIRONMENT LABELS TIMEOUT)
+    get_test_property(${name} ${property} ${property})
+  endforeach()
+  add_test(NAME ${name}.${run} COMMAND ${name} --gtest_shuffle)
+  set_tests_properties(${name}.${run} PROPERTIES LABELS ${LABELS} TIMEOUT ${TIMEOUT} SKIP_RETURN_CODE 77
+                       ENVIRONMENT "${ENVIRONMENT};${T_ENVIRONMENT}")
+endfunction()
+
 # vornat_tool_parts(): a tool area's dialogs (and their tests) come in parts, one <part>.cmake
 # file per group of dialogs beside the area's CMakeLists.txt; they load only in GUI builds.
 macro(vornat_tool_parts)

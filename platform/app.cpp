@@ -2,7 +2,6 @@
 
 #include "platform/access_p.h"
 #include "platform/closing_p.h"
-#include "platform/hooks.h"
 #include "platform/look_p.h"
 #include "platform/paint_p.h"
 #include "platform/screen_pixels_p.h"
@@ -41,6 +40,8 @@ Application* gApp = nullptr;
 int gPaintDepth = 0;
 // The scale a desktop font larger than normal added to Qt's (1: none).
 double gTextScale = 1;
+// The application font the program gave Qt under that scale: the desktop's at 1 / the scale.
+QFont* gFittedFont = nullptr;
 int gClosingDepth = 0;
 } // namespace
 
@@ -94,8 +95,7 @@ void Application::Data::startQt(int& argc, char** argv) {
     // Qt takes its own options out of the arguments: a second start gets them as they came.
     for (int i = 0; i < argc; ++i) argumentCopies.emplace_back(argv[i]);
     qapp = std::make_unique<QApplication>(argc, argv);
-    QFont desktop = QGuiApplication::font();
-    if (hooks::desktopFontPoints() > 0) desktop.setPointSizeF(hooks::desktopFontPoints());
+    const QFont desktop = QGuiApplication::font();
     const double points = pointsOf(desktop);
     const double scale = textScaleFor(points);
     if (scale == 1) return;
@@ -115,6 +115,9 @@ void Application::Data::startQt(int& argc, char** argv) {
     QFont own;
     own.fromString(font);
     own.setPointSizeF(points / scale);
+    static QFont fitted;
+    fitted = own;
+    gFittedFont = &fitted;
     QApplication::setFont(own);
 }
 
@@ -318,6 +321,15 @@ void fitThemeFonts() {
     }
 }
 
+// A desktop theme sets its font as the application's too (qt6ct does once the program runs, and
+// again when its settings change): at the desktop's size, which the scale would enlarge a second
+// time. It is set again at 1 / the scale, at once, before any widget is drawn with it.
+void fitApplicationFont() {
+    if (!gFittedFont || QApplication::font() == *gFittedFont) return;
+    *gFittedFont = unscaled(QApplication::font(), gTextScale);
+    QApplication::setFont(*gFittedFont);
+}
+
 // Fusion highlights a menu bar's item only while its menu is down. Opened from the keyboard (Alt)
 // the bar has the focus and a selected item but no menu down yet: it is highlighted too, so
 // that the user sees which menu the arrow keys and Enter act on.
@@ -344,8 +356,12 @@ public:
 class ThemeWatch : public QObject {
 public:
     using QObject::QObject;
-    bool eventFilter(QObject*, QEvent* e) override {
-        if (e->type() == QEvent::ThemeChange && !pending_) {
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        // (An application's event filter sees every object's events: the font's change is the
+        // application object's.)
+        const bool fontChange = e->type() == QEvent::ApplicationFontChange && watched == QCoreApplication::instance();
+        if (fontChange) fitApplicationFont();
+        if ((e->type() == QEvent::ThemeChange || fontChange) && !pending_) {
             pending_ = true;
             QTimer::singleShot(0, this, [this] {
                 pending_ = false;

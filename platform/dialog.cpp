@@ -25,6 +25,7 @@
 #include <QPixmap>
 #include <QPointer>
 #include <QScreen>
+#include <QStyle>
 
 #include <algorithm>
 #include <limits>
@@ -788,22 +789,42 @@ void FrameWindow::setClient(Dialog* pane) { client_ = pane; }
 void FrameWindow::fitToClient() {
     auto* w = static_cast<QMainWindow*>(widget());
     if (!w) return;
-    if (QWidget* c = w->centralWidget()) {
-        auto* bar = dynamic_cast<MenuBarWidget*>(w->menuBar());
-        const int menuHeight = bar ? bar->sizeHint().height() : 0;
-        // Docked bars add their width (left, right) or height (top, bottom).
-        int barsWidth = 0, barsHeight = 0;
-        for (QDockWidget* d : w->findChildren<QDockWidget*>(Qt::FindDirectChildrenOnly)) {
-            if (d->isHidden() || !d->widget() || d->widget()->isHidden()) continue;
-            Qt::DockWidgetArea a = w->dockWidgetArea(d);
-            if (a == Qt::LeftDockWidgetArea || a == Qt::RightDockWidgetArea) barsWidth += d->widget()->width();
-            else barsHeight += d->widget()->height();
-        }
-        // Every menu title shows: a menu font larger than the client's layout (a theme's menu
-        // font, a desktop font past the largest scale) makes the frame wider than its client.
-        const int width = std::max(c->width() + barsWidth, bar ? bar->titlesWidth() : 0);
-        w->setFixedSize(width, c->height() + menuHeight + barsHeight);
+    QWidget* pane = paneOf(w);
+    if (!pane) return;
+    auto* bar = dynamic_cast<MenuBarWidget*>(w->menuBar());
+    const int menuHeight = bar ? bar->sizeHint().height() : 0;
+    // Docked bars add their width (left, right) or height (top, bottom).
+    int barsWidth = 0, barsHeight = 0;
+    for (QDockWidget* d : w->findChildren<QDockWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (d->isHidden() || !d->widget() || d->widget()->isHidden()) continue;
+        Qt::DockWidgetArea a = w->dockWidgetArea(d);
+        if (a == Qt::LeftDockWidgetArea || a == Qt::RightDockWidgetArea) barsWidth += d->widget()->width();
+        else barsHeight += d->widget()->height();
     }
+    // Every menu title shows: a menu font larger than the client's layout (a theme's menu
+    // font, a desktop font past the largest scale) makes the frame wider than its client.
+    const int titles = bar ? bar->titlesWidth() : 0;
+    const QSize room = roomOnScreen(w, nullptr);
+    const QSize around(barsWidth, menuHeight + barsHeight);
+    auto* area = dynamic_cast<PaneScroll*>(w->centralWidget());
+    if (!area && !room.isEmpty() &&
+        (pane->width() + around.width() > room.width() || pane->height() + around.height() > room.height())) {
+        // Larger than the screen (a large desktop font on a small screen): the pane scrolls.
+        area = new PaneScroll(w);
+        w->takeCentralWidget();
+        area->setWidget(pane);
+        pane->show();
+        w->setCentralWidget(area);
+    }
+    QSize size = pane->size() + around;
+    if (area) {
+        const int scrollBar = area->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, area);
+        size = scrolledSize(pane->size(), (room - around).expandedTo(QSize(1, 1)), scrollBar) + around;
+    }
+    size.setWidth(std::max(size.width(), room.isEmpty() ? titles : std::min(titles, room.width())));
+    w->setFixedSize(size);
+    // Grown after it was placed (its menu's font changed, a bar came): kept on the screen.
+    if (w->isVisible()) placeOnScreen(w, w->pos(), nullptr);
 }
 
 void FrameWindow::setSideBarsFullHeight(bool on) {

@@ -52,6 +52,7 @@ namespace {
 
 constexpr int kDefaultWidth = 680, kDefaultHeight = 600;
 constexpr int kSmallest = 320;
+constexpr int kGripRoom = 8;  // logical pixels left below a window the user sizes
 // Zoom: each step a tenth of the page's own sizes, from half to three times.
 constexpr int kZoomOutSteps = -5, kZoomInSteps = 20;
 // What a text format keeps of the page as it was read, to zoom and fit from.
@@ -521,9 +522,15 @@ protected:
     void closeEvent(QCloseEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
     void showEvent(QShowEvent* e) override;
+    void changeEvent(QEvent* e) override;
 
 private:
-    QHBoxLayout* makeBar();
+    QVBoxLayout* makeBar();
+    // The width the bar takes in one row with a find field of its usual size.
+    int oneRowWidth() const;
+    // The bar in one row where the window is as wide as that, else in two: the find field and its
+    // buttons under the others (a large font on a small screen).
+    void arrangeBar();
     QWidget* makeOtherPages();
     void connectControls();
     void addKeys();
@@ -547,6 +554,9 @@ private:
     QPushButton* close_ = nullptr;
     QLabel* findLabel_ = nullptr;
     QLineEdit* findField_ = nullptr;
+    QHBoxLayout* topRow_ = nullptr;
+    QHBoxLayout* findRow_ = nullptr;
+    int barRows_ = 0;  // as arranged; 0 before
     QWidget* otherBox_ = nullptr;
     QLabel* otherLabel_ = nullptr;
     QListWidget* otherPages_ = nullptr;
@@ -600,8 +610,12 @@ HelpWidget::HelpWidget(const HelpRequest& request) : QWidget(nullptr, Qt::Window
     setInitialSize();
 }
 
-QHBoxLayout* HelpWidget::makeBar() {
-    auto* bar = new QHBoxLayout;
+QVBoxLayout* HelpWidget::makeBar() {
+    auto* bar = new QVBoxLayout;
+    topRow_ = new QHBoxLayout;
+    findRow_ = new QHBoxLayout;
+    bar->addLayout(topRow_);
+    bar->addLayout(findRow_);
     back_ = makeButton(this, "back");
     forward_ = makeButton(this, "forward");
     contents_ = makeButton(this, "contents");
@@ -618,17 +632,47 @@ QHBoxLayout* HelpWidget::makeBar() {
     close_ = makeButton(this, "close");
     back_->setEnabled(false);
     forward_->setEnabled(false);
-    bar->addWidget(back_);
-    bar->addWidget(forward_);
-    bar->addWidget(contents_);
-    bar->addSpacing(12);
-    bar->addWidget(findLabel_);
-    bar->addWidget(findField_, 1);
-    bar->addWidget(previous_);
-    bar->addWidget(next_);
-    bar->addSpacing(12);
-    bar->addWidget(close_);
+    arrangeBar();
     return bar;
+}
+
+constexpr int kBarGap = 12;  // between the bar's groups
+constexpr int kFindCharacters = 14;  // the find field's width, at least, in a bar of one row
+
+int HelpWidget::oneRowWidth() const {
+    const QWidget* const parts[] = {back_, forward_, contents_, findLabel_, previous_, next_, close_};
+    const int spacing = topRow_->spacing() >= 0
+                            ? topRow_->spacing()
+                            : style()->layoutSpacing(QSizePolicy::PushButton, QSizePolicy::PushButton, Qt::Horizontal);
+    int width = 2 * kBarGap + int(std::size(parts)) * spacing;
+    for (const QWidget* w : parts) width += w->sizeHint().width();
+    // The find field: room for some 14 characters (Qt's own size for a field is 17 x's wide,
+    // its frame and clear button beside them).
+    const QFontMetrics metrics = findField_->fontMetrics();
+    width += findField_->sizeHint().width() - 17 * metrics.horizontalAdvance(QLatin1Char('x')) +
+             kFindCharacters * metrics.averageCharWidth();
+    const QMargins margins = layout() ? layout()->contentsMargins() : QMargins();
+    return width + margins.left() + margins.right();
+}
+
+void HelpWidget::arrangeBar() {
+    const int rows = width() >= oneRowWidth() ? 1 : 2;
+    if (rows == barRows_) return;
+    barRows_ = rows;
+    for (QHBoxLayout* row : {topRow_, findRow_})
+        while (QLayoutItem* item = row->takeAt(0)) delete item;  // the widgets stay
+    QHBoxLayout* find = rows == 1 ? topRow_ : findRow_;
+    topRow_->addWidget(back_);
+    topRow_->addWidget(forward_);
+    topRow_->addWidget(contents_);
+    if (rows == 1) topRow_->addSpacing(kBarGap);
+    find->addWidget(findLabel_);
+    find->addWidget(findField_, 1);
+    find->addWidget(previous_);
+    find->addWidget(next_);
+    if (rows == 1) topRow_->addSpacing(kBarGap);
+    else topRow_->addStretch(1);
+    topRow_->addWidget(close_);
 }
 
 // The other pages that hold the words: a short list, shown only while there are some.
@@ -703,10 +747,16 @@ void HelpWidget::addKeys() {
 
 void HelpWidget::setInitialSize() {
     QSize size = readSize(sizeFile_);
-    if (!size.isValid()) size = QSize(kDefaultWidth, kDefaultHeight);
-    // Within the screen, its frame counted.
-    if (const QSize room = roomOnScreen(this, owner_); !room.isEmpty()) size = size.boundedTo(room);
+    // Wide enough for the bar in one row (a larger font makes it wider).
+    if (!size.isValid()) size = QSize(std::max(kDefaultWidth, oneRowWidth()), kDefaultHeight);
+    // Within the screen, its frame counted. The frame expected is the owner's, which the user does
+    // not size: desktops give a window the user sizes a deeper bottom edge (a grip to drag), so
+    // a little more is left free below (else a desktop may move the window up to fit, its title
+    // bar past the screen's top).
+    if (const QSize room = roomOnScreen(this, owner_); !room.isEmpty())
+        size = size.boundedTo(room - QSize(0, kGripRoom));
     resize(size);
+    arrangeBar();
     sized_ = true;
 }
 
@@ -872,7 +922,13 @@ void HelpWidget::closeEvent(QCloseEvent* e) {
 
 void HelpWidget::resizeEvent(QResizeEvent* e) {
     QWidget::resizeEvent(e);
+    arrangeBar();
     if (sized_ && isVisible()) saveTimer_.start();
+}
+
+void HelpWidget::changeEvent(QEvent* e) {
+    QWidget::changeEvent(e);
+    if (e->type() == QEvent::FontChange && barRows_ > 0) arrangeBar();  // the buttons' sizes changed
 }
 
 void HelpWidget::showEvent(QShowEvent* e) {

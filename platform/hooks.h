@@ -45,11 +45,6 @@ void setClipboard(ClipboardHook hook);
 // a result told), also where none listens (offscreen, where Qt sends nothing).
 void setScreenReader(ScreenReaderHook hook);
 
-// Stands in for the size of the desktop's font (points) when the application starts; 0: the
-// desktop's own. Set before the application is made.
-void setDesktopFontPoints(double points);
-double desktopFontPoints();
-
 const MessageBoxHook& messageBoxHook();
 const ModalHook& modalHook();
 const OpenAddressHook& openAddressHook();

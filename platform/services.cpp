@@ -45,7 +45,6 @@ OpenAddressHook gOpenAddress;
 FileChooserHook gFileChooser;
 PrintDialogHook gPrintDialog;
 ClipboardHook gClipboard;
-double gDesktopFontPoints = 0;
 } // namespace
 void setMessageBox(MessageBoxHook h) { gMessageBox = std::move(h); }
 void setModal(ModalHook h) { gModal = std::move(h); }
@@ -53,8 +52,6 @@ void setOpenAddress(OpenAddressHook h) { gOpenAddress = std::move(h); }
 void setFileChooser(FileChooserHook h) { gFileChooser = std::move(h); }
 void setPrintDialog(PrintDialogHook h) { gPrintDialog = std::move(h); }
 void setClipboard(ClipboardHook h) { gClipboard = std::move(h); }
-void setDesktopFontPoints(double points) { gDesktopFontPoints = points; }
-double desktopFontPoints() { return gDesktopFontPoints; }
 const MessageBoxHook& messageBoxHook() { return gMessageBox; }
 const ModalHook& modalHook() { return gModal; }
 const OpenAddressHook& openAddressHook() { return gOpenAddress; }

@@ -186,7 +186,11 @@ QRect freeArea(const QWidget* window, const QWidget* owner) {
 
 QMargins frameOf(const QWidget* window) {
     const QRect f = window->frameGeometry(), g = window->geometry();
-    return QMargins(g.left() - f.left(), g.top() - f.top(), f.right() - g.right(), f.bottom() - g.bottom());
+    const QMargins m(g.left() - f.left(), g.top() - f.top(), f.right() - g.right(), f.bottom() - g.bottom());
+    // While the desktop maps a window, Qt may report a frame smaller than the window itself (on
+    // X11 a frame of 0 x 1 pixels): no frame known yet.
+    if (m.left() < 0 || m.top() < 0 || m.right() < 0 || m.bottom() < 0) return {};
+    return m;
 }
 
 // The frame the desktop puts around a top-level window: its own once the desktop has told it,
@@ -252,7 +256,16 @@ private:
     void check() {
         if (ended_ || frameOf(window_).isNull()) return;
         end();
-        if (auto* dialog = dynamic_cast<DialogWidget*>(window_)) dialog->fitToScreen(owner_);
+        if (auto* dialog = dynamic_cast<DialogWidget*>(window_)) {
+            dialog->fitToScreen(owner_);
+        } else if (auto* frame = dynamic_cast<FrameWindow*>(Window::boundTo(window_))) {
+            frame->fitToClient();
+        } else if (window_->minimumSize() != window_->maximumSize()) {
+            // A window the user sizes (the manual): made smaller where its frame is larger than
+            // the one expected.
+            if (const QSize room = roomOnScreen(window_, owner_); !room.isEmpty())
+                window_->resize(window_->size().boundedTo(room).expandedTo(window_->minimumSize()));
+        }
         placeOnScreen(window_, window_->frameGeometry().topLeft(), owner_);
     }
 
@@ -293,18 +306,20 @@ void DialogWidget::fitToScreen(const QWidget* owner) {
         area_->setWidget(surface_);
         area_->show();
     }
-    // The room there is, with scroll bars where the client area does not fit (a bar takes room
-    // from the other direction).
-    const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, area_);
-    bool across = false, down = false;
-    for (int pass = 0; pass < 2; ++pass) {
-        across = size.width() + (down ? bar : 0) > room.width();
-        down = size.height() + (across ? bar : 0) > room.height();
-    }
-    const QSize shown(std::min(size.width() + (down ? bar : 0), room.width()),
-                      std::min(size.height() + (across ? bar : 0), room.height()));
+    const QSize shown = scrolledSize(size, room, style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, area_));
     setFixedSize(shown);
     area_->setGeometry(0, 0, shown.width(), shown.height());
+}
+
+QSize scrolledSize(QSize content, QSize room, int bar) {
+    if (room.isEmpty()) return content;  // no screen to fit
+    bool across = false, down = false;
+    for (int pass = 0; pass < 2; ++pass) {
+        across = content.width() + (down ? bar : 0) > room.width();
+        down = content.height() + (across ? bar : 0) > room.height();
+    }
+    return {std::min(content.width() + (down ? bar : 0), room.width()),
+            std::min(content.height() + (across ? bar : 0), room.height())};
 }
 
 void DialogWidget::keyPressEvent(QKeyEvent* e) {
@@ -619,7 +634,7 @@ bool FrameWidget::event(QEvent* e) {
     if (Window* self = Window::boundTo(this)) {
         if (e->type() == QEvent::WindowActivate) {
             // The frame passes the focus to its pane, as the old frames did.
-            QWidget* c = centralWidget();
+            QWidget* c = paneOf(this);
             QWidget* f = QApplication::focusWidget();
             if (c && (!f || !c->isAncestorOf(f))) c->setFocus(Qt::ActiveWindowFocusReason);
             self->onActivate(true);
@@ -627,6 +642,20 @@ bool FrameWidget::event(QEvent* e) {
         else if (e->type() == QEvent::WindowDeactivate) self->onActivate(false);
     }
     return QMainWindow::event(e);
+}
+
+PaneScroll::PaneScroll(QWidget* frame) : QScrollArea(frame) {
+    setFrameShape(QFrame::NoFrame);
+    setFocusPolicy(Qt::NoFocus);
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+        if (now && widget() && widget()->isAncestorOf(now)) ensureWidgetVisible(now, 8, 8);
+    });
+}
+
+QWidget* paneOf(const QMainWindow* frame) {
+    QWidget* c = frame->centralWidget();
+    if (auto* area = dynamic_cast<PaneScroll*>(c)) return area->widget();
+    return c;
 }
 
 // ---- menu bar ----

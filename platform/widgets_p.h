@@ -85,6 +85,10 @@ void placeOnScreen(QWidget* window, QPoint corner, const QWidget* owner);
 // The largest size a top-level window can take on the free area of the screen it opens on (over
 // `owner`), its frame counted.
 QSize roomOnScreen(const QWidget* window, const QWidget* owner);
+// The size a scroll area showing `content` takes in `room`: the content's own where it fits, else
+// the room there is, with a scroll bar of `bar` pixels where it does not (a bar takes room from
+// the other direction).
+QSize scrolledSize(QSize content, QSize room, int bar);
 // Moves a top-level window whose size is final so that it is centred over the window of `owner`
 // when that is shown, else over the free area of the screen, and kept on that screen. Called as
 // the window shows, before the desktop maps it.
@@ -131,6 +135,16 @@ protected:
     bool event(QEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
 };
+
+// The central widget of a frame too large for the screen: its pane scrolls inside, and a
+// control that takes the focus comes into view.
+class PaneScroll : public QScrollArea {
+public:
+    explicit PaneScroll(QWidget* frame);
+};
+
+// A frame's pane: its central widget, or the widget inside that scrolls.
+QWidget* paneOf(const QMainWindow* frame);
 
 // A frame's menu bar. It tells its frame when its font changes (a theme's menu font set while
 // the program runs), since the frame's size follows the bar's.

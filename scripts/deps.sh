@@ -20,6 +20,7 @@ packages+=(ninja-build xvfb xauth
           xdotool xclip python3 python3-xlib gdb openbox  # random input to the windows (scripts/monkey.sh,
                                                           # under openbox; gdb: the stacks of a program
                                                           # that stops answering)
+          qt6ct                     # the large-text tests: the desktop's font set as a desktop sets it
           orca speech-dispatcher dbus at-spi2-core  # scripts/screen_reader_check.sh
           qt6-wayland sway wtype)  # the window tests on Wayland (README: "The window tests on Wayland")
 fi

@@ -1,11 +1,10 @@
-// The program started on a desktop whose font is 18 pt (the hook stands in for the desktop's
-// font before the application is made): everything is drawn 1.75 times larger, texts and the
-// layout alike, while Qt's own texts keep the desktop's size. The other platform tests run at
-// the desktops' usual sizes, where the program keeps its pixels.
+// The program started on a desktop whose font is 18 pt, set as a desktop sets it (qt6ct, the
+// program's environment in tests/platform/CMakeLists.txt): everything is drawn 1.75 times larger,
+// texts and the layout alike, while Qt's own texts keep the desktop's size. The other platform
+// tests run at the desktops' usual sizes, where the program keeps its pixels.
 #include "kit/kit.h"
 
 #include "platform/dialog.h"
-#include "platform/hooks.h"
 #include "platform/pictures.h"
 #include "platform/units.h"
 
@@ -13,17 +12,13 @@
 #include <QAccessibleInterface>
 #include <QApplication>
 #include <QFont>
+#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QImage>
 #include <QScreen>
 #include <QWidget>
 
 namespace {
-
-const bool kLargeDesktopFont = [] {
-    plat::hooks::setDesktopFontPoints(18);
-    return true;
-}();
 
 // The box of an image part's dark pixels (empty when there are none).
 QRect inkBox(const QImage& image, const QRect& part) {
@@ -37,13 +32,18 @@ QRect inkBox(const QImage& image, const QRect& part) {
 class LargeText : public kit::GuiTest {};
 
 TEST_F(LargeText, ALargerDesktopFontScalesDialogsWithTheirTexts) {
-    ASSERT_TRUE(kLargeDesktopFont);
+    ASSERT_EQ(QFontDatabase::systemFont(QFontDatabase::GeneralFont).pointSizeF(), 18) << "the theme's font";
     // 18 pt over the normal 11 pt: 1.75, through Qt's own scale, which programs started from here
     // do not take along.
     EXPECT_EQ(QGuiApplication::primaryScreen()->devicePixelRatio(), 1.75);
     EXPECT_FALSE(qEnvironmentVariableIsSet("QT_SCALE_FACTOR"));
-    // Qt's own texts (the menus, its dialogs) keep the desktop's 18 pt rather than growing twice.
+    // Qt's own texts (the menus, its dialogs, its buttons) keep the desktop's 18 pt rather than
+    // growing twice, also once the theme has set its font as the application's (as the program
+    // runs).
+    kit::processEvents();
     EXPECT_DOUBLE_EQ(QApplication::font().pointSizeF() * 1.75, 18);
+    for (const char* className : {"QMenuBar", "QMenu", "QMessageBox", "QPushButton", "QLabel"})
+        EXPECT_DOUBLE_EQ(QApplication::font(className).pointSizeF() * 1.75, 18) << className;
 
     plat::Dialog d;
     ASSERT_TRUE(d.create("PTEST", nullptr));

@@ -1,12 +1,18 @@
 // The program on a small screen, enlarged: 1366 x 768 pixels at QT_SCALE_FACTOR=1.5 (911 x 512
-// logical pixels), and, built a second time as test_shell_large_text, on an 18 pt desktop font,
-// which scales by 1.75 (781 x 439 logical pixels; the programs' environments in
-// tests/shell/CMakeLists.txt). Every tool's window opens on the screen, its frame counted; one larger
-// than the screen shows its client area scrolling inside. Every title of the main window's menus
-// shows, also when the desktop's theme gives the menus a font of the desktop's size.
+// logical pixels), and, built a second time as test_shell_large_text, under a desktop theme
+// (qt6ct, as a desktop sets it) whose font is 14, 18 or 24 pt, which the program turns into a
+// scale of 1.25, 1.75 or 2.25 (the programs' environments in tests/shell/CMakeLists.txt). Every
+// tool's window, the main window, a message box and the manual open on the screen, their frames
+// counted; one larger than the screen shows its client area scrolling inside. Every title of the
+// main window's menus shows, and Qt's own widgets are drawn at the desktop's size, not enlarged
+// by the scale a second time.
 #include "main_window_fixture.h"
 
+#include "framework/help.h"
+#include "platform/help.h"
 #include "platform/hooks.h"
+#include "platform/services.h"
+#include "platform/units.h"
 #include "tools/calculators/formelin.h"
 #include "tools/database/datablad.h"
 #include "tools/database/plakat.h"
@@ -15,12 +21,17 @@
 #include "tools/periodic/egenskap.h"
 #include "tools/tool_table.h"
 
+#include <QAbstractButton>
 #include <QApplication>
-#include <QEvent>
+#include <QFontDatabase>
 #include <QGuiApplication>
+#include <QLineEdit>
 #include <QMainWindow>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QToolButton>
 #include <QWidget>
 
@@ -30,29 +41,33 @@
 
 namespace {
 
-#ifdef VORNAT_DESKTOP_FONT_POINTS
-constexpr double kDesktopFontPoints = VORNAT_DESKTOP_FONT_POINTS;
-[[maybe_unused]] const bool kDesktopFontSet = [] {
-    plat::hooks::setDesktopFontPoints(kDesktopFontPoints);
-    return true;
-}();
-constexpr double kScale = 1.75;  // 18 pt over the normal 11 pt
-#else
-constexpr double kDesktopFontPoints = 0;
-constexpr double kScale = 1.5;
-#endif
+// The desktop's font as its theme gives it, in points.
+double desktopPoints() {
+    const QFont font = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+    return font.pointSizeF() > 0 ? font.pointSizeF() : font.pixelSize() * 72.0 / 96.0;
+}
+
+// The scale the desktop's font adds to Qt's (1 under QT_SCALE_FACTOR alone).
+double textScale() { return plat::textScaleFor(desktopPoints()); }
+
+double scale() { return QGuiApplication::primaryScreen()->devicePixelRatio(); }
 
 QRect freeArea() { return QGuiApplication::primaryScreen()->availableGeometry(); }
 
-// Where a window opened: its frame on the screen's 1366 x 768 pixels (in logical pixels at 1.5 the
-// screen is 910.67 pixels wide, which Qt rounds to 911), and its whole client area shown or
-// scrolled. Answers whether it scrolls.
-bool expectOnScreen(plat::Window& window, const std::string& name) {
-    QWidget* w = window.widget();
+// A top-level widget's frame on the screen's 1366 x 768 pixels (in logical pixels at 1.5 the
+// screen is 910.67 pixels wide, which Qt rounds to 911).
+void expectFrameOnScreen(const QWidget* w, const std::string& name) {
     const QRect frame = w->frameGeometry();
-    const QRectF pixels(QPointF(frame.topLeft()) * kScale, QSizeF(frame.size()) * kScale);
+    const QRectF pixels(QPointF(frame.topLeft()) * scale(), QSizeF(frame.size()) * scale());
     EXPECT_TRUE(QRectF(0, 0, 1366, 768).contains(pixels))
         << name << " at " << frame.x() << "," << frame.y() << " " << frame.width() << "x" << frame.height();
+}
+
+// Where a window opened: its frame on the screen, and its whole client area shown or scrolled.
+// Answers whether it scrolls.
+bool expectOnScreen(plat::Window& window, const std::string& name) {
+    QWidget* w = window.widget();
+    expectFrameOnScreen(w, name);
     const plat::Rect client = window.clientRect();
     const bool cut = w->width() < client.width() || w->height() < client.height();
     if (cut) {
@@ -61,16 +76,66 @@ bool expectOnScreen(plat::Window& window, const std::string& name) {
     return cut;
 }
 
+// The main window's panel: shown whole, or scrolling inside the frame, which keeps every title of
+// its menu shown. Answers whether it scrolls.
+bool expectMainWindowWhole(Cwm_MainWnd& frame, const std::string& name) {
+    auto* window = dynamic_cast<QMainWindow*>(frame.widget());
+    if (!window) {
+        ADD_FAILURE() << name;
+        return false;
+    }
+    expectFrameOnScreen(window, name);
+    QWidget* panel = frame.client() ? frame.client()->widget() : nullptr;
+    if (!panel) {
+        ADD_FAILURE() << name << " has no panel";
+        return false;
+    }
+    const QRect shown = QRect(panel->mapTo(window, QPoint(0, 0)), panel->size()) & window->rect();
+    const bool cut = shown.size() != panel->size();
+    if (cut) {
+        auto* area = qobject_cast<QScrollArea*>(window->centralWidget());
+        EXPECT_TRUE(area && area->widget() == panel) << name << " is cut and does not scroll";
+    }
+    QMenuBar* bar = window->menuBar();
+    if (!bar || bar->actions().isEmpty()) {
+        ADD_FAILURE() << name << " has no menus";
+        return cut;
+    }
+    for (QAction* title : bar->actions()) {
+        const QRect place = bar->actionGeometry(title);
+        EXPECT_FALSE(place.isEmpty()) << name << ": " << title->text().toStdString();
+        EXPECT_TRUE(bar->rect().contains(place)) << name << ": " << title->text().toStdString();
+    }
+    // No title is left behind the extension button ("»").
+    for (auto* extension : bar->findChildren<QToolButton*>()) EXPECT_FALSE(extension->isVisible()) << name;
+    return cut;
+}
+
+// Qt's own widget drawn at the desktop's size: its font's points times the scale.
+void expectDesktopSize(const QWidget* w, const std::string& name) {
+    if (textScale() == 1) return;  // QT_SCALE_FACTOR enlarges everything alike
+    EXPECT_NEAR(w->font().pointSizeF() * scale(), desktopPoints(), 0.01) << name;
+}
+
 class SmallScreen : public MainWindowDataTest {};
 
+TEST_F(SmallScreen, TheScaleIsTheDesktops) {
+    ASSERT_EQ(freeArea().size(), QSize(std::lround(1366 / scale()), std::lround(768 / scale())));
+    if (qEnvironmentVariable("QT_QPA_PLATFORMTHEME") == QLatin1String("qt6ct")) {
+        // The theme's font came through (a missing plugin would leave Qt's own, and every case
+        // below would pass at scale 1).
+        ASSERT_GT(desktopPoints(), 11);
+        EXPECT_EQ(scale(), textScale());
+    } else {
+        EXPECT_EQ(scale(), 1.5);
+    }
+}
+
 TEST_F(SmallScreen, EveryToolOpensOnTheScreenAndTheLargestScroll) {
-    ASSERT_EQ(QGuiApplication::primaryScreen()->devicePixelRatio(), kScale);
-    ASSERT_EQ(freeArea().size(), QSize(std::lround(1366 / kScale), std::lround(768 / kScale)));
     Cwm_MainWnd* frame = CreateMainFrame(nullptr);
     ASSERT_TRUE(frame && frame->exists());
     kit::activate(*frame);
     kit::processEvents();
-    expectOnScreen(*frame, "main window");
     std::set<std::string> scrolling;
     for (const ToolRow& row : ToolTable()) {
         if (!row.run) continue;
@@ -101,47 +166,96 @@ TEST_F(SmallScreen, EveryToolOpensOnTheScreenAndTheLargestScroll) {
         w->destroy();
         kit::processEvents();
     }
-    // Wider or taller than 911 x 512: the curve fit and the FT-NMR window (the chemical database,
-    // 506 pixels tall, fits at 1.5; under a desktop's title bar it scrolls too), and at 1.75 more.
-    for (const char* large : {"FUNCPLOT", "FTNMRDLG"}) EXPECT_EQ(scrolling.count(large), 1u) << large;
+    // From 1.5 on (911 x 512 logical pixels) wider or taller than the screen: the curve fit and the
+    // FT-NMR window (the chemical database, 506 pixels tall, fits at 1.5; under a desktop's title
+    // bar it scrolls too), and at larger scales more.
+    if (scale() >= 1.5) {
+        for (const char* large : {"FUNCPLOT", "FTNMRDLG"}) EXPECT_EQ(scrolling.count(large), 1u) << large;
+    }
 }
 
-TEST_F(SmallScreen, EveryMenuTitleShows) {
-    if (kDesktopFontPoints > 0) {
-        // A desktop theme gives the menus its font (KDE's menu font): the desktop's size, as the
-        // theme tells it once it has changed.
-        QFont menuFont = QApplication::font();
-        menuFont.setPointSizeF(kDesktopFontPoints);
-        for (const char* className : {"QMenuBar", "QMenu"}) QApplication::setFont(menuFont, className);
-        QEvent change(QEvent::ThemeChange);
-        QApplication::sendEvent(QApplication::instance(), &change);
+// In both languages (the Norwegian menu is the wider) and with each of the three menus.
+TEST_F(SmallScreen, TheMainWindowShowsEveryMenuTitleAndItsPanel) {
+    for (const int language : {LanguageNorwegian, LanguageEnglish}) {
+        LanguageCode = language;
+        ASSERT_EQ(WriteSettingsFile(), FileOk);
+        Cwm_MainWnd* frame = CreateMainFrame(nullptr);
+        ASSERT_TRUE(frame && frame->exists());
+        kit::activate(*frame);
+        kit::processEvents();
+        auto* window = dynamic_cast<QMainWindow*>(frame->widget());
+        ASSERT_NE(window, nullptr);
+        const std::string lang = language == LanguageEnglish ? "English" : "Norwegian";
+        bool scrolls = false;
+        for (const char* menu : {"NONAME", "NONAM2", "NONAM3"}) {
+            ASSERT_TRUE(frame->setMenu(menu));
+            kit::processEvents();
+            scrolls = expectMainWindowWhole(*frame, lang + " " + menu);
+            expectDesktopSize(window->menuBar(), lang + " " + menu);
+            for (QAction* title : window->menuBar()->actions())
+                if (title->menu()) expectDesktopSize(title->menu(), lang + " " + menu + " menu");
+        }
+        // 492 x 410 logical pixels and a menu bar: at 2.25 taller than the screen.
+        if (scale() > 2) {
+            EXPECT_TRUE(scrolls) << lang;
+        }
+        frame->destroy();
         kit::processEvents();
     }
+}
+
+TEST_F(SmallScreen, AMessageBoxOpensOnTheScreenWithItsButtons) {
     Cwm_MainWnd* frame = CreateMainFrame(nullptr);
     ASSERT_TRUE(frame && frame->exists());
     kit::activate(*frame);
-    auto* window = dynamic_cast<QMainWindow*>(frame->widget());
-    ASSERT_NE(window, nullptr);
-    for (const char* menu : {"NONAME", "NONAM2", "NONAM3"}) {
-        SCOPED_TRACE(menu);
-        ASSERT_TRUE(frame->setMenu(menu));
-        kit::processEvents();
-        QMenuBar* bar = window->menuBar();
-        ASSERT_NE(bar, nullptr);
-        // The desktop's size: the program's scale makes the menus' points that much smaller.
-        if (kDesktopFontPoints > 0) {
-            EXPECT_NEAR(bar->font().pointSizeF() * kScale, kDesktopFontPoints, 0.01);
-        }
-        ASSERT_FALSE(bar->actions().isEmpty());
-        for (QAction* title : bar->actions()) {
-            const QRect place = bar->actionGeometry(title);
-            EXPECT_FALSE(place.isEmpty()) << title->text().toStdString();
-            EXPECT_TRUE(bar->rect().contains(place)) << title->text().toStdString();
-        }
-        // No title is left behind the extension button ("»").
-        for (auto* extension : bar->findChildren<QToolButton*>()) EXPECT_FALSE(extension->isVisible());
+    kit::processEvents();
+    // The longest the program shows: the notice of a damaged settings file, in both languages.
+    const std::string text =
+        "Innstillingsfilen dats/vornpar.dat var tom eller skadet. Den er tatt vare på som "
+        "dats/vornpar.dat.damaged, og VORNAT startet med nye innstillinger.\n\nThe settings file "
+        "dats/vornpar.dat was empty or damaged. It was kept as dats/vornpar.dat.damaged, and VORNAT "
+        "started with new settings.";
+    bool seen = false;
+    plat::hooks::setMessageBox(nullptr);  // Qt's own box, shown for real
+    kit::lookAtQtDialog([&] { plat::messageBox(frame, text, "VORNAT", plat::MbOkCancel | plat::MbIconInformation); },
+                        [&](QWidget& box) {
+                            seen = true;
+                            expectFrameOnScreen(&box, "message box");
+                            expectDesktopSize(&box, "message box");
+                            for (auto* button : box.findChildren<QAbstractButton*>()) {
+                                const QRect place(button->mapToGlobal(QPoint(0, 0)), button->size());
+                                EXPECT_TRUE(box.frameGeometry().contains(place)) << button->text().toStdString();
+                                expectDesktopSize(button, "message box button");
+                            }
+                        });
+    EXPECT_TRUE(seen);
+}
+
+TEST_F(SmallScreen, TheManualOpensOnTheScreenWithAFindFieldToTypeIn) {
+    copyFixture("dats/help", "dats/help");
+    SetHelpPath("dats\\help");
+    RegisterHelpPages();
+    Cwm_MainWnd* frame = CreateMainFrame(nullptr);
+    ASSERT_TRUE(frame && frame->exists());
+    kit::activate(*frame);
+    kit::processEvents();
+    kit::pressKey(*frame, Qt::Key_F1);
+    kit::processEvents();
+    QWidget* manual = plat::helpWindow();
+    ASSERT_NE(manual, nullptr);
+    expectFrameOnScreen(manual, "manual");
+    for (auto* button : manual->findChildren<QAbstractButton*>()) {
+        if (!button->isVisible()) continue;
+        EXPECT_TRUE(manual->rect().contains(QRect(button->mapTo(manual, QPoint(0, 0)), button->size())))
+            << button->text().toStdString();
+        expectDesktopSize(button, "manual's button");
     }
-    expectOnScreen(*frame, "main window");
+    // Room for a word or two of what is looked for.
+    auto* find = manual->findChild<QLineEdit*>(QStringLiteral("find"));
+    ASSERT_NE(find, nullptr);
+    EXPECT_GE(find->width(), 12 * find->fontMetrics().averageCharWidth());
+    plat::closeHelp();
+    kit::processEvents();
 }
 
 }  // namespace
