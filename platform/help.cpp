@@ -79,6 +79,9 @@ protected:
     void focusInEvent(QFocusEvent* e) override;
 
 private:
+    // The caret moved: off the link the keys were on, that link is no longer the focus.
+    void caretMoved();
+    bool tabbing_ = false;  // Tab moves the caret onto the next link
     double scale() const { return 1.0 + zoomSteps_ / 10.0; }
     QSize naturalSize(const QTextImageFormat& image) const;
     int zoomSteps_ = 0;
@@ -87,6 +90,10 @@ private:
 
 HelpBrowser::HelpBrowser(QWidget* parent) : QTextBrowser(parent) {
     basePointSize_ = document()->defaultFont().pointSizeF();
+    // A caret the arrow keys move through the page, line by line and word by word, as a screen
+    // reader follows it (a text browser's keys only scroll); Tab still goes from link to link.
+    setTextInteractionFlags(textInteractionFlags() | Qt::TextSelectableByKeyboard);
+    connect(this, &QTextEdit::cursorPositionChanged, this, [this] { caretMoved(); });
 }
 
 void HelpBrowser::doSetSource(const QUrl& name, QTextDocument::ResourceType type) {
@@ -238,7 +245,10 @@ QString readableText(const QTextDocument* doc) {
 
 class PageAccessible;
 
-class LinkAccessible : public AccessiblePart, public QAccessibleActionInterface {
+// A link is told by its text (its name); its text for reading is the page from the link on, so
+// that a screen reader's say-all from the link Tab reached reads on through the page (from a
+// part without text it read the link only).
+class LinkAccessible : public AccessiblePart, public QAccessibleActionInterface, public ReadableText {
 public:
     LinkAccessible(PageAccessible* page, int index);
     bool isValid() const override;
@@ -246,16 +256,33 @@ public:
     QAccessible::Role role() const override { return QAccessible::Link; }
     QAccessible::State state() const override;
     void* interface_cast(QAccessible::InterfaceType type) override {
+        if (type == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
         return type == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface*>(this) : nullptr;
     }
     QStringList actionNames() const override { return {pressAction()}; }
     void doAction(const QString& action) override;
     QStringList keyBindingsForAction(const QString&) const override { return {}; }
 
+    // The text: the page's from the link's start, the caret at the link.
+    void selection(int, int* start, int* end) const override { *start = *end = 0; }
+    int selectionCount() const override { return 0; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int position) override;
+    QString text(int start, int end) const override;
+    int characterCount() const override;
+    QRect characterRect(int offset) const override;
+    int offsetAtPoint(const QPoint& point) const override;
+    void scrollToSubstring(int start, int end) override;
+
 protected:
     QRect place() const override;
+    Item itemAt(int position, QAccessible::TextBoundaryType type) const override;
 
 private:
+    int base() const;  // where the link begins in the page's text
     PageAccessible* page_;
     int index_;
 };
@@ -297,6 +324,15 @@ public:
             QAccessibleEvent event(face, QAccessible::Focus);
             tellScreenReaders(event);
         }
+    }
+    // The caret left the link the keys were on (an arrow key): the page is the focus again, told
+    // so (a screen reader follows the caret of the focus it was told only).
+    void caretMoved() {
+        if (focusedLink_ < 0 || onFocusedLink()) return;
+        focusedLink_ = -1;
+        if (!browser()->hasFocus()) return;
+        QAccessibleEvent event(browser(), QAccessible::Focus);
+        tellScreenReaders(event);
     }
     // A new page: its links and its text are others.
     void forgetLinks() {
@@ -351,15 +387,17 @@ public:
 
     // The text: every boundary at every offset, the end included (ReadableText); the attributes
     // one run over the whole text.
+    // The link the keys are on is marked by a selection, which is no text the user selected:
+    // the page reports none, and its caret at the link's start.
     void selection(int index, int* start, int* end) const override {
         const QTextCursor c = browser()->textCursor();
         *start = *end = 0;
-        if (index == 0 && c.hasSelection()) {
+        if (index == 0 && selectionCount() == 1) {
             *start = c.selectionStart();
             *end = c.selectionEnd();
         }
     }
-    int selectionCount() const override { return browser()->textCursor().hasSelection() ? 1 : 0; }
+    int selectionCount() const override { return browser()->textCursor().hasSelection() && !onFocusedLink() ? 1 : 0; }
     void addSelection(int start, int end) override { setSelection(0, start, end); }
     void removeSelection(int) override {
         QTextCursor c = browser()->textCursor();
@@ -372,7 +410,9 @@ public:
         c.setPosition(std::clamp(end, 0, characterCount()), QTextCursor::KeepAnchor);
         browser()->setTextCursor(c);
     }
-    int cursorPosition() const override { return browser()->textCursor().position(); }
+    int cursorPosition() const override {
+        return onFocusedLink() ? links_[size_t(focusedLink_)].start : browser()->textCursor().position();
+    }
     void setCursorPosition(int position) override {
         QTextCursor c(document());
         c.setPosition(std::clamp(position, 0, characterCount()));
@@ -402,6 +442,12 @@ public:
         browser()->ensureCursorVisible();
     }
 
+    // The item of the page's text at the position (for a link's view of it).
+    std::pair<int, int> pageItem(int position, QAccessible::TextBoundaryType type) const {
+        const Item item = itemAt(position, type);
+        return {item.start, item.end};
+    }
+
 protected:
     // A line as the page lays it out, a paragraph its block with its line break.
     Item itemAt(int position, QAccessible::TextBoundaryType type) const override {
@@ -424,6 +470,13 @@ protected:
     }
 
 private:
+    // The cursor's selection is the link the keys are on.
+    bool onFocusedLink() const {
+        if (focusedLink_ < 0 || focusedLink_ >= int(links().size())) return false;
+        const QTextCursor c = browser()->textCursor();
+        const PageLink& l = links_[size_t(focusedLink_)];
+        return c.hasSelection() && c.selectionStart() == l.start && c.selectionEnd() == l.end;
+    }
     mutable std::vector<PageLink> links_;
     mutable std::vector<QAccessible::Id> linkFaces_;
     mutable bool linksRead_ = false;
@@ -460,6 +513,28 @@ QAccessible::State LinkAccessible::state() const {
     return s;
 }
 
+int LinkAccessible::base() const { return isValid() ? page_->links()[size_t(index_)].start : 0; }
+
+void LinkAccessible::setCursorPosition(int position) { page_->setCursorPosition(position + base()); }
+
+QString LinkAccessible::text(int start, int end) const { return page_->text(start + base(), end + base()); }
+
+int LinkAccessible::characterCount() const { return std::max(0, page_->characterCount() - base()); }
+
+QRect LinkAccessible::characterRect(int offset) const { return page_->characterRect(offset + base()); }
+
+int LinkAccessible::offsetAtPoint(const QPoint& point) const {
+    const int at = page_->offsetAtPoint(point);
+    return at < base() ? -1 : at - base();
+}
+
+void LinkAccessible::scrollToSubstring(int start, int end) { page_->scrollToSubstring(start + base(), end + base()); }
+
+ReadableText::Item LinkAccessible::itemAt(int position, QAccessible::TextBoundaryType type) const {
+    const auto [start, end] = page_->pageItem(position + base(), type);
+    return {std::max(0, start - base()), std::max(0, end - base())};
+}
+
 void LinkAccessible::doAction(const QString& action) {
     if (action != pressAction() || !isValid()) return;
     emit page_->browser()->anchorClicked(QUrl(page_->links()[size_t(index_)].href));
@@ -470,10 +545,17 @@ PageAccessible* pageAccessible(HelpBrowser* browser) {
 }
 
 bool HelpBrowser::focusNextPrevChild(bool next) {
+    tabbing_ = true;
     const bool moved = QTextBrowser::focusNextPrevChild(next);
+    tabbing_ = false;
     if (moved && hasFocus() && textCursor().hasSelection())
         if (PageAccessible* page = pageAccessible(this)) page->focusLinkAt(textCursor().selectionStart());
     return moved;
+}
+
+void HelpBrowser::caretMoved() {
+    if (tabbing_) return;
+    if (PageAccessible* page = pageAccessible(this)) page->caretMoved();
 }
 
 void HelpBrowser::focusInEvent(QFocusEvent* e) {

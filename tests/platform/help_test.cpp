@@ -267,6 +267,43 @@ TEST_F(HelpWindow, AScreenReaderKnowsTheWindowThePageAndTheLinkTheKeysReach) {
     EXPECT_EQ(shown->name, "Innhold");
 }
 
+// The arrow keys move a caret through the page, line by line, as a screen reader follows it. A
+// link Tab reached reads on through the page from its start (a say-all from it reads on), and its
+// mark is no selection of the user's; an arrow leaves the link, and the page is the focus again.
+TEST_F(HelpWindow, TheArrowsMoveACaretThroughThePageAndReadingGoesOnFromALink) {
+    page("lines.html", "Lines",
+         "<p>First line.</p><p>Read <a href=\"one.html\">the first page</a> next.</p><p>Last.</p>");
+    ASSERT_TRUE(plat::showHelp(request("lines.html")));
+    kit::processEvents();
+    QAccessibleInterface* doc = QAccessible::queryAccessibleInterface(browser());
+    QAccessibleTextInterface* text = doc->textInterface();
+    ASSERT_NE(text, nullptr);
+    const auto lineAtCaret = [&] {
+        int start = 0, end = 0;
+        return plat::fromQt(
+            text->textAtOffset(text->cursorPosition(), QAccessible::LineBoundary, &start, &end).trimmed());
+    };
+    browser()->setFocus();
+    kit::processEvents();
+    QTest::keyClick(browser(), Qt::Key_Tab);
+    EXPECT_EQ(kit::lastTold(QAccessible::Focus)->name, "the first page");
+    QAccessibleTextInterface* link = doc->child(0)->textInterface();
+    ASSERT_NE(link, nullptr);
+    EXPECT_EQ(link->cursorPosition(), 0);
+    int start = 0, end = 0;
+    EXPECT_EQ(plat::fromQt(link->textAtOffset(0, QAccessible::LineBoundary, &start, &end).trimmed()),
+              "the first page next.");
+    EXPECT_EQ(plat::fromQt(link->textAfterOffset(0, QAccessible::LineBoundary, &start, &end).trimmed()), "Last.");
+    EXPECT_EQ(text->selectionCount(), 0);
+    QTest::keyClick(browser(), Qt::Key_Down);
+    EXPECT_EQ(lineAtCaret(), "Last.");
+    EXPECT_FALSE(doc->child(0)->state().focused);
+    EXPECT_EQ(kit::lastTold(QAccessible::Focus)->role, QAccessible::Document);
+    QTest::keyClick(browser(), Qt::Key_Up);
+    QTest::keyClick(browser(), Qt::Key_Up);
+    EXPECT_EQ(lineAtCaret(), "First line.");
+}
+
 TEST_F(HelpWindow, WhatFindFindsIsToldWithTheSentenceItIsIn) {
     ASSERT_TRUE(plat::showHelp(request("one.html")));
     findField()->setFocus();
