@@ -3,6 +3,7 @@
 #include "platform/screen_reader_p.h"
 
 #include "platform/qtext.h"
+#include "settings/settings.h"
 
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
@@ -16,6 +17,9 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QRegularExpression>
+#include <QTextBlock>
+#include <QTextDocument>
 #include <QTextEdit>
 #include <QTimer>
 
@@ -51,6 +55,42 @@ public:
     }
 };
 
+// What a result says when the program wrote it: a field's or a label's text on one line, and of a
+// box of several lines its lines that hold text, the first kResultLinesTold of them with the
+// number of the others (the keys read those in the box).
+constexpr int kResultLinesTold = 8;
+
+QString resultName(const QWidget* field) { return field->accessibleName().trimmed(); }
+
+// A line as it is said: runs of a sign that only fill a line out to its columns ("MASS*****FORMULA",
+// "?kJ......Error") a blank, blanks and tabs run together.
+QString saidLine(const QString& line) {
+    static const QRegularExpression filler(QStringLiteral("([^\\w\\s])\\1{2,}"),
+                                           QRegularExpression::UseUnicodePropertiesOption);
+    return QString(line).replace(filler, QStringLiteral(" ")).simplified();
+}
+
+QString resultText(const QWidget* field) {
+    if (const auto* line = qobject_cast<const QLineEdit*>(field)) return saidLine(line->text());
+    if (const auto* label = qobject_cast<const QLabel*>(field)) return saidLine(label->text());
+    const auto* box = qobject_cast<const QPlainTextEdit*>(field);
+    if (!box) return {};
+    QStringList lines;
+    int more = 0;
+    for (QTextBlock block = box->document()->begin(); block.isValid(); block = block.next()) {
+        const QString line = saidLine(block.text());
+        if (line.isEmpty()) continue;
+        if (lines.size() < kResultLinesTold) lines << line;
+        else ++more;
+    }
+    QString said = lines.join(QLatin1String(", "));
+    if (more > 0)
+        said += toQt(EnglishTexts() ? ", and " : ", og ") + QString::number(more) +
+                toQt(EnglishTexts() ? (more == 1 ? " more line" : " more lines")
+                                    : (more == 1 ? " linje til" : " linjer til"));
+    return said;
+}
+
 // The results the program writes in one go, told together (in template order) once it is done
 // writing them.
 class PendingResults : public QObject {
@@ -70,9 +110,8 @@ private:
         for (QObject* o : surface_->children())
             for (const QPointer<QWidget>& field : pending_)
                 if (field == o) {
-                    auto* line = qobject_cast<QLineEdit*>(field.data());
-                    const QString value = line ? line->text().simplified() : QString();
-                    if (!value.isEmpty()) said << (field->accessibleName() + QLatin1Char(' ') + value).simplified();
+                    const QString value = field->isVisible() ? resultText(field) : QString();
+                    if (!value.isEmpty()) said << (resultName(field) + QLatin1Char(' ') + value).simplified();
                     break;
                 }
         pending_.clear();
@@ -255,10 +294,12 @@ QString escapedAmpersands(const QString& shown) {
 QString shownText(const QLabel* l) { return l->buddy() ? labelShownText(l->text()) : l->text(); }
 
 // A label that labels a control says its name (a screen reader reading the control's label says
-// the label's name, without the blanks that place its text).
+// the label's name, without the blanks that place its text); one the program named (a result)
+// keeps that name.
 void showText(QLabel* l, const QString& shown) {
     l->setText(l->buddy() ? escapedAmpersands(shown) : shown);
-    l->setAccessibleName(l->buddy() ? nameFromLabelText(shown) : QString());
+    if (!l->property(kProgramNameProperty).toBool())
+        l->setAccessibleName(l->buddy() ? nameFromLabelText(shown) : QString());
 }
 
 // A label labels one control: the first it names (a label before a table may stand left of a
@@ -413,15 +454,23 @@ void markDecoration(QWidget* frame) { frame->setProperty(kDecorationProperty, tr
 
 bool isResultField(const QWidget* control) { return control->property(kResultProperty).toBool(); }
 
-void resultWritten(QWidget* edit) {
-    if (!isResultField(edit) || edit->accessibleName().trimmed().isEmpty()) return;
-    QWidget* window = edit->window();
-    QWidget* surface = edit->parentWidget();
+bool readsOnly(const QWidget* control) {
+    if (!isResultField(control)) return false;
+    if (const auto* line = qobject_cast<const QLineEdit*>(control)) return line->isReadOnly();
+    if (const auto* box = qobject_cast<const QPlainTextEdit*>(control)) return box->isReadOnly();
+    return true;
+}
+
+void resultWritten(QWidget* field) {
+    // A label says what it is by its text; a field needs its name.
+    if (!isResultField(field) || (!qobject_cast<QLabel*>(field) && resultName(field).isEmpty())) return;
+    QWidget* window = field->window();
+    QWidget* surface = field->parentWidget();
     if (!surface || !window->isVisible() || !window->isActiveWindow()) return;
     auto* pending = dynamic_cast<PendingResults*>(
         surface->findChild<QObject*>(QLatin1String(PendingResults::kName), Qt::FindDirectChildrenOnly));
     if (!pending) pending = new PendingResults(surface);
-    pending->add(edit);
+    pending->add(field);
 }
 
 void labelTextChanged(QWidget* label) {

@@ -5,8 +5,8 @@
 // become its buddies, so the labelled-by relation holds too; the name follows the labels' texts
 // when the program changes them, unless the program named the control itself. Roles: radio buttons report
 // the radio role (they are not auto-exclusive here, which Qt's own interface would need).
-// Results: a read-only edit its template makes a Tab stop is a result, and what the program
-// writes in it is told as a notification.
+// Results: a read-only edit its template makes a Tab stop, or a control it marks `result`, is a
+// result, and what the program writes in it is told as a notification.
 // Keys: Alt with a letter types nothing into a text field.
 #pragma once
 #include "platform/resources.h"
@@ -78,14 +78,18 @@ void setLabelText(QLabel* label, const QString& shown);
 // Marked as it is made, before anything asks for its interface.
 void markDecoration(QWidget* frame);
 
-// A read-only edit its template makes a Tab stop: a result. A window's first focus passes it by
-// (unless nothing else takes the focus), and a screen reader is told what the program writes in
-// it (the name and the text; the results written in one go together) while its window is the
-// active one.
-void markResultField(QWidget* edit);
+// A result: a read-only edit its template makes a Tab stop, or any control its template marks
+// `result` (an editable field the program also writes, a label, a box of several lines). A
+// screen reader is told what the program writes in it (the name and the text, a box's first
+// lines; the results written in one go together, in template order) while its window is the
+// active one. A window's first focus passes by a result the user cannot edit (unless nothing
+// else takes the focus).
+void markResultField(QWidget* control);
 bool isResultField(const QWidget* control);
-// The program wrote a one-line edit's text.
-void resultWritten(QWidget* edit);
+// A result the user cannot edit (a read-only edit, a label).
+bool readsOnly(const QWidget* control);
+// The program wrote the text of a field, a label or a box of several lines.
+void resultWritten(QWidget* field);
 
 // The program's own name for a control: it stays whatever its label says later (a combo box's
 // goes on a hidden label, its buddy: on Linux a combo box's own name is its value).

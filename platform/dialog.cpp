@@ -372,6 +372,7 @@ bool Dialog::build(const DialogTemplate& t, QWidget* parentWidget, Window* paneF
         // Focus: Tab stops in template order, over the `tabstop` controls; other controls take
         // the focus only when clicked. A read-only edit marked so is a result a keyboard user
         // reads (access_p.h); one not marked only shows (a heading, a cell beside a button).
+        // Any control marked `result` is one too, whatever its kind.
         if (c.type == ControlType::Static || c.type == ControlType::GroupBox) cw->setFocusPolicy(Qt::NoFocus);
         else cw->setFocusPolicy((c.flags & CtlTabStop) ? Qt::StrongFocus : Qt::ClickFocus);
         if ((c.flags & CtlTabStop) && cw->focusPolicy() != Qt::NoFocus) {
@@ -379,6 +380,7 @@ bool Dialog::build(const DialogTemplate& t, QWidget* parentWidget, Window* paneF
             previousTab = cw;
             if (c.type == ControlType::Edit && (c.flags & CtlReadOnly)) markResultField(cw);
         }
+        if (c.flags & CtlResult) markResultField(cw);
         // Radio groups: a control marked "group" starts a new one.
         if (c.flags & CtlGroup) radioGroup = nullptr;
         if (c.type == ControlType::RadioButton && (c.flags & CtlAuto)) {
@@ -593,7 +595,7 @@ void Dialog::nextTabStop(bool previous) {
         for (auto& c : controls_) {
             QWidget* cw = c->widget();
             if (!cw || cw->focusPolicy() != Qt::StrongFocus || !cw->isEnabled() || cw->isHidden()) continue;
-            if (!isResultField(cw)) {
+            if (!readsOnly(cw)) {
                 first = cw;
                 break;
             }

@@ -274,6 +274,10 @@ void TextEditWidget::inputMethodEvent(QInputMethodEvent* e) {
 void TextEditWidget::changeEvent(QEvent* e) {
     QPlainTextEdit::changeEvent(e);
     if (e->type() == QEvent::FontChange) fitShaping();
+    // Read-only, Qt keeps selection by the mouse only: the keys move a caret through the text
+    // too, line by line and word by word, as a screen reader follows it.
+    if (e->type() == QEvent::ReadOnlyChange && isReadOnly())
+        setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
 }
 
 void TextEditWidget::fitShaping() { plainShaping_ = fitFont(this, document()->characterCount() - 1, plainShaping_); }

@@ -103,7 +103,7 @@ const NamedFlag kControlFlags[] = {
     {"ownerdraw", CtlOwnerDraw},   {"dropdown", CtlDropDown},       {"dropdownlist", CtlDropDownList},
     {"auto", CtlAuto},             {"wantreturn", CtlWantReturn},   {"password", CtlPassword},
     {"uppercase", CtlUpperCase},   {"usetabstops", CtlUseTabStops}, {"frame", CtlFrame},
-    {"multiplesel", CtlMultipleSel},
+    {"result", CtlResult},         {"multiplesel", CtlMultipleSel},
 };
 
 const NamedFlag kDialogStyles[] = {

@@ -36,6 +36,7 @@ enum ControlFlag : unsigned {
     CtlUseTabStops = 1u << 22, // list box: expands tabs
     CtlFrame = 1u << 23,       // static: a sunken frame, no text
     CtlMultipleSel = 1u << 24, // list box: clicks select and deselect, any number selected
+    CtlResult = 1u << 25,      // a result: what the program writes in it is told
 };
 
 // Dialog style flags.

@@ -163,6 +163,7 @@ void Window::setText(std::string_view text) {
     else if (auto* l = qobject_cast<QLabel*>(w)) {
         l->setProperty(kTextProperty, s);
         setLabelText(l, labelShownText(s));
+        resultWritten(l);
     } else if (auto* g = qobject_cast<QGroupBox*>(w)) {
         g->setTitle(s);
         labelTextChanged(g);
@@ -176,6 +177,7 @@ void Window::setText(std::string_view text) {
         // Lines end in CR LF in the program; Qt wants LF.
         s.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
         p->setPlainText(s);
+        resultWritten(p);
     } else if (auto* c = qobject_cast<QComboBox*>(w)) {
         ProgramText program(c);
         if (c->isEditable()) c->setEditText(s);

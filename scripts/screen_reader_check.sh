@@ -1,10 +1,14 @@
 #!/usr/bin/env bash
 # Runs the program under the Orca screen reader and checks what Orca says while tasks are done by
 # keys alone: Balance, the Molecular calculator and Weak acid/base give their results after Enter;
-# a field an example filled is told by its name; Ctrl+Left and Ctrl+Right move by word in a field
-# without freezing the program; closing a tool tells the panel button that gets the focus back; a
-# cell of the Solubility chart is told; F1 opens the manual, whose find field and links are told.
-# The test command runs it (scripts/test.sh); it takes about 45 seconds on two cores.
+# Balance's table is read by Tab and Down; a field an example filled is told by its name;
+# Ctrl+Left and Ctrl+Right move by word in a field without freezing the program; closing a tool
+# tells the panel button that gets the focus back; the Calculator's result and error, the chemical
+# database's record found and its "no further record", Thermochemistry's enthalpy and entropy
+# (and the enthalpy as a Tab stop), the Conversions' other units, the curve fit's equation and R²
+# and Spectroscopy's report are told; a cell of the Solubility chart is told; F1 opens the manual,
+# whose find field and links are told, whose arrows read its lines and whose say-all from a link
+# reads on. The test command runs it (scripts/test.sh); it takes about two minutes on two cores.
 #
 # Everything runs on a display of its own (Xvfb) with a private session and accessibility bus
 # (dbus-run-session), a private home, and speech-dispatcher's dummy output module (nothing is
@@ -68,12 +72,12 @@ if [ "$inner" = 0 ]; then
     xvfb=$!
     for _ in $(seq 50); do [ -e "/tmp/.X11-unix/X${display#:}" ] && break; sleep 0.1; done
     # The session in a process group of its own, so that all it started is ended with it.
-    DISPLAY="$display" setsid timeout -k 5 150 dbus-run-session -- bash "$0" --inner "$work" --program "$program" \
+    DISPLAY="$display" setsid timeout -k 5 600 dbus-run-session -- bash "$0" --inner "$work" --program "$program" \
         2>"$work/session.err" &
     session=$!
     wait "$session"
     status=$?
-    [ "$status" = 124 ] && echo "the run took longer than 150 seconds and was stopped" >&2
+    [ "$status" = 124 ] && echo "the run took longer than 600 seconds and was stopped" >&2
     exit "$status"
 fi
 
@@ -101,10 +105,13 @@ speech=""
 program_pid=""
 at=0  # the panel button that has the focus (its place in the panel's Tab order)
 
-# What Orca said since the last call, one utterance a line, into $speech.
+# What Orca said since the last call, one utterance a line, into $speech (a say-all's lines too,
+# which Orca writes as it hands them to speech).
 new_speech() {
     local lines
-    lines=$(grep -a "SPEECH OUTPUT: " "$log" 2>/dev/null | sed -e "s/^.*SPEECH OUTPUT: '//" -e "s/' \?{.*$//" -e "s/'$//")
+    lines=$(grep -a -E "SPEECH OUTPUT: |DEFAULT SAY ALL: " "$log" 2>/dev/null |
+        sed -e "/DEFAULT SAY ALL: /{s/^[^']*'//;s/' ([0-9]*-[0-9]*, current: [-0-9]*) *$//;b" -e "}" \
+            -e "s/^.*SPEECH OUTPUT: '//" -e "s/' \?{.*$//" -e "s/'$//")
     speech=$(printf '%s\n' "$lines" | tail -n +"$((spoken_from + 1))")
     spoken_from=$(printf '%s\n' "$lines" | grep -c '')
 }
@@ -217,11 +224,27 @@ task() {
     new_speech
 }
 
-# expect TASK PATTERN...: each pattern (an extended regular expression) must be in $speech.
+# What Orca said since the last call, added to $speech.
+more_speech() {
+    local before="$speech"
+    new_speech
+    speech="$before"$'\n'"$speech"
+}
+
+# expect TASK PATTERN...: each pattern (an extended regular expression) must be in $speech. A
+# machine busy with more than this check can keep Orca seconds behind the keys, with its debug log
+# still meanwhile (it waits for the program): a pattern not yet said is waited for, ten seconds at
+# most, before the next keys could make Orca drop what it has still to say.
 expect() {
-    local name="$1" pattern
+    local name="$1" pattern waited
     shift
     for pattern in "$@"; do
+        waited=0
+        while ! printf '%s\n' "$speech" | grep -Eq -- "$pattern" && [ "$waited" -lt 20 ]; do
+            sleep 0.5
+            more_speech
+            waited=$((waited + 1))
+        done
         if printf '%s\n' "$speech" | grep -Eq -- "$pattern"; then
             printf 'heard   %-34s %s\n' "$name" "$pattern"
             heard_count=$((heard_count + 1))
@@ -252,8 +275,9 @@ EOF
 start_orca || start_orca || { echo "Orca did not start within 60 seconds, twice"; exit 1; }
 start_program
 # The panel's Tab order: Periodic Table, Balance, Calculator, Dictionary, the chemical database,
-# Molecular Calculator, Weak acid/base, Thermochemistry, Solubility Chart, ...
-balance=1 molecular=5 acid=6 chart=8
+# Molecular Calculator, Weak acid/base, Thermochemistry, Solubility Chart, Electrochemistry, Gas
+# equations, Solubility product, Conversions, Curve fit, Spectroscopy, ...
+balance=1 calculator=2 database=4 molecular=5 acid=6 thermo=7 chart=8 conversions=12 curve=13 spectro=14
 
 # At start: the first panel button has the focus, and the reader is told.
 new_speech
@@ -261,7 +285,14 @@ expect "start: the focused panel button" "Periodic Table push button"
 
 to_button "$balance"
 task Return "window:VORNAT - BALANCE" type:"H2 + O2 > H2O" Return
-expect "Balance: the result after Enter" "2H2 \+ O2 = 2H2O"
+expect "Balance: the result after Enter" "2H2 \+ O2 = 2H2O" "H2O 2 36\.0306"
+# Its table by the keys: Tab reads its first line, Down the next.
+task Tab
+task Tab
+task Tab
+expect "Balance: the table by Tab" "^H2\s+2\s+4\.03176"
+task Down
+expect "Balance: the table by Down" "^O2\s+1\s+31\.9988"
 
 task Escape
 expect "closing a tool: the panel button" "Balance push button"
@@ -299,9 +330,67 @@ expect "Weak acid/base: the pH" "2\.88136"
 keys Escape
 new_speech
 
+# The Calculator's result and error, which it writes in a field the user may type in too.
+to_button "$calculator"
+task Return "window:VORNAT - CALCULATOR" type:"2*(3+4)/7" Return
+expect "Calculator: the result" "Result 2\.?$"
+task ctrl+a type:"2*(3+4" Return
+expect "Calculator: an error" "Result BRACKET-ERROR"
+keys Escape
+new_speech
+
+# The chemical database names the record a search shows, and says when it found no further one
+# (Enter searches on; the first search starts after the first record).
+to_button "$database"
+task Return "window:.*KJEMIKALIEDATABASE" type:"natriumklorid" Tab Return
+expect "Database: the record found" "Navn NATRIUMKLORID"
+task Return
+expect "Database: no further record" "Ingen flere treff: første post vises, Navn ALUMINIUM"
+keys Escape
+new_speech
+
+# Thermochemistry: the reaction enthalpy and entropy are told and are Tab stops after the table.
+to_button "$thermo"
+task Return "window:VORNAT - THERMOCHEMISTRY" ctrl+a type:"CH4(g) + O2(g) > CO2(g) + H2O(l)" Return
+expect "Thermochemistry: the results" "Delta H° -890\.36 kJ, Delta S° -242\.976 J/K"
+keys Tab Tab Tab Tab
+task Tab
+task Tab
+expect "Thermochemistry: Delta H° by Tab" "^Delta H° read-only text"
+keys Escape
+new_speech
+
 to_button "$chart"
 task Return "window:VORNAT - SOLUBILITY CHART" Tab Right Down
 expect "Solubility chart: a cell" " with [^:]+: .*[Ss]oluble"
+keys Escape
+new_speech
+
+# Conversions: Enter in the Celsius field, and the other temperatures are told.
+to_button "$conversions"
+keys Return "window:VORNAT - CONVERSIONS"
+keys Tab
+task type:100 Return
+expect "Conversions: the other units" "Kelvin \(K\) 373\.15, Fahrenheit \(°F\) 212"
+keys Escape
+new_speech
+
+# Curve fit: three points, then the best fit chosen in its list (which calculates); the equation
+# and R² stand far from the list and the button.
+to_button "$curve"
+keys Return "window:VORNAT - CURVE FIT & FUNCTION PLOT" shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab \
+    shift+Tab shift+Tab type:"1 3" Return type:"2 5" Return type:"3 7" shift+Tab shift+Tab shift+Tab shift+Tab \
+    shift+Tab shift+Tab shift+Tab
+task Home
+expect "Curve fit: the equation and R²" "Equation \(Y=\) 1 \+ 2 \* X, R² 1"
+keys Escape
+new_speech
+
+# Spectroscopy: the report of a fragment mass is told.
+to_button "$spectro"
+keys Return "window:VORNAT - SPECTROSCOPY" type:"15.035" Tab type:"20" Tab Tab Tab type:"C2H6"
+task Return
+expect "Spectroscopy: the report" "Result MASS FORMULA, 15\.0348 CH3"
 keys Escape
 new_speech
 
@@ -312,6 +401,12 @@ task Tab
 expect "F1: the find field" "^Find: text"
 task Tab Tab Tab Tab Tab Tab Tab
 expect "F1 and a link" " link\.?$"
+# The arrows read the page by line; say-all from the next link reads on past the link's line.
+task Down
+expect "F1: Down reads the next line" "^Calculate\.?$"
+task Tab
+task KP_Add
+expect "F1: say-all from a link" "^Molecular calculator: molar mass"
 
 echo "--- $heard_count heard, $missed missed"
 [ "$missed" = 0 ]

@@ -323,6 +323,64 @@ TEST_F(Access, AResultIsATabStopInItsPlaceAndIsToldWhenWritten) {
     d.doModal();
 }
 
+// A control its template marks as a result tells what the program writes in it, whatever its
+// kind: a label (by its text alone while it has no name, then by the name the program gave it), a
+// field the user also types in, a box of several lines (its lines that hold text, the first eight
+// and how many more; the signs that only fill a line out to its columns not said). Hidden, it
+// tells nothing.
+TEST_F(Access, AResultOfAnyKindIsToldWhenWritten) {
+    Dialog d("paccess", nullptr);
+    kit::onNextModal([&](Dialog& dlg) {
+        dlg.item(126)->setAccessibleName("Kelvin");
+        dlg.item(127)->setAccessibleName("Tabell");
+        kit::activate(dlg);
+        const auto write = [&](std::vector<std::pair<int, const char*>> results) {
+            for (const auto& [id, text] : results) dlg.setItemText(id, text);
+            kit::processEvents();
+        };
+        write({{125, "PARENTESFEIL"}});
+        dlg.item(125)->setAccessibleName("Integralet");
+        write({{126, "373.15"}, {125, "2"}});
+        write({{127, "MASSE*****FORMEL***\r\n\r\n15.0348\tCH3"}});
+        write({{127, "1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7\r\n8\r\n9\r\n10"}});
+        dlg.item(126)->show(false);
+        write({{126, "0"}});
+        EXPECT_EQ(kit::toldNotices(), (std::vector<std::string>{"PARENTESFEIL", "Integralet 2, Kelvin 373.15",
+                                                                "Tabell MASSE FORMEL, 15.0348 CH3",
+                                                                "Tabell 1, 2, 3, 4, 5, 6, 7, 8, og 2 linjer til"}));
+        dlg.endDialog(IdCancel);
+    });
+    d.doModal();
+}
+
+// A read-only box of several lines takes a caret the keys move, line by line and word by word,
+// as a screen reader follows it; typing still changes nothing.
+TEST_F(Access, TheKeysMoveACaretThroughAReadOnlyBox) {
+    Dialog d("paccess", nullptr);
+    kit::onNextModal([&](Dialog& dlg) {
+        dlg.setItemText(127, "Fe 55.845\r\nO 15.999");
+        auto* box = qobject_cast<QPlainTextEdit*>(dlg.item(127)->widget());
+        ASSERT_NE(box, nullptr);
+        box->setFocus();
+        kit::pressKey(dlg, Qt::Key_Down);
+        EXPECT_EQ(box->textCursor().position(), 10);
+        QTest::keyClick(box, Qt::Key_Right, Qt::ControlModifier);
+        EXPECT_EQ(box->textCursor().position(), 12);
+        kit::pressKey(dlg, Qt::Key_End);
+        EXPECT_EQ(box->textCursor().position(), 18);
+        QTest::keyClick(box, Qt::Key_X);
+        EXPECT_EQ(kit::field(dlg, 127), "Fe 55.845\r\nO 15.999");
+        // Made read-only by the program, an edit box takes the caret the same way.
+        auto* edit = dynamic_cast<Edit*>(dlg.item(118));
+        ASSERT_NE(edit, nullptr);
+        edit->setReadOnly(true);
+        auto* other = qobject_cast<QPlainTextEdit*>(dlg.item(118)->widget());
+        EXPECT_TRUE(other->textInteractionFlags() & Qt::TextSelectableByKeyboard);
+        dlg.endDialog(IdCancel);
+    });
+    d.doModal();
+}
+
 TEST_F(Access, AFocusedDefaultButtonAndMultiLineEditShowTheFocus) {
     Dialog d("paccess", nullptr);
     kit::onNextModal([&](Dialog& dlg) {

@@ -5,15 +5,22 @@
 #include "main_window_fixture.h"
 
 #include "tools/calculators/balanser_ids.h"
+#include "tools/calculators/calculat_ids.h"
+#include "tools/calculators/convert_ids.h"
+#include "tools/calculators/convert_units.h"
 #include "tools/calculators/formelin.h"
 #include "tools/calculators/molekylk_ids.h"
 #include "tools/client_panel_ids.h"
 #include "tools/database/datablad.h"
+#include "tools/database/kjemik1_ids.h"
 #include "tools/database/plakat.h"
 #include "tools/equilibria/syrebase_ids.h"
+#include "tools/equilibria/termodyn_ids.h"
 #include "tools/equilibria/uorg1.h"
+#include "tools/instrumental/masssp_ids.h"
 #include "tools/periodic/egenskap.h"
 #include "tools/periodic/shared.h"
+#include "tools/plot/funcplot_ids.h"
 #include "tools/tool_table.h"
 
 #include "platform/qtext.h"
@@ -261,6 +268,71 @@ TEST_F(Access, TheResultsOfTheCalculatingToolsAreToldAndFollowTheirButton) {
             d.item(c.calculate)->setFocus();
             kit::pressKey(d, Qt::Key_Tab);
             EXPECT_EQ(kit::focusedId(d), c.result) << c.window;
+            d.endDialog(plat::IdCancel);
+        });
+        FindProgramWindow(c.window)->run(nullptr);
+        kit::processEvents();
+    }
+}
+
+// Every tool tells its answer where its computation writes it: an editable field, a label, a box
+// of several lines, and the chemical database the record it shows, and that a search found no
+// further record. Each case: what the user does, then what the notice says (its parts in order).
+TEST_F(Access, EveryToolTellsItsAnswerWhereverItWritesIt) {
+    using Step = std::function<void(plat::Dialog&)>;
+    const auto type = [](int id, const char* text) {
+        return [id, text](plat::Dialog& d) {
+            EXPECT_TRUE(kit::setField(d, id, text));
+            d.item(id)->setFocus();
+        };
+    };
+    const auto enter = [](plat::Dialog& d) { kit::pressKey(d, Qt::Key_Return); };
+    const auto clickOn = [](int id) { return [id](plat::Dialog& d) { EXPECT_TRUE(kit::click(d, id)); }; };
+    const struct {
+        const char* window;
+        std::vector<Step> steps;
+        std::vector<std::vector<std::string>> told;  // after each step but the first: the notice's parts
+    } cases[] = {
+        {"CALCULATOR",
+         {type(CalculatorId::Expression, "2*(3+4)/7"), enter, type(CalculatorId::Expression, "2*(3+4"), enter},
+         {{"Resultat 2"}, {}, {"Resultat PARENTESFEIL"}}},
+        {"CONVERT", {type(CelsiusField, "100"), enter}, {{"Kelvin (K) 373.15", "Fahrenheit (°F) 212"}}},
+        {"FUNCPLOT",
+         {type(FuncplotId::XYData, "1 3\r\n2 5\r\n3 7\r\n4 9"),
+          [](plat::Dialog& d) { EXPECT_TRUE(kit::selectItem(d, FuncplotId::FitList, 0)); },
+          clickOn(FuncplotId::Calculate)},
+         {{}, {"Ligning (Y=) ", "R² 1"}}},
+        {"TERMODYNAMIKK",
+         {type(TermodynamikkId::Equation, "CH4(g) + O2(g) > CO2(g) + H2O(l)"), enter},
+         {{"Balansert termokjemisk ligning CH4(g) + 2O2(g) = CO2(g) + 2H2O(l)", "Delta H° -890.", "Delta S° -24"}}},
+        {"MASSSP",
+         {type(MassspId::Formula, "C2H6"), type(MassspId::Tolerance, "20"), type(MassspId::MsMasses, "15.035"),
+          clickOn(MassspId::Calculate)},
+         {{}, {}, {"CH3"}}},
+        {"KJEMIKALIEDATABASE",
+         {type(KjemikaliedatabaseId::SearchName, "natriumklorid"), enter, enter},
+         {{"Postpos. 33", "Navn NATRIUMKLORID"}, {"Ingen flere treff", "Navn ALUMINIUM"}}},
+    };
+    for (const auto& c : cases) {
+        kit::onNextModal([&](plat::Dialog& d) {
+            kit::activate(d);
+            c.steps[0](d);
+            kit::processEvents();
+            for (size_t i = 1; i < c.steps.size(); ++i) {
+                const size_t before = kit::toldNotices().size();
+                c.steps[i](d);
+                kit::processEvents();
+                const std::vector<std::string>& parts = c.told[i - 1];
+                if (parts.empty()) continue;
+                ASSERT_EQ(kit::toldNotices().size(), before + 1) << c.window << " step " << i;
+                const std::string notice = kit::toldNotices().back();
+                size_t at = 0;
+                for (const std::string& part : parts) {
+                    at = notice.find(part, at);
+                    EXPECT_NE(at, std::string::npos) << c.window << ": \"" << part << "\" in " << notice;
+                    if (at == std::string::npos) break;
+                }
+            }
             d.endDialog(plat::IdCancel);
         });
         FindProgramWindow(c.window)->run(nullptr);

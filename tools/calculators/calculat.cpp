@@ -68,11 +68,12 @@ const KeyButton KeyButtons[] = {
 
 plat::FontSpec ResultFont() { return HelvFont(16, 700); }
 
-// The names for screen readers of the expression and its result, which no label names, and of
-// the integral sign's picture.
+// The names for screen readers of the expression and its result, which no label names, of the
+// integral sign's picture and of the integral's value, which its label names by signs.
 const ControlName ControlNames[] = {{Id::Expression, "Uttrykk", "Expression"},
                                     {Id::Result, "Resultat", "Result"},
-                                    {Id::IntegralSign, "Integral", "Integral"}};
+                                    {Id::IntegralSign, "Integral", "Integral"},
+                                    {Id::Integral, "Integralet", "The integral"}};
 
 const ControlText EnglishControlTexts[] = {
     {Id::XGroup, "X-Calculations"}, {Id::StartLabel, "X-start value:"}, {Id::StopValue, "Stop value->"},

@@ -566,6 +566,7 @@ DatabaseCommandResult ExecuteDatabaseSearch(const std::string& commandWord,
     } else if (state.fileCursor == 0) {
         ResetDatabaseBrowse();
         result = RunDatabaseCommand("s", std::string(), 0);
+        result.startedAgain = !browsing;
     }
     state.restartPending = 0;
     return result;

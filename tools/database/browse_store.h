@@ -99,6 +99,8 @@ struct DatabaseCommandResult {
     int state = QueryValid;  // the parse state of the query (QueryState)
     bool found = false;      // a record was loaded
     bool stored = false;     // a store rewrote the file
+    bool startedAgain = false;  // a search found no record after the one it began at: the walk
+                                // began again, and the first record is loaded
     DatabaseStatus status = DatabaseOk;
     std::string path;        // the database file the status or store concerns
     FileStatus fileStatus = FileOk;  // DatabaseListMissing, DatabaseFileUnreadable: why the file
@@ -150,6 +152,7 @@ DatabaseCommandResult ExecuteDatabaseStore();
 
 // The search part of a dialog command: empties ChemicalRecord, runs the query (the empty query
 // while restartPending is 1), and when the walk passed the end of the list runs the empty query
-// once more from the start, so that the first record is shown. restartPending becomes 0.
+// once more from the start, so that the first record is shown (startedAgain when the query was
+// the search fields', not a step's). restartPending becomes 0.
 DatabaseCommandResult ExecuteDatabaseSearch(const std::string& commandWord,
                                             const std::string& argument);

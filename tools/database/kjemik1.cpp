@@ -34,6 +34,8 @@ constexpr int NameListLimit = 32767;         // names the name list takes
 constexpr uint8_t DisplayFormulaOption = 3;  // dcalk's option for the shown formula
 
 const char* const MissingSearchData = "Manglende søkedata";
+// A search that found no record after the one shown began again at the first.
+const char* const NoFurtherRecord = "Ingen flere treff: første post vises";
 const char* const FieldsTooLong =
     "TEKSTFELTINNHOLD FOR STORT\n\nEtt eller flere tekstfelt\ninneholder for mye tekst.\n"
     "Reduser tekstmengden før lagring!";
@@ -473,6 +475,9 @@ bool Cwm_KjemikaliedatabaseDlg::SearchAndShow() {
     }
     m_HasDataSheet.setCheck(DataSheetHasText(DataSheetText) ? 1 : 0);
     ShowRecord();
+    // The record shown is no hit: the message says so (before a formula message of the record).
+    if (result.startedAgain)
+        m_Messages.setText(NoFurtherRecord + (FormulaMessageBuffer.empty() ? "" : " - " + FormulaMessageBuffer));
     return true;
 }
 

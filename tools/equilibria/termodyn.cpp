@@ -22,9 +22,13 @@ constexpr int QuantityCount = 5;
 const char* const NorwegianQuantities[QuantityCount] = {"Mol", "Masse(g)", "Delta Gf0 (kJ)", "S0 (J/K)", "Cp0 (J/K)"};
 const char* const EnglishQuantities[QuantityCount] = {"Mol", "Mass(g)", "Delta Gf0 (kJ)", "S0 (J/K)", "Cp0 (J/K)"};
 
-// The pictures of the capital delta before the symbols (the code page has no delta).
-const ControlName ControlNames[] = {
-    {Id::HeadingDelta, "Delta", "Delta"}, {Id::EnthalpyDelta, "Delta", "Delta"}, {Id::EntropyDelta, "Delta", "Delta"}};
+// The pictures of the capital delta before the symbols (the code page has no delta), and the
+// reaction enthalpy and entropy, whose symbols are that picture and raised labels.
+const ControlName ControlNames[] = {{Id::HeadingDelta, "Delta", "Delta"},
+                                    {Id::EnthalpyDelta, "Delta", "Delta"},
+                                    {Id::EntropyDelta, "Delta", "Delta"},
+                                    {Id::Enthalpy, "Delta H°", "Delta H°"},
+                                    {Id::Entropy, "Delta S°", "Delta S°"}};
 
 const ControlText EnglishControlTexts[] = {
     {Id::Calculate, "Calculate"}, {plat::IdCancel, "Close"}, {Id::ThermoData, "Thermochemical data"},

@@ -14,9 +14,8 @@ public:
     Cwm_TERMODYNAMIKKBaseDlg(const char* name, plat::Window* parent);
 
 protected:
-    CUserEdit m_Equation, m_Balanced, m_Table;
+    CUserEdit m_Equation, m_Balanced, m_Table, m_Enthalpy, m_Entropy;
     CUserComboBox m_Quantity;
-    CUserStatic m_Enthalpy, m_Entropy;
     CUserListBox m_List;
     std::vector<ControlRow> ControlTable() override;
     // Opens the thermodynamic data editor over this dialog.

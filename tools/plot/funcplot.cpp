@@ -39,6 +39,7 @@ const ControlName ControlNames[] = {{Id::Equation, "Ligning (Y=)", "Equation (Y=
                                     {Id::Function, "Funksjon f(x), Y=", "Function f(x), Y="},
                                     {Id::Manipulation, "Datamanipulasjon g(x,y), Y=", "Data manipulation g(x,y), Y="},
                                     {Id::IntegralSign, "Integral", "Integral"},
+                                    {Id::IntegralValue, "Integralet", "The integral"},
                                     {Id::XYData, "Data (X Y)", "Data (X Y)"},
                                     {Id::DataSetList, "Lagrede datasett", "Saved data sets"}};
 
