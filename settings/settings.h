@@ -133,16 +133,17 @@ extern int CalculatorPointCount;  // line 97: rows of the X table
 extern int FtNmrOperation;  // line 120: the FT-NMR dialog's selected operation
 
 // Whether a file's lines are those of a settings file: the format's mark (the marker "XXXXXXXXXX"
-// on line 1 or the language's key "iLANGVORNAT=" on line 2) and a line 3, the language code's
-// (which may be empty, as any value line). An empty file, lines of other text or bytes of another
-// kind are not: read by line number, they gave the Norwegian program to every desktop.
+// on line 1 or the language's key "iLANGVORNAT=" on line 2) and a line 3 that holds one of the two
+// language codes (blanks around it allowed). An empty file, lines of other text or bytes of
+// another kind are not, nor is a file whose language line is cut, empty or another number: read
+// by line number, they gave the Norwegian program to every desktop without a word.
 bool IsSettingsFile(const std::vector<std::string>& lines);
 
 // Reads dats\vornpar.dat once at start. Line by line, by line number only: an empty line or a
 // missing file leaves values as they are, and so does a file that is not a settings file
 // (IsSettingsFile), which answers FileMissing as a missing one does; a read-only file is read. Numbers beyond the int
 // range are clamped; a byte keeps the low 8 bits; text that is not a number gives 0; the balance limits are brought
-// into their ranges (ClampBalanceLimits), a language code other than the two into LanguageNorwegian. A file that cannot
+// into their ranges (ClampBalanceLimits). A file that cannot
 // be read or is larger than SettingsFileSizeLimit sets nothing (FileReadError, FileTooLarge; show FileReadErrorText of
 // core/records/record_texts.h); else FileOk or FileMissing.
 FileStatus ReadSettingsFile();

@@ -117,13 +117,22 @@ void ClampBalanceLimits(int& minLimit, int& midLimit, int maxLimit) {
 
 bool IsSettingsFile(const std::vector<std::string>& lines) {
     if (lines.size() < 3) return false;  // no language line
-    const auto is = [&lines](int line) {
+    const auto trimmed = [&lines](int line) {
         std::string text = lines[static_cast<size_t>(line) - 1];
         while (!text.empty() && IsCSpace(text.back())) text.pop_back();
-        const SettingsLine* entry = FindSettingsLine(line);
-        return entry && entry->text && text == entry->text;
+        return text;
     };
-    return is(1) || is(2);  // the marker, or the language's key
+    const auto is = [&trimmed](int line) {
+        const SettingsLine* entry = FindSettingsLine(line);
+        return entry && entry->text && trimmed(line) == entry->text;
+    };
+    // A language the program has no texts for is damage, not a choice: read as either language
+    // it would change the user's language without a word.
+    std::string language = trimmed(3);
+    language.erase(0, language.find_first_not_of(" \t"));
+    const bool knownLanguage =
+        language == std::to_string(LanguageNorwegian) || language == std::to_string(LanguageEnglish);
+    return (is(1) || is(2)) && knownLanguage;  // the marker, or the language's key
 }
 
 FileStatus ReadSettingsFile() {
@@ -137,9 +146,6 @@ FileStatus ReadSettingsFile() {
             StoreLine(*entry, lines[i]);
     }
     ClampBalanceLimits(BalanceLimitMin, BalanceLimitMid, BalanceLimitMax);
-    // A language the program has no texts for is read as the default, as the other settings
-    // are brought into their ranges: a third code would mix the two languages.
-    if (LanguageCode != LanguageEnglish) LanguageCode = LanguageNorwegian;
     return status;
 }
 

@@ -1,8 +1,10 @@
 #include "shell/client_panel.h"
 
+#include "shell/data_folder.h"
 #include "shell/menu_switch.h"
 
 #include "framework/service.h"
+#include "platform/app.h"
 #include "settings/settings.h"
 #include "tools/client_panel_ids.h"
 #include "tools/tool_table.h"
@@ -87,8 +89,10 @@ std::vector<ControlRow> Cwm_NONAMEClientBaseDlg::ControlTable() {
 
 int Cwm_NONAMEClientDlg::InitDialogData() {
     StartupTool = 0;
-    // A settings file that is not read is told; the program goes on with the defaults.
-    TellFileNotRead(SettingsFilePath, ReadSettingsFile(), SettingsFileSizeLimit);
+    // A settings file there but not read is told; the program goes on with the defaults in the
+    // desktop's language.
+    if (const std::string trouble = ReadSettingsAtStart(); !trouble.empty())
+        plat::postTask([trouble] { ShowMessage(plat::activeWindow(), trouble); });
     // With a start-up tool the pointer is put over the panel so that its first cursor message
     // comes as soon as the window shows.
     if (StartupTool != 0) plat::setCursorPos(200, 200);

@@ -39,11 +39,14 @@ bool readBytes(const fs::path& path, std::string& bytes) {
 }
 
 DataFolderTroubleText Trouble;
-std::string DamagedSettingsNotice;
+DamagedSettingsNoticeText DamagedSettingsNotice;
+
+const char* const LanguageNorwegianName = "skrivebordets språk";
+const char* const LanguageEnglishName = "the desktop's language";
 
 }  // namespace
 
-std::string SetAsideDamagedSettings(const std::string& folder) {
+std::string SetAsideDamagedSettings(const std::string& folder, bool* unreadable) {
     std::error_code ec;
     const fs::path before = fs::current_path(ec);
     // The file layer reads it with a path inside the folder (whose own path may not be 1252).
@@ -52,7 +55,8 @@ std::string SetAsideDamagedSettings(const std::string& folder) {
     std::string keptAs;
     std::vector<std::string> lines;
     const FileStatus status = ReadTextLines(SettingsFilePath, lines, SettingsFileSizeLimit);
-    if (status == FileTooLarge || (status == FileOk && !IsSettingsFile(lines))) {
+    if (unreadable) *unreadable = status == FileReadError;
+    if (status == FileTooLarge || status == FileReadError || (status == FileOk && !IsSettingsFile(lines))) {
         const fs::path settings = fs::path("dats") / "vornpar.dat";
         for (int n = 1; n < 1000 && keptAs.empty(); ++n) {
             fs::path name = settings;
@@ -68,7 +72,44 @@ std::string SetAsideDamagedSettings(const std::string& folder) {
     return keptAs;
 }
 
-std::string TakeDamagedSettingsNotice() { return std::exchange(DamagedSettingsNotice, std::string()); }
+DamagedSettingsNoticeText TakeDamagedSettingsNotice() {
+    return std::exchange(DamagedSettingsNotice, DamagedSettingsNoticeText());
+}
+
+std::string DamagedSettingsMessage(const DamagedSettingsNoticeText& notice) {
+    const std::string& kept = notice.keptAs;
+    return std::string("Innstillingsfilen dats/vornpar.dat ") +
+           (notice.unreadable ? "kunne ikke leses" : "var tom eller skadet") + ". Den er tatt vare på som " + kept +
+           ", og VORNAT startet med nye innstillinger på " + LanguageNorwegianName +
+           ".\n\nThe settings file dats/vornpar.dat " +
+           (notice.unreadable ? "could not be read" : "was empty or damaged") + ". It was kept as " + kept +
+           ", and VORNAT started with new settings in " + LanguageEnglishName + ".";
+}
+
+bool WriteFreshSettings(const std::string& shipped, int languageCode) {
+    std::string bytes;
+    if (!shipped.empty() && readBytes(fs::path(shipped) / "dats" / "vornpar.dat", bytes))
+        bytes = SettingsWithLanguage(bytes, languageCode);
+    if (!bytes.empty()) return WriteWholeFile(SettingsFilePath, bytes, true) == FileOk;
+    // No shipped file to start from: the program's own defaults.
+    const int language = std::exchange(LanguageCode, languageCode);
+    const bool written = WriteSettingsFile() == FileOk;
+    LanguageCode = language;
+    return written;
+}
+
+std::string ReadSettingsAtStart() {
+    const FileStatus status = ReadSettingsFile();
+    std::error_code ec;
+    if (status == FileOk || !fs::exists(ResolvePath(SettingsFilePath), ec)) return "";
+    LanguageCode = LanguageFromLocale();
+    const std::string why = status == FileMissing ? "er tom eller skadet" : "kunne ikke leses";
+    const std::string whyEnglish = status == FileMissing ? "is empty or damaged" : "could not be read";
+    return "Innstillingsfilen dats/vornpar.dat " + why + ", og mappen kan ikke skrives. VORNAT bruker " +
+           LanguageNorwegianName + " og innstillingene som følger med.\n\nThe settings file dats/vornpar.dat " +
+           whyEnglish + ", and its folder cannot be written. VORNAT uses " + LanguageEnglishName +
+           " and the settings it comes with.";
+}
 
 std::string UserDataFolder() {
     fs::path base = env("XDG_DATA_HOME");
@@ -154,7 +195,7 @@ DataFolderFill FillDataFolder(const std::string& shipped, const std::string& tar
     }
     const fs::path settings = fs::path("dats") / "vornpar.dat";
     // A settings file that is not one counts as none: kept aside, and a fresh one written.
-    fill.damagedSettings = SetAsideDamagedSettings(".");
+    fill.damagedSettings = SetAsideDamagedSettings(".", &fill.settingsUnreadable);
     fill.created = !fs::exists(settings, ec);
     // Writes the bytes to a path inside the folder; follows: replaced when it differs.
     const auto put = [&](const std::string& bytes, const fs::path& relative, bool follows) {
@@ -231,10 +272,14 @@ const DataFolderTroubleText& DataFolderTrouble() { return Trouble; }
 
 void EnterDataFolder(const std::string& programPath) {
     Trouble = DataFolderTroubleText();
-    DamagedSettingsNotice.clear();
+    DamagedSettingsNotice = DamagedSettingsNoticeText();
     std::error_code ec;
     if (holdsData(fs::current_path(ec))) {
-        DamagedSettingsNotice = SetAsideDamagedSettings(".");
+        // Set aside, the file is written fresh as in a user folder, so that the next start is
+        // not damaged again.
+        DamagedSettingsNotice.keptAs = SetAsideDamagedSettings(".", &DamagedSettingsNotice.unreadable);
+        if (!DamagedSettingsNotice.keptAs.empty())
+            WriteFreshSettings(ShippedDataFolder(programPath), LanguageFromLocale());
         return;
     }
     const std::string shipped = ShippedDataFolder(programPath);
@@ -246,7 +291,7 @@ void EnterDataFolder(const std::string& programPath) {
         return;
     }
     const DataFolderFill fill = FillDataFolder(shipped, user, LanguageFromLocale());
-    DamagedSettingsNotice = fill.damagedSettings;
+    DamagedSettingsNotice = {fill.damagedSettings, fill.settingsUnreadable};
     if (fill.ok && fill.failedPath.empty()) {
         fs::current_path(user, ec);
         return;

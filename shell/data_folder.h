@@ -32,10 +32,12 @@ struct DataFolderFill {
     // error number for it (0 when the system gave none).
     std::string failedPath;
     int failedError = 0;
-    // The name a settings file that was not one (IsSettingsFile: empty, other text, other bytes)
-    // was kept under beside it ("dats/vornpar.dat.damaged"); a fresh one took its place as on a
-    // first start. Empty when there was none.
+    // The name a settings file that was not one (IsSettingsFile: empty, other text, other bytes,
+    // a language line of neither code) or could not be read was kept under beside it
+    // ("dats/vornpar.dat.damaged"); a fresh one took its place as on a first start. Empty when
+    // there was none.
     std::string damagedSettings;
+    bool settingsUnreadable = false;  // the one kept aside could not be read
 };
 
 // Copies every file of `shipped`/dats that `target`/dats lacks into it, creating folders as
@@ -50,22 +52,43 @@ struct DataFolderFill {
 // Leaves the working folder as it was.
 DataFolderFill FillDataFolder(const std::string& shipped, const std::string& target, int languageOnFirstStart);
 
-// Keeps a settings file that is not one (IsSettingsFile; also one past its size limit) of the data
-// folder `folder` beside it under a name that says so, "dats/vornpar.dat.damaged" (with "-2",
-// "-3", ... when that is taken), so that the program starts as without one; answers that name,
-// or empty when the file is a settings file, missing, cannot be read or cannot be moved.
-std::string SetAsideDamagedSettings(const std::string& folder);
+// Keeps a settings file that is not one (IsSettingsFile; also one past its size limit) or that
+// cannot be read (no permission, a folder in its place) of the data folder `folder` beside it
+// under a name that says so, "dats/vornpar.dat.damaged" (with "-2", "-3", ... when that is
+// taken), so that the program starts as without one; answers that name, or empty when the file is
+// a settings file, missing, busy or cannot be moved. `unreadable`, when given, tells which kind.
+std::string SetAsideDamagedSettings(const std::string& folder, bool* unreadable = nullptr);
 
-// The name the settings file that was not one was kept under at this start (EnterDataFolder), once:
-// the start-up message tells it, and the next call answers empty.
-std::string TakeDamagedSettingsNotice();
+// What the start-up message tells once of a settings file set aside at this start
+// (EnterDataFolder): the name it was kept under (empty: none) and whether it could not be read.
+struct DamagedSettingsNoticeText {
+    std::string keptAs;
+    bool unreadable = false;
+};
+// The notice of this start, once: the next call answers an empty one.
+DamagedSettingsNoticeText TakeDamagedSettingsNotice();
+// The start-up message of a notice, in both languages: what was wrong with the file, where it
+// was kept, and that the program started with fresh settings in the desktop's language.
+std::string DamagedSettingsMessage(const DamagedSettingsNoticeText& notice);
+
+// Writes a fresh settings file into the working folder: the shipped one (`shipped`/dats, when
+// there is one) else the program's defaults, with the language `languageCode`. False when it
+// could not be written.
+bool WriteFreshSettings(const std::string& shipped, int languageCode);
+
+// Reads the settings file of the working folder (ReadSettingsFile) as the program starts. A file
+// that is there but could not be read or is not one (left where it is: the folder cannot be
+// written) gives the desktop's language, and the answer says so in both languages; empty when the
+// file was read or is missing.
+std::string ReadSettingsAtStart();
 
 // A settings file's text with line 3 (the language code) set, its lines ended by CR LF as the
 // program writes them; empty when the text has fewer than three lines.
 std::string SettingsWithLanguage(const std::string& text, int languageCode);
 
 // Chooses the folder the program runs in and makes it the working folder: a working folder that
-// already holds dats/datfiles is kept (a data folder the user started the program in); otherwise
+// already holds dats/datfiles is kept (a data folder the user started the program in; a settings
+// file there that is damaged or unreadable is set aside and a fresh one written); otherwise
 // the per-user folder, filled from the shipped data. Leaves the working folder as it was when no
 // shipped data is found or the user folder cannot be made or filled; the start-up check
 // (CheckDataFolder) then reports it, with DataFolderTrouble.

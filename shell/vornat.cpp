@@ -134,14 +134,8 @@ void RegisterHelpPages() { SetHelpPageLookup(ProgramHelpPage); }
 
 bool CheckDataFolder(plat::Window* owner) {
     // A settings file that was not one was kept aside: said once, at the start that found it.
-    if (const std::string kept = TakeDamagedSettingsNotice(); !kept.empty()) {
-        const std::string text = "Innstillingsfilen dats/vornpar.dat var tom eller skadet. Den er tatt vare på som " +
-                                 kept +
-                                 ", og VORNAT startet med nye innstillinger.\n\nThe settings file "
-                                 "dats/vornpar.dat was empty or damaged. It was kept as " +
-                                 kept + ", and VORNAT started with new settings.";
-        ShowMessage(owner, text, plat::MbOk | plat::MbIconInformation);
-    }
+    if (const DamagedSettingsNoticeText notice = TakeDamagedSettingsNotice(); !notice.keptAs.empty())
+        ShowMessage(owner, DamagedSettingsMessage(notice), plat::MbOk | plat::MbIconInformation);
     // The shipped data lives under dats\datfiles (the settings file comes only once Setup has
     // saved); without it the tools would only show empty lists.
     const DataFolderTroubleText& trouble = DataFolderTrouble();

@@ -49,12 +49,13 @@ std::string FileOf(const std::vector<std::string>& lines) {
     return bytes;
 }
 
-// A file of empty lines (which set nothing) under the settings file's marker and language key,
-// with the given lines filled in.
+// A file of empty lines (which set nothing) under the settings file's marker, language key and
+// Norwegian language line, with the given lines filled in.
 std::string FileWith(const std::map<int, std::string>& filled) {
     std::vector<std::string> lines(150);
     lines[0] = "XXXXXXXXXX";
     lines[1] = "iLANGVORNAT=";
+    lines[2] = "47";
     for (const auto& [line, text] : filled) lines[line - 1] = text;
     return FileOf(lines);
 }
@@ -137,9 +138,10 @@ TEST_F(SettingsTest, OnlyASettingsFileSetsValues) {
 }
 
 TEST_F(SettingsTest, EmptyLinesAreCountedButSetNothing) {
-    WriteRaw("DATS/VORNPAR.DAT", "XXXXXXXXXX\niLANGVORNAT=\n\ncMMMODVORNAT=\n7\n");
+    // (An empty language line is damage: ALanguageLineOtherThanTheTwoCodesIsNoSettingsFile.)
+    WriteRaw("DATS/VORNPAR.DAT", "XXXXXXXXXX\niLANGVORNAT=\n44\n\n7\n");
     ReadSettingsFile();
-    EXPECT_EQ(LanguageCode, 47);
+    EXPECT_EQ(LanguageCode, 44);
     EXPECT_EQ(DatabaseFormulaOptions, 7);
 }
 
@@ -204,29 +206,39 @@ TEST_F(SettingsTest, BalanceLimitsAreBroughtIntoTheirRanges) {
     }
 }
 
-// The language code is one of the two the program has texts for: any other is read as the
-// default, Norwegian, so that no window mixes the languages. Save then writes that code.
-TEST_F(SettingsTest, LanguageCodeIsOneOfTheTwo) {
+// The language line holds one of the two codes the program has texts for. Any other (cut, empty,
+// another number, other text) is damage: the file is no settings file and sets nothing, so that
+// the start sets it aside and takes the desktop's language instead of another language unsaid.
+TEST_F(SettingsTest, ALanguageLineOtherThanTheTwoCodesIsNoSettingsFile) {
     const struct {
         const char* text;
-        int read;
+        int read;  // 0: not a settings file
     } cases[] = {
-        {"44", LanguageEnglish},    {"47", LanguageNorwegian},          {" 44", LanguageEnglish},
-        {"45", LanguageNorwegian},  {"0", LanguageNorwegian},           {"-44", LanguageNorwegian},
-        {"abc", LanguageNorwegian}, {"99999999999", LanguageNorwegian},
+        {"44", LanguageEnglish},
+        {"47", LanguageNorwegian},
+        {" 44 ", LanguageEnglish},
+        {"45", 0},
+        {"4", 0},
+        {"", 0},
+        {"abc", 0},
+        {"-44", 0},
+        {"0", 0},
+        {"99999999999", 0},
+        {"44x", 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
-        Restore(Defaults);
-        LanguageCode = LanguageEnglish;  // the reader sets what the file holds
-        WriteRaw("dats/vornpar.dat", FileWith({{3, c.text}}));
-        EXPECT_EQ(ReadSettingsFile(), FileOk);
-        EXPECT_EQ(LanguageCode, c.read);
-        EXPECT_EQ(EnglishTexts(), !NorwegianTexts());
-        ASSERT_EQ(WriteSettingsFile(), FileOk);
-        std::vector<std::string> lines;
-        ASSERT_EQ(ReadTextLines("dats/vornpar.dat", lines), FileOk);
-        EXPECT_EQ(lines.at(2), std::to_string(c.read));
+        for (const int before : {LanguageEnglish, LanguageNorwegian}) {
+            Restore(Defaults);
+            LanguageCode = before;
+            WriteRaw("dats/vornpar.dat", FileWith({{3, c.text}, {13, "3"}}));
+            EXPECT_EQ(ReadSettingsFile(), c.read ? FileOk : FileMissing);
+            EXPECT_EQ(LanguageCode, c.read ? c.read : before);
+            if (!c.read) {
+                LanguageCode = LanguageNorwegian;
+                EXPECT_EQ(Snapshot(), Defaults) << "nothing else is read either";
+            }
+        }
     }
 }
 

@@ -208,9 +208,9 @@ TEST_F(DataFolder, SettingsFileLanguageLine) {
     EXPECT_EQ(SettingsWithLanguage("XXXXXXXXXX\r\n\r\n", 44), "");  // too short
 }
 
-// A settings file that is not one (empty, other text, other bytes) counts as none: kept beside it
-// under a name that says so, and a fresh one written with the desktop's language. A settings file
-// keeps its language code, a code other than English's being Norwegian.
+// A settings file that is not one (empty, other text, other bytes, a language line of neither
+// code) or cannot be read counts as none: kept beside it under a name that says so, and a fresh
+// one written with the desktop's language. A settings file keeps its language code.
 TEST_F(DataFolder, ASettingsFileThatIsNotOneIsKeptAsideAndTheDesktopGivesTheLanguage) {
     std::string randomBytes;
     for (unsigned x = 12345, i = 0; i < 600; ++i) randomBytes += char((x = x * 1103515245u + 12345u) >> 16);
@@ -227,7 +227,10 @@ TEST_F(DataFolder, ASettingsFileThatIsNotOneIsKeptAsideAndTheDesktopGivesTheLang
         {"random bytes", randomBytes, true, 0},
         {"valid 44", head + "44\r\ncMMMODVORNAT=\r\n3\r\n", false, LanguageEnglish},
         {"valid 47", head + "47\r\ncMMMODVORNAT=\r\n3\r\n", false, LanguageNorwegian},
-        {"valid other code", head + "1\r\ncMMMODVORNAT=\r\n3\r\n", false, LanguageNorwegian},
+        {"language 45", head + "45\r\ncMMMODVORNAT=\r\n3\r\n", true, 0},
+        {"language cut to 4", head + "4\r\ncMMMODVORNAT=\r\n3\r\n", true, 0},
+        {"language line empty", head + "\r\ncMMMODVORNAT=\r\n3\r\n", true, 0},
+        {"language abc", head + "abc\r\ncMMMODVORNAT=\r\n3\r\n", true, 0},
     };
     for (const auto& c : cases) {
         for (const int desktop : {LanguageEnglish, LanguageNorwegian}) {
@@ -254,14 +257,85 @@ TEST_F(DataFolder, ASettingsFileThatIsNotOneIsKeptAsideAndTheDesktopGivesTheLang
     // A file the reader cannot take (past the size limit) is kept aside too, and a second damaged
     // file beside the first; a settings file stays.
     const fs::path user = root_ / "user" / "vornat";
+    fs::remove_all(user);
     for (const char* keptAs : {"dats/vornpar.dat.damaged", "dats/vornpar.dat.damaged-2"}) {
         writeAll(user / "dats" / "vornpar.dat", std::string(SettingsFileSizeLimit + 1, '7'));
         EXPECT_EQ(SetAsideDamagedSettings(user.string()), keptAs);
     }
     EXPECT_EQ(SetAsideDamagedSettings(user.string()), "");  // none left there
+    // One that cannot be read (a folder in its place) is kept aside too, as unreadable.
+    fs::create_directories(user / "dats" / "vornpar.dat");
+    bool unreadable = false;
+    EXPECT_EQ(SetAsideDamagedSettings(user.string(), &unreadable), "dats/vornpar.dat.damaged-3");
+    EXPECT_TRUE(unreadable);
+    EXPECT_TRUE(fs::is_directory(user / "dats" / "vornpar.dat.damaged-3"));
     writeAll(user / "dats" / "vornpar.dat", "XXXXXXXXXX\r\nsaved by hand\r\n 44 \r\n");
     EXPECT_EQ(SetAsideDamagedSettings(user.string()), "");
     EXPECT_TRUE(fs::exists(user / "dats" / "vornpar.dat"));
+}
+
+// A data folder the program was started in (the working folder) is set right as a user folder
+// is: a damaged or unreadable settings file is kept aside and a fresh one written in the
+// desktop's language, said once in both languages, so that no later start is Norwegian for it.
+// Where the file could not be set aside, the start takes the desktop's language and says so in
+// both languages.
+TEST_F(DataFolder, AWorkingFolderGetsAFreshSettingsFileAndTheDesktopsLanguage) {
+    const fs::path program = root_ / "prefix" / "bin" / "vornat";
+    writeAll(program, "");
+    setenv("LANG", "en_US.UTF-8", 1);
+    const fs::path own = root_ / "own";
+    const struct {
+        const char* name;
+        bool unreadable;
+        std::string shipped;  // empty: no shipped data found, the defaults are written
+    } cases[] = {{"language 4", false, shipped_.string()},
+                 {"unreadable", true, shipped_.string()},
+                 {"language 45, nothing shipped", false, ""}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(own);
+        fs::create_directories(own / "dats" / "datfiles");
+        if (c.unreadable) fs::create_directories(own / "dats" / "vornpar.dat");
+        else writeAll(own / "dats" / "vornpar.dat", "XXXXXXXXXX\r\niLANGVORNAT=\r\n4");
+        fs::current_path(own);
+        EnterDataFolder(c.shipped.empty() ? (root_ / "elsewhere" / "vornat").string() : program.string());
+        EXPECT_EQ(fs::current_path(), own);
+        const DamagedSettingsNoticeText notice = TakeDamagedSettingsNotice();
+        EXPECT_EQ(notice.keptAs, "dats/vornpar.dat.damaged");
+        EXPECT_EQ(notice.unreadable, c.unreadable);
+        EXPECT_TRUE(TakeDamagedSettingsNotice().keptAs.empty()) << "said once";
+        const std::string message = DamagedSettingsMessage(notice);
+        EXPECT_NE(message.find(c.unreadable ? "kunne ikke leses" : "tom eller skadet"), std::string::npos);
+        EXPECT_NE(message.find(c.unreadable ? "could not be read" : "empty or damaged"), std::string::npos);
+        EXPECT_NE(message.find("the desktop's language"), std::string::npos);
+        if (!c.shipped.empty()) {
+            EXPECT_EQ(readAll("dats/vornpar.dat"), "XXXXXXXXXX\r\niLANGVORNAT=\r\n44\r\ncMMMODVORNAT=\r\n3\r\n");
+        }
+        LanguageCode = LanguageNorwegian;
+        EXPECT_EQ(ReadSettingsAtStart(), "");
+        EXPECT_EQ(LanguageCode, LanguageEnglish);
+        // The next start finds nothing to set right.
+        EnterDataFolder(program.string());
+        EXPECT_TRUE(TakeDamagedSettingsNotice().keptAs.empty());
+        fs::current_path(oldDir_);
+    }
+
+    // A file left where it is (its folder cannot be written) is read as no settings file: the
+    // desktop's language, and a message in both languages.
+    fs::current_path(own);
+    for (const char* language : {"45", ""}) {
+        writeAll(own / "dats" / "vornpar.dat", std::string("XXXXXXXXXX\r\niLANGVORNAT=\r\n") + language + "\r\n");
+        LanguageCode = LanguageNorwegian;
+        const std::string message = ReadSettingsAtStart();
+        EXPECT_EQ(LanguageCode, LanguageEnglish) << language;
+        EXPECT_NE(message.find("Innstillingsfilen"), std::string::npos) << message;
+        EXPECT_NE(message.find("The settings file"), std::string::npos) << message;
+    }
+    fs::remove(own / "dats" / "vornpar.dat");
+    LanguageCode = LanguageNorwegian;
+    EXPECT_EQ(ReadSettingsAtStart(), "") << "a missing file is no trouble";
+    EXPECT_EQ(LanguageCode, LanguageNorwegian);
+    fs::current_path(oldDir_);
 }
 
 // A first fill that stops short (here a file that cannot be made; a killed program alike) leaves

@@ -304,7 +304,12 @@ TEST_F(Shell, EscapeAndEnterLeaveThePanelInPlace) {
 }
 
 TEST_F(Shell, LanguageChoosesTheLabelsAndTheMenuOnTheFirstFocus) {
-    const struct { const char* code; bool english; } cases[] = {{"47", false}, {"44", true}, {"45", false}};
+    // A code of neither language is damage: the desktop's language.
+    const bool desktopEnglish = LanguageFromLocale() == LanguageEnglish;
+    const struct {
+        const char* code;
+        bool english;
+    } cases[] = {{"47", false}, {"44", true}, {"45", desktopEnglish}};
     for (const auto& c : cases) {
         MenuSwitchPending = 0;
         writeSettings({{1, "XXXXXXXXXX"}, {2, "iLANGVORNAT="}, {3, c.code}});
@@ -619,7 +624,10 @@ TEST_F(Shell, ADamagedSettingsFileIsToldOnceAtStart) {
               std::string::npos)
         << text;
     EXPECT_TRUE(std::filesystem::exists("dats/vornpar.dat.damaged"));
-    EXPECT_FALSE(std::filesystem::exists("dats/vornpar.dat"));
+    // A fresh one took its place, so that the next start is not damaged again.
+    std::vector<std::string> lines;
+    EXPECT_EQ(ReadTextLines("dats/vornpar.dat", lines), FileOk);
+    EXPECT_TRUE(IsSettingsFile(lines));
     EXPECT_TRUE(CheckDataFolder(&frame));
     EXPECT_EQ(kit::messageBoxes().size(), boxes + 1);
 }
