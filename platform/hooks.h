@@ -26,7 +26,8 @@ using PrintDialogHook = std::function<bool(Window* owner, Printer& printer)>;
 using ClipboardHook = std::function<bool(const Bitmap& bitmap)>;
 using ScreenReaderHook = std::function<void(QAccessibleEvent& event)>;
 
-// Answers message boxes instead of showing them.
+// Answers message boxes instead of showing them. A path on disk in a box's text (TextWithPath)
+// comes as the system's bytes between the 1252 text around it.
 void setMessageBox(MessageBoxHook hook);
 // Runs once each modal dialog's loop has started.
 void setModal(ModalHook hook);

@@ -95,8 +95,10 @@ std::vector<ButtonSpec> buttonsOf(unsigned style) {
     }
 }
 
-int showBox(Window* owner, const std::string& text, const std::string& caption, unsigned style) {
-    if (const auto& hook = hooks::messageBoxHook()) return hook(owner, text, caption, style);
+// `text` is what the box shows; `told` the same as the hook hears it (1252, a path on disk as
+// its bytes).
+int showBox(Window* owner, const QString& text, const std::string& told, const std::string& caption, unsigned style) {
+    if (const auto& hook = hooks::messageBoxHook()) return hook(owner, told, caption, style);
     QWidget* parent = owner && owner->widget() ? owner->widget()->window() : QApplication::activeWindow();
     std::vector<ButtonSpec> buttons = buttonsOf(style);
     const int closed = buttons.size() == 1 ? ResultOk : ResultCancel;  // closed without a click
@@ -104,7 +106,7 @@ int showBox(Window* owner, const std::string& text, const std::string& caption, 
     // with it, and the answer is that of a closed box.
     QPointer<QMessageBox> box = new OverOwner<QMessageBox>(parent);
     box->setWindowTitle(toQt(caption));
-    box->setText(toQt(text));
+    box->setText(text);
     box->setTextFormat(Qt::PlainText);
     switch (style & 0xF0) {
     case MbIconStop: box->setIcon(QMessageBox::Critical); break;
@@ -133,25 +135,33 @@ int showBox(Window* owner, const std::string& text, const std::string& caption, 
 CursorShape gCursor = CursorShape::Arrow;
 unsigned gBoxesAsked = 0;
 
-} // namespace
-
-unsigned messageBoxesAsked() { return gBoxesAsked; }
-
-int messageBox(Window* owner, std::string_view text, std::string_view caption, unsigned style) {
-    std::string t(text), c(caption);
+int showBoxWhenSafe(Window* owner, const QString& t, const std::string& told, const std::string& c, unsigned style) {
     ++gBoxesAsked;
     if (insidePaint() || insideClosing()) {
         // A box never opens inside a paint, a hide or a destroy (its own loop would paint and
         // handle a window half drawn or half gone): it follows right after.
         QPointer<QWidget> ownerWidget = owner ? owner->widget() : nullptr;
         bool hadOwner = owner != nullptr;
-        postTask([ownerWidget, hadOwner, t, c, style] {
+        postTask([ownerWidget, hadOwner, t, told, c, style] {
             Window* o = hadOwner && ownerWidget ? Window::boundTo(ownerWidget.data()) : nullptr;
-            showBox(o, t, c, style);
+            showBox(o, t, told, c, style);
         });
         return 0;
     }
-    return showBox(owner, t, c, style);
+    return showBox(owner, t, told, c, style);
+}
+
+}  // namespace
+
+unsigned messageBoxesAsked() { return gBoxesAsked; }
+
+int messageBox(Window* owner, std::string_view text, std::string_view caption, unsigned style) {
+    return showBoxWhenSafe(owner, toQt(text), std::string(text), std::string(caption), style);
+}
+
+int messageBox(Window* owner, const TextWithPath& text, std::string_view caption, unsigned style) {
+    return showBoxWhenSafe(owner, toQt(text.before) + diskPathToQt(text.diskPath) + toQt(text.after),
+                           text.before + text.diskPath + text.after, std::string(caption), style);
 }
 
 void setCursor(CursorShape shape) {

@@ -33,6 +33,8 @@ constexpr int ResultIgnore = 5;
 // Asked while a window paints, hides or is destroyed, it is shown right after that and answers 0
 // at once (over the active window when its owner is gone by then).
 int messageBox(Window* owner, std::string_view text, std::string_view caption, unsigned style);
+// The same with a path on disk in the text, shown in its own characters.
+int messageBox(Window* owner, const TextWithPath& text, std::string_view caption, unsigned style);
 
 enum class CursorShape { Arrow, Wait, Cross };
 // Sets the cursor of the whole program until the next call.

@@ -2,6 +2,7 @@
 // notification codes controls send to their dialog, and the button state bits.
 #pragma once
 #include <cstdint>
+#include <string>
 
 namespace plat {
 
@@ -37,6 +38,15 @@ constexpr Color rgb(int r, int g, int b) {
 constexpr int redOf(Color c) { return int(c & 0xFF); }
 constexpr int greenOf(Color c) { return int((c >> 8) & 0xFF); }
 constexpr int blueOf(Color c) { return int((c >> 16) & 0xFF); }
+
+// A text the program shows (a window's title, a message) with a path on disk in it: the
+// program's 1252 text before and after it, and the path as the system names the file (its bytes,
+// UTF-8 on a Linux desktop), shown in its own characters in any alphabet, never through 1252.
+struct TextWithPath {
+    std::string before;
+    std::string diskPath;
+    std::string after;
+};
 
 // Command ids every dialog knows.
 constexpr int IdOk = 1;

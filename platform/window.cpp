@@ -155,10 +155,15 @@ void Window::detach() {
     parent_ = nullptr;
 }
 
-void Window::setText(std::string_view text) {
+void Window::setText(std::string_view text) { setQtText(toQt(text)); }
+
+void Window::setText(const TextWithPath& text) {
+    setQtText(toQt(text.before) + diskPathToQt(text.diskPath) + toQt(text.after));
+}
+
+void Window::setQtText(QString s) {
     QWidget* w = widget();
     if (!w) return;
-    QString s = toQt(text);
     if (auto* b = qobject_cast<QAbstractButton*>(w)) b->setText(s);
     else if (auto* l = qobject_cast<QLabel*>(w)) {
         l->setProperty(kTextProperty, s);

@@ -15,6 +15,7 @@
 #include <vector>
 
 class QWidget;
+class QString;
 
 namespace plat {
 
@@ -62,6 +63,9 @@ public:
 
     // Window text as 1252 bytes; text(n) answers at most n characters.
     void setText(std::string_view text);
+    // A text with a path on disk in it, the path in its own characters; text() then answers what
+    // 1252 holds of it.
+    void setText(const TextWithPath& text);
     std::string text() const;
     std::string text(std::size_t maxChars) const;
 
@@ -179,6 +183,7 @@ public:
     virtual void onPostDestroy();
 
 private:
+    void setQtText(QString text);
     // The platform's own use (platform/internals_p.h).
     void bind(QWidget* widget, Window* parent, int id);
     void unbind();

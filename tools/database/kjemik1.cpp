@@ -75,23 +75,25 @@ const char* const ExportNameInvalidText =
 const char* const ExportFailedText = "FILFEIL\n\nKunne ikke skrive ";
 
 // The pages are written into the data folder, which the desktop hides: the message names the
-// page's whole path and offers to open it. The desktop gets the path as the system names it; the
-// message shows what its code page can of it.
+// page's whole path and offers to open it. Both the message and the desktop get the path as the
+// system names it, in any alphabet.
 void TellWhereThePagesWent(plat::Window* owner, const std::string& baseName) {
     const std::string page = DiskPath(ExportPagePath(baseName, false));
-    const std::string shown = ShownPath(page);
-    const std::string text =
-        EnglishTexts() ? "The data sheet is saved as a web page:\n" + shown + "\n\nThe technical data are in " +
-                             baseName + "1.htm in the same folder.\n\nOpen the page in the web browser now?"
-                       : "Databladet er lagret som nettside:\n" + shown + "\n\nDe tekniske dataene står i " + baseName +
-                             "1.htm i samme mappe.\n\nVil du åpne siden i nettleseren nå?";
+    const plat::TextWithPath text =
+        EnglishTexts() ? plat::TextWithPath{"The data sheet is saved as a web page:\n", page,
+                                            "\n\nThe technical data are in " + baseName +
+                                                "1.htm in the same folder.\n\nOpen the page in the web browser now?"}
+                       : plat::TextWithPath{"Databladet er lagret som nettside:\n", page,
+                                            "\n\nDe tekniske dataene står i " + baseName +
+                                                "1.htm i samme mappe.\n\nVil du åpne siden i nettleseren nå?"};
     if (ShowMessage(owner, text, plat::MbYesNo | plat::MbIconInformation) != plat::ResultYes) return;
     // Without a program to open it (no xdg-open), or when the one started finds no web browser,
     // the desktop only writes to the log: the user is told here.
-    const std::string failed = EnglishTexts() ? "The page could not be opened in the web browser:\n" + shown +
-                                                    "\n\nOpen it from the web browser or the file manager."
-                                              : "Siden kunne ikke åpnes i nettleseren:\n" + shown +
-                                                    "\n\nÅpne den fra nettleseren eller filbehandleren.";
+    const plat::TextWithPath failed =
+        EnglishTexts() ? plat::TextWithPath{"The page could not be opened in the web browser:\n", page,
+                                            "\n\nOpen it from the web browser or the file manager."}
+                       : plat::TextWithPath{"Siden kunne ikke åpnes i nettleseren:\n", page,
+                                            "\n\nÅpne den fra nettleseren eller filbehandleren."};
     auto tell = [failed](plat::Window* window) { ShowMessage(window, failed, plat::MbOk | plat::MbIconExclamation); };
     if (!plat::openFile(page, owner, tell)) tell(owner);
 }

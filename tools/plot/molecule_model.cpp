@@ -85,7 +85,8 @@ void TakePath(const std::string& path, const std::string& captionBase, MoleculeM
     const std::string usable(path.begin(), control);
     const size_t cut = usable.find_last_of('/');
     model.folder = cut == std::string::npos ? std::string() : usable.substr(0, cut + 1);
-    model.fileName = ShownPath(cut == std::string::npos ? path : path.substr(cut + 1));
+    model.fileNameOnDisk = cut == std::string::npos ? path : path.substr(cut + 1);
+    model.fileName = ShownPath(model.fileNameOnDisk);
     model.caption = captionBase + " - " + model.fileName;
 }
 
@@ -182,6 +183,7 @@ int ReadPdbFile(const std::string& path, const std::string& captionBase,
     read.caption = model.caption;
     read.folder = model.folder;
     read.fileName = model.fileName;
+    read.fileNameOnDisk = model.fileNameOnDisk;
     if (!path.empty()) TakePath(path, captionBase, read);
 
     std::ifstream in;

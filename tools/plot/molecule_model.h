@@ -31,6 +31,7 @@ struct MoleculeModel {
     int atomRecords = 0;              // ATOM and HETATM records read, kept or not
     std::array<int, ElementDisplaySlots> entryCounts{};  // atom records per display entry
     std::string fileName;         // the file's name without its folder, as 1252 shows it (ShownPath)
+    std::string fileNameOnDisk;   // the same as the system names it (its bytes), for the window
     std::string folder;           // its folder on disk (the system's bytes), ending with '/'
     std::string caption;          // the caption base, " - " and the file name
     std::string fileInformation;  // COMPND, REMARK and AUTHOR lines, each ended by CR LF

@@ -118,7 +118,7 @@ const char* TooManyAtomsText(int languageCode) {
                : "Too many atoms in molecule.\n\nMany of the atoms in the molecule will not be viewed!";
 }
 
-std::string MoleculeFileUnreadableText(int languageCode, const std::string& fileName) {
-    return languageCode == LanguageNorwegian ? "FILFEIL\n\nFilen " + fileName + " kunne ikke leses."
-                                             : "FILE ERROR\n\nThe file " + fileName + " could not be read.";
+MessageAroundName MoleculeFileUnreadableText(int languageCode) {
+    return languageCode == LanguageNorwegian ? MessageAroundName{"FILFEIL\n\nFilen ", " kunne ikke leses."}
+                                             : MessageAroundName{"FILE ERROR\n\nThe file ", " could not be read."};
 }

@@ -114,14 +114,17 @@ void Cwm_MOLVIEWDlg::LoadMolecule(const std::string& path, bool chosenByUser) {
         ShowMessage(this, message);
         return;
     }
-    setText(ViewedMolecule.caption);
+    // The file's name as the system names it, in any alphabet.
+    if (ViewedMolecule.fileNameOnDisk.empty()) setText(ViewedMolecule.caption);
+    else setText(plat::TextWithPath{m_CaptionBase + " - ", ViewedMolecule.fileNameOnDisk, ""});
     MoleculeView.justLoaded = false;
     ShowDescription();
     RedrawMolecule();
     if (status == PdbCannotOpen) {
         // The default molecule is looked for without being asked for; a file the user chose is
         // expected to show.
-        if (chosenByUser) ShowMessage(this, MoleculeFileUnreadableText(LanguageCode, ViewedMolecule.fileName));
+        const MessageAroundName text = MoleculeFileUnreadableText(LanguageCode);
+        if (chosenByUser) ShowMessage(this, plat::TextWithPath{text.before, ViewedMolecule.fileNameOnDisk, text.after});
     } else if (MoleculeAtomsDropped(ViewedMolecule)) {
         ShowMessage(this, TooManyAtomsText(LanguageCode));
     }

@@ -920,7 +920,7 @@ TEST_F(ChemicalDatabase, ExportWritesTheShownFieldsAndRefusesBadNames) {
         // The data folder is hidden: the message names the page's whole path and opens it on Yes.
         const std::string page = (std::filesystem::current_path() / "dats" / "htmfiles" / "syre.htm").string();
         ASSERT_EQ(kit::messageBoxes().size(), boxes + 1);
-        EXPECT_EQ(Boxes().back(), "Databladet er lagret som nettside:\n" + ShownPath(page) +
+        EXPECT_EQ(Boxes().back(), "Databladet er lagret som nettside:\n" + page +
                                       "\n\nDe tekniske dataene står i syre1.htm i samme mappe.\n\n"
                                       "Vil du åpne siden i nettleseren nå?");
         EXPECT_EQ(kit::messageBoxes().back().style, unsigned(plat::MbYesNo | plat::MbIconInformation));
@@ -949,7 +949,7 @@ TEST_F(ChemicalDatabase, ExportWritesTheShownFieldsAndRefusesBadNames) {
         LanguageCode = LanguageNorwegian;
         EXPECT_EQ(Boxes().back(),
                   "The data sheet is saved as a web page:\n" +
-                      ShownPath((std::filesystem::current_path() / "dats" / "htmfiles" / "vann.htm").string()) +
+                      (std::filesystem::current_path() / "dats" / "htmfiles" / "vann.htm").string() +
                       "\n\nThe technical data are in vann1.htm in the same folder.\n\n"
                       "Open the page in the web browser now?");
         EXPECT_EQ(kit::openedAddresses().size(), addresses);
@@ -973,8 +973,9 @@ TEST_F(ChemicalDatabase, ExportWritesTheShownFieldsAndRefusesBadNames) {
 }
 
 // A data folder under folders named outside 1252 (the kit's own working folder is under one named
-// "čáhppes"): the message shows what 1252 can of the page's path, the desktop is handed the real
-// path, and where it cannot open the page (no xdg-open) the user is told, in either language.
+// "čáhppes"): the message shows the page's path as the system names it (the box hears its bytes),
+// the desktop is handed the same path, and where it cannot open the page (no xdg-open) the user
+// is told, in either language.
 TEST_F(ChemicalDatabase, ExportNamesAndOpensItsPageInAFolderNamedInAnyAlphabet) {
     namespace fs = std::filesystem;
     const fs::path before = fs::current_path();
@@ -995,12 +996,9 @@ TEST_F(ChemicalDatabase, ExportNamesAndOpensItsPageInAFolderNamedInAnyAlphabet) 
         fs::current_path(folder);
         WriteFixture();
         const std::string page = (folder / "dats" / "htmfiles" / "compund.htm").string();
-        const std::string shown = ShownPath(page);
-        EXPECT_EQ(shown.find(u8"\u010D"), std::string::npos);
-        EXPECT_NE(shown.find("-?\xE1hppes-"), std::string::npos) << shown;
-        EXPECT_NE(shown.find("/" + std::string(fs::u8path(c.folder).u16string().size(), '?') + "/dats/"),
-                  std::string::npos)
-            << shown;
+        const std::string& shown = page;
+        ASSERT_NE(shown.find(u8"\u010D\u00E1hppes"), std::string::npos) << shown;
+        ASSERT_NE(shown.find(std::string("/") + c.folder + "/dats/"), std::string::npos) << shown;
         LanguageCode = c.language;
         const bool english = c.language == LanguageEnglish;
         const size_t boxes = kit::messageBoxes().size(), addresses = kit::openedAddresses().size();
@@ -1039,7 +1037,7 @@ TEST_F(ChemicalDatabase, ExportTellsWhenTheDesktopFindsNoWebBrowser) {
         ASSERT_TRUE(kit::click(dlg, Kid::Export));  // Yes: open it now
         ASSERT_TRUE(kit::processEventsUntil([&] { return kit::messageBoxes().size() == boxes + 2; }));
         const std::string page = (std::filesystem::current_path() / "dats" / "htmfiles" / "syre.htm").string();
-        EXPECT_EQ(kit::messageBoxes().back().text, "Siden kunne ikke åpnes i nettleseren:\n" + ShownPath(page) +
+        EXPECT_EQ(kit::messageBoxes().back().text, "Siden kunne ikke åpnes i nettleseren:\n" + page +
                                                        "\n\nÅpne den fra nettleseren eller filbehandleren.");
         EXPECT_EQ(kit::messageBoxes().back().owner, &dlg);
         EXPECT_EQ(kit::messageBoxes().back().style, unsigned(plat::MbOk | plat::MbIconExclamation));

@@ -13,6 +13,9 @@
 #include "kit/foreign_names.h"
 #include "kit/kit.h"
 
+#include <QString>
+#include <QWidget>
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -189,8 +192,8 @@ TEST_F(MoleculeViewer, DrawsEveryAtomAsADiscOfItsColourInFrontOfThoseBehind) {
     EXPECT_TRUE(kit::messageBoxes().empty());
 }
 
-// Two names 1252 cannot hold, of the same length: each pick reads the file picked, shown by the
-// name 1252 can show.
+// Two names 1252 cannot hold, of the same length: each pick reads the file picked, and the title
+// and the message of a file that cannot be read show its name as the system names it.
 TEST_F(MoleculeViewer, TheFilePickedIsTheFileRead) {
     copyShippedData();
     const std::string text = std::string("dats/pdbfiles/") + kit::GreekText + ".pdb";
@@ -201,14 +204,25 @@ TEST_F(MoleculeViewer, TheFilePickedIsTheFileRead) {
         for (int round = 0; round < 2; ++round) {
             kit::chooseFileNext(text);
             ASSERT_TRUE(kit::click(dlg, Id::Open));
-            EXPECT_EQ(dlg.text(), "3-D MOLEKYLFRAMVISER - ???????.pdb");
+            EXPECT_EQ(dlg.widget()->windowTitle(),
+                      QString::fromUtf8(std::string("3-D MOLEKYLFRAMVISER - ") + kit::GreekText + ".pdb"));
             EXPECT_EQ(kit::field(dlg, Id::Description), "H = 2  (Hydrogen)\r\nO = 1  (Oksygen)\r\nTOTAL = 3");
             kit::chooseFileNext(document);
             ASSERT_TRUE(kit::click(dlg, Id::Open));
             EXPECT_EQ(kit::field(dlg, Id::Description), "C = 60  (Karbon)\r\nTOTAL = 60");
+            EXPECT_EQ(dlg.widget()->windowTitle(),
+                      QString::fromUtf8(std::string("3-D MOLEKYLFRAMVISER - ") + kit::GreekDocument + ".pdb"));
         }
+        EXPECT_TRUE(kit::messageBoxes().empty());
+        kit::chooseFileNext(std::string("dats/pdbfiles/") + kit::SamiHome + ".pdb");
+        ASSERT_TRUE(kit::click(dlg, Id::Open));
+        ASSERT_EQ(kit::messageBoxes().size(), 1u);
+        // The box hears the name as the system's bytes between the 1252 text around it.
+        EXPECT_EQ(kit::messageBoxes()[0].text,
+                  std::string("FILFEIL\n\nFilen ") + kit::SamiHome + ".pdb kunne ikke leses.");
+        EXPECT_EQ(dlg.widget()->windowTitle(),
+                  QString::fromUtf8(std::string("3-D MOLEKYLFRAMVISER - ") + kit::SamiHome + ".pdb"));
     });
-    EXPECT_TRUE(kit::messageBoxes().empty());
 }
 
 TEST_F(MoleculeViewer, EveryDiscShowsItsColourHoweverSmall) {
