@@ -1,5 +1,7 @@
 #include "platform/controls.h"
 
+#include "platform/app.h"
+#include "platform/entry_p.h"
 #include "platform/qtext.h"
 #include "platform/units.h"
 #include "platform/widgets_p.h"
@@ -9,6 +11,7 @@
 #include <algorithm>
 
 #include <QButtonGroup>
+#include <QPointer>
 #include <QStringList>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -174,6 +177,19 @@ bool Edit::isReadOnly() const {
 void Edit::limitText(int n) {
     if (auto* e = dynamic_cast<LineEditWidget*>(widget())) e->limit = std::max(n, 0);
     else if (auto* t = dynamic_cast<TextEditWidget*>(widget())) t->limit = std::max(n, 0);
+}
+
+void Edit::showMessage(std::string_view text) {
+    if (!widget() || text.empty()) return;
+    // Said once the entry is in, after the field's own message of it: a change handler runs
+    // while the entry goes in, before the field says what it left out.
+    const QPointer<QWidget> w = widget();
+    const QString said = toQt(text);
+    postTask([w, said] {
+        if (!w) return;
+        const QString shown = shownFieldMessageField() == w ? shownFieldMessage() : QString();
+        showFieldMessage(w, shown.isEmpty() ? said : shown.contains(said) ? shown : shown + QLatin1Char('\n') + said);
+    });
 }
 
 void Edit::setTabStops(const std::vector<int>& units) {

@@ -24,6 +24,10 @@ public:
     // At most n characters can be typed or pasted (0: the layer's 32,767); a text the program
     // sets may be longer.
     void limitText(int n);
+    // Says something of the text the user entered in the message beside the field, where the
+    // field says what it left out: once the current event is handled, after the field's own
+    // message of the entry, when it has one.
+    void showMessage(std::string_view text);
     // Multi-line: tab stops in dialog units (one value: every n units).
     void setTabStops(const std::vector<int>& units);
     // Multi-line: number of lines.

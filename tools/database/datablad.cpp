@@ -9,6 +9,9 @@
 #include "settings/settings.h"
 #include "tools/database/database_files.h"
 
+#include <algorithm>
+#include <utility>
+
 Cwm_DatabladDlg* DataSheetWindow = nullptr;
 
 namespace {
@@ -43,7 +46,8 @@ Cwm_DatabladDlg::Cwm_DatabladDlg() {
     on(Id::ClearText, Notify::Clicked, [this] { OnClearText(); });
     on(Id::QuickEdit, Notify::Clicked, [this] { OpenQuickEditDialog(this); });
     for (int k = 0; k < 3; ++k) on(Id::Symbols[k], Notify::SelChange, [this, k] { OnSymbolChange(k); });
-    for (int id : Id::Sections) on(id, Notify::EditChange, [this] { OnSectionChange(); });
+    for (int k = 0; k < DataSheetSectionCount; ++k)
+        on(Id::Sections[k], Notify::EditChange, [this, k] { OnSectionChange(k); });
 }
 
 int Cwm_DatabladDlg::InitDialogData() {
@@ -89,12 +93,20 @@ void Cwm_DatabladDlg::LoadSections() {
     ShowSections(sections);
     for (int k = 0; k < DataSheetSectionCount; ++k) m_loaded[k] = {sections[k], m_Sections[k].text()};
     m_leftOutTold = false;
+    m_undefinedTold.fill(false);
 }
 
 void Cwm_DatabladDlg::ShowSections(const DataSheetSections& sections) {
     m_loading = true;
-    for (int k = 0; k < DataSheetSectionCount; ++k) m_Sections[k].setText(sections[k]);
+    for (int k = 0; k < DataSheetSectionCount; ++k) m_previous[k] = SetSectionText(k, sections[k]);
     m_loading = false;
+}
+
+std::string Cwm_DatabladDlg::SetSectionText(int k, const std::string& text) {
+    const bool loading = std::exchange(m_loading, true);
+    m_Sections[k].setText(text);
+    m_loading = loading;
+    return m_Sections[k].text();
 }
 
 void Cwm_DatabladDlg::AppendTransfer() {
@@ -109,7 +121,7 @@ void Cwm_DatabladDlg::AppendTransfer() {
         return;
     }
     sections[section] += QuickEditTransfer.text;
-    m_Sections[section].setText(sections[section]);
+    m_previous[section] = SetSectionText(section, sections[section]);
 }
 
 void Cwm_DatabladDlg::SelectSymbols() {
@@ -129,10 +141,59 @@ void Cwm_DatabladDlg::OnClearText() {
     JoinSections();
 }
 
-void Cwm_DatabladDlg::OnSectionChange() {
+void Cwm_DatabladDlg::OnSectionChange(int k) {
     if (m_loading) return;
+    std::string said;
+    if (!FitEntry(k)) said = DataSheetFullText(LanguageCode);
+    m_previous[k] = m_Sections[k].text();
+    // Bytes another program wrote that the section could not show are stored as '?' from now on.
+    if (!m_undefinedTold[k] && m_loaded[k].Typed(m_previous[k]) && HoldsUndefinedBytes(m_loaded[k].stored)) {
+        m_undefinedTold[k] = true;
+        said += (said.empty() ? "" : "\n") + UndefinedBytesEditedText(LanguageCode);
+    }
+    m_Sections[k].showMessage(said);
     const DataSheetJoinResult joined = JoinDataSheetSections(Sections());
     TellLeftOut((joined.warning & DataSheetTextLeftOut) != 0);
+}
+
+bool Cwm_DatabladDlg::FitEntry(int k) {
+    // The sheet as it was before this entry: one that did not fit then (sections a refused
+    // overwrite laid together) is told as a whole, below.
+    DataSheetSections sections = Sections();
+    const std::string now = m_Sections[k].text();
+    const std::string& before = m_previous[k];
+    sections[k] = before;
+    if ((JoinDataSheetSections(sections).warning & DataSheetTextLeftOut) != 0) return true;
+    // The count of the join up to the last section that holds text (empty ones after it never
+    // lose anything), this one included.
+    int last = k;
+    for (int j = k + 1; j < DataSheetSectionCount; ++j)
+        if (!sections[j].empty()) last = j;
+    long count = 0;
+    for (int j = 0; j <= last; ++j) count += static_cast<long>(SectionJoinCount(sections[j]));
+    sections[k] = now;
+    if ((JoinDataSheetSections(sections).warning & DataSheetTextLeftOut) == 0) return true;
+    // The entry is what stands between the parts the text before and after have in common; it
+    // keeps as much of its start as the sheet has room for, as a field keeps what its limit takes.
+    size_t start = 0;
+    while (start < before.size() && start < now.size() && before[start] == now[start]) ++start;
+    if (start > 0 && now[start - 1] == '\r') --start;  // never between CR and LF
+    size_t end = 0;
+    while (end < before.size() - start && end < now.size() - start &&
+           before[before.size() - 1 - end] == now[now.size() - 1 - end])
+        ++end;
+    const std::string removed = before.substr(start, before.size() - start - end);
+    const std::string entry = now.substr(start, now.size() - start - end);
+    const long room =
+        static_cast<long>(DataSheetJoinLimit) - 1 - count + static_cast<long>(SectionJoinCount(removed)) - 1;
+    const size_t kept = DataSheetFittingPart(entry, room > 0 ? static_cast<size_t>(room) : 0);
+    const std::string text = now.substr(0, start) + entry.substr(0, kept) + now.substr(now.size() - end);
+    SetSectionText(k, text);
+    // The caret after what went in, counted as the field counts: a line break is one character.
+    const std::string head = text.substr(0, start + kept);
+    const int caret = static_cast<int>(head.size() - static_cast<size_t>(std::count(head.begin(), head.end(), '\r')));
+    m_Sections[k].setSel(caret, caret);
+    return false;
 }
 
 void Cwm_DatabladDlg::OnSymbolChange(int kind) {

@@ -53,7 +53,12 @@ private:
     void SelectSymbols();
     void OnInsertTemplates();
     void OnClearText();
-    void OnSectionChange();
+    void OnSectionChange(int k);
+    // Keeps of what the user just entered into section k as much as the data sheet has room
+    // for; false when some of it was left out.
+    bool FitEntry(int k);
+    // Sets a section's text as the program's; answers the text the section then gives back.
+    std::string SetSectionText(int k, const std::string& text);
     void OnSymbolChange(int kind);
     // Tells once, after the current handler, that a section is left out of the data sheet.
     void TellLeftOut(bool leftOut);
@@ -64,6 +69,10 @@ private:
     bool m_loading = false;
     bool m_destroying = false;
     bool m_leftOutTold = false;
+    // Each section's text as it stood before the last change, to find what the user entered.
+    std::array<std::string, DataSheetSectionCount> m_previous;
+    // Each section has said that it stores bytes it could not show as '?' since it was loaded.
+    std::array<bool, DataSheetSectionCount> m_undefinedTold{};
 };
 
 // The one window, null when none is open.

@@ -240,6 +240,9 @@ Cwm_KjemikaliedatabaseDlg::Cwm_KjemikaliedatabaseDlg(const char* name, plat::Win
         on(id, Notify::SetFocus, [this] { OnPropertyLists(); });
         on(id, Notify::SelChange, [this] { OnPropertyLists(); });
     }
+    const std::vector<DatabaseFieldControl>& fields = DatabaseFieldControls();
+    for (size_t i = 0; i < fields.size() && i < m_Fields.size(); ++i)
+        on(fields[i].control, Notify::EditChange, [this, i] { OnFieldChange(i); });
     on(Id::Formula, Notify::KillFocus, [this] { OnFormulaCheck(); });
     for (int id : Id::NumberFields) on(id, Notify::KillFocus, [this, id] { OnNumberCheck(id); });
 }
@@ -426,10 +429,38 @@ DatabaseRecordForm Cwm_KjemikaliedatabaseDlg::Typed() {
 
 void Cwm_KjemikaliedatabaseDlg::PutShownFields(const std::array<std::string, RecordSlotCount>& lines) {
     const std::vector<DatabaseFieldControl>& fields = DatabaseFieldControls();
+    m_settingFields = true;
     for (size_t i = 0; i < fields.size(); ++i) {
         m_Fields[i].setText(lines[fields[i].line]);
         m_shownFields[i] = {lines[fields[i].line], m_Fields[i].text()};
     }
+    m_settingFields = false;
+    m_undefinedTold.fill(false);
+}
+
+void Cwm_KjemikaliedatabaseDlg::OnFieldChange(size_t i) {
+    if (m_settingFields) return;
+    const std::string text = m_Fields[i].text();
+    if (!m_shownFields[i].Typed(text)) return;
+    // What the field cannot keep as typed is mapped here, where the user sees it, not at the store.
+    std::string said;
+    const std::string kept = RecordFieldEntry(text, LanguageCode, said);
+    if (kept != text) {
+        int start = 0, end = 0;
+        m_Fields[i].getSel(start, end);
+        const int moved = static_cast<int>(kept.size()) - static_cast<int>(text.size());
+        m_settingFields = true;
+        m_Fields[i].setText(kept);
+        m_settingFields = false;
+        const int caret = std::clamp(end + moved, 0, static_cast<int>(kept.size()));
+        m_Fields[i].setSel(caret, caret);
+    }
+    // Bytes another program wrote that the field could not show are stored as '?' from now on.
+    if (!m_undefinedTold[i] && HoldsUndefinedBytes(m_shownFields[i].stored)) {
+        m_undefinedTold[i] = true;
+        said += (said.empty() ? "" : "\n") + UndefinedBytesEditedText(LanguageCode);
+    }
+    m_Fields[i].showMessage(said);
 }
 
 std::string Cwm_KjemikaliedatabaseDlg::FieldValue(size_t i) { return m_shownFields[i].AsStored(m_Fields[i].text()); }
@@ -442,7 +473,9 @@ bool Cwm_KjemikaliedatabaseDlg::FieldsTyped() {
 
 void Cwm_KjemikaliedatabaseDlg::ShowForm(const DatabaseRecordForm& form) {
     const std::vector<DatabaseFieldControl>& fields = DatabaseFieldControls();
+    m_settingFields = true;
     for (size_t i = 0; i < fields.size(); ++i) m_Fields[i].setText(form.fields[fields[i].line]);
+    m_settingFields = false;
     DataSheetText = form.dataSheet;
     HazardSymbolCodes = form.codes;
     m_HasDataSheet.setCheck(DataSheetHasText(DataSheetText) ? 1 : 0);
@@ -534,15 +567,15 @@ void Cwm_KjemikaliedatabaseDlg::RunStep(DatabaseStep step) {
     if (!ExecuteDatabaseCommand()) DatabaseBrowseState = before;
 }
 
-bool Cwm_KjemikaliedatabaseDlg::LeaveRecord(bool closing) {
+bool Cwm_KjemikaliedatabaseDlg::LeaveRecord(bool closing, bool wholeRecord) {
     JoinDataSheetDialog();
     // The window's own sections: one left out of DataSheetText for want of room is typed too.
     const DataSheetSections sections =
         DataSheetWindowOpen() ? DataSheetWindow->Sections() : SplitDataSheetSections(DataSheetText);
     const bool fieldsTyped = FieldsTyped();
     if (!fieldsTyped && !DataSheetTyped(m_shown, sections, HazardSymbolCodes)) return true;
-    const std::string question =
-        fieldsTyped || closing ? UnsavedRecordText(LanguageCode, closing) : UnsavedDataSheetText(LanguageCode);
+    const std::string question = fieldsTyped || closing || wholeRecord ? UnsavedRecordText(LanguageCode, closing)
+                                                                       : UnsavedDataSheetText(LanguageCode);
     switch (ShowMessage(this, question, plat::MbYesNoCancel | plat::MbIconQuestion)) {
     case plat::ResultYes: return m_newRecord ? OnSave() : OnOverwrite();
     case plat::ResultNo: return true;
@@ -576,6 +609,9 @@ void Cwm_KjemikaliedatabaseDlg::OnClearSearch() {
 }
 
 void Cwm_KjemikaliedatabaseDlg::OnNewRecord() {
+    // Typing into the record shown is asked about as every other leave asks, whatever the
+    // delete warning says: the question below only decides what the new record starts with.
+    if (!LeaveRecord(false, true)) return;
     int answer = plat::ResultNo;
     if (DatabaseDeleteWarningOff == 0) {
         answer = ShowMessage(this, ClearQuestion, plat::MbYesNoCancel);
@@ -591,9 +627,10 @@ void Cwm_KjemikaliedatabaseDlg::OnNewRecord() {
         DataSheetText.clear();
         HazardSymbolCodes = HazardSymbolCodeValues();
     }
-    // What the data sheet holds now is the new record's start, not typed into it.
-    m_shown.dataSheet = DataSheetText;
-    m_shown.codes = HazardSymbolCodes;
+    // The new record has no data sheet of its own: one carried over from the record before is
+    // typed into it, and not dropped by a later leave without a question.
+    m_shown.dataSheet.clear();
+    m_shown.codes = HazardSymbolCodeValues();
     if (DataSheetWindowState == DataSheetOpen) ReloadDataSheetDialog();
 }
 

@@ -57,10 +57,13 @@ private:
     // Before the walk leaves the record shown, or the window closes (closing): typing into the
     // form's fields or the data sheet (or a symbol chosen) that is not stored with the record is
     // not dropped without asking. Yes stores the record (Overwrite, or Save for a new one), No
-    // drops it, Cancel stays. False: stay.
-    bool LeaveRecord(bool closing);
+    // drops it, Cancel stays. False: stay. The record's question also where only the data sheet
+    // was typed into when the whole form is left (wholeRecord: a new record).
+    bool LeaveRecord(bool closing, bool wholeRecord = false);
     // True when a field's text differs from what the field showed of the record.
     bool FieldsTyped();
+    // The user changed field i: what it cannot keep as typed is mapped at once, and said.
+    void OnFieldChange(size_t i);
     void OnFormulaMode(int mode);
     void OnOption(int id);
     void OnClearSearch();
@@ -115,6 +118,10 @@ private:
     std::array<ShownFieldText, 40> m_shownFields;
     // The form holds a new record ("Klargjøre ny post") that no file holds yet.
     bool m_newRecord = false;
+    // The program is putting texts into the fields: no typing.
+    bool m_settingFields = false;
+    // Each field has said that it stores bytes it could not show as '?' since the record was shown.
+    std::array<bool, 40> m_undefinedTold{};
 };
 
 // Opens the tool modally over the parent; answers the modal result, or -1 after "Cannot create

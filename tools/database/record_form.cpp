@@ -72,3 +72,60 @@ std::string UnsavedRecordText(int languageCode, bool closing) {
                     : "Vil du lagre posten før du går til en annen?\n\nJa: lagre (Overskrive, eller Lagre for en ny "
                       "post)\nNei: gå videre uten endringene\nAvbryt: bli på posten");
 }
+
+std::string RecordFieldEntry(const std::string& typed, int languageCode, std::string& said) {
+    const bool english = languageCode == LanguageEnglish;
+    said.clear();
+    const auto say = [&said](const char* sentence) { said += said.empty() ? sentence : std::string("\n") + sentence; };
+    std::string text = typed;
+    if (text.find('\t') != std::string::npos) {
+        std::replace(text.begin(), text.end(), '\t', ' ');
+        say(english ? "A record cannot store a tab: it became a blank."
+                    : "En post kan ikke lagre tabulatortegn: det ble et mellomrom.");
+    }
+    if (!text.empty() && text[0] == '\\') {
+        text.insert(text.begin(), ' ');
+        if (text.size() > FieldLengthLimit) text.resize(FieldLengthLimit);
+        say(english ? "A field that begins with \\ is stored with a blank before it: the blank is there now."
+                    : "Et felt som begynner med \\, lagres med et mellomrom foran: mellomrommet står der nå.");
+    }
+    if (text == " ") {
+        text.clear();
+        say(english ? "A field of one blank is stored empty: it is empty now."
+                    : "Et felt med bare ett mellomrom lagres tomt: det er tomt nå.");
+    }
+    return text;
+}
+
+bool HoldsUndefinedBytes(const std::string& stored) {
+    return std::any_of(stored.begin(), stored.end(), [](char c) {
+        const unsigned char b = static_cast<unsigned char>(c);
+        return b == 0x81 || b == 0x8D || b == 0x8F || b == 0x90 || b == 0x9D;
+    });
+}
+
+std::string UndefinedBytesEditedText(int languageCode) {
+    if (languageCode == LanguageEnglish)
+        return "This field held characters another program wrote that cannot be shown (each shown as a "
+               "replacement sign). Changed, the field stores each of them as ?.";
+    return "Feltet hadde tegn et annet program skrev, som ikke kan vises (hvert vist som et erstatningstegn). "
+           "Når feltet er endret, lagres hvert av dem som ?.";
+}
+
+size_t DataSheetFittingPart(const std::string& inserted, size_t room) {
+    size_t used = 0, end = 0;
+    while (end < inserted.size()) {
+        const bool lineBreak = inserted.compare(end, 2, "\r\n") == 0;
+        const size_t cost = lineBreak ? 3 : inserted[end] == '\n' ? 2 : 1;
+        if (used + cost > room) break;
+        used += cost;
+        end += lineBreak ? 2 : 1;
+    }
+    return end;
+}
+
+std::string DataSheetFullText(int languageCode) {
+    if (languageCode == LanguageEnglish)
+        return "RISIKO/SIKKERHET has no room for more text: the rest of the text was left out.";
+    return "RISIKO/SIKKERHET har ikke plass til mer tekst: resten av teksten ble utelatt.";
+}

@@ -49,3 +49,24 @@ struct ShownFieldText {
 // data sheet. Yes stores the record, No goes on without the changes, Cancel stays. English for
 // LanguageEnglish, Norwegian otherwise.
 std::string UnsavedRecordText(int languageCode, bool closing);
+
+// What a record field keeps of a text the user typed into it, so that the field shows what a store
+// writes: a tab becomes a blank (a store drops it), a text that begins with a backslash gets the
+// blank a store puts before it (a line of a backslash separates the records; the field's 48
+// characters kept), and a field of one blank becomes empty (an overwrite stores it so). `said`
+// gets a sentence for each change, in the language of languageCode, and stays empty when the
+// text is kept as typed.
+std::string RecordFieldEntry(const std::string& typed, int languageCode, std::string& said);
+
+// True when a stored text holds a byte 1252 leaves undefined (81, 8D, 8F, 90, 9D), which its field
+// shows as U+FFFD and gives back as '?'.
+bool HoldsUndefinedBytes(const std::string& stored);
+// What such a field says when the user first changes it: from then on it stores a '?' for each.
+std::string UndefinedBytesEditedText(int languageCode);
+
+// The length of the longest start of `inserted` (a text the user put into a data sheet section,
+// line breaks CR LF) whose join count (SectionJoinCount: a line break counts three) is at most
+// `room`; a line break is never split.
+size_t DataSheetFittingPart(const std::string& inserted, size_t room);
+// What a section says of an entry cut where the data sheet was full.
+std::string DataSheetFullText(int languageCode);

@@ -6,6 +6,13 @@
 #include "tools/database/plakat_ids.h"
 
 #include "core/records/record_texts.h"
+#include "platform/entry_p.h"
+#include "platform/qtext.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QMimeData>
+#include <QTest>
 
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -214,8 +221,7 @@ TEST_F(DataSheetWindows, ANonBreakingSpaceTheWindowShowsAsABlankIsNotTyping) {
 
 // The user's sections and another program's no longer fit the data sheet together: the refused
 // overwrite shows both in the window (which leaves out what does not fit and says so), and the
-// next overwrite asks before it stores the data sheet without it. Typing the window had left out
-// of the data sheet before a refused overwrite stays in the window too.
+// next overwrite asks before it stores the data sheet without it.
 TEST_F(DataSheetWindows, ARefusedOverwriteKeepsBothProgramsSectionsWhereTheyNoLongerFitTogether) {
     const std::string changed = RecordChangedTypingKeptText(LanguageNorwegian, "dats\\database\\first.dat");
     auto otherProgramWrites = [](int section, const std::string& text) {
@@ -253,54 +259,65 @@ TEST_F(DataSheetWindows, ARefusedOverwriteKeepsBothProgramsSectionsWhereTheyNoLo
         EXPECT_EQ(Read(First), before);
         EXPECT_EQ(kit::field(sheet, Did::Sections[SectionOther]), theirs);
     });
-
-    WriteFixture();
-    const std::string tooMuch(4000, 'c');
-    Run([&](plat::Dialog& dlg) {
-        Cwm_DatabladDlg& sheet = OpenSheet(dlg);
-        kit::setField(sheet, Did::Sections[SectionHealthPersonnel], tooMuch);
-        ASSERT_TRUE(otherProgramWrites(SectionStorage, "kjølig"));
-        const Lines theirsNow = Read(First);
-        kit::answerNextMessageBox(plat::ResultYes);  // store without the text left out
-        kit::click(dlg, Kid::Overwrite);
-        kit::processEvents();
-        EXPECT_EQ(Read(First), theirsNow);
-        const Strings shown = Boxes();
-        EXPECT_NE(std::find(shown.begin(), shown.end(), changed), shown.end());
-        EXPECT_EQ(kit::field(sheet, Did::Sections[SectionHealthPersonnel]), tooMuch);
-        EXPECT_EQ(kit::field(sheet, Did::Sections[SectionStorage]), "kjølig");
-    });
 }
 
-TEST_F(DataSheetWindows, ASectionThatDoesNotFitStaysInTheWindowAndIsTold) {
-    Run([&](plat::Dialog& dlg) {
-        Cwm_DatabladDlg& sheet = OpenSheet(dlg);
-        const std::string big(3000, 'x'), more(1000, 'y');
-        kit::setField(sheet, Did::Sections[0], big);
-        EXPECT_TRUE(kit::messageBoxes().empty());
-        kit::setField(sheet, Did::Sections[SectionFirstAid], more);
+// A section takes only what the data sheet has room for, as a record's field takes its 48: the
+// rest of a paste is left out at once, with the field's message, so a store writes what the
+// window shows and asks nothing. A line break counts as the join counts it and is never split.
+TEST_F(DataSheetWindows, ASectionTakesOnlyWhatTheDataSheetHasRoomFor) {
+    const auto paste = [](Cwm_DatabladDlg& sheet, int section, const std::string& text) {
+        ASSERT_TRUE(kit::focus(sheet, Did::Sections[section]));
+        auto* data = new QMimeData;
+        data->setText(plat::toQt(text));
+        QApplication::clipboard()->setMimeData(data);
+        QTest::keyClick(sheet.item(Did::Sections[section])->widget(), Qt::Key_End, Qt::ControlModifier);
+        QTest::keyClick(sheet.item(Did::Sections[section])->widget(), Qt::Key_V, Qt::ControlModifier);
         kit::processEvents();
-        ASSERT_EQ(kit::messageBoxes().size(), 1u);
-        EXPECT_TRUE(Begins(Boxes().back(), "TEKSTOVERSKRIDELSE\n\nDatabladet har ikke plass"));
-        kit::activate(dlg);
-        kit::processEvents();
-        EXPECT_EQ(kit::messageBoxes().size(), 1u) << "told once";
-        // Left out of the data sheet, kept in the window.
-        EXPECT_EQ(DataSheetText.find('y'), std::string::npos);
-        EXPECT_EQ(DataSheetText.substr(0, 3001), big + "|");
-        EXPECT_EQ(DataSheetWarning, DataSheetTextLeftOut);
-        EXPECT_EQ(kit::field(sheet, Did::Sections[SectionFirstAid]), more);
-        // A store asks about it.
-        kit::answerNextMessageBox(plat::ResultNo);
-        kit::click(dlg, Kid::Overwrite);
-        EXPECT_TRUE(Begins(Boxes().back(), "TEKSTOVERSKRIDELSE\n\nLagre, selv om")) << Boxes().back();
-        EXPECT_EQ(kit::field(sheet, Did::Sections[SectionFirstAid]), more);
-        // When it fits again, the next overflow is told again.
-        kit::setField(sheet, Did::Sections[SectionFirstAid], "kort");
-        kit::setField(sheet, Did::Sections[SectionFirstAid], more);
-        kit::processEvents();
-        EXPECT_TRUE(Begins(Boxes().back(), "TEKSTOVERSKRIDELSE\n\nDatabladet har ikke plass"));
-    });
+    };
+    const auto fits = [](const DataSheetSections& sections) {
+        return (JoinDataSheetSections(sections).warning & DataSheetTextLeftOut) == 0;
+    };
+    for (const int language : {LanguageNorwegian, LanguageEnglish}) {
+        SCOPED_TRACE(language);
+        WriteFixture();
+        LanguageCode = language;
+        Run([&](plat::Dialog& dlg) {
+            Cwm_DatabladDlg& sheet = OpenSheet(dlg);
+            kit::setField(sheet, Did::Sections[SectionHealthPersonnel], std::string(3000, 'x'));
+            paste(sheet, SectionOther, std::string(1600, 'y'));
+            const std::string other = kit::field(sheet, Did::Sections[SectionOther]);
+            ASSERT_LT(other.size(), 1600u);
+            EXPECT_EQ(other, "annet" + std::string(other.size() - 5, 'y'));
+            EXPECT_EQ(plat::shownFieldMessage(), plat::toQt(DataSheetFullText(language)));
+            // Exactly what fits: one character more would not.
+            DataSheetSections sections = sheet.Sections();
+            EXPECT_TRUE(fits(sections));
+            sections[SectionOther] += 'y';
+            EXPECT_FALSE(fits(sections));
+
+            // Line breaks cost what the join counts for them; none is split.
+            kit::setField(sheet, Did::Sections[SectionOther], "");
+            std::string lines;
+            for (int i = 0; i < 400; ++i) lines += "z\r\n";
+            paste(sheet, SectionDisposal, lines);
+            sections = sheet.Sections();
+            EXPECT_TRUE(fits(sections));
+            const std::string disposal = sections[SectionDisposal];
+            EXPECT_LT(disposal.size(), std::string("avfall").size() + lines.size());
+            EXPECT_EQ(disposal.find("\r\r"), std::string::npos);
+            EXPECT_NE(disposal.back(), '\r');
+            sections[SectionDisposal] += "z";
+            EXPECT_FALSE(fits(sections));
+
+            // Stored as shown, without a question.
+            const Strings shown = SectionsOf(sheet);
+            ASSERT_TRUE(kit::click(dlg, Kid::Overwrite));
+            EXPECT_TRUE(kit::messageBoxes().empty()) << LastBox();
+            EXPECT_EQ(SectionsOf(sheet), shown);
+            EXPECT_EQ(SplitDataSheetSections(DataSheetDisplayForm(LineOf(First, 1, FieldDataSheet)))[SectionDisposal],
+                      shown[SectionDisposal]);
+        });
+    }
 }
 
 TEST_F(DataSheetWindows, PhrasesAreJoinedInListOrderAndTransferredToTheirSection) {

@@ -5,6 +5,7 @@
 
 #include "core/records/record_texts.h"
 #include "core/text/cp1252.h"
+#include "platform/entry_p.h"
 #include "platform/qtext.h"
 #include "tools/calculators/formelin.h"
 #include "tools/calculators/formelin_ids.h"
@@ -419,6 +420,75 @@ TEST_F(ChemicalDatabase, ClosingWithTypingCancelledStaysAndYesStoresIt) {
     EXPECT_EQ(NamesIn(First), (Strings{"VANN", "NY", "TUNGTVANN", "ETANOL"}));
 }
 
+// "Klargjøre ny post" leaves the record shown: typing into its fields or its data sheet is asked
+// about first, with the record's question, whether or not the delete warning is on; the data
+// sheet the new record keeps from the one before is typed into the new record, so "<" and Close
+// ask before they drop it.
+TEST_F(ChemicalDatabase, NewRecordAsksAboutTypingFirstAndCountsACarriedDataSheetAsTyped) {
+    const std::string unsaved = UnsavedRecordText(LanguageNorwegian, false);
+    const std::string clear = "FJERNING AV INNHOLDET I TEKSTFELTENE";
+    for (int warningOff : {0, 1}) {
+        SCOPED_TRACE(warningOff);
+        WriteFixture();
+        DatabaseDeleteWarningOff = warningOff;
+        const size_t first = kit::messageBoxes().size();
+        const auto Boxes = [first] {
+            const Strings all = ChemicalDatabaseTool::Boxes();
+            return Strings(all.begin() + static_cast<long>(first), all.end());
+        };
+        Run([&](plat::Dialog& dlg) {
+            // A field typed: Cancel stays with it, Yes stores it before the form is emptied.
+            kit::setField(dlg, Kid::Colour, "blå");
+            kit::answerNextMessageBox(plat::ResultCancel);
+            kit::click(dlg, Kid::NewRecord);
+            ASSERT_EQ(Boxes(), Strings{unsaved});
+            EXPECT_EQ(kit::field(dlg, Kid::Name), "VANN");
+            EXPECT_EQ(kit::field(dlg, Kid::Colour), "blå");
+            kit::answerNextMessageBox(plat::ResultYes);
+            if (!warningOff) kit::answerNextMessageBox(plat::ResultNo);  // the data sheet stays
+            kit::click(dlg, Kid::NewRecord);
+            EXPECT_EQ(LineOf(First, 1, FieldColour), "blå");
+            EXPECT_EQ(kit::field(dlg, Kid::Name), "");
+
+            // Only the data sheet typed: the record's question too, before the clearing one.
+            const size_t boxes = Boxes().size();
+            kit::answerNextMessageBox(plat::ResultNo);
+            ASSERT_TRUE(kit::click(dlg, Kid::First));  // the carried data sheet is asked about
+            EXPECT_EQ(Boxes().size(), boxes + 1);
+            EXPECT_EQ(Shown(dlg), "VANN 1/1");
+            ASSERT_TRUE(kit::click(dlg, Kid::DataSheet));
+            ASSERT_NE(DataSheetWindow, nullptr);
+            kit::setField(*DataSheetWindow, DatabladId::Sections[SectionStorage], "kjølig");
+            kit::answerNextMessageBox(plat::ResultNo);
+            if (!warningOff) kit::answerNextMessageBox(plat::ResultNo);
+            kit::click(dlg, Kid::NewRecord);
+            const Strings all = Boxes();
+            const Strings asked(all.begin() + static_cast<long>(boxes) + 1, all.end());
+            ASSERT_FALSE(asked.empty());
+            EXPECT_EQ(asked[0], unsaved);
+            EXPECT_EQ(asked.size(), warningOff ? 1u : 2u);
+            if (!warningOff) {
+                EXPECT_TRUE(Begins(asked[1], clear));
+            }
+            EXPECT_EQ(kit::field(*DataSheetWindow, DatabladId::Sections[SectionStorage]), "kjølig");
+
+            // The carried data sheet is the new record's typing: "<" and Close ask.
+            const Lines before = Read(First);
+            kit::answerNextMessageBox(plat::ResultCancel);
+            kit::click(dlg, Kid::Previous);
+            EXPECT_EQ(LastBox(), UnsavedDataSheetText(LanguageNorwegian));
+            EXPECT_EQ(kit::field(dlg, Kid::Name), "");
+            kit::answerNextMessageBox(plat::ResultCancel);
+            kit::click(dlg, plat::IdCancel);
+            EXPECT_EQ(LastBox(), UnsavedRecordText(LanguageNorwegian, true));
+            EXPECT_FALSE(dlg.isEnding());
+            kit::answerNextMessageBox(plat::ResultNo);
+            kit::click(dlg, plat::IdCancel);
+            EXPECT_EQ(Read(First), before);
+        });
+    }
+}
+
 // Another program put bytes that 1252 leaves undefined into a record (its fields show them as
 // '?'): an overwrite stores only what the user changed, so the fields and data sheet sections
 // the user left alone keep their bytes, and they are no typing to ask about.
@@ -446,6 +516,44 @@ TEST_F(ChemicalDatabase, BytesThe1252CodePageLeavesUndefinedStayWhereTheUserType
         EXPECT_EQ(LineOf(First, 1, FieldDataSheet), "lege \x81|R1 \x9D||||||||annet|");
     });
     EXPECT_TRUE(kit::messageBoxes().empty());
+}
+
+// What a record's file cannot keep as typed is mapped in the field as it is typed, with the
+// field's message, so the field shows what is stored: a tab (the store drops it) becomes a blank,
+// a leading backslash gets the blank the store puts before it, a field of one blank is emptied.
+// A field holding bytes another program wrote that it cannot show says, when first changed, that
+// it now stores each as '?'.
+TEST_F(ChemicalDatabase, RecordFieldsShowWhatTheStoreWrites) {
+    Write(First, DatabaseOf({ChemicalOf({{FieldName, "VANN"}, {FieldColour, "bl\x8D"}})}));
+    const struct {
+        int control, line;
+        const char* typed;
+        const char* shown;
+        const char* says;  // a part of the field's message
+    } cases[] = {
+        {10029, 22, "flytende\tklar", "flytende klar", "tabulatortegn"},  // appearance
+        {10053, 27, "\\stikkende", " \\stikkende", "begynner med \\"},    // smell
+        {Kid::EnglishName, FieldEnglishName, " ", "", "ett mellomrom"},
+        {Kid::Colour, FieldColour, "blå", "blå", "annet program"},
+    };
+    Run([&](plat::Dialog& dlg) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.typed);
+            plat::hideFieldMessage();
+            ASSERT_TRUE(kit::setField(dlg, c.control, c.typed));
+            EXPECT_EQ(kit::field(dlg, c.control), c.shown);
+            EXPECT_NE(plat::shownFieldMessage().indexOf(plat::toQt(c.says)), -1)
+                << plat::fromQt(plat::shownFieldMessage());
+        }
+        ASSERT_TRUE(kit::click(dlg, Kid::Overwrite));
+        for (const auto& c : cases) EXPECT_EQ(LineOf(First, 1, c.line), c.shown) << c.typed;
+        // A field that stores what it shows says nothing.
+        plat::hideFieldMessage();
+        kit::setField(dlg, Kid::Colour, "klar");
+        EXPECT_TRUE(plat::shownFieldMessage().isEmpty());
+        EXPECT_TRUE(kit::messageBoxes().empty());
+        kit::answerNextMessageBox(plat::ResultNo);
+    });
 }
 
 TEST_F(ChemicalDatabase, OverwriteKeepsTheLinesNoFieldShows) {
