@@ -327,13 +327,16 @@ int PrintPicture(plat::Window* owner, const std::function<void(plat::DrawContext
     {
         const plat::WaitCursor wait;
         printed = printer.begin("Test-Doc");
-        if (printed) {
+        const int copies = printer.copiesToDraw();
+        for (int copy = 0; printed && copy < copies; ++copy) {
+            if (copy > 0) printed = printer.newPage();
+            if (!printed) break;
             plat::DrawContext& dc = *printer.dc();
-            drawPage(dc,
-                     PrintedPage{dc.deviceCaps(plat::DeviceCap::HorzRes), dc.deviceCaps(plat::DeviceCap::LogPixelsX),
-                                 dc.deviceCaps(plat::DeviceCap::LogPixelsY)});
-            printed = printer.end();
+            drawPage(dc, PrintedPage{dc.deviceCaps(plat::DeviceCap::HorzRes), dc.deviceCaps(plat::DeviceCap::VertRes),
+                                     dc.deviceCaps(plat::DeviceCap::LogPixelsX),
+                                     dc.deviceCaps(plat::DeviceCap::LogPixelsY)});
         }
+        if (printed) printed = printer.end();
     }
     if (!printed) {
         TellPrintFailed(owner);

@@ -57,13 +57,14 @@ struct ClipboardCopyTexts {
 bool CopyPictureToClipboard(plat::Window* owner, int width, int height, const DrawPicture& draw,
                             const ClipboardCopyTexts& texts);
 
-// A printed page: its width in pixels and its resolution in dots per inch.
+// A printed page: the size of its printable area in pixels and its resolution in dots per inch.
 struct PrintedPage {
-    int widthPixels, dpiX, dpiY;
+    int widthPixels, heightPixels, dpiX, dpiY;
 };
 // Prints a picture on one page: the printer is chosen in the print dialog (cancelled: answers
-// 0), the page is drawn under the wait cursor, and a print that fails is told (TellPrintFailed,
-// answers 0). Answers 1 when printed.
+// 0), the page is drawn under the wait cursor (once for each copy asked for where the printer
+// does not make the copies itself, as into a PDF file), and a print that fails is told
+// (TellPrintFailed, answers 0). Answers 1 when printed.
 int PrintPicture(plat::Window* owner, const std::function<void(plat::DrawContext&, const PrintedPage&)>& drawPage);
 
 // What a tool's picture needs to be copied and printed: the clipboard image's size, the copy's
@@ -74,7 +75,7 @@ struct PictureOutputs {
     int clipboardWidth, clipboardHeight;
     ClipboardCopyTexts norwegian, english;
     Device (*clipboardDevice)();
-    Device (*pageDevice)(int pageWidthPixels, int dpiX, int dpiY);
+    Device (*pageDevice)(int pageWidthPixels, int pageHeightPixels, int dpiX, int dpiY);
 };
 
 // CopyPictureToClipboard and PrintPicture for a picture that draw(dc, device) draws for the
@@ -89,7 +90,7 @@ bool CopyPictureToClipboard(plat::Window* owner, const PictureOutputs<Device>& o
 template <class Device, class Draw>
 int PrintPicture(plat::Window* owner, const PictureOutputs<Device>& outputs, const Draw& draw) {
     return PrintPicture(owner, [&](plat::DrawContext& dc, const PrintedPage& page) {
-        draw(dc, outputs.pageDevice(page.widthPixels, page.dpiX, page.dpiY));
+        draw(dc, outputs.pageDevice(page.widthPixels, page.heightPixels, page.dpiX, page.dpiY));
     });
 }
 

@@ -37,7 +37,8 @@ void setOpenAddress(OpenAddressHook hook);
 // Chooses files instead of the user: stands in for Qt's dialog, whose answer the chooser then
 // hands back as it would the dialog's.
 void setFileChooser(FileChooserHook hook);
-// Stands in for the print dialog.
+// Stands in for the print dialog; setting it forgets the printer setup kept so far, as a new
+// run of the program would.
 void setPrintDialog(PrintDialogHook hook);
 // Takes the images put on the clipboard (answers whether the copy succeeded).
 void setClipboard(ClipboardHook hook);

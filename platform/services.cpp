@@ -17,6 +17,7 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPageLayout>
 #include <QPainter>
 #include <QPointer>
 #include <QPrintDialog>
@@ -25,6 +26,7 @@
 #include <QStandardPaths>
 #include <QUrl>
 
+#include <algorithm>
 #include <cerrno>
 #include <memory>
 #include <thread>
@@ -34,6 +36,10 @@
 #include <unistd.h>
 
 namespace plat {
+
+namespace {
+void forgetPrinterSetup();
+}  // namespace
 
 // ---- hooks ----
 
@@ -50,7 +56,10 @@ void setMessageBox(MessageBoxHook h) { gMessageBox = std::move(h); }
 void setModal(ModalHook h) { gModal = std::move(h); }
 void setOpenAddress(OpenAddressHook h) { gOpenAddress = std::move(h); }
 void setFileChooser(FileChooserHook h) { gFileChooser = std::move(h); }
-void setPrintDialog(PrintDialogHook h) { gPrintDialog = std::move(h); }
+void setPrintDialog(PrintDialogHook h) {
+    gPrintDialog = std::move(h);
+    forgetPrinterSetup();
+}
 void setClipboard(ClipboardHook h) { gClipboard = std::move(h); }
 const MessageBoxHook& messageBoxHook() { return gMessageBox; }
 const ModalHook& modalHook() { return gModal; }
@@ -297,13 +306,61 @@ bool chooseFile(Window* owner, FileChooser& chooser) {
 
 // ---- printing ----
 
+namespace {
+
+// The printer's setup the user chose last, kept for the program's run: every print starts from
+// it (printer or file, paper and orientation, copies), as it was left.
+struct PrinterSetup {
+    bool chosen = false;
+    QString printerName, outputFile;
+    QPageLayout layout;
+    int copies = 1;
+    bool collate = false;
+    QPrinter::ColorMode colour = QPrinter::Color;
+    QPrinter::DuplexMode duplex = QPrinter::DuplexNone;
+};
+
+PrinterSetup& keptPrinterSetup() {
+    static PrinterSetup setup;
+    return setup;
+}
+
+void forgetPrinterSetup() { keptPrinterSetup() = PrinterSetup{}; }
+
+void keepPrinterSetup(QPrinter& printer) {
+    PrinterSetup& kept = keptPrinterSetup();
+    kept.chosen = true;
+    kept.printerName = printer.outputFormat() == QPrinter::NativeFormat ? printer.printerName() : QString();
+    kept.outputFile = printer.outputFileName();
+    kept.layout = printer.pageLayout();
+    kept.copies = printer.copyCount();
+    kept.collate = printer.collateCopies();
+    kept.colour = printer.colorMode();
+    kept.duplex = printer.duplex();
+}
+
+void applyPrinterSetup(QPrinter& printer) {
+    const PrinterSetup& kept = keptPrinterSetup();
+    if (!kept.chosen) return;
+    if (!kept.printerName.isEmpty()) printer.setPrinterName(kept.printerName);
+    else printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(kept.outputFile);
+    printer.setPageLayout(kept.layout);
+    printer.setCopyCount(kept.copies);
+    printer.setCollateCopies(kept.collate);
+    printer.setColorMode(kept.colour);
+    printer.setDuplex(kept.duplex);
+}
+
+}  // namespace
+
 struct Printer::Data {
     QPrinter printer{QPrinter::HighResolution};
     std::unique_ptr<QPainter> painter;
     std::unique_ptr<DrawContext> dc;
 };
 
-Printer::Printer() : d_(std::make_unique<Data>()) {}
+Printer::Printer() : d_(std::make_unique<Data>()) { applyPrinterSetup(d_->printer); }
 Printer::~Printer() {
     if (d_->painter) end();
 }
@@ -339,13 +396,21 @@ void Printer::setOutputFile(const std::string& diskPath) {
 
 QPrinter* Printer::qprinter() { return &d_->printer; }
 
+int Printer::copiesToDraw() const {
+    return d_->printer.supportsMultipleCopies() ? 1 : std::max(1, d_->printer.copyCount());
+}
+
 std::string documentsFolder() {
     const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     return diskPathFromQt(!documents.isEmpty() && QFileInfo(documents).isDir() ? documents : QDir::homePath());
 }
 
 bool printDialog(Window* owner, Printer& printer) {
-    if (const auto& hook = hooks::printDialogHook()) return hook(owner, printer);
+    if (const auto& hook = hooks::printDialogHook()) {
+        const bool chosen = hook(owner, printer);
+        if (chosen) keepPrinterSetup(*printer.qprinter());
+        return chosen;
+    }
     QWidget* parent = owner && owner->widget() ? owner->widget()->window() : QApplication::activeWindow();
     QPointer<QPrintDialog> dialog = new OverOwner<QPrintDialog>(printer.qprinter(), parent);
     // Qt proposes printing to a file in the working folder, which is the program's hidden data
@@ -360,6 +425,7 @@ bool printDialog(Window* owner, Printer& printer) {
     const bool accepted = dialog->exec() == QDialog::Accepted;
     if (!dialog) return false;  // its owner went and took it
     delete dialog.data();
+    if (accepted) keepPrinterSetup(*printer.qprinter());
     return accepted;
 }
 

@@ -97,10 +97,16 @@ public:
     // Prints into a PDF file instead of a printer (tests, print-to-file), by its path on disk.
     void setOutputFile(const std::string& diskPath);
     QPrinter* qprinter();
+    // How many times each page is drawn: the copies asked for where the printer does not make
+    // them itself (a PDF file), else once.
+    int copiesToDraw() const;
+
 private:
     struct Data;
     std::unique_ptr<Data> d_;
 };
+// A printer starts from the setup last chosen in the print dialog during the program's run
+// (printer or file, paper, orientation, copies).
 // Shows the print dialog; false when cancelled. Printing to a file proposes a file in the
 // user's documents folder.
 bool printDialog(Window* owner, Printer& printer);

@@ -14,6 +14,7 @@ if [ "${1:-}" != build ]; then
 packages+=(ninja-build xvfb xauth
           desktop-file-utils appstream  # checks of the installed menu entry and metadata
           lintian                       # Debian's checks of the package
+          poppler-utils                 # pdftotext: the printed pages' words and places
           libmuparser-dev  # benchmark only: bench/vs_muparser.cpp
           clang libclang-rt-14-dev  # scripts/clang_check.sh; the fuzz targets (scripts/fuzz.sh)
           clang-tidy                # scripts/clang_tidy.sh, run by hand

@@ -2,6 +2,7 @@
 
 #include "platform/gdi.h"
 
+#include <algorithm>
 #include <string>
 
 namespace {
@@ -35,6 +36,30 @@ void Line(plat::DrawContext& dc, const PlotDevice& d, double x0, double y0, doub
 
 void Text(plat::DrawContext& dc, const PlotDevice& d, int x, int y, const std::string& text) {
     dc.textOut(MapX(d, x), MapY(d, y), text);
+}
+
+// A text of the given font height on a page: where it is longer than `room` device pixels (in
+// the unrotated font `measure` selected now), it is drawn in a font as much smaller as it needs
+// to fit, so that it ends inside the page (or before the title) instead of being cut.
+void TextWithin(plat::DrawContext& dc, const PlotDevice& d, int x, int y, const std::string& text, int height,
+                int escapement, int room, plat::Font* measure) {
+    plat::Font* font = measure;
+    plat::Owned<plat::Font> fitted;
+    if (escapement != 0) fitted.reset(TimesFont(d, height, escapement));
+    dc.select(measure);
+    const int length = dc.textExtent(text).cx;
+    if (d.printer && room > 0 && length > room) {
+        plat::FontSpec spec;
+        spec.height = std::max(1, static_cast<int>(ScaledFontHeight(d, height) * static_cast<double>(room) / length));
+        spec.escapement = spec.orientation = escapement;
+        spec.weight = 400;
+        spec.face = "Times New Roman";
+        fitted.reset(plat::createFont(spec));
+    }
+    if (fitted) font = fitted.get();
+    dc.select(font);
+    Text(dc, d, x, y, text);
+    dc.select(measure);
 }
 
 int XTickCount(const AxisTickTable& t) { return t.rows[0][1]; }
@@ -104,7 +129,6 @@ void DrawPlotPicture(plat::DrawContext& dc, const PlotPicture& p, const PlotDevi
     const plat::Owned<plat::Font> tickFont(TimesFont(d, TickLabelFontHeight));
     const plat::Owned<plat::Font> titleFont(TimesFont(d, TitleFontHeight));
     const plat::Owned<plat::Font> axisFont(TimesFont(d, AxisTextFontHeight));
-    const plat::Owned<plat::Font> upwardFont(TimesFont(d, AxisTextFontHeight, 900));
 
     plat::DrawStateGuard state(dc);
     dc.setBackMode(plat::Transparent);
@@ -134,10 +158,13 @@ void DrawPlotPicture(plat::DrawContext& dc, const PlotPicture& p, const PlotDevi
         dc.select(tickFont.get());
         DrawTicks(dc, d, p.ticks, p.labels);
     }
-    dc.select(titleFont.get());
-    Text(dc, d, TitleLeft(p.title), PlotTitleTop, p.title);
-    dc.select(axisFont.get());
-    Text(dc, d, XAxisTextLeft(p.xAxisText), PlotXAxisTextTop, p.xAxisText);
-    dc.select(upwardFont.get());
-    Text(dc, d, YAxisTextX(p.yLabelStripLeft), YAxisTextY(p.yAxisText), p.yAxisText);
+    // On a page the texts end inside it, and the Y-axis text below the title.
+    const int titleLeft = TitleLeft(p.title), xTextLeft = XAxisTextLeft(p.xAxisText);
+    const int yTextX = YAxisTextX(p.yLabelStripLeft), yTextY = YAxisTextY(p.yAxisText);
+    TextWithin(dc, d, titleLeft, PlotTitleTop, p.title, TitleFontHeight, 0, d.pageWidth - MapX(d, titleLeft),
+               titleFont.get());
+    TextWithin(dc, d, xTextLeft, PlotXAxisTextTop, p.xAxisText, AxisTextFontHeight, 0, d.pageWidth - MapX(d, xTextLeft),
+               axisFont.get());
+    TextWithin(dc, d, yTextX, yTextY, p.yAxisText, AxisTextFontHeight, 900,
+               MapY(d, yTextY) - MapY(d, PlotTitleTop + TitleFontHeight), axisFont.get());
 }

@@ -92,11 +92,15 @@ PlotDevice ClipboardPlotDevice() {
     return d;
 }
 
-PlotDevice PrinterPlotDevice(int horzRes, int logPixelsX, int logPixelsY) {
+PlotDevice PrinterPlotDevice(int horzRes, int vertRes, int logPixelsX, int logPixelsY) {
     PlotDevice d;
     d.printer = true;
-    d.scaleX = horzRes / 480.0;
-    d.scaleY = logPixelsX > 0 ? d.scaleX * logPixelsY / logPixelsX : d.scaleX;
+    const double aspect = logPixelsX > 0 && logPixelsY > 0 ? double(logPixelsY) / logPixelsX : 1.0;
+    // The page's width takes 480 dialog pixels, unless the picture's height would then pass the
+    // page's (a wide page, as in landscape): then its height takes the picture.
+    d.scaleX = std::min(horzRes / 480.0, vertRes / (PrintedPlotHeight * aspect));
+    d.scaleY = d.scaleX * aspect;
+    d.pageWidth = horzRes;
     d.offsetX = d.scaleX / 2;
     d.offsetY = (2 - PlotTitleTop) * d.scaleY + d.scaleY / 2;
     return d;

@@ -62,6 +62,8 @@ struct PlotDevice {
     // The printer: both curves black, and the plot drawn only when a data point was stored or f(x)
     // was sampled without an error.
     bool printer = false;
+    // A page's printable width in device pixels, which its texts keep inside (0: none).
+    int pageWidth = 0;
 };
 
 // The window: the dialog's own pixels.
@@ -70,9 +72,12 @@ PlotDevice ScreenPlotDevice();
 constexpr int ClipboardImageWidth = 1700;
 constexpr int ClipboardImageHeight = 1000;
 PlotDevice ClipboardPlotDevice();
-// A printer page horzRes pixels wide: the plot's width of 480 pixels across the page, the
-// title's top near the page's top; Y scaled by the ratio of the resolutions.
-PlotDevice PrinterPlotDevice(int horzRes, int logPixelsX, int logPixelsY);
+// A printer page of horzRes x vertRes pixels (its printable area): the plot's width of 480
+// pixels across the page, or where the page is too low for that, its PrintedPlotHeight pixels
+// (the title's top to the plot area's bottom) down the page; the title's top near the page's
+// top; Y scaled by the ratio of the resolutions.
+constexpr int PrintedPlotHeight = PlotArea.bottom - (PlotTitleTop - 2);
+PlotDevice PrinterPlotDevice(int horzRes, int vertRes, int logPixelsX, int logPixelsY);
 
 int MapX(const PlotDevice& device, double x);
 int MapY(const PlotDevice& device, double y);

@@ -93,7 +93,7 @@ const PictureOutputs<TernaryDevice> TernaryOutputs{
      "Utklippstavlen"},
     {"Copy to Clipboard?", "Clipboard", "Clipboard will not open", "Clipboard"},
     ClipboardTernaryDevice,
-    PrinterTernaryDevice};
+    [](int pageWidthPixels, int, int dpiX, int dpiY) { return PrinterTernaryDevice(pageWidthPixels, dpiX, dpiY); }};
 
 plat::FontSpec Helv(int height) { return HelvFont(-height, 400); }
 

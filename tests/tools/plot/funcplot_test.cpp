@@ -6,12 +6,13 @@
 #include "tools/plot/printopt.h"
 #include "tools/plot/printopt_ids.h"
 
-#include "platform/controls.h"
-#include "platform/services.h"
-#include "settings/settings.h"
 #include "core/files/files.h"
 #include "core/records/record_texts.h"
 #include "core/records/records.h"
+#include "platform/controls.h"
+#include "platform/hooks.h"
+#include "platform/services.h"
+#include "settings/settings.h"
 #include "tools/plot/plot_datasets.h"
 #include "tools/plot/plot_layout.h"
 
@@ -19,9 +20,13 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPrinter>
 #include <QTest>
 #include <Qt>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -66,6 +71,33 @@ int pdfPages(const std::string& path) {
     const std::string pdf = s.str();
     const std::regex page("/Type\\s*/Page[^s]");
     return static_cast<int>(std::distance(std::sregex_iterator(pdf.begin(), pdf.end(), page), std::sregex_iterator()));
+}
+
+// A word pdftotext finds on a page, its box in points from the page's top left.
+struct PdfWord {
+    double xMin, yMin, xMax, yMax;
+    std::string text;
+};
+struct PdfPage {
+    double width, height;
+    std::vector<PdfWord> words;
+};
+// The pages of a PDF file as pdftotext (poppler-utils) reads them.
+std::vector<PdfPage> pdfWords(const std::string& path) {
+    const std::string boxes = path + ".html";
+    EXPECT_EQ(std::system(("pdftotext -bbox '" + path + "' '" + boxes + "'").c_str()), 0);
+    std::ifstream in(boxes);
+    std::vector<PdfPage> pages;
+    const std::regex page(R"x(<page width="([0-9.]+)" height="([0-9.]+)">)x");
+    const std::regex word(
+        R"x(<word xMin="([-0-9.]+)" yMin="([-0-9.]+)" xMax="([-0-9.]+)" yMax="([-0-9.]+)">(.*)</word>)x");
+    std::smatch m;
+    for (std::string line; std::getline(in, line);) {
+        if (std::regex_search(line, m, page)) pages.push_back({std::stod(m[1]), std::stod(m[2]), {}});
+        else if (std::regex_search(line, m, word) && !pages.empty())
+            pages.back().words.push_back({std::stod(m[1]), std::stod(m[2]), std::stod(m[3]), std::stod(m[4]), m[5]});
+    }
+    return pages;
 }
 
 std::string pairs(int n) {
@@ -674,6 +706,79 @@ TEST_F(FunctionPlot, PrintsOnePageIntoAPdfFile) {
     EXPECT_EQ(pdfPages(pdf), 1);
     EXPECT_EQ(pdfPages(pdf + ".2"), 1);
     EXPECT_TRUE(kit::messageBoxes().empty());
+}
+
+// The printer's setup is kept for the program's run: the next print starts on Legal paper
+// across, three copies, into the same file. The picture fits the printable area of that low page
+// and its texts end inside it (a title longer than the page's width and a Y-axis text longer
+// than the frame's height drawn smaller), the Y-axis text below the title; three copies into a
+// PDF file are three pages.
+TEST_F(FunctionPlot, PrintsWithTheSetupKeptAndEveryTextWithinThePage) {
+    copyDataSets();
+    std::string title;
+    for (int i = 1; i <= 16; ++i) title += "Titleword" + std::to_string(i) + " ";
+    const std::string yText = "Concentration of the dissolved salt in the sample (mol/L) end";
+    const std::string first = workDir() + "/legal.pdf", second = workDir() + "/again.pdf";
+    QPageLayout seen;
+    int copies = 0;
+    std::string file;
+    // The print dialog as the user answers it: first Legal across, three copies, into a file;
+    // then as it opens.
+    int prints = 0;
+    plat::hooks::setPrintDialog([&](plat::Window*, plat::Printer& printer) {
+        QPrinter& p = *printer.qprinter();
+        if (prints++ == 0) {
+            p.setPageSize(QPageSize(QPageSize::Legal));
+            p.setPageOrientation(QPageLayout::Landscape);
+            p.setCopyCount(3);
+            printer.setOutputFile(first);
+        } else {
+            seen = p.pageLayout();
+            copies = p.copyCount();
+            file = p.outputFileName().toStdString();
+            printer.setOutputFile(second);
+        }
+        return true;
+    });
+    run([&](Cwm_FUNCPLOTDlg& dlg) {
+        ASSERT_TRUE(kit::doubleClickItem(dlg, Id::DataSetList, 0));
+        ASSERT_TRUE(kit::setField(dlg, Id::Title, title));
+        ASSERT_TRUE(kit::setField(dlg, Id::YAxisText, yText));
+        EXPECT_EQ(dlg.PrintFuncPlot(), 1);
+        EXPECT_EQ(dlg.PrintFuncPlot(), 1);
+    });
+    EXPECT_EQ(seen.pageSize().id(), QPageSize::Legal);
+    EXPECT_EQ(seen.orientation(), QPageLayout::Landscape);
+    EXPECT_EQ(copies, 3);
+    EXPECT_EQ(file, first);
+    const QRectF printable = seen.paintRect(QPageLayout::Point);
+    for (const std::string& path : {first, second}) {
+        SCOPED_TRACE(path);
+        const std::vector<PdfPage> pages = pdfWords(path);
+        ASSERT_EQ(pages.size(), 3u);
+        for (const PdfPage& page : pages) {
+            EXPECT_NEAR(page.width, 1008, 1);
+            EXPECT_NEAR(page.height, 612, 1);
+            double titleBottom = 0;
+            bool lastTitleWord = false, lastYWord = false;
+            for (const PdfWord& w : page.words) {
+                EXPECT_GE(w.xMin, printable.left() - 1) << w.text;
+                EXPECT_LE(w.xMax, printable.right() + 1) << w.text;
+                EXPECT_GE(w.yMin, printable.top() - 1) << w.text;
+                EXPECT_LE(w.yMax, printable.bottom() + 1) << w.text;
+                if (w.text.rfind("Titleword", 0) == 0) titleBottom = std::max(titleBottom, w.yMax);
+                lastTitleWord = lastTitleWord || w.text == "Titleword16";
+                lastYWord = lastYWord || w.text == "end";
+            }
+            EXPECT_TRUE(lastTitleWord);
+            EXPECT_TRUE(lastYWord);
+            for (const PdfWord& w : page.words) {
+                if (w.text == "Concentration" || w.text == "end") {
+                    EXPECT_GE(w.yMin, titleBottom - 1) << w.text;
+                }
+            }
+        }
+    }
 }
 
 TEST_F(FunctionPlot, TooManyNumbersAreToldOnceForEachComputationAndNeverByAPaint) {

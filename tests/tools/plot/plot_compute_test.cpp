@@ -308,10 +308,13 @@ TEST(PlotLayout, DevicesMapTheDialogsPixels) {
         {ScreenPlotDevice(), 80, 145, 390, 1, 2, 3, 16, 34},
         // 3.4 times, the title's top 6 pixels below the image's top.
         {ClipboardPlotDevice(), 272, 6, 839, 3, 6, 10, 54, 115},
-        // A page 4800 pixels wide at 600 dpi: 10 device pixels for each of the plot's.
-        {PrinterPlotDevice(4800, 600, 600), 805, 25, 2475, 10, 20, 30, 160, 340},
+        // A page 4800 pixels wide at 600 dpi (A4's printable area): 10 device pixels for each
+        // of the plot's.
+        {PrinterPlotDevice(4800, 6800, 600, 600), 805, 25, 2475, 10, 20, 30, 160, 340},
         // Narrower than the plot: every line still one pixel.
-        {PrinterPlotDevice(240, 600, 600), 40, 1, 123, 1, 1, 1, 8, 17},
+        {PrinterPlotDevice(240, 6800, 600, 600), 40, 1, 123, 1, 1, 1, 8, 17},
+        // Wide and low (landscape): the picture's 295 pixels of height take the page's 2950.
+        {PrinterPlotDevice(8000, 2950, 600, 600), 805, 25, 2475, 10, 20, 30, 160, 340},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(MapX(c.device, 80), c.x80);
@@ -324,10 +327,14 @@ TEST(PlotLayout, DevicesMapTheDialogsPixels) {
         EXPECT_EQ(ScaledFontHeight(c.device, 34), c.font34);
     }
     // A printer with unequal resolutions stretches Y alone.
-    const PlotDevice tall = PrinterPlotDevice(4800, 300, 600);
+    const PlotDevice tall = PrinterPlotDevice(4800, 13600, 300, 600);
     EXPECT_EQ(tall.scaleX, 10.0);
     EXPECT_EQ(tall.scaleY, 20.0);
     EXPECT_TRUE(tall.printer);
+    // Its picture's height fits the page too.
+    const PlotDevice low = PrinterPlotDevice(4800, 2950, 300, 600);
+    EXPECT_EQ(low.scaleX, 5.0);
+    EXPECT_EQ(low.scaleY, 10.0);
 }
 
 TEST(PlotLayout, TextsMoveByTheirLeadingBlanksAndLabelsByTheirLength) {
