@@ -26,6 +26,12 @@ Look WhiteInputField() {
     return l;
 }
 
+Look ComputedInputField(std::u16string_view signs) {
+    Look l = WhiteInputField();
+    l.computes = std::u16string(signs);
+    return l;
+}
+
 Look BlueTextOnGrey(const plat::FontSpec& font) {
     Look l = GreyField().withFont(font);
     l.colors->text = plat::rgb(0, 0, 255);
@@ -201,5 +207,7 @@ bool ApplyControlRow(plat::Dialog& dialog, const ControlRow& row) {
         if (!IsTabStop(dialog, row.graphic->id()))
             plat::showsPicture(*row.graphic, p.kind == Look::Picture::Kind::ParentGraphic);
     }
-    return row.wrapper && row.wrapper->exists();
+    const bool exists = row.wrapper && row.wrapper->exists();
+    if (exists && l.computes) plat::setFieldComputes(*row.wrapper, *l.computes);
+    return exists;
 }

@@ -42,6 +42,8 @@ struct Look {
     std::optional<plat::FontSpec> font;
     std::optional<plat::Color> brush;  // an owned solid brush of that colour
     std::optional<Picture> picture;
+    // A field that computes (plat::setFieldComputes), with its own signs.
+    std::optional<std::u16string> computes;
 
     // The same look with a font of its own.
     Look withFont(const plat::FontSpec& f) const {
@@ -56,6 +58,10 @@ struct Look {
 Look GreyField();
 // Input fields: white background, transparent, white brush.
 Look WhiteInputField();
+// Input fields that compute (a formula, a number, an equation): white as the others; a character
+// the field cannot use is refused in the field's words, and `signs` are its own signs for
+// characters the user may type (u"→>").
+Look ComputedInputField(std::u16string_view signs = {});
 // Blue text on grey with the given font and the grey brush.
 Look BlueTextOnGrey(const plat::FontSpec& font);
 // The label font: "Helv", character height 11, normal weight.

@@ -154,7 +154,6 @@ void Edit::getSel(int& start, int& end) const {
 void Edit::replaceSel(std::string_view text) {
     QString s = toQt(text);
     if (auto* e = qobject_cast<QLineEdit*>(widget())) {
-        ProgramText program(e);
         e->insert(s);
     } else if (auto* t = qobject_cast<QPlainTextEdit*>(widget())) {
         s.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
@@ -175,8 +174,8 @@ bool Edit::isReadOnly() const {
 }
 
 void Edit::limitText(int n) {
-    if (auto* e = dynamic_cast<LineEditWidget*>(widget())) e->limit = std::max(n, 0);
-    else if (auto* t = dynamic_cast<TextEditWidget*>(widget())) t->limit = std::max(n, 0);
+    if (auto* e = dynamic_cast<LineEditWidget*>(widget())) e->setLimit(n);
+    else if (auto* t = dynamic_cast<TextEditWidget*>(widget())) t->setLimit(n);
 }
 
 void Edit::showMessage(std::string_view text) {
@@ -374,7 +373,6 @@ int ComboBox::addString(std::string_view text) {
     if (c->property("platSorted").toBool())
         index = sortedPosition(c->count(), text, inOrder(c), [c](int i) { return fromQt(c->itemText(i)); });
     QSignalBlocker block(c);
-    ProgramText program(c);
     QString edit = c->isEditable() ? c->currentText() : QString();
     c->insertItem(index, toQt(text));
     if (c->isEditable()) c->setEditText(edit);
@@ -392,7 +390,6 @@ int ComboBox::addStrings(const std::vector<std::string>& texts) {
     int firstAt = 0;
     const QStringList items = sorted ? sortedBatch(texts, firstAt) : plainBatch(texts);
     QSignalBlocker block(c);
-    ProgramText program(c);
     const QString edit = c->isEditable() ? c->currentText() : QString();
     const bool wasEmpty = c->count() == 0;
     c->insertItems(c->count(), items);
@@ -409,7 +406,6 @@ int ComboBox::insertString(int index, std::string_view text) {
     if (c->property("platSorted").toBool())
         noteInsert(c, index, c->count(), text, [c](int i) { return fromQt(c->itemText(i)); });
     QSignalBlocker block(c);
-    ProgramText program(c);
     QString edit = c->isEditable() ? c->currentText() : QString();
     c->insertItem(index, toQt(text));
     if (c->isEditable()) c->setEditText(edit);
@@ -420,7 +416,6 @@ int ComboBox::deleteString(int index) {
     QComboBox* c = comboOf(this);
     if (!c || index < 0 || index >= c->count()) return -1;
     QSignalBlocker block(c);
-    ProgramText program(c);
     c->removeItem(index);
     return c->count();
 }
@@ -428,7 +423,6 @@ int ComboBox::deleteString(int index) {
 void ComboBox::resetContent() {
     if (QComboBox* c = comboOf(this)) {
         QSignalBlocker block(c);
-        ProgramText program(c);
         c->clear();
         c->setProperty(OutOfOrderProperty, false);
     }
@@ -460,7 +454,6 @@ int ComboBox::setCurSel(int index) {
     QComboBox* c = comboOf(this);
     if (!c) return -1;
     QSignalBlocker block(c);
-    ProgramText program(c);
     if (index < 0 || index >= c->count()) {
         c->setCurrentIndex(-1);
         if (c->isEditable()) c->setEditText(QString());
@@ -472,7 +465,15 @@ int ComboBox::setCurSel(int index) {
 
 void ComboBox::limitText(int n) {
     if (QComboBox* c = comboOf(this))
-        if (auto* e = dynamic_cast<LineEditWidget*>(c->lineEdit())) e->limit = std::max(n, 0);
+        if (auto* e = dynamic_cast<LineEditWidget*>(c->lineEdit())) e->setLimit(n);
+}
+
+void setFieldComputes(Window& field, std::u16string_view signs) {
+    const QString s = QString::fromUtf16(signs.data(), qsizetype(signs.size()));
+    QWidget* w = field.widget();
+    if (auto* c = qobject_cast<QComboBox*>(w)) w = c->lineEdit();
+    if (auto* e = dynamic_cast<LineEditWidget*>(w)) e->setComputes(s);
+    else if (auto* t = dynamic_cast<TextEditWidget*>(w)) t->setComputes(s);
 }
 
 // ---- Button ----

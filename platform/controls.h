@@ -106,6 +106,12 @@ public:
     bool isVertical() const;
 };
 
+// Makes a field (an edit or an editable combo box) one that computes (a formula, a number, an
+// equation): a character it refuses is one the field cannot take, so its message says so rather
+// than that the files cannot hold it, and `signs` gives the field's own sign for a character
+// 1252 lacks, as pairs of a character and its sign (u"→>": an arrow is the field's ">").
+void setFieldComputes(Window& field, std::u16string_view signs = {});
+
 // Sets the check of radio buttons first..last: `checked` on, the others off.
 void checkRadioButton(Window& dialog, int first, int last, int checked);
 

@@ -1,6 +1,9 @@
 // The text fields: one line (also an editable combo box's edit part) and several lines. What
-// the user enters goes in by the rules of entry_p.h; what the program sets passes whole.
+// the user enters goes in by the rule of entry_p.h, each field's paths (keys, pastes by key,
+// menu or middle button, drops, an input method's commits) through its one way in, `enter`;
+// what the program sets passes whole.
 #include "platform/entry_p.h"
+#include "platform/qtext.h"
 #include "platform/widgets_p.h"
 
 #include <QAccessible>
@@ -8,13 +11,13 @@
 #include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyleOptionFrame>
 #include <QTextCursor>
 #include <QTimer>
-#include <QValidator>
 
 #include <algorithm>
 #include <limits>
@@ -40,21 +43,49 @@ bool fitFont(QWidget* w, qsizetype length, bool plain) {
     return want;
 }
 
-// True for a key that types its text (not a shortcut): what the fields insert for a key.
-bool typesText(const QKeyEvent* e) { return !e->text().isEmpty() && e->text().at(0).isPrint(); }
+// True for a key that types its text, as Qt's fields would insert it (not a shortcut, nor
+// Backspace, Delete, Escape or Return): any text but control characters, also an invisible
+// character, one of private use or two halves of a pair, which only the rule can refuse.
+bool typesText(const QKeyEvent* e) {
+    const QString t = e->text();
+    if (t.isEmpty()) return false;
+    const char16_t c = t.at(0).unicode();
+    if (QChar::category(c) == QChar::Other_Format) return true;  // (typed with Ctrl+Shift on some desktops)
+    const Qt::KeyboardModifiers m = e->modifiers() & ~(Qt::KeypadModifier | Qt::GroupSwitchModifier);
+    if (m == Qt::ControlModifier || m == (Qt::ControlModifier | Qt::ShiftModifier)) return false;
+    return c >= 0x20 && c != 0x7F;
+}
 
-// The line edit's check of every change of its text: it hands the change to the field.
-class EntryRules : public QValidator {
-public:
-    explicit EntryRules(LineEditWidget* edit) : QValidator(edit), edit_(edit) {}
-    State validate(QString& input, int& pos) const override {
-        edit_->takeUserChange(input, pos);
-        return Acceptable;
-    }
+// The character before `at` in `text` that a mark typed there may compose with: none (0) for one
+// the rule would not take as it is (a text of the program's may hold such).
+char32_t letterBefore(const QString& text, qsizetype at) {
+    if (at <= 0 || at > text.size()) return 0;
+    const char16_t c = text[at - 1].unicode();
+    return c >= 0x20 && storableCharacter(c) == c ? c : 0;
+}
 
-private:
-    LineEditWidget* edit_;
-};
+// The one way in of both kinds of field: the rule asked, what it keeps put, the message shown.
+bool enterInto(QWidget* shown, const QString& typed, qsizetype room, const FieldRule& rule, int limit, char32_t before,
+               bool key, const std::function<void(const QString&, bool)>& put) {
+    const Entry entry = takeEntry(typed, room, rule, before);
+    if (key && entry.text == typed && !entry.joined) return false;
+    put(entry.text, entry.joined);
+    const bool full = key && entry.cut && entry.refusedKinds == 0;
+    showFieldMessage(shown, full ? fullFieldMessage(userTextLimit(limit)) : entryMessage(entry, userTextLimit(limit)));
+    return true;
+}
+
+// What puts in the part of an input method's commit the rule kept: the event again with that
+// commit (in place of the character before the caret too, `joined`), handed to the field's Qt
+// class (`base`).
+std::function<void(const QString&, bool)> commitKept(const QInputMethodEvent* e,
+                                                     std::function<void(QInputMethodEvent*)> base) {
+    return [e, base = std::move(base)](const QString& kept, bool joined) {
+        QInputMethodEvent k(e->preeditString(), e->attributes());
+        k.setCommitString(kept, e->replacementStart() - (joined ? 1 : 0), e->replacementLength() + (joined ? 1 : 0));
+        base(&k);
+    };
+}
 
 }  // namespace
 
@@ -62,27 +93,22 @@ void makeComboEdit(QComboBox* combo) { combo->setLineEdit(new LineEditWidget(QSt
 
 // ---- one line ----
 
-LineEditWidget::LineEditWidget(const QString& text, QWidget* parent) : QLineEdit(text, parent), before_(text) {
-    // Qt's own limit would cut the program's texts too: the rules for entries hold the limit.
+LineEditWidget::LineEditWidget(const QString& text, QWidget* parent) : QLineEdit(text, parent) {
+    // Qt's own limit would cut the program's texts too: the rule for entries holds the limit.
     setMaxLength(std::numeric_limits<int>::max());
-    setValidator(new EntryRules(this));
-    connect(this, &QLineEdit::textChanged, this, [this](const QString& t) {
-        before_ = t;
-        fitShaping();
-    });
+    connect(this, &QLineEdit::textChanged, this, [this] { fitShaping(); });
     fitShaping();
 }
 
-void LineEditWidget::setProgramText(const QString& text) {
-    ++programText;
-    setText(text);
-    --programText;
+void LineEditWidget::setComputes(const QString& signs) {
+    rule_.computes = true;
+    rule_.signs = signs;
 }
 
 qsizetype LineEditWidget::room(qsizetype replaced) const {
     // A text of the program's longer than the limit may be edited, never made longer.
-    const qsizetype length = before_.size();
-    return std::max<qsizetype>(userTextLimit(limit), length) - (length - replaced);
+    const qsizetype length = text().size();
+    return std::max<qsizetype>(userTextLimit(limit_), length) - (length - replaced);
 }
 
 QWidget* LineEditWidget::shownField() {
@@ -91,27 +117,22 @@ QWidget* LineEditWidget::shownField() {
     return this;
 }
 
-void LineEditWidget::takeUserChange(QString& input, int& pos) {
-    if (programText > 0 || input == before_) return;
-    // The entry is what stands between the part the text before and after have in common at
-    // their start and at their end (a character of two halves is never split).
-    const QString& before = before_;
-    const qsizetype common = std::min(input.size(), before.size());
-    qsizetype start = 0;
-    while (start < common && input[start] == before[start]) ++start;
-    if (start > 0 && input[start - 1].isHighSurrogate()) --start;
-    qsizetype end = 0;
-    while (end < common - start && input[input.size() - 1 - end] == before[before.size() - 1 - end]) ++end;
-    if (end > 0 && input[input.size() - end].isLowSurrogate()) --end;
-    const QString typed = input.mid(start, input.size() - start - end);
-    const Entry entry = takeEntry(typed, room(before.size() - start - end), FieldLines::One, end == 0);
-    if (entry.text == typed) return;
-    // An item of a combo box chosen from its list is the program's text.
-    if (auto* combo = qobject_cast<QComboBox*>(parentWidget()))
-        if (combo->currentIndex() >= 0 && input == combo->itemText(combo->currentIndex())) return;
-    input = input.left(start) + entry.text + input.right(end);
-    pos = int(start + entry.text.size());
-    showFieldMessage(shownField(), entryMessage(entry, userTextLimit(limit)));
+bool LineEditWidget::enter(const QString& typed, qsizetype replaced, bool key,
+                           const std::function<void(const QString&, bool)>& put) {
+    const char32_t before = hasSelectedText() ? 0 : letterBefore(text(), cursorPosition());
+    return enterInto(shownField(), typed, room(replaced), rule_, limit_, before, key, put);
+}
+
+bool LineEditWidget::nothingToComplete() const {
+    // Qt matches the whole text against the items again at every key; for a text longer than
+    // every item that is all cost (0.1 s at 32,767 characters).
+    auto* combo = qobject_cast<QComboBox*>(parentWidget());
+    if (!combo || combo->lineEdit() != this || !completer()) return true;
+    constexpr qsizetype ItemsAreShorter = 256;
+    if (text().size() < ItemsAreShorter) return false;
+    for (int i = 0; i < combo->count(); ++i)
+        if (combo->itemText(i).size() > text().size()) return false;
+    return true;
 }
 
 void LineEditWidget::focusInEvent(QFocusEvent* e) {
@@ -150,18 +171,53 @@ void LineEditWidget::keyPressEvent(QKeyEvent* e) {
         return;
     }
     if (!isReadOnly() && typesText(e)) {
-        // A key is checked before it goes in: one the field refuses changes nothing.
-        const Entry entry = takeEntry(e->text(), room(selectedText().size()), FieldLines::One);
-        if (entry.text != e->text()) {
-            if (!entry.text.isEmpty()) insert(entry.text);
-            const bool full = entry.cut && entry.refusedKinds == 0;
-            showFieldMessage(shownField(),
-                             full ? fullFieldMessage(userTextLimit(limit)) : entryMessage(entry, userTextLimit(limit)));
+        // A key is taken before it goes in: one the rule refuses changes nothing.
+        const bool entered = enter(e->text(), selectedText().size(), true, [this](const QString& kept, bool joined) {
+            if (joined) cursorBackward(true);
+            if (!kept.isEmpty()) insert(kept);
+        });
+        if (entered || nothingToComplete()) {
+            if (!entered) insert(e->text());
             e->accept();
             return;
         }
     }
     QLineEdit::keyPressEvent(e);
+}
+
+void LineEditWidget::inputMethodEvent(QInputMethodEvent* e) {
+    // What an input method commits is an entry like a key; what it shows before is not text.
+    if (isReadOnly() || e->commitString().isEmpty()) {
+        QLineEdit::inputMethodEvent(e);
+        return;
+    }
+    enter(e->commitString(), selectedText().size() + e->replacementLength(), false,
+          commitKept(e, [this](QInputMethodEvent* k) { QLineEdit::inputMethodEvent(k); }));
+}
+
+void LineEditWidget::dropEvent(QDropEvent* e) {
+    // Text moved inside the field is its own already; other text dropped is an entry at the
+    // place it is dropped.
+    if (isReadOnly() || e->source() == this || !e->mimeData()->hasText()) {
+        QLineEdit::dropEvent(e);
+        return;
+    }
+    deselect();
+    const int at = cursorPositionAt(e->position().toPoint());
+    setCursorPosition(at);
+    enter(e->mimeData()->text(), 0, false, [this, e, at](const QString& kept, bool joined) {
+        QMimeData data;
+        data.setText(kept);
+        QDropEvent drop(e->position(), e->possibleActions(), &data, e->buttons(), e->modifiers(), e->type());
+        QLineEdit::dropEvent(&drop);
+        e->setDropAction(drop.dropAction());
+        e->setAccepted(drop.isAccepted());
+        if (joined) {  // the letter the mark went into goes: its composite stands after it
+            setSelection(at - 1, 1);
+            del();
+            setCursorPosition(int(at - 1 + kept.size()));
+        }
+    });
 }
 
 void LineEditWidget::mouseReleaseEvent(QMouseEvent* e) {
@@ -173,14 +229,32 @@ void LineEditWidget::mouseReleaseEvent(QMouseEvent* e) {
     QLineEdit::mouseReleaseEvent(e);
 }
 
+void LineEditWidget::contextMenuEvent(QContextMenuEvent* e) {
+    // The menu's Paste pastes as the keys do.
+    QMenu* menu = createStandardContextMenu();
+    if (!menu) return;
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    for (QAction* item : menu->actions()) {
+        // (Qt names it so from 6.5 on; before, only its text tells.)
+        const bool pastes = item->objectName() == QLatin1String("edit-paste") ||
+                            item->text().section(QLatin1Char('\t'), 0, 0) == QLineEdit::tr("&Paste");
+        if (!pastes) continue;
+        disconnect(item, &QAction::triggered, nullptr, nullptr);
+        connect(item, &QAction::triggered, this, [this] { paste(QClipboard::Clipboard); });
+        item->setObjectName(QStringLiteral("edit-paste"));
+    }
+    menu->popup(e->globalPos());
+}
+
 void LineEditWidget::paste(QClipboard::Mode mode) {
     // The entry is taken before it goes in: what the field leaves out never enters it (Qt would
-    // insert a megabyte character by character before the rules could cut it).
+    // insert a megabyte before anything could cut it).
     const QString text = QGuiApplication::clipboard()->text(mode);
     if (text.isEmpty() && !hasSelectedText()) return;
-    const Entry entry = takeEntry(text, room(selectedText().size()), FieldLines::One);
-    if (!entry.text.isEmpty() || hasSelectedText()) insert(entry.text);
-    showFieldMessage(shownField(), entryMessage(entry, userTextLimit(limit)));
+    enter(text, selectedText().size(), false, [this](const QString& kept, bool joined) {
+        if (joined) cursorBackward(true);
+        if (!kept.isEmpty() || hasSelectedText()) insert(kept);
+    });
 }
 
 void LineEditWidget::changeEvent(QEvent* e) {
@@ -211,19 +285,35 @@ bool TextEditWidget::event(QEvent* e) {
     return handled;
 }
 
-qsizetype TextEditWidget::room() const {
-    // A line break is one character of the text, as a letter is.
-    const QTextCursor c = textCursor();
-    const qsizetype length = document()->characterCount() - 1;
-    return std::max<qsizetype>(userTextLimit(limit), length) - (length - (c.selectionEnd() - c.selectionStart()));
+void TextEditWidget::setComputes(const QString& signs) {
+    rule_.computes = true;
+    rule_.signs = signs;
 }
 
-void TextEditWidget::enter(const QString& typed) {
-    const Entry entry = takeEntry(typed, room(), FieldLines::Several);
-    if (!entry.text.isEmpty()) insertPlainText(entry.text);
-    const bool key = typed.size() == 1;
-    const bool full = key && entry.cut && entry.refusedKinds == 0;
-    showFieldMessage(this, full ? fullFieldMessage(userTextLimit(limit)) : entryMessage(entry, userTextLimit(limit)));
+qsizetype TextEditWidget::room(qsizetype replaced) const {
+    // A line break is one character of the text, as a letter is.
+    const qsizetype length = document()->characterCount() - 1;
+    return std::max<qsizetype>(userTextLimit(limit_), length) - (length - replaced);
+}
+
+bool TextEditWidget::enter(const QString& typed, qsizetype replaced, bool key,
+                           const std::function<void(const QString&, bool)>& put) {
+    const QTextCursor c = textCursor();
+    char32_t before = 0;
+    if (!c.hasSelection() && c.position() > 0) {
+        const QChar b = document()->characterAt(c.position() - 1);
+        if (b.unicode() >= 0x20 && storableCharacter(b.unicode()) == b.unicode()) before = b.unicode();
+    }
+    return enterInto(this, typed, room(replaced), rule_, limit_, before, key, put);
+}
+
+void TextEditWidget::insertKept(const QString& text, bool joined) {
+    if (joined) {
+        QTextCursor c = textCursor();
+        c.movePosition(QTextCursor::PreviousCharacter, QTextCursor::KeepAnchor);
+        setTextCursor(c);
+    }
+    if (!text.isEmpty() || textCursor().hasSelection()) insertPlainText(text);
 }
 
 void TextEditWidget::keyPressEvent(QKeyEvent* e) {
@@ -236,12 +326,19 @@ void TextEditWidget::keyPressEvent(QKeyEvent* e) {
         if (!enterKey) QPlainTextEdit::keyPressEvent(e);  // Ctrl+Enter types nothing here
         return;
     }
-    // A new line is typed as the entry of a line break; a key is checked before it goes in.
-    const QString typed = enterKey ? QStringLiteral("\n") : typesText(e) ? e->text() : QString();
+    // A new line is typed as the entry of a line break, and a tab where Tab types one; a key
+    // is taken before it goes in.
+    const bool tab = e->key() == Qt::Key_Tab && e->modifiers() == Qt::NoModifier && !tabChangesFocus();
+    const QString typed = enterKey       ? QStringLiteral("\n")
+                          : tab          ? QStringLiteral("\t")
+                          : typesText(e) ? e->text()
+                                         : QString();
     if (!typed.isEmpty()) {
-        const Entry entry = takeEntry(typed, room(), FieldLines::Several);
-        if (enterKey || entry.text != typed) {
-            enter(typed);
+        const qsizetype replaced = textCursor().selectionEnd() - textCursor().selectionStart();
+        const bool entered =
+            enter(typed, replaced, true, [this](const QString& kept, bool joined) { insertKept(kept, joined); });
+        if (!entered && enterKey) insertKept(typed, false);  // (Qt's Ctrl+Enter would type nothing)
+        if (entered || enterKey) {
             e->accept();
             return;
         }
@@ -250,25 +347,25 @@ void TextEditWidget::keyPressEvent(QKeyEvent* e) {
 }
 
 void TextEditWidget::insertFromMimeData(const QMimeData* source) {
-    // The field takes plain text only, so that is all a paste inserts. Qt's own insertion is
-    // not asked at all: it reads the first of the data's formats without looking whether
-    // there is one, and a selection nobody owns any longer (an X desktop after the program that
-    // selected quit) arrives as data with no formats.
+    // Pastes by key, menu and middle button, and drops, all come here. The field takes plain
+    // text only, so that is all a paste inserts. Qt's own insertion is not asked at all: it
+    // reads the first of the data's formats without looking whether there is one, and a
+    // selection nobody owns any longer (an X desktop after the program that selected quit)
+    // arrives as data with no formats.
     if (isReadOnly() || !source || !source->hasText()) return;
-    enter(source->text());
+    const qsizetype replaced = textCursor().selectionEnd() - textCursor().selectionStart();
+    enter(source->text(), replaced, false, [this](const QString& kept, bool joined) { insertKept(kept, joined); });
 }
 
 void TextEditWidget::inputMethodEvent(QInputMethodEvent* e) {
-    // What an input method commits is an entry like a paste; what it shows before is not text.
-    const Entry entry = isReadOnly() ? Entry{} : takeEntry(e->commitString(), room(), FieldLines::Several);
-    if (isReadOnly() || entry.text == e->commitString()) {
+    // What an input method commits is an entry like a key; what it shows before is not text.
+    if (isReadOnly() || e->commitString().isEmpty()) {
         QPlainTextEdit::inputMethodEvent(e);
         return;
     }
-    QInputMethodEvent kept(e->preeditString(), e->attributes());
-    kept.setCommitString(entry.text, e->replacementStart(), e->replacementLength());
-    QPlainTextEdit::inputMethodEvent(&kept);
-    showFieldMessage(this, entryMessage(entry, userTextLimit(limit)));
+    const qsizetype selected = textCursor().selectionEnd() - textCursor().selectionStart();
+    enter(e->commitString(), selected + e->replacementLength(), false,
+          commitKept(e, [this](QInputMethodEvent* k) { QPlainTextEdit::inputMethodEvent(k); }));
 }
 
 void TextEditWidget::changeEvent(QEvent* e) {
@@ -281,17 +378,5 @@ void TextEditWidget::changeEvent(QEvent* e) {
 }
 
 void TextEditWidget::fitShaping() { plainShaping_ = fitFont(this, document()->characterCount() - 1, plainShaping_); }
-
-// ---- the program's texts ----
-
-ProgramText::ProgramText(QWidget* field) {
-    edit_ = dynamic_cast<LineEditWidget*>(field);
-    if (auto* combo = qobject_cast<QComboBox*>(field)) edit_ = dynamic_cast<LineEditWidget*>(combo->lineEdit());
-    if (edit_) ++edit_->programText;
-}
-
-ProgramText::~ProgramText() {
-    if (edit_) --edit_->programText;
-}
 
 }  // namespace plat

@@ -1,20 +1,13 @@
+// The rule for what the user enters into a text field (entry_p.h).
 #include "platform/entry_p.h"
 
 #include "platform/qtext.h"
-#include "platform/screen_reader_p.h"
 
 #include "settings/settings.h"
 
-#include <QEvent>
-#include <QGuiApplication>
-#include <QLabel>
-#include <QPointer>
-#include <QScreen>
-#include <QTimer>
-#include <QWidget>
+#include <QStringList>
 
 #include <algorithm>
-#include <string>
 #include <unordered_set>
 
 namespace plat {
@@ -22,10 +15,6 @@ namespace {
 
 // The characters a message names; more are counted.
 constexpr std::size_t NamedCharacters = 5;
-// How long a message stays, in milliseconds.
-constexpr int MessageTime = 10000;
-// The widest a message is, in pixels; its text wraps.
-constexpr int MessageWidth = 420;
 
 bool isLineBreak(char32_t c) { return c == u'\n' || c == u'\r' || c == 0x2028 || c == 0x2029; }
 
@@ -37,60 +26,206 @@ bool takenAsTyped(QChar c, FieldLines lines) {
            (u == u'\n' && lines == FieldLines::Several);
 }
 
-bool isCombiningMark(QChar c) { return c.unicode() >= 0x0300 && c.unicode() <= 0x036F; }
+// A 1252 letter that is a letter and one combining mark: é is e and U+0301.
+struct Composite {
+    char32_t letter, mark, composite;
+};
 
-bool hasCombiningMarks(const QString& text) { return std::any_of(text.begin(), text.end(), isCombiningMark); }
-
-// The end of the piece of `text` from `start` that takeEntry composes at once: ComposedPiece
-// characters on, moved on past the marks that follow (a few dozen at most: a letter with more
-// has no 1252 character either way), the second half of a surrogate pair and a CR's LF.
-qsizetype composedPieceEnd(const QString& text, qsizetype start) {
-    constexpr qsizetype MarksFollowed = 32;
-    qsizetype end = std::min(text.size(), start + ComposedPiece);
-    const qsizetype marksEnd = std::min(text.size(), end + MarksFollowed);
-    while (end < marksEnd && isCombiningMark(text[end])) ++end;
-    if (end < text.size() && (text[end].isLowSurrogate() || (text[end] == u'\n' && text[end - 1] == u'\r'))) ++end;
-    return end;
+// Every such letter of 1252, by letter and mark. Each has a letter of 1252 and one mark of
+// U+0300-U+036F; a letter with two marks or more has none.
+const std::vector<Composite>& composites() {
+    static const std::vector<Composite> table = [] {
+        std::vector<Composite> t;
+        for (char32_t c = 0xA0; c <= 0x2122; ++c) {
+            if (storableCharacter(c) != c || QChar::decompositionTag(c) != QChar::Canonical) continue;
+            const QString parts = QChar::decomposition(c);
+            if (parts.size() == 2 && QChar::isMark(parts[1].unicode()))
+                t.push_back({parts[0].unicode(), parts[1].unicode(), c});
+        }
+        std::sort(t.begin(), t.end(), [](const Composite& a, const Composite& b) {
+            return a.letter != b.letter ? a.letter < b.letter : a.mark < b.mark;
+        });
+        return t;
+    }();
+    return table;
 }
 
-// What a field keeps of one character that is neither a line break nor taken as typed: the
-// character, its look-alike, or 0 (left out).
-char32_t keptCharacter(char32_t c) {
-    if (c < 0x20 || c == 0x7F) return c == u'\t' ? c : 0;
-    return storableCharacter(c);
+// The 1252 letter that `letter` and `mark` make together; 0 when there is none.
+char32_t composed(char32_t letter, char32_t mark) {
+    if (mark < 0x0300 || mark > 0x036F) return 0;
+    const std::vector<Composite>& t = composites();
+    const auto it =
+        std::lower_bound(t.begin(), t.end(), Composite{letter, mark, 0}, [](const Composite& a, const Composite& b) {
+            return a.letter != b.letter ? a.letter < b.letter : a.mark < b.mark;
+        });
+    if (it != t.end() && it->letter == letter && it->mark == mark) return it->composite;
+    // U+0340 and U+0341 are the grave and acute accents by other numbers.
+    const QString same = QChar::decomposition(mark);
+    if (same.size() == 1 && QChar::decompositionTag(mark) == QChar::Canonical)
+        return composed(letter, same[0].unicode());
+    return 0;
 }
+
+// Takes an entry, a character (with the marks that follow it) at a time.
+class Taking {
+public:
+    Taking(const QString& typed, qsizetype room, const FieldRule& rule) : typed_(typed), room_(room), rule_(rule) {
+        e_.computes = rule.computes;
+        e_.text.reserve(std::min(typed.size(), room));
+    }
+
+    Entry take(char32_t before) {
+        if (before && startsMark()) joinBefore(before);
+        while (i_ < typed_.size()) {
+            const char32_t c = next();
+            if (isLineBreak(c)) {
+                lineBreak(c);
+                continue;
+            }
+            // A mark with no letter before it, or after one left out, composes with nothing.
+            const char32_t kept = QChar::isMark(c) ? 0 : keep(c);
+            if (!kept) {
+                refuse(c);
+                continue;
+            }
+            if (used() + blanks_ + 1 > room_) {
+                e_.cut = true;
+                break;
+            }
+            for (; blanks_ > 0; --blanks_) e_.text += QLatin1Char(' ');
+            e_.text += QChar(char16_t(withMarks(kept)));
+        }
+        return std::move(e_);
+    }
+
+private:
+    // The next character of the entry; half of a pair alone is a character of its own.
+    char32_t next() {
+        const char16_t u = typed_[i_++].unicode();
+        if (QChar::isHighSurrogate(u) && i_ < typed_.size() && typed_[i_].isLowSurrogate())
+            return QChar::surrogateToUcs4(u, typed_[i_++].unicode());
+        return u;
+    }
+    bool startsMark() const {
+        if (i_ >= typed_.size()) return false;
+        const char16_t u = typed_[i_].unicode();
+        if (QChar::isHighSurrogate(u) && i_ + 1 < typed_.size() && typed_[i_ + 1].isLowSurrogate())
+            return QChar::isMark(QChar::surrogateToUcs4(u, typed_[i_ + 1].unicode()));
+        return QChar::isMark(u);
+    }
+    // The letter with the marks that follow it: those that make a 1252 letter with it go into
+    // it, one after the other; the others are left out.
+    char32_t withMarks(char32_t letter) {
+        while (startsMark()) {
+            const char32_t mark = next();
+            if (const char32_t both = composed(letter, mark)) letter = both;
+            else refuse(mark);
+        }
+        return letter;
+    }
+    // Marks at the start of the entry, after the character before the caret.
+    void joinBefore(char32_t before) {
+        const char32_t letter = withMarks(before);
+        if (letter == before) return;
+        e_.text += QChar(char16_t(letter));
+        e_.joined = true;
+    }
+    qsizetype used() const { return e_.text.size() - (e_.joined ? 1 : 0); }
+    void lineBreak(char32_t c) {
+        if (c == u'\r' && i_ < typed_.size() && typed_[i_] == u'\n') ++i_;
+        if (rule_.lines == FieldLines::One) {
+            ++blanks_;  // a blank unless the entry ends here
+            return;
+        }
+        if (used() + 1 > room_) {
+            e_.cut = true;
+            i_ = typed_.size();
+            return;
+        }
+        e_.text += QLatin1Char('\n');
+    }
+    // What the field keeps of a character that is no line break: itself, the field's sign or its
+    // look-alike; 0 when it is left out.
+    char32_t keep(char32_t c) const {
+        if (c <= 0xFF && takenAsTyped(QChar(char16_t(c)), rule_.lines)) return c;
+        if (c < 0x20 || c == 0x7F) return 0;
+        for (qsizetype k = 0; k + 1 < rule_.signs.size(); k += 2)
+            if (rule_.signs[k].unicode() == c) return rule_.signs[k + 1].unicode();
+        return storableCharacter(c);
+    }
+    void refuse(char32_t c) {
+        if (!seen_.insert(c).second) return;
+        ++e_.refusedKinds;
+        if (e_.refused.size() < NamedCharacters) e_.refused.push_back(c);
+    }
+
+    const QString& typed_;
+    const qsizetype room_;
+    const FieldRule& rule_;
+    Entry e_;
+    std::unordered_set<char32_t> seen_;
+    qsizetype i_ = 0;
+    qsizetype blanks_ = 0;  // line breaks of a one-line field not yet written: blanks unless they end it
+};
 
 QString codeOf(char32_t c) { return QStringLiteral("U+%1").arg(uint(c), 4, 16, QLatin1Char('0')).toUpper(); }
 
-// A character as a message names it: the character in quotation marks and its code, or only the
-// code for one that shows nothing (a blank, a control or a combining mark alone).
-QString nameOf(char32_t c) {
-    const bool shows = QChar::isPrint(c) && !QChar::isSpace(c) && !QChar::isMark(c);
-    if (!shows) return codeOf(c);
-    const QString quoted = EnglishTexts() ? QStringLiteral("\"%1\"") : toQt("«%1»");
-    return quoted.arg(QString::fromUcs4(&c, 1)) + QStringLiteral(" (") + codeOf(c) + QLatin1Char(')');
+// A character that shows nothing, in words: 0 for one that shows.
+const char* wordsFor(char32_t c, bool english) {
+    if (c >= 0xD800 && c <= 0xDFFF) return english ? "half a character" : "et halvt tegn";
+    switch (QChar::category(c)) {
+    case QChar::Other_Control: return english ? "a control character" : "et kontrolltegn";
+    case QChar::Other_PrivateUse: return english ? "a private-use character" : "et tegn til privat bruk";
+    case QChar::Other_NotAssigned: return english ? "an unknown character" : "et ukjent tegn";
+    case QChar::Mark_NonSpacing:
+    case QChar::Mark_SpacingCombining:
+    case QChar::Mark_Enclosing: return english ? "a combining mark" : "et kombinerende tegn";
+    case QChar::Other_Format:
+    case QChar::Separator_Space:
+    case QChar::Separator_Line:
+    case QChar::Separator_Paragraph: return english ? "an invisible character" : "et usynlig tegn";
+    default: return nullptr;
+    }
+}
+
+// A character as a message names it: the character in quotation marks and its code, or words
+// and its code for one that shows nothing.
+QString nameOf(char32_t c, bool english) {
+    if (const char* words = wordsFor(c, english))
+        return toQt(words) + QStringLiteral(" (") + codeOf(c) + QLatin1Char(')');
+    const QString quoted = english ? QStringLiteral("\"%1\"") : toQt("«%1»");
+    const QChar pair[] = {QChar(QChar::highSurrogate(c)), QChar(QChar::lowSurrogate(c))};
+    const QString shown = QChar::requiresSurrogates(c) ? QString(pair, 2) : QString(QChar(char16_t(c)));
+    return quoted.arg(shown) + QStringLiteral(" (") + codeOf(c) + QLatin1Char(')');
 }
 
 QString refusedSentence(const Entry& e) {
     const bool english = EnglishTexts();
+    const bool one = e.refusedKinds == 1;
     QStringList names;
-    for (char32_t c : e.refused) names << nameOf(c);
+    for (char32_t c : e.refused) names << nameOf(c, english);
     const int others = e.refusedKinds - int(e.refused.size());
+    const char* and_ = english ? " and " : " og ";
     QString list;
     if (others > 0) {
-        list = names.join(QStringLiteral(", ")) + toQt(english ? " and " : " og ") + QString::number(others) +
+        list = names.join(QStringLiteral(", ")) + toQt(and_) + QString::number(others) +
                toQt(english ? " others" : " andre");
     } else {
         const QString last = names.takeLast();
-        list = names.isEmpty() ? last : names.join(QStringLiteral(", ")) + toQt(english ? " and " : " og ") + last;
+        list = names.isEmpty() ? last : names.join(QStringLiteral(", ")) + toQt(and_) + last;
     }
-    const bool one = e.refusedKinds == 1;
-    if (english)
-        return toQt(one ? "The program's files cannot hold the character "
-                        : "The program's files cannot hold the characters ") +
-               list + toQt(one ? ", so it was left out." : ", so they were left out.");
-    return toQt(one ? "Programmets filer kan ikke lagre tegnet " : "Programmets filer kan ikke lagre tegnene ") + list +
-           toQt(one ? ", så det ble utelatt." : ", så de ble utelatt.");
+    // Characters that show are "the character(s)"; one named in words stands alone, and a list
+    // that holds one follows a colon.
+    const bool inWords =
+        std::any_of(e.refused.begin(), e.refused.end(), [english](char32_t c) { return wordsFor(c, english); });
+    if (one && !inWords) list = toQt(english ? "the character " : "tegnet ") + list;
+    else if (!one && !inWords) list = toQt(english ? "the characters " : "tegnene ") + list;
+    else if (!one) list = toQt(english ? "these characters: " : "disse tegnene: ") + list;
+    const char* who = e.computes ? (english ? "The field cannot take " : "Feltet kan ikke ta imot ")
+                                 : (english ? "The program's files cannot hold " : "Programmets filer kan ikke lagre ");
+    const char* end = english ? (one ? ", so it was left out." : ", so they were left out.")
+                              : (one ? ", så det ble utelatt." : ", så de ble utelatt.");
+    return toQt(who) + list + toQt(end);
 }
 
 QString limitSentence(int limit) {
@@ -98,133 +233,20 @@ QString limitSentence(int limit) {
            toQt(EnglishTexts() ? " characters" : " tegn");
 }
 
-// The message beside a field: a tool tip's look, in a window of its own that takes no focus,
-// owned by the field's window. Screen readers are told it as it shows.
-class FieldMessage : public QLabel {
-public:
-    FieldMessage(QWidget* field, const QString& text)
-        : QLabel(text, field->window(), Qt::ToolTip | Qt::BypassGraphicsProxyWidget), field_(field) {
-        setAttribute(Qt::WA_ShowWithoutActivating);
-        setAttribute(Qt::WA_DeleteOnClose);
-        setTextFormat(Qt::PlainText);
-        setWordWrap(true);
-        setMaximumWidth(MessageWidth);
-        setForegroundRole(QPalette::ToolTipText);
-        setBackgroundRole(QPalette::ToolTipBase);
-        setAutoFillBackground(true);
-        setFrameStyle(QFrame::Box | QFrame::Plain);
-        setMargin(3);
-        timer_.setSingleShot(true);
-        connect(&timer_, &QTimer::timeout, this, &QWidget::close);
-        connect(field, &QObject::destroyed, this, &QWidget::close);
-        field->installEventFilter(this);
-        field->window()->installEventFilter(this);
-    }
-    QWidget* field() const { return field_; }
-    void showBeside() {
-        // As wide as its text on one line, at most MessageWidth; as high as its wrapped lines.
-        const int frame = 2 * (margin() + frameWidth()) + 2;
-        const int wide = std::min(fontMetrics().horizontalAdvance(text()) + frame, MessageWidth);
-        resize(wide, heightForWidth(wide));
-        const QRect screen = field_->screen() ? field_->screen()->availableGeometry() : QRect();
-        QPoint at = field_->mapToGlobal(QPoint(0, field_->height() + 2));
-        if (!screen.isEmpty()) {
-            if (at.y() + height() > screen.bottom()) at.setY(field_->mapToGlobal(QPoint(0, 0)).y() - height() - 2);
-            at.setX(std::max(screen.left(), std::min(at.x(), screen.right() - width())));
-        }
-        move(at);
-        show();
-        raise();
-        // Qt tells screen readers of no tool tip window that shows: the field's window tells it.
-        announce(field_, text());
-        timer_.start(MessageTime);
-    }
-    void keep() { timer_.start(MessageTime); }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* e) override {
-        const QEvent::Type t = e->type();
-        if ((watched == field_ && (t == QEvent::FocusOut || t == QEvent::Hide)) ||
-            (field_ && watched == field_->window() && (t == QEvent::Hide || t == QEvent::WindowDeactivate)))
-            close();
-        return false;
-    }
-
-private:
-    QPointer<QWidget> field_;
-    QTimer timer_;
-};
-
-QPointer<FieldMessage>& currentMessage() {
-    static QPointer<FieldMessage> message;
-    return message;
-}
-
-// Takes the characters of one piece of an entry into `e` while there is room: line breaks (kept
-// in `blanks` in a field of one line), look-alikes and the characters left out, each named once
-// (`seen`).
-void takePiece(const QString& text, qsizetype room, FieldLines lines, Entry& e, std::unordered_set<char32_t>& seen,
-               qsizetype& blanks) {
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        char32_t c = text[i].unicode();
-        if (QChar::isHighSurrogate(c) && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
-            c = QChar::surrogateToUcs4(text[i].unicode(), text[i + 1].unicode());
-            ++i;
-        }
-        if (isLineBreak(c)) {
-            if (c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n') ++i;
-            if (lines == FieldLines::One) {
-                ++blanks;
-                continue;
-            }
-            c = u'\n';
-        } else if (!takenAsTyped(QChar(char16_t(c <= 0xFFFF ? c : 0)), lines)) {
-            const char32_t kept = keptCharacter(c);
-            if (!kept) {
-                if (seen.insert(c).second) {
-                    ++e.refusedKinds;
-                    if (e.refused.size() < NamedCharacters) e.refused.push_back(c);
-                }
-                continue;
-            }
-            c = kept;
-        }
-        if (e.text.size() + blanks + 1 > room) {
-            e.cut = true;
-            break;
-        }
-        for (; blanks > 0; --blanks) e.text += QLatin1Char(' ');
-        e.text += QChar(char16_t(c));
-    }
-}
-
 }  // namespace
 
-Entry takeEntry(const QString& typed, qsizetype room, FieldLines lines, bool wholeEntry) {
-    Entry e;
+Entry takeEntry(const QString& typed, qsizetype room, const FieldRule& rule, char32_t before) {
     room = std::max<qsizetype>(room, 0);
+    // (A mark is never taken as typed: an entry that starts with one is never plain.)
     bool plain = typed.size() <= room;
-    for (qsizetype i = 0; plain && i < typed.size(); ++i) plain = takenAsTyped(typed[i], lines);
+    for (qsizetype i = 0; plain && i < typed.size(); ++i) plain = takenAsTyped(typed[i], rule.lines);
     if (plain) {
+        Entry e;
         e.text = typed;
+        e.computes = rule.computes;
         return e;
     }
-    // Letters typed as a letter and a combining mark (as some desktops and documents give them)
-    // are one character of 1252 when composed.
-    const bool compose = hasCombiningMarks(typed);
-    e.text.reserve(std::min(typed.size(), room));
-    std::unordered_set<char32_t> seen;
-    qsizetype blanks = 0;  // line breaks of a one-line field not yet written: blanks unless they end it
-    for (qsizetype start = 0, end = 0; start < typed.size() && !e.cut; start = end) {
-        end = compose ? composedPieceEnd(typed, start) : typed.size();
-        const QString text = compose ? typed.mid(start, end - start).normalized(QString::NormalizationForm_C) : typed;
-        takePiece(text, room, lines, e, seen, blanks);
-    }
-    if (!wholeEntry && !e.cut) {
-        if (e.text.size() + blanks > room) e.cut = true;
-        e.text += QString(std::min(blanks, room - e.text.size()), QLatin1Char(' '));
-    }
-    return e;
+    return Taking(typed, room, rule).take(before);
 }
 
 QString entryMessage(const Entry& entry, int limit) {
@@ -237,31 +259,5 @@ QString entryMessage(const Entry& entry, int limit) {
 }
 
 QString fullFieldMessage(int limit) { return limitSentence(limit) + QLatin1Char('.'); }
-
-void showFieldMessage(QWidget* field, const QString& text) {
-    if (!field || text.isEmpty()) return;
-    QPointer<FieldMessage>& message = currentMessage();
-    if (message && message->isVisible() && message->field() == field && message->text() == text) {
-        message->keep();
-        return;
-    }
-    if (message) message->close();
-    message = new FieldMessage(field, text);
-    message->showBeside();
-}
-
-QString shownFieldMessage() {
-    const QPointer<FieldMessage>& message = currentMessage();
-    return message && message->isVisible() ? message->text() : QString();
-}
-
-QWidget* shownFieldMessageField() {
-    const QPointer<FieldMessage>& message = currentMessage();
-    return message && message->isVisible() ? message->field() : nullptr;
-}
-
-void hideFieldMessage() {
-    if (QPointer<FieldMessage>& message = currentMessage()) message->close();
-}
 
 }  // namespace plat

@@ -19,15 +19,23 @@ struct LookAlike {
     char16_t from, to;
 };
 // Characters 1252 lacks and the 1252 character of the same look and meaning, in order.
+// clang-format off
 constexpr LookAlike LookAlikes[] = {
+    {0x037E, u';'},                      // Greek question mark: the semicolon it is the same as
+    {0x0387, 0x00B7},                    // Greek ano teleia: middle dot, likewise
     {0x03BC, 0x00B5},                    // Greek small letter mu: micro sign
-    {0x2009, u' '},                      // thin space
+    {0x1FEF, u'`'},   {0x1FFD, 0x00B4},  // Greek varia and oxia: grave and acute accent, likewise
+    // spaces of a width: en quad, em quad, en, em, three-, four- and six-per-em, figure,
+    // punctuation, thin and hair space
+    {0x2000, u' '},   {0x2001, u' '},   {0x2002, u' '}, {0x2003, u' '}, {0x2004, u' '}, {0x2005, u' '},
+    {0x2006, u' '},   {0x2007, u' '},   {0x2008, u' '}, {0x2009, u' '}, {0x200A, u' '},
     {0x2010, u'-'},   {0x2011, u'-'},    // hyphen, non-breaking hyphen
     {0x2012, 0x2013},                    // figure dash: en dash
     {0x2015, 0x2014},                    // horizontal bar: em dash
     {0x201B, 0x2018}, {0x201F, 0x201C},  // reversed 9 quotation marks: the turned 6 ones
     {0x202F, 0x00A0},                    // narrow no-break space: no-break space
     {0x2032, u'\''},  {0x2033, u'"'},    // prime, double prime
+    {0x205F, u' '},                      // medium mathematical space
     {0x2070, u'0'},   {0x2074, u'4'},   {0x2075, u'5'}, {0x2076, u'6'}, {0x2077, u'7'}, {0x2078, u'8'},
     {0x2079, u'9'},   {0x207A, u'+'},   {0x207B, u'-'},  // superscripts 1252 lacks
     {0x2080, u'0'},   {0x2081, u'1'},   {0x2082, u'2'}, {0x2083, u'3'}, {0x2084, u'4'}, {0x2085, u'5'},
@@ -36,7 +44,16 @@ constexpr LookAlike LookAlikes[] = {
     {0x2212, u'-'},                      // minus sign
     {0x2215, u'/'},                      // division slash
     {0x2219, 0x00B7}, {0x22C5, 0x00B7},  // bullet operator, dot operator: middle dot
+    {0x3000, u' '},                      // ideographic space
 };
+// clang-format on
+
+constexpr bool inOrder() {
+    for (std::size_t i = 1; i < std::size(LookAlikes); ++i)
+        if (LookAlikes[i - 1].from >= LookAlikes[i].from) return false;
+    return true;
+}
+static_assert(inOrder(), "the look-alikes are looked up by halving");
 
 bool holds1252(char32_t c) {
     if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) return true;

@@ -19,7 +19,9 @@ std::string fromQt(const QString& text);
 // hyphens, digits for sub- and superscript digits (¹ ² ³ are 1252's own), "+" and "-" for sub-
 // and superscript signs, the nearest quotation marks, primes and dashes, the middle dot for the
 // dot operators, "/" for the division slash, "K" and "Å" for the kelvin and ångström signs, a
-// blank for the thin space and a no-break space for the narrow one.
+// blank for the spaces of a width (en, em, figure, thin, hair ...) and a no-break space for the
+// narrow one, and for the four Greek signs Unicode counts as the same characters as 1252's
+// (U+037E, U+0387, U+1FEF, U+1FFD) those characters: ";", "·", "`" and "´".
 char32_t storableCharacter(char32_t c);
 // The Qt boundary for paths on disk: a path the system gives or takes (the working folder, the
 // documents folder, a file to open or print into) is in the system's own bytes, not 1252, and

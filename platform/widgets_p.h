@@ -1,5 +1,6 @@
 // Inside the platform layer: the Qt widgets that stand for windows and controls.
 #pragma once
+#include "platform/entry_p.h"
 #include "platform/resources.h"
 #include "platform/types.h"
 
@@ -22,6 +23,8 @@
 #include <QScrollBar>
 #include <QStyledItemDelegate>
 
+#include <algorithm>
+#include <functional>
 #include <vector>
 
 namespace plat {
@@ -158,49 +161,67 @@ protected:
     void changeEvent(QEvent* e) override;
 };
 
-// A field of one line, also the edit part of an editable combo box. What the user types, pastes
-// or drops goes in by the layer's rules for entries (entry_p.h): only characters the files hold,
-// up to the field's limit; a text the program sets passes whole and unchanged, and editing a
-// text longer than the limit never cuts it.
+// A field of one line, also the edit part of an editable combo box. What the user types, pastes,
+// drops or commits through an input method goes in by the layer's rule for entries (entry_p.h):
+// only characters the files hold, up to the field's limit; every such path goes through
+// `enter`, the one place that asks the rule and shows the field's message. A text the program
+// sets passes whole and unchanged, and editing a text longer than the limit never cuts it.
+// Undo and redo only bring back texts the field held.
 class LineEditWidget : public QLineEdit {
 public:
     LineEditWidget(const QString& text, QWidget* parent);
-    // Sets a text of the program's.
-    void setProgramText(const QString& text);
-    int limit = 0;        // the field's own limit (0: none, the layer's)
-    int programText = 0;  // > 0 while the program changes the text
-    // Keeps of a change of the text what the rules for entries take of it: `input` is the text
-    // after the change and `pos` the caret, both changed to what is kept.
-    void takeUserChange(QString& input, int& pos);
+    // The field's own limit (0: none, the layer's).
+    int limit() const { return limit_; }
+    void setLimit(int n) { limit_ = std::max(n, 0); }
+    // Makes it a field that computes, with its own signs (FieldRule).
+    void setComputes(const QString& signs);
 
 protected:
     void focusInEvent(QFocusEvent* e) override;
     void focusOutEvent(QFocusEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
+    void inputMethodEvent(QInputMethodEvent* e) override;
+    void dropEvent(QDropEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
+    void contextMenuEvent(QContextMenuEvent* e) override;
     void changeEvent(QEvent* e) override;
 
 private:
-    // Pastes what an entry keeps of the clipboard's (or the selection's) text.
+    // The one way in: what the rule keeps of `typed`, which replaces `replaced` characters,
+    // goes to `put` (with whether it takes the place of the character before the caret too)
+    // unless it is a key the rule keeps as it is (answer false: Qt types it), and the field says
+    // what it left out.
+    bool enter(const QString& typed, qsizetype replaced, bool key,
+               const std::function<void(const QString&, bool joined)>& put);
+    // Pastes what the rule keeps of the clipboard's (or the selection's) text.
     void paste(QClipboard::Mode mode);
     // The room the user has for the entry that replaces `replaced` characters of the text.
     qsizetype room(qsizetype replaced) const;
     // The field the user sees: the combo box when this is one's edit part.
     QWidget* shownField();
+    // True when a key typed as it is may skip Qt's completion of the text from a combo box's
+    // items: no item is that long.
+    bool nothingToComplete() const;
     void fitShaping();
-    QString before_;  // the text before the change now being made
+    FieldRule rule_;
+    int limit_ = 0;
     bool plainShaping_ = false;
 };
 
 // Makes an editable combo box's edit part a field of one line of the layer's.
 void makeComboEdit(QComboBox* combo);
 
-// A field of several lines, with the same rules for entries as one of one line.
+// A field of several lines, with the same rule for entries as one of one line and its one way
+// in as well.
 class TextEditWidget : public QPlainTextEdit {
 public:
     explicit TextEditWidget(QWidget* parent);
     bool wantReturn = false;
-    int limit = 0;  // the field's own limit (0: none, the layer's)
+    // The field's own limit (0: none, the layer's).
+    int limit() const { return limit_; }
+    void setLimit(int n) { limit_ = std::max(n, 0); }
+    void setComputes(const QString& signs);
+
 protected:
     bool event(QEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
@@ -209,24 +230,16 @@ protected:
     void changeEvent(QEvent* e) override;
 
 private:
-    qsizetype room() const;
-    // Inserts what an entry keeps of `typed` at the cursor, and says what it left out.
-    void enter(const QString& typed);
+    // The one way in, as a one-line field's.
+    bool enter(const QString& typed, qsizetype replaced, bool key,
+               const std::function<void(const QString&, bool joined)>& put);
+    qsizetype room(qsizetype replaced) const;
+    // Inserts at the caret in place of the selection (and of the character before, `joined`).
+    void insertKept(const QString& text, bool joined);
     void fitShaping();
+    FieldRule rule_{FieldLines::Several};
+    int limit_ = 0;
     bool plainShaping_ = false;
-};
-
-// While it lives, the program's own changes to the text of a field or an editable combo box
-// (its items chosen or set by the program) pass whole.
-class ProgramText {
-public:
-    explicit ProgramText(QWidget* field);
-    ~ProgramText();
-    ProgramText(const ProgramText&) = delete;
-    ProgramText& operator=(const ProgramText&) = delete;
-
-private:
-    QPointer<LineEditWidget> edit_;
 };
 
 class TabStopDelegate : public QStyledItemDelegate {

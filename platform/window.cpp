@@ -174,8 +174,7 @@ void Window::setQtText(QString s) {
         labelTextChanged(g);
     } else if (auto* e = qobject_cast<QLineEdit*>(w)) {
         // A set text shows its beginning, the caret before the first character.
-        if (auto* limited = dynamic_cast<LineEditWidget*>(e)) limited->setProgramText(s);
-        else e->setText(s);
+        e->setText(s);
         e->setCursorPosition(0);
         resultWritten(e);
     } else if (auto* p = qobject_cast<QPlainTextEdit*>(w)) {
@@ -184,7 +183,6 @@ void Window::setQtText(QString s) {
         p->setPlainText(s);
         resultWritten(p);
     } else if (auto* c = qobject_cast<QComboBox*>(w)) {
-        ProgramText program(c);
         if (c->isEditable()) c->setEditText(s);
     } else w->setWindowTitle(s);
 }

@@ -25,7 +25,7 @@ out="$PWD/build-fuzz"  # absolute: the targets work in a scratch folder of their
 
 all=(fuzz_formula fuzz_number_field fuzz_balance fuzz_equation_text fuzz_evaluator fuzz_records
      fuzz_settings fuzz_data_files fuzz_equilibria_files fuzz_dictionary fuzz_database
-     fuzz_datasheet_export fuzz_plot_data fuzz_ternary_points fuzz_nmr_commands)
+     fuzz_datasheet_export fuzz_plot_data fuzz_ternary_points fuzz_nmr_commands fuzz_text_rule)
 targets=("$@")
 [ ${#targets[@]} -eq 0 ] && targets=("${all[@]}")
 
@@ -181,6 +181,14 @@ while IFS= read -r line; do
 done <"$atomdata/notrplot.dat"
 seed fuzz_ternary_points labels '\000' $'20 30 A[sf]\r\n50 50 B[-t]\r\n10 10 lang_etikett_som_ikke_passer\r\n-5 10 C'
 seed fuzz_ternary_points triples '\002' $'30 20 50\r\n10 10 80\r\n1 1 1'
+# Entries into text fields (UTF-8 after the option byte and the split byte): chemistry as it is
+# pasted, letters with their marks, line breaks, a field that computes, a letter before the caret.
+seed fuzz_text_rule chemistry '\000\200' 'Ca²⁺ + 2 Na⁺ → H₂O, ΔH = −5 kJ, 25 °C, 1 μg'
+seed fuzz_text_rule marks '\001\100' $'Cafe\xcc\x81 a\xd6\xb4\xcc\x81 \xe0\xa5\x98\xcc\x81\r\nx\xcc\x81'
+seed fuzz_text_rule lines '\040\200' $'linje 1\r\nlinje 2\rlinje 3\n\n'
+seed fuzz_text_rule computes '\002\020' 'C3H8+O2→CO2+H2O'
+seed fuzz_text_rule joined '\004\000' $'\xcc\x81\xcc\x81x'
+seed fuzz_text_rule invisible '\001\177' $'1\xe2\x80\x822\xe2\x80\x8b3\xe2\x80\x8e\xee\x80\x80\xf0\x9f\x98\x80;\xcd\xbe'
 # FT-NMR command lines, one a line.
 seed fuzz_nmr_commands generate '' $'gexp 1 0.5\nsi 1024 gf 1 2 3\nem lb 2 ft ph0 10 ph1 5 ph\npar'
 seed fuzz_nmr_commands slots '' $'work 2 si 64 set 3 gsin 1 3 0\n/g bft\nwork 3 resi 32 dm 2 scf 0.5 zoom 1 20\nwork'

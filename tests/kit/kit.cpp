@@ -23,6 +23,7 @@
 #include <QFile>
 #include <QFocusEvent>
 #include <QGroupBox>
+#include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -335,10 +336,21 @@ bool setField(plat::Window& dialog, int id, const std::string& text) {
     if (!w) return false;
     giveFocus(w);
     QString s = plat::toQt(text);
+    // A line is entered as an input method commits it, one of the user's ways in (an empty one
+    // is the selection deleted).
+    const auto enter = [&s](QLineEdit* e) {
+        e->selectAll();
+        if (s.isEmpty()) {
+            e->del();
+            return;
+        }
+        QInputMethodEvent commit;
+        commit.setCommitString(s);
+        QApplication::sendEvent(e, &commit);
+    };
     if (auto* e = qobject_cast<QLineEdit*>(w)) {
         if (e->isReadOnly()) return false;
-        e->selectAll();
-        e->insert(s);
+        enter(e);
     } else if (auto* t = qobject_cast<QPlainTextEdit*>(w)) {
         if (t->isReadOnly()) return false;
         t->selectAll();
@@ -346,9 +358,7 @@ bool setField(plat::Window& dialog, int id, const std::string& text) {
         t->insertPlainText(s);
     } else if (auto* c = qobject_cast<QComboBox*>(w)) {
         if (!c->lineEdit()) return false;
-        c->lineEdit()->selectAll();
-        c->lineEdit()->insert(s);
-        emit c->lineEdit()->textEdited(c->lineEdit()->text());
+        enter(c->lineEdit());
     } else {
         return false;
     }

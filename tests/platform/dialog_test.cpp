@@ -500,11 +500,11 @@ TEST_F(Dialogs, PastingStopsAtTheLimitToo) {
         QApplication::clipboard()->setText("x^2+sin(x)");
         e->setText("ab");
         e->setSel(2, 2);
-        qobject_cast<QLineEdit*>(e->widget())->paste();
+        QTest::keyClick(e->widget(), Qt::Key_V, Qt::ControlModifier);
         EXPECT_EQ(e->text(), "abx^2+");
         e->setText("ABCDEFGHIJ");
         e->setSel(0, 2);
-        qobject_cast<QLineEdit*>(e->widget())->paste();
+        QTest::keyClick(e->widget(), Qt::Key_V, Qt::ControlModifier);
         EXPECT_EQ(e->text(), "x^CDEFGHIJ"); // no longer than before, nothing of the rest cut
 
         auto* m = dynamic_cast<Edit*>(dlg.item(10112));

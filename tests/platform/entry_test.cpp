@@ -15,9 +15,13 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QContextMenuEvent>
+#include <QDropEvent>
 #include <QImage>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QTest>
@@ -189,7 +193,7 @@ TEST_F(Entries, CharactersTheFilesCannotHoldAreMappedOrLeftOutVisibly) {
 // ends, and a CR and its LF make one line break.
 TEST_F(Entries, ALongPasteKeepsEachLetterWithItsMarkAcrossItsPieces) {
     run([](Dialog& dlg) {
-        for (qsizetype before : {ComposedPiece - 2, ComposedPiece - 1, ComposedPiece}) {
+        for (qsizetype before : {4094, 4095, 4096}) {
             const QString lead(before, QLatin1Char('a'));
             for (int id : {OneLine, Lines, Combo}) {
                 SCOPED_TRACE(std::to_string(before) + " before the mark, into " + std::to_string(id));
@@ -217,7 +221,8 @@ TEST_F(Entries, TheMessageNamesTheCharactersAndIsAnnounced) {
         {LanguageEnglish, u"α-form, ΔH",
          u"The program's files cannot hold the characters \"α\" (U+03B1) and \"Δ\" (U+0394), so they were left out."},
         {LanguageNorwegian, u"→", u"Programmets filer kan ikke lagre tegnet «→» (U+2192), så det ble utelatt."},
-        {LanguageEnglish, u"a\u200Bb", u"The program's files cannot hold the character U+200B, so it was left out."},
+        {LanguageEnglish, u"a\u200Bb",
+         u"The program's files cannot hold an invisible character (U+200B), so it was left out."},
         {LanguageEnglish, u"αβγδεζη",
          u"The program's files cannot hold the characters \"α\" (U+03B1), \"β\" (U+03B2), \"γ\" (U+03B3), "
          u"\"δ\" (U+03B4), \"ε\" (U+03B5) and 2 others, so they were left out."},
@@ -396,6 +401,145 @@ TEST_F(Entries, DataWithoutTextOrWithBinaryBytesPastesNoJunk) {
                     EXPECT_TRUE(ch.unicode() >= 0x20 || ch == u'\t' || ch == u'\n') << ch.unicode();
                 }
             }
+        }
+    });
+}
+
+}  // namespace
+
+namespace {
+
+// Types each character as one key, a pair of halves too (an emoji typed from a picker).
+void typeKeys(Dialog& dlg, int id, const QString& text) {
+    kit::focus(dlg, id);
+    caretToEnd(dlg, id);
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const qsizetype n = text[i].isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
+        const QString key = text.mid(i, n);
+        i += n - 1;
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, key);
+        QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, key);
+        QApplication::sendEvent(dlg.item(id)->widget(), &press);
+        QApplication::sendEvent(dlg.item(id)->widget(), &release);
+    }
+    kit::processEvents();
+}
+
+// The widget that takes the user's text: a combo box's edit part, a text box's own.
+QWidget* textWidget(Dialog& dlg, int id) {
+    QWidget* w = dlg.item(id)->widget();
+    if (auto* c = qobject_cast<QComboBox*>(w)) return c->lineEdit();
+    return w;
+}
+
+// Commits the text as an input method does.
+void commit(Dialog& dlg, int id, const QString& text) {
+    kit::focus(dlg, id);
+    caretToEnd(dlg, id);
+    QInputMethodEvent e;
+    e.setCommitString(text);
+    QApplication::sendEvent(textWidget(dlg, id), &e);
+    kit::processEvents();
+}
+
+// Drops the text at the end of the field, as from another program.
+void drop(Dialog& dlg, int id, const QString& text) {
+    kit::focus(dlg, id);
+    QWidget* w = textWidget(dlg, id);
+    if (auto* t = qobject_cast<QPlainTextEdit*>(w)) w = t->viewport();
+    QMimeData data;
+    data.setText(text);
+    const QPointF at(w->width() - 2, w->height() / 2.0);
+    QDragEnterEvent enter(at.toPoint(), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &enter);
+    QDragMoveEvent move(at.toPoint(), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &move);
+    QDropEvent dropped(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &dropped);
+    kit::processEvents();
+}
+
+// Pastes by the field's context menu.
+void pasteByMenu(Dialog& dlg, int id, const QString& text) {
+    kit::focus(dlg, id);
+    caretToEnd(dlg, id);
+    QApplication::clipboard()->setText(text);
+    QWidget* w = textWidget(dlg, id);
+    QWidget* target = w;
+    if (auto* t = qobject_cast<QPlainTextEdit*>(w)) target = t->viewport();
+    QContextMenuEvent e(QContextMenuEvent::Mouse, QPoint(2, 2), target->mapToGlobal(QPoint(2, 2)));
+    QApplication::sendEvent(target, &e);
+    kit::processEvents();
+    QAction* paste = nullptr;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (top->isVisible())
+            if (auto* item = top->findChild<QAction*>(QStringLiteral("edit-paste"))) paste = item;
+    ASSERT_NE(paste, nullptr);
+    paste->trigger();
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (top->inherits("QMenu")) top->close();
+    kit::processEvents();
+}
+
+}  // namespace
+
+namespace {
+
+// A data sheet's line as it came to a user: an emoji, a joiner, a direction mark and a character
+// of private use between the letters. Every way in takes it the same, in every kind of field,
+// key by key as well: the characters the files cannot hold are left out and named.
+TEST_F(Entries, EveryWayInTakesTheSameRule) {
+    LanguageCode = LanguageEnglish;
+    const QString typed = qs(u"QZ1\U0001F600QZ2\u200DQZ3\u200EQZ4\uE000"sv);
+    const QString said =
+        qs(u"The program's files cannot hold these characters: \"\U0001F600\" (U+1F600), an invisible "
+           u"character (U+200D), an invisible character (U+200E) and a private-use character (U+E000), "
+           u"so they were left out."sv);
+    const std::vector<std::pair<const char*, std::function<void(Dialog&, int)>>> ways = {
+        {"keys", [&](Dialog& d, int id) { typeKeys(d, id, typed); }},
+        {"an input method", [&](Dialog& d, int id) { commit(d, id, typed); }},
+        {"Ctrl+V", [&](Dialog& d, int id) { paste(d, id, typed); }},
+        {"the menu's Paste", [&](Dialog& d, int id) { pasteByMenu(d, id, typed); }},
+        {"a drop", [&](Dialog& d, int id) { drop(d, id, typed); }},
+    };
+    run([&](Dialog& dlg) {
+        for (const auto& [way, enter] : ways) {
+            for (int id : {OneLine, Lines, Combo}) {
+                SCOPED_TRACE(std::string(way) + " into " + std::to_string(id));
+                dlg.setItemText(id, "");
+                enter(dlg, id);
+                EXPECT_EQ(dlg.itemText(id, 100), "QZ1QZ2QZ3QZ4");
+                if (std::string(way) != "keys") {  // (keys say one character at a time)
+                    EXPECT_EQ(shownFieldMessage(), said);
+                }
+                // Undo and redo bring back only texts the field held.
+                QTest::keyClick(textWidget(dlg, id), Qt::Key_Z, Qt::ControlModifier);
+                QTest::keyClick(textWidget(dlg, id), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+                for (QChar c : shown(dlg, id)) EXPECT_EQ(storableCharacter(c.unicode()), c.unicode()) << c.unicode();
+                hideFieldMessage();
+            }
+        }
+    });
+}
+
+// A mark typed as a key of its own (a dead key some desktops send late, an input method's
+// commit) goes into the letter before it, as the two pasted together do; after a character
+// it makes no letter with, it is left out.
+TEST_F(Entries, AMarkTypedAfterItsLetterComposesWithIt) {
+    LanguageCode = LanguageEnglish;
+    run([](Dialog& dlg) {
+        for (int id : {OneLine, Lines, Combo}) {
+            SCOPED_TRACE(id);
+            dlg.setItemText(id, "Caf");
+            typeKeys(dlg, id, qs(u"e\u0301"sv));
+            EXPECT_EQ(shown(dlg, id), qs(u"Café"sv));
+            EXPECT_EQ(message(), "");
+            commit(dlg, id, qs(u"\u0308"sv));  // é has no 1252 letter with a diaeresis
+            EXPECT_EQ(shown(dlg, id), qs(u"Café"sv));
+            EXPECT_EQ(message(), "The program's files cannot hold a combining mark (U+0308), so it was left out.");
+            commit(dlg, id, qs(u" nai\u0308ve"sv));
+            EXPECT_EQ(shown(dlg, id), qs(u"Café naïve"sv));
+            hideFieldMessage();
         }
     });
 }

@@ -1,0 +1,114 @@
+// The message a text field shows beside it of what it did to the user's entry (entry_p.h).
+#include "platform/entry_p.h"
+
+#include "platform/screen_reader_p.h"
+
+#include <QEvent>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPointer>
+#include <QScreen>
+#include <QTimer>
+#include <QWidget>
+
+#include <algorithm>
+
+namespace plat {
+namespace {
+
+// How long a message stays, in milliseconds.
+constexpr int MessageTime = 10000;
+// The widest a message is, in pixels; its text wraps.
+constexpr int MessageWidth = 420;
+
+// The message beside a field: a tool tip's look, in a window of its own that takes no focus,
+// owned by the field's window. Screen readers are told it as it shows.
+class FieldMessage : public QLabel {
+public:
+    FieldMessage(QWidget* field, const QString& text)
+        : QLabel(text, field->window(), Qt::ToolTip | Qt::BypassGraphicsProxyWidget), field_(field) {
+        setAttribute(Qt::WA_ShowWithoutActivating);
+        setAttribute(Qt::WA_DeleteOnClose);
+        setTextFormat(Qt::PlainText);
+        setWordWrap(true);
+        setMaximumWidth(MessageWidth);
+        setForegroundRole(QPalette::ToolTipText);
+        setBackgroundRole(QPalette::ToolTipBase);
+        setAutoFillBackground(true);
+        setFrameStyle(QFrame::Box | QFrame::Plain);
+        setMargin(3);
+        timer_.setSingleShot(true);
+        connect(&timer_, &QTimer::timeout, this, &QWidget::close);
+        connect(field, &QObject::destroyed, this, &QWidget::close);
+        field->installEventFilter(this);
+        field->window()->installEventFilter(this);
+    }
+    QWidget* field() const { return field_; }
+    void showBeside() {
+        // As wide as its text on one line, at most MessageWidth; as high as its wrapped lines.
+        const int frame = 2 * (margin() + frameWidth()) + 2;
+        const int wide = std::min(fontMetrics().horizontalAdvance(text()) + frame, MessageWidth);
+        resize(wide, heightForWidth(wide));
+        const QRect screen = field_->screen() ? field_->screen()->availableGeometry() : QRect();
+        QPoint at = field_->mapToGlobal(QPoint(0, field_->height() + 2));
+        if (!screen.isEmpty()) {
+            if (at.y() + height() > screen.bottom()) at.setY(field_->mapToGlobal(QPoint(0, 0)).y() - height() - 2);
+            at.setX(std::max(screen.left(), std::min(at.x(), screen.right() - width())));
+        }
+        move(at);
+        show();
+        raise();
+        // Qt tells screen readers of no tool tip window that shows: the field's window tells it.
+        announce(field_, text());
+        timer_.start(MessageTime);
+    }
+    void keep() { timer_.start(MessageTime); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        const QEvent::Type t = e->type();
+        if ((watched == field_ && (t == QEvent::FocusOut || t == QEvent::Hide)) ||
+            (field_ && watched == field_->window() && (t == QEvent::Hide || t == QEvent::WindowDeactivate)))
+            close();
+        return false;
+    }
+
+private:
+    QPointer<QWidget> field_;
+    QTimer timer_;
+};
+
+QPointer<FieldMessage>& currentMessage() {
+    static QPointer<FieldMessage> message;
+    return message;
+}
+
+}  // namespace
+
+void showFieldMessage(QWidget* field, const QString& text) {
+    if (!field || text.isEmpty()) return;
+    QPointer<FieldMessage>& message = currentMessage();
+    if (message && message->isVisible() && message->field() == field && message->text() == text) {
+        message->keep();
+        return;
+    }
+    if (message) message->close();
+    message = new FieldMessage(field, text);
+    message->showBeside();
+}
+
+QString shownFieldMessage() {
+    const QPointer<FieldMessage>& message = currentMessage();
+    return message && message->isVisible() ? message->text() : QString();
+}
+
+QWidget* shownFieldMessageField() {
+    const QPointer<FieldMessage>& message = currentMessage();
+    return message && message->isVisible() ? message->field() : nullptr;
+}
+
+void hideFieldMessage() {
+    if (QPointer<FieldMessage>& message = currentMessage()) message->close();
+}
+
+}  // namespace plat
