@@ -4,11 +4,14 @@
 // curve fit's data box), offscreen through the test kit. Each step is timed with the repaint and
 // the tool's own handling of the change that follow it.
 //   Key: twenty keys typed one after the other, each timed, into a field twenty characters short
-//   of full: the last one fills it.
+//   of full: the last one fills it. KeyAtStart, KeyInMiddle, KeyBeforeEnd: the same with the
+//   caret at the start of the text, in its middle or one before its end (the combo box matched
+//   the whole text against its items at each such key: 0.3 s).
 //   Paste: 1 MB of text (a file's content pasted by mistake) by Ctrl+V into the empty field:
 //   32,767 characters go in, and the field says the rest was left out. PasteMarks: the same with
 //   letters written as a letter and a combining mark (as some documents give them), composed
-//   into 1252's letters on the way in.
+//   into 1252's letters on the way in; PasteMixedMarks: letters with blocks of marks of two
+//   classes, of which a 1252 letter takes one (18 to 23 s while Qt composed the whole paste).
 // Before the limit, the megabyte went in whole (0.7 s into the field of one line, 0.5 s into the
 // data box) and every key after it laid it all out again; a key at 32,767 characters took 21 to
 // 30 ms while the whole line was shaped again at every key and paint.
@@ -26,8 +29,12 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QTest>
 
+#include <algorithm>
 #include <string>
 
 namespace {
@@ -52,21 +59,46 @@ int shownLength(plat::Window& field) {
     return n;
 }
 
-enum class Step { Key, Paste, PasteMarks };
+// A key is typed at the end of the text, or with the caret at its start, in its middle or one
+// before its end.
+enum class Step { Key, KeyAtStart, KeyInMiddle, KeyBeforeEnd, Paste, PasteMarks, PasteMixedMarks };
 
-// Text of about `length` characters with its accented letters as a letter and a combining mark.
-QString markedFiller(qsizetype length) {
-    const QString piece = QString::fromUtf16(u"Cafe\u0301 na\u0308ive Ha\u030Akon ");
+bool typesKey(Step step) { return step <= Step::KeyBeforeEnd; }
+
+// Text of about `length` characters with its accented letters as a letter and a combining mark;
+// `mixed`: marks of two classes after each letter, in blocks (as decomposed Vietnamese or
+// pointed Hebrew text has them), which a letter of 1252 takes only one of.
+QString markedFiller(qsizetype length, bool mixed) {
+    const QString piece = mixed ? QString::fromUtf16(u"a\u0301\u0316\u0301\u0316e\u0316\u0316\u0301\u0301 ")
+                                : QString::fromUtf16(u"Cafe\u0301 na\u0308ive Ha\u030Akon ");
     QString s;
     while (s.size() < length) s += piece;
     return s;
 }
 
+// Puts the caret where the step types its keys.
+void placeCaret(QWidget* w, Step step, int length) {
+    auto* edit = qobject_cast<QLineEdit*>(w);
+    if (auto* combo = qobject_cast<QComboBox*>(w)) edit = combo->lineEdit();
+    const int at = step == Step::KeyAtStart     ? 0
+                   : step == Step::KeyInMiddle  ? length / 2
+                   : step == Step::KeyBeforeEnd ? length - 1
+                                                : length;
+    if (edit) {
+        edit->setCursorPosition(at);
+    } else if (auto* box = qobject_cast<QPlainTextEdit*>(w)) {
+        QTextCursor c = box->textCursor();
+        c.setPosition(std::min(at, box->document()->characterCount() - 1));
+        box->setTextCursor(c);
+    }
+}
+
 void FieldStep(benchmark::State& state, const std::function<int(plat::Window*)>& run, int id, bool lines, Step step) {
     bench::KitSession session;
     LanguageCode = LanguageEnglish;
-    QApplication::clipboard()->setText(step == Step::PasteMarks ? markedFiller(1 << 20)
-                                                                : QString::fromLatin1(filler(1 << 20, lines).c_str()));
+    const bool marks = step == Step::PasteMarks || step == Step::PasteMixedMarks;
+    QApplication::clipboard()->setText(marks ? markedFiller(1 << 20, step == Step::PasteMixedMarks)
+                                             : QString::fromLatin1(filler(1 << 20, lines).c_str()));
     kit::runAndClose(run, [&](plat::Dialog& dlg) {
         kit::activate(dlg);
         plat::Window& field = *dlg.item(id);
@@ -78,15 +110,15 @@ void FieldStep(benchmark::State& state, const std::function<int(plat::Window*)>&
         bool first = true;
         for (auto _ : state) {
             state.PauseTiming();
-            if (step != Step::Key || first) {
+            if (!typesKey(step) || first) {
                 first = false;
-                const std::string start = step == Step::Key ? filler(LargestLength - keys, lines) : std::string();
+                const std::string start = typesKey(step) ? filler(LargestLength - keys, lines) : std::string();
                 field.setText(start);
-                if (auto* edit = dynamic_cast<plat::Edit*>(&field)) edit->setSel(int(start.size()), int(start.size()));
+                placeCaret(w, step, int(start.size()));
                 kit::processEvents();
             }
             state.ResumeTiming();
-            if (step == Step::Key) QTest::keyClick(w, Qt::Key_X, Qt::NoModifier);
+            if (typesKey(step)) QTest::keyClick(w, Qt::Key_X, Qt::NoModifier);
             else QTest::keyClick(w, Qt::Key_V, Qt::ControlModifier);
             kit::processEvents();
         }
@@ -100,17 +132,29 @@ void BM_SingleLineField(benchmark::State& state, Step step) {
 BENCHMARK_CAPTURE(BM_SingleLineField, Key, Step::Key)->Unit(benchmark::kMillisecond)->Iterations(20);
 BENCHMARK_CAPTURE(BM_SingleLineField, Paste, Step::Paste)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK_CAPTURE(BM_SingleLineField, PasteMarks, Step::PasteMarks)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK_CAPTURE(BM_SingleLineField, PasteMixedMarks, Step::PasteMixedMarks)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5);
 
 void BM_EditableComboBox(benchmark::State& state, Step step) {
     FieldStep(state, RunWeakAcidBaseDialog, SyrebaseId::Formula, false, step);
 }
 BENCHMARK_CAPTURE(BM_EditableComboBox, Key, Step::Key)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK_CAPTURE(BM_EditableComboBox, KeyAtStart, Step::KeyAtStart)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK_CAPTURE(BM_EditableComboBox, KeyInMiddle, Step::KeyInMiddle)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK_CAPTURE(BM_EditableComboBox, KeyBeforeEnd, Step::KeyBeforeEnd)->Unit(benchmark::kMillisecond)->Iterations(20);
 BENCHMARK_CAPTURE(BM_EditableComboBox, Paste, Step::Paste)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK_CAPTURE(BM_EditableComboBox, PasteMixedMarks, Step::PasteMixedMarks)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5);
 
 void BM_MultiLineField(benchmark::State& state, Step step) {
     FieldStep(state, RunCurveFitPlotDialog, FuncplotId::XYData, true, step);
 }
 BENCHMARK_CAPTURE(BM_MultiLineField, Key, Step::Key)->Unit(benchmark::kMillisecond)->Iterations(20);
 BENCHMARK_CAPTURE(BM_MultiLineField, Paste, Step::Paste)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK_CAPTURE(BM_MultiLineField, PasteMixedMarks, Step::PasteMixedMarks)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5);
 
 }  // namespace
