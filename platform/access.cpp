@@ -364,6 +364,15 @@ QString composedName(const QObject* control) {
 // label of the template is the buddy of gets its name on a hidden label of its own, its buddy.
 void setControlName(QWidget* control, const QString& name) {
     control->setAccessibleName(name);
+    // Qt reports each label as a relation of its own, and a screen reader reads the first alone
+    // and then the control's name when it says more ("Mirror: Mirror: README"): the first label
+    // is named by the whole name. Labels are read in the order they were made.
+    if (QWidget* dialog = control->parentWidget())
+        for (QObject* o : dialog->children())
+            if (auto* l = qobject_cast<QLabel*>(o); l && l->buddy() == control) {
+                if (!name.isEmpty()) l->setAccessibleName(name);
+                break;
+            }
     auto* combo = qobject_cast<QComboBox*>(control);
     QWidget* dialog = combo ? combo->parentWidget() : nullptr;
     if (!dialog) return;

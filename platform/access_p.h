@@ -45,8 +45,10 @@ protected:
         int start, end;
     };
     // The item of the kind that holds a position (0 to the length): at the end the last one, a
-    // character there empty. Characters, words and sentences as Unicode bounds them; a line and
-    // a paragraph are the whole text unless the widget says otherwise.
+    // character there empty. Characters and sentences as Unicode bounds them; a word runs from
+    // its start to the next word's start, the blanks after it included, as screen readers count
+    // words ("Fe " and "+ " in "Fe + O2"); a line and a paragraph are the whole text unless the
+    // widget says otherwise.
     virtual Item itemAt(int position, QAccessible::TextBoundaryType type) const;
     // The attributes of the whole text.
     virtual QString runAttributes() const { return {}; }
@@ -55,6 +57,7 @@ protected:
 
 private:
     QString answer(Item item, int* start, int* end) const;
+    Item wordAt(int at, int count) const;
 };
 
 // A line edit's accessible interface: its text read item by item, the end included, and its

@@ -33,12 +33,34 @@ ReadableText::Item ReadableText::itemAt(int position, QAccessible::TextBoundaryT
     if (type == QAccessible::CharBoundary && position >= count) return {count, count};
     if (count == 0) return {0, 0};
     const int at = std::clamp(position, 0, count - 1);
+    if (type == QAccessible::WordBoundary) return wordAt(at, count);
     QTextBoundaryFinder finder(kind, text(0, count));
     finder.setPosition(at);
     const int start = finder.isAtBoundary() ? at : std::max(0, int(finder.toPreviousBoundary()));
     finder.setPosition(start);
     const qsizetype next = finder.toNextBoundary();
     return {start, next <= start ? count : std::min(int(next), count)};
+}
+
+// A word as screen readers count words: from a word's start (the first character, or one that
+// is no blank after a bound of Unicode's words: a sign is a word of its own) to the next word's
+// start, the blanks after it included ("Fe " and "+ " in "Fe + O2"); a reader that moves by
+// word speaks what lies between two such starts. The finder steps once each way.
+ReadableText::Item ReadableText::wordAt(int at, int count) const {
+    const QString s = text(0, count);
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Word, s);
+    const auto startsWord = [&s](qsizetype p) { return p <= 0 || (p < s.size() && !s.at(p).isSpace()); };
+    finder.setPosition(at);
+    qsizetype start = at;
+    if (!finder.isAtBoundary() || !startsWord(at)) {
+        do start = finder.toPreviousBoundary();
+        while (start > 0 && !startsWord(start));
+    }
+    start = std::max<qsizetype>(start, 0);
+    finder.setPosition(std::max<qsizetype>(start, at));
+    qsizetype end = finder.toNextBoundary();
+    while (end > 0 && end < count && !startsWord(end)) end = finder.toNextBoundary();
+    return {int(start), end <= start ? count : int(std::min<qsizetype>(end, count))};
 }
 
 QString ReadableText::answer(Item item, int* start, int* end) const {
@@ -139,10 +161,13 @@ public:
         return std::clamp(offset, 0, length - 1);
     }
 
-    int selectionCount() const override { return edit()->hasSelectedText() ? 1 : 0; }
+    // A field without the focus has no selection for a screen reader (it may still paint the one
+    // it keeps): a reader would take it for the selection where the user is.
+    bool selects() const { return edit()->hasFocus() && edit()->hasSelectedText(); }
+    int selectionCount() const override { return selects() ? 1 : 0; }
     void selection(int index, int* start, int* end) const override {
         *start = *end = -1;
-        if (index != 0 || !edit()->hasSelectedText()) return;
+        if (index != 0 || !selects()) return;
         *start = edit()->selectionStart();
         *end = edit()->selectionEnd();
     }

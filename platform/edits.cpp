@@ -153,15 +153,11 @@ void LineEditWidget::focusInEvent(QFocusEvent* e) {
 }
 
 void LineEditWidget::focusOutEvent(QFocusEvent* e) {
-    // The selection stays when another control takes the focus.
-    int start = selectionStart();
-    int length = selectedText().length();
-    int cursor = cursorPosition();
-    QLineEdit::focusOutEvent(e);
-    if (length > 0 && !hasSelectedText()) {
-        if (cursor == start) setSelection(start + length, -length);
-        else setSelection(start, length);
-    }
+    // The selection stays when another control takes the focus. Qt keeps it only when the window
+    // loses the focus: taken away and set again it would tell screen readers of two changes, and
+    // they would say that the field left behind lost its selection.
+    QFocusEvent kept(e->type(), Qt::ActiveWindowFocusReason);
+    QLineEdit::focusOutEvent(e->reason() == Qt::PopupFocusReason ? e : &kept);
 }
 
 void LineEditWidget::keyPressEvent(QKeyEvent* e) {

@@ -151,11 +151,13 @@ TEST_F(Access, EachLabelGivesItsNameOrNone) {
             EXPECT_EQ(nameOf(accessible(dlg, (label + 1)->id)), c.name) << c.label;
         }
         // The unit labels its field too (a label's name has no blanks that place its text); the
-        // labels follow their new texts.
-        EXPECT_EQ(labelsOf(accessible(dlg, 119)), (std::vector<std::string>{"Masse", "kg"}));
+        // first label reads the field's whole name, since screen readers read the first alone
+        // and then the name beside it. The labels follow their new texts.
+        EXPECT_EQ(labelsOf(accessible(dlg, 119)), (std::vector<std::string>{"Masse kg", "kg"}));
         dlg.setItemText(118, "Mass");
         dlg.setItemText(128, "Infrared:");
         EXPECT_EQ(nameOf(accessible(dlg, 119)), "Mass kg");
+        EXPECT_EQ(labelsOf(accessible(dlg, 119)), (std::vector<std::string>{"Mass kg", "kg"}));
         EXPECT_EQ(nameOf(accessible(dlg, 130)), "Infrared: Topp");
         // A label labels the first field it names: the list beside it, named by the program,
         // leaves it to that field.
@@ -199,7 +201,12 @@ TEST_F(Access, AOneLineFieldAnswersEveryItemAtEveryOffsetAndOneAttributeRun) {
             {"H2 + O2", 6, QAccessible::CharBoundary, "2", 6, 7},
             {"H2 + O2", 7, QAccessible::CharBoundary, "", 7, 7},  // no character at the end
             {"H2 + O2", 8, QAccessible::CharBoundary, "", 7, 7},
-            {"H2 + O2", 0, QAccessible::WordBoundary, "H2", 0, 2},
+            // A word runs to the next one's start, as readers moving by word count words.
+            {"H2 + O2", 0, QAccessible::WordBoundary, "H2 ", 0, 3},
+            {"H2 + O2", 2, QAccessible::WordBoundary, "H2 ", 0, 3},
+            {"H2 + O2", 3, QAccessible::WordBoundary, "+ ", 3, 5},
+            {"Fe + O2 > Fe2O3", 10, QAccessible::WordBoundary, "Fe2O3", 10, 15},
+            {"  H2", 1, QAccessible::WordBoundary, "  ", 0, 2},
             {"H2 + O2", 6, QAccessible::WordBoundary, "O2", 5, 7},
             {"H2 + O2", 7, QAccessible::WordBoundary, "O2", 5, 7},  // the last word ends there
             {"H2 + O2", 8, QAccessible::WordBoundary, "O2", 5, 7},
@@ -263,6 +270,17 @@ TEST_F(Access, AOneLineFieldAnswersEveryItemAtEveryOffsetAndOneAttributeRun) {
             text->setCursorPosition(n);
             EXPECT_EQ(text->textAtOffset(-2, QAccessible::LineBoundary, &start, &end), s);
         }
+        // Only the field with the focus tells its selection; one without keeps it unsaid.
+        kit::activate(dlg);
+        kit::focus(dlg, 101);
+        text->setSelection(0, 0, 2);
+        EXPECT_EQ(text->selectionCount(), 1);
+        kit::focus(dlg, 107);
+        EXPECT_EQ(text->selectionCount(), 0);
+        int from = -9, to = -9;
+        text->selection(0, &from, &to);
+        EXPECT_EQ(std::pair(from, to), std::pair(-1, -1));
+        EXPECT_TRUE(static_cast<QLineEdit*>(dlg.item(101)->widget())->hasSelectedText());
         // A read-only field says so and takes no edit from a screen reader; an editable one does.
         EXPECT_TRUE(iface->state().editable);
         iface->editableTextInterface()->insertText(0, QStringLiteral("2"));

@@ -341,7 +341,7 @@ TEST_F(HelpWindow, ThePageReadsWholeByEveryBoundaryAtEveryOffset) {
     EXPECT_EQ(plat::fromQt(text->textAtOffset(3, QAccessible::SentenceBoundary, &start, &end)),
               "First sentence here. ");
     EXPECT_EQ(plat::fromQt(text->textAfterOffset(3, QAccessible::SentenceBoundary, &start, &end)), "Second one.\n");
-    EXPECT_EQ(plat::fromQt(text->textAtOffset(3, QAccessible::WordBoundary, &start, &end)), "First");
+    EXPECT_EQ(plat::fromQt(text->textAtOffset(3, QAccessible::WordBoundary, &start, &end)), "First ");
     EXPECT_EQ(text->textAtOffset(length, QAccessible::ParagraphBoundary, &start, &end).trimmed().toStdString(),
               "Last.");
     // Every boundary at the edges and past the end: an answer within the text, at once.
