@@ -627,6 +627,19 @@ void FrameWidget::keyPressEvent(QKeyEvent* e) {
         if (auto* frame = dynamic_cast<FrameWindow*>(Window::boundTo(this))) frame->onHelp();
         return;
     }
+    // F10 takes the keys into the menu bar, its first menu open, as on the desktops.
+    if (e->key() == Qt::Key_F10 && e->modifiers() == Qt::NoModifier && menuWidget()) {
+        auto* bar = qobject_cast<QMenuBar*>(menuWidget());
+        const QList<QAction*> titles = bar ? bar->actions() : QList<QAction*>();
+        const auto first = std::find_if(titles.begin(), titles.end(), [](QAction* a) {
+            return a->isVisible() && a->isEnabled() && !a->isSeparator();
+        });
+        if (first != titles.end()) {
+            e->accept();
+            bar->setActiveAction(*first);
+            return;
+        }
+    }
     QMainWindow::keyPressEvent(e);
 }
 

@@ -551,6 +551,30 @@ TEST_F(Frames, AltShowsWhichMenuOfTheBarIsSelected) {
     frame.destroy();
 }
 
+// F10 takes the keys into the menu bar from wherever the focus is in the frame: the first menu
+// opens, as on the desktops.
+TEST_F(Frames, F10OpensTheFirstMenu) {
+    FrameWindow frame;
+    ASSERT_TRUE(frame.create("VORNAT", "PMENU"));
+    Pane pane;
+    ASSERT_TRUE(pane.createPane("PPANE", frame));
+    frame.show(true);
+    kit::activate(frame);
+    auto* bar = frame.widget()->window()->findChild<QMenuBar*>();
+    ASSERT_NE(bar, nullptr);
+    ASSERT_NE(QApplication::focusWidget(), nullptr);
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F10);
+    kit::processEvents();
+    ASSERT_FALSE(bar->actions().isEmpty());
+    EXPECT_EQ(bar->activeAction(), bar->actions().front());
+    QWidget* popup = QApplication::activePopupWidget();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup, bar->actions().front()->menu());
+    popup->close();
+    frame.destroy();
+}
+
 TEST_F(Frames, WrapperOutlivingItsDialogIsHarmless) {
     Wrapper w;
     {
