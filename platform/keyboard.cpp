@@ -48,6 +48,17 @@ public:
             if (mods != Qt::NoModifier) return false;
             typed_.clear();  // letters typed after a move begin anew
             to = nearest(from, key->key());
+            // Past a row's end on to the next row's start, and back.
+            if (!to && key->key() == Qt::Key_Right) to = rowAfter(from, true);
+            if (!to && key->key() == Qt::Key_Left) to = rowAfter(from, false);
+            break;
+        case Qt::Key_Home:
+        case Qt::Key_End:
+            if (mods != Qt::NoModifier && mods != Qt::ControlModifier) return false;
+            typed_.clear();
+            // The row's first or last; with Ctrl the grid's.
+            to = mods == Qt::ControlModifier ? gridEnd(key->key() == Qt::Key_End)
+                                             : rowEnd(from, key->key() == Qt::Key_End);
             break;
         default: {
             const QString text = key->text();
@@ -99,6 +110,41 @@ private:
             }
         }
         return best;
+    }
+
+    // The first or last usable member on the row of `on`.
+    QWidget* rowEnd(QWidget* on, bool last) const {
+        const QRect a = on->geometry();
+        QWidget* best = on;
+        for (const QPointer<QWidget>& m : members_) {
+            if (!usable(m)) continue;
+            const QRect b = m->geometry();
+            if (b.top() > a.bottom() || b.bottom() < a.top()) continue;
+            if (last ? b.center().x() > best->geometry().center().x() : b.center().x() < best->geometry().center().x())
+                best = m;
+        }
+        return best;
+    }
+    // The first member of the next row below, or the last of the row above; none past the grid.
+    QWidget* rowAfter(QWidget* from, bool below) const {
+        const QRect a = from->geometry();
+        QWidget* best = nullptr;
+        for (const QPointer<QWidget>& m : members_) {
+            if (!usable(m)) continue;
+            const int y = m->geometry().center().y();
+            if (below ? y <= a.bottom() : y >= a.top()) continue;
+            if (!best || (below ? y < best->geometry().center().y() : y > best->geometry().center().y())) best = m;
+        }
+        return best ? rowEnd(best, !below) : nullptr;
+    }
+    // The grid's first or last member in reading order.
+    QWidget* gridEnd(bool last) const {
+        QWidget* edge = nullptr;
+        for (const QPointer<QWidget>& m : members_)
+            if (usable(m) && (!edge || (last ? m->geometry().center().y() > edge->geometry().center().y()
+                                             : m->geometry().center().y() < edge->geometry().center().y())))
+                edge = m;
+        return edge ? rowEnd(edge, last) : nullptr;
     }
 
     static QString textOf(const QWidget* w) {

@@ -17,6 +17,8 @@
 #include "raised_units.h"
 
 #include <QAccessible>
+#include <QApplication>
+#include <QTest>
 #include <QWidget>
 
 #include <cstdlib>
@@ -254,26 +256,34 @@ TEST_F(PeriodicTable, TheArrowsMoveByTheTablesPlacesAndTypingASymbolGoesToIt) {
         } moves[] = {
             {Qt::Key_Up, 1},     {Qt::Key_Left, 1},  // H: nothing above or left of it
             {Qt::Key_Right, 2},                      // H to He, over the gap of the first period
+            {Qt::Key_Right, 3},  {Qt::Key_Left, 2},  // past a row's end to the next one's start, and back
             {Qt::Key_Down, 10},  {Qt::Key_Left, 9},  // He to Ne, F
-            {Qt::Key_Left, 8},   {Qt::Key_Left, 7},   {Qt::Key_Left, 6},   {Qt::Key_Left, 5},
+            {Qt::Key_Left, 8},   {Qt::Key_Left, 7},    {Qt::Key_Left, 6},   {Qt::Key_Left, 5},
             {Qt::Key_Left, 4},                        // B to Be, over the gap of groups 3 to 12
             {Qt::Key_Down, 12},  {Qt::Key_Down, 20},  // Mg, Ca
             {Qt::Key_Right, 21}, {Qt::Key_Up, 12},    // Sc; nothing above it: Mg, the nearest
-            {Qt::Key_Down, 20},  {Qt::Key_Right, 21}, {Qt::Key_Right, 22}, {Qt::Key_Right, 23},
-            {Qt::Key_Right, 24}, {Qt::Key_Right, 25}, {Qt::Key_Right, 26},  // Fe, seven keys from Mg
-            {Qt::Key_Down, 44},  {Qt::Key_Down, 76},                        // Ru, Os
+            {Qt::Key_Down, 20},  {Qt::Key_Right, 21},  {Qt::Key_Right, 22}, {Qt::Key_Right, 23},
+            {Qt::Key_Right, 24}, {Qt::Key_Right, 25},  {Qt::Key_Right, 26},  // Fe, seven keys from Mg
+            {Qt::Key_Down, 44},  {Qt::Key_Down, 76},                         // Ru, Os
             {Qt::Key_Down, 61},  {Qt::Key_Down, 93},  // the lanthanides' Pm under it, the actinides' Np
-            {Qt::Key_Up, 61},    {Qt::Key_Left, 60},  {Qt::Key_Left, 59},  {Qt::Key_Left, 58},
-            {Qt::Key_Left, 58},                       // Ce: nothing left of it in its row
-            {Qt::Key_Up, 73},    {Qt::Key_Left, 72},  // Ta above it, Hf
-            {Qt::Key_Down, 89},                       // no period 7 under Hf: Ac, the nearest below
-            {Qt::Key_Down, 58},  {Qt::Key_Down, 90},  // Ce, Th
+            {Qt::Key_Up, 61},    {Qt::Key_Left, 60},   {Qt::Key_Left, 59},  {Qt::Key_Left, 58},
+            {Qt::Key_Left, 89},  {Qt::Key_Right, 58},  // from Ce, first in its row, to Ac ending the one above
+            {Qt::Key_Up, 73},    {Qt::Key_Left, 72},   // Ta above it, Hf
+            {Qt::Key_Down, 89},                        // no period 7 under Hf: Ac, the nearest below
+            {Qt::Key_Down, 58},  {Qt::Key_Down, 90},   // Ce, Th
+            {Qt::Key_End, 103},  {Qt::Key_Right, 103}, {Qt::Key_Home, 90},  // Th's row; nothing after its end
+            {Qt::Key_Up, 58},    {Qt::Key_Up, 73},     {Qt::Key_Home, 55},  {Qt::Key_End, 86},  // Ta; Cs, Rn
         };
         for (const Move& m : moves) {
             const int from = FocusedElement(dlg);
             kit::pressKey(dlg, m.key);
             EXPECT_EQ(FocusedElement(dlg), m.to) << "from " << from << " by key " << std::hex << m.key;
         }
+        // Ctrl+Home and Ctrl+End: the table's first and last.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Home, Qt::ControlModifier);
+        EXPECT_EQ(FocusedElement(dlg), 1);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_End, Qt::ControlModifier);
+        EXPECT_EQ(FocusedElement(dlg), 103);
         // A symbol typed: its element, the exact symbol before a longer one.
         const auto type = [&dlg](const char* letters) {
             for (const char* c = letters; *c; ++c) kit::pressKey(dlg, Qt::Key_A + (*c - 'a'));
