@@ -30,6 +30,9 @@ const BandColours Colours[Id::LastName - Id::FirstName + 1] = {
     {"rød til gul", "red to yellow"},                               // Methyl Red
     {"rød til gul", "red to yellow"}};                              // Methyl Orange
 
+// Where the picture draws the bands: below the ruler, one under the other, in its pixels.
+constexpr int BandsTop = 10, BandHeight = 20;
+
 // The text without the blanks round it.
 std::string Trimmed(const std::string& text) {
     const std::size_t first = text.find_first_not_of(' ');
@@ -53,15 +56,27 @@ std::vector<ControlRow> Cwm_INDIKATORERBaseDlg::ControlTable() {
 int Cwm_INDIKATORERDlg::InitDialogData() {
     const bool english = EnglishTexts();
     if (english) SetDialogTexts(*this, "VORNAT - INDICATORS", EnglishControlTexts);
-    // The chart told in words: each indicator with its range and its colours.
-    std::string name = english ? "Colours over the pH scale" : "Farger over pH-skalaen";
+    // The chart told in words, a band at a time: each indicator with its range and its colours.
+    std::vector<std::string> bands;
     for (int band = 0; band <= Id::LastName - Id::FirstName; ++band) {
         std::string range = Trimmed(itemText(Id::FirstRange + band, 40));
         if (range.size() > 2 && range.front() == '(' && range.back() == ')') range = range.substr(1, range.size() - 2);
-        name += std::string(band ? "; " : ": ") + Trimmed(itemText(Id::FirstName + band, 40)) + ", pH " + range + ", " +
-                (english ? Colours[band].english : Colours[band].norwegian);
+        bands.push_back(Trimmed(itemText(Id::FirstName + band, 40)) + ", pH " + range + ", " +
+                        (english ? Colours[band].english : Colours[band].norwegian));
     }
-    item(Id::Chart)->setAccessibleName(name);
+    if (plat::Window* picture = item(Id::Chart)) {
+        const plat::Rect at = picture->rect();  // the picture drawn 1:1 from the control's corner
+        plat::ChartCells cells;
+        cells.columns = 1;
+        cells.rows = int(bands.size());
+        cells.rect = [at](int, int row) {
+            const int top = at.top + BandsTop + row * BandHeight;
+            return plat::Rect{at.left, top, at.right, top + BandHeight};
+        };
+        cells.name = [bands](int, int row) { return bands[std::size_t(row)]; };
+        m_Chart = std::make_unique<plat::CellChart>(
+            *picture, english ? "Colours over the pH scale" : "Farger over pH-skalaen", std::move(cells));
+    }
     return 1;
 }
 

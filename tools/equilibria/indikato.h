@@ -3,7 +3,9 @@
 // fixed chart: no input, no data file. Opened by RunIndicatorsDialog below.
 #pragma once
 #include "framework/generated.h"
+#include "platform/pictures.h"
 
+#include <memory>
 #include <vector>
 
 class Cwm_INDIKATORERBaseDlg : public GeneratedDlg<CSimModalDlg> {
@@ -17,8 +19,12 @@ protected:
 class Cwm_INDIKATORERDlg : public Cwm_INDIKATORERBaseDlg {
 public:
     using Cwm_INDIKATORERBaseDlg::Cwm_INDIKATORERBaseDlg;
-    // The English caption, title and names when the language is English; answers 1.
+    // The English caption, title and names when the language is English, and the chart's bands
+    // for the keys and screen readers; answers 1.
     int InitDialogData() override;
+
+private:
+    std::unique_ptr<plat::CellChart> m_Chart;  // the bands, one a row
 };
 
 // Opens the tool modally over the parent; answers the modal result, or -1 after "Cannot create

@@ -325,8 +325,10 @@ TEST_F(ChartDialogs, TheFlameColoursAreToldAndTheChartOnlyAsTheKeysReachIt) {
     });
 }
 
-// The indicator chart is told in words: each band's indicator, its range and its colours from
-// below the range to above it, as the picture draws them at pH 0 and pH 14.
+// The indicator chart is a Tab stop (the one after Close, which the window opens on), told in
+// words a band at a time as the arrows reach it: each band's indicator, its range and its colours
+// from below the range to above it, as the picture draws them at pH 0 and pH 14. The picture
+// itself is not told beside the chart.
 TEST_F(ChartDialogs, TheIndicatorChartIsToldByItsBandsRangesAndColours) {
     std::ifstream table(std::string(VORNAT_SOURCE_DIR) + "/tests/tools/equilibria/indicator_bands.txt");
     std::vector<std::pair<std::string, std::string>> drawn;  // the colours at pH 0 and pH 14
@@ -342,34 +344,48 @@ TEST_F(ChartDialogs, TheIndicatorChartIsToldByItsBandsRangesAndColours) {
         {"yellow", "yellow"}, {"red", "red"}, {"blue", "blue"}, {"white", "colourless"}, {"red,yellow,white", "pink"}};
     LanguageCode = LanguageEnglish;
     Run(RunIndicatorsDialog, [&](plat::Dialog& dlg) {
-        QAccessibleInterface* chart = QAccessible::queryAccessibleInterface(dlg.item(Ind::Chart)->widget());
-        EXPECT_EQ(chart->role(), QAccessible::Graphic);
-        const std::string name = plat::fromQt(chart->text(QAccessible::Name));
-        const std::string lead = "Colours over the pH scale: ";
-        ASSERT_EQ(name.rfind(lead, 0), 0u) << name;
-        std::vector<std::string> bands;
-        std::istringstream rest(name.substr(lead.size()));
-        for (std::string band; std::getline(rest, band, ';');)
-            bands.push_back(band.substr(band.find_first_not_of(' ')));
-        ASSERT_EQ(bands.size(), drawn.size()) << name;
-        for (std::size_t i = 0; i < bands.size(); ++i) {
-            SCOPED_TRACE(bands[i]);
-            std::string range = kit::field(dlg, Ind::FirstRange + int(i));
+        EXPECT_TRUE(PicturesTold(dlg).empty());
+        kit::activate(dlg);
+        EXPECT_EQ(kit::focusedId(dlg), plat::IdCancel);
+        kit::pressKey(dlg, Qt::Key_Tab);
+        QAccessibleInterface* chart = QAccessible::queryAccessibleInterface(QApplication::focusWidget());
+        ASSERT_NE(chart, nullptr);
+        EXPECT_EQ(chart->role(), QAccessible::List);
+        EXPECT_EQ(plat::fromQt(chart->text(QAccessible::Name)), "Colours over the pH scale");
+        ASSERT_EQ(chart->childCount(), int(drawn.size()));
+        for (int i = 0; i < chart->childCount(); ++i) {
+            const std::string band = plat::fromQt(chart->child(i)->text(QAccessible::Name));
+            SCOPED_TRACE(band);
+            std::string range = kit::field(dlg, Ind::FirstRange + i);
             range = range.substr(1, range.size() - 2);
-            std::string indicator = kit::field(dlg, Ind::FirstName + int(i));
-            EXPECT_EQ(bands[i].rfind(indicator + ", pH " + range + ", " + word.at(drawn[i].first), 0), 0u);
-            const std::string to = " to " + word.at(drawn[i].second);
-            EXPECT_EQ(bands[i].substr(bands[i].size() - std::min(bands[i].size(), to.size())), to);
+            std::string indicator = kit::field(dlg, Ind::FirstName + i);
+            EXPECT_EQ(band, indicator + ", pH " + range + ", " + word.at(drawn[std::size_t(i)].first) +
+                                (drawn[std::size_t(i)].first == "yellow" && drawn[std::size_t(i)].second == "blue"
+                                     ? " through green"
+                                     : "") +
+                                " to " + word.at(drawn[std::size_t(i)].second));
+            // Its place is the band's in the picture.
+            const QRect place = chart->child(i)->rect();
+            const plat::Rect picture = dlg.item(Ind::Chart)->rect();
+            EXPECT_EQ(place.height(), 20);
+            EXPECT_EQ(chart->child(i)->rect().top() - chart->child(0)->rect().top(), 20 * i);
+            EXPECT_EQ(place.width(), picture.width());
         }
+        EXPECT_EQ(chart->focusChild(), chart->child(0));
+        kit::pressKey(dlg, Qt::Key_Down);
+        EXPECT_EQ(chart->focusChild(), chart->child(1));
+        kit::pressKey(dlg, Qt::Key_Tab);
+        EXPECT_EQ(kit::focusedId(dlg), plat::IdCancel);
     });
     LanguageCode = LanguageNorwegian;
     Run(RunIndicatorsDialog, [](plat::Dialog& dlg) {
-        const std::string name = plat::fromQt(dlg.item(Ind::Chart)->widget()->accessibleName());
-        EXPECT_EQ(name.rfind("Farger over pH-skalaen: Alizarin-gult, pH 10.1-12.0, gul til rød; Etyl-oransje, pH "
-                             "3.4-4.8, rød til gul;",
-                             0),
-                  0u)
-            << name;
+        kit::activate(dlg);
+        kit::pressKey(dlg, Qt::Key_Tab);
+        QAccessibleInterface* chart = QAccessible::queryAccessibleInterface(QApplication::focusWidget());
+        ASSERT_NE(chart, nullptr);
+        EXPECT_EQ(plat::fromQt(chart->text(QAccessible::Name)), "Farger over pH-skalaen");
+        ASSERT_EQ(chart->childCount(), 7);
+        EXPECT_EQ(plat::fromQt(chart->child(1)->text(QAccessible::Name)), "Etyl-oransje, pH 3.4-4.8, rød til gul");
     });
 }
 
