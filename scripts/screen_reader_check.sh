@@ -2,13 +2,16 @@
 # Runs the program under the Orca screen reader and checks what Orca says while tasks are done by
 # keys alone: Balance, the Molecular calculator and Weak acid/base give their results after Enter;
 # Balance's table is read by Tab and Down; a field an example filled is told by its name;
-# Ctrl+Left and Ctrl+Right move by word in a field without freezing the program; closing a tool
+# Ctrl+Left and Ctrl+Right move by word in a field without freezing the program, the first after
+# Home told too; a field says its own text, not the selection another keeps; closing a tool
 # tells the panel button that gets the focus back; the Calculator's result and error,
 # Thermochemistry's enthalpy and entropy (and the enthalpy as a Tab stop), the Conversions' other
 # units, the curve fit's equation and R² and Spectroscopy's report are told; a cell of the
-# Solubility chart is told; F1 opens the manual,
-# whose find field and links are told, whose arrows read its lines and whose say-all from a link
-# reads on. The test command runs it (scripts/test.sh); it takes minutes (README).
+# Solubility chart and a band of the indicator chart are told; F10 opens the menu; About's link
+# and the panel's two-line caption are said once; the periodic table's Right past a row's end and
+# End are told; F1 opens the manual, whose find field and links are told, whose arrows read its
+# lines and whose say-all from a link reads on. The test command runs it (scripts/test.sh); it
+# takes minutes (README).
 #
 # Everything runs on a display of its own (Xvfb) with a private session and accessibility bus
 # (dbus-run-session), a private home, and speech-dispatcher's dummy output module (nothing is
@@ -235,21 +238,29 @@ more_speech() {
 # machine busy with more than this check can keep Orca seconds behind the keys, with its debug log
 # still meanwhile (it waits for the program): a pattern not yet said is waited for, ten seconds at
 # most, before the next keys could make Orca drop what it has still to say.
-expect() {
-    local name="$1" pattern waited
-    shift
+expect() { check heard "$@"; }
+# refuse TASK PATTERN...: no pattern may be in $speech (nothing is waited for).
+refuse() { check unsaid "$@"; }
+
+# check heard|unsaid TASK PATTERN...: counts each pattern found (heard) or not found (unsaid) as
+# heard, anything else as missed, and shows what was said then.
+check() {
+    local want="$1" name="$2" pattern found waited
+    shift 2
     for pattern in "$@"; do
         waited=0
-        while ! printf '%s\n' "$speech" | grep -Eq -- "$pattern" && [ "$waited" -lt 20 ]; do
+        while [ "$want" = heard ] && ! printf '%s\n' "$speech" | grep -Eq -- "$pattern" && [ "$waited" -lt 20 ]; do
             sleep 0.5
             more_speech
             waited=$((waited + 1))
         done
-        if printf '%s\n' "$speech" | grep -Eq -- "$pattern"; then
-            printf 'heard   %-34s %s\n' "$name" "$pattern"
+        found=unsaid
+        printf '%s\n' "$speech" | grep -Eq -- "$pattern" && found=heard
+        if [ "$found" = "$want" ]; then
+            printf '%-7s %-34s %s\n' "$want" "$name" "$pattern"
             heard_count=$((heard_count + 1))
         else
-            printf 'MISSED  %-34s %s\n' "$name" "$pattern"
+            printf '%-7s %-34s %s\n' "$([ "$want" = heard ] && echo MISSED || echo SAID)" "$name" "$pattern"
             missed=$((missed + 1))
             printf '%s\n' "$speech" | sed -e '/^ *$/d' -e 's/^/          said: /' | tail -n 6
         fi
@@ -286,6 +297,18 @@ expect "start: the focused panel button" "Periodic Table push button"
 to_button "$balance"
 task Return "window:VORNAT - BALANCE" type:"H2 + O2 > H2O" Return
 expect "Balance: the result after Enter" "2H2 \+ O2 = 2H2O" "H2O 2 36\.0306"
+
+# The first Ctrl+Right after Home is told; "where am I" in the input says its own text, not the
+# result field's selection; leaving the selected result says nothing of its selection.
+task Home down:ctrl Right up:ctrl
+expect "Balance: Ctrl+Right after Home" "^H2 ?$"
+task KP_Enter
+expect "Balance: where am I" "^H2 \+ O2 > H2O"
+refuse "Balance: where am I" "2H2 \+ O2 = 2H2O selected"
+task Tab Tab shift+Tab
+refuse "Balance: Tab past the result" "unselected"
+keys shift+Tab
+new_speech
 # Its table by the keys: Tab reads its first line, Down the next.
 task Tab
 task Tab
@@ -383,6 +406,41 @@ task Return
 expect "Spectroscopy: the report" "Result MASS FORMULA, 15\.0348 CH3"
 keys Escape
 new_speech
+
+
+# F10 opens the first menu. About's link is told by its label once.
+task F10
+expect "F10: the menu bar" "^File"
+task Left Return "window:ABOUT VORNAT"
+task Tab Tab
+expect "About: the mirror link" "^Mirror: README in the data folder push button"
+refuse "About: the mirror link" "Mirror: Mirror"
+keys Escape
+new_speech
+
+# The indicator chart (Table, Indicators) is a stop after Close whose bands the arrows tell.
+task F10 Right Right Right Right Right Down Return "window:VORNAT - INDICATORS" Tab
+expect "Indicators: the chart" "Colours over the pH scale" "^Alizarin Yellow R, pH 10\.1-12\.0, yellow to red"
+task Down
+expect "Indicators: a band" "^Ethyl Orange, pH 3\.4-4\.8, red to yellow"
+keys Escape
+new_speech
+
+# The periodic table: Right past a row's end goes on to the next row, End and Home to its ends.
+to_button 0
+keys Return "window:VORNAT - PERIODIC TABLE" shift+Tab Right
+task Right
+expect "Periodic table: past a row's end" "^Lithium \(Li\) push button"
+task End
+expect "Periodic table: End" "^Neon \(Ne\) push button"
+keys Escape
+new_speech
+
+# A panel button named by two captions says them once.
+to_button 13
+new_speech
+expect "the panel: a two-line caption" "^Curve Fit & Function Plot push button"
+refuse "the panel: a two-line caption" "Curve Fit Curve Fit"
 
 # The manual's window, named as the manual, its find field, then its links as Tab reaches them.
 task F1 "window:VORNAT - .*"
