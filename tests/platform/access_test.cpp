@@ -169,7 +169,8 @@ TEST_F(Access, EachLabelGivesItsNameOrNone) {
         auto* ion = qobject_cast<QLabel*>(dlg.item(138)->widget());
         ASSERT_NE(ion, nullptr);
         EXPECT_EQ(fromQt(ion->text()), "Ion");
-        EXPECT_EQ(labelsOf(accessible(dlg, 139)), std::vector<std::string>{"Ion"});
+        // It reads the combo box's whole name (screen readers read the first label alone).
+        EXPECT_EQ(labelsOf(accessible(dlg, 139)), std::vector<std::string>{"MS: Ion"});
         dlg.endDialog(IdCancel);
     });
     d.doModal();
