@@ -358,6 +358,7 @@ bool Dialog::build(const DialogTemplate& t, QWidget* parentWidget, Window* paneF
     auto* filter = new ControlFilter(w);
     QWidget* previousTab = nullptr;
     QButtonGroup* radioGroup = nullptr;
+    int group = 0;  // the template's group the control is in
     for (const ControlTemplate& c : t.controls) {
         CtlKind kind = CtlKind::Static;
         QWidget* cw = makeControlWidget(c, surface, kind);
@@ -382,7 +383,11 @@ bool Dialog::build(const DialogTemplate& t, QWidget* parentWidget, Window* paneF
         }
         if (c.flags & CtlResult) markResultField(cw);
         // Radio groups: a control marked "group" starts a new one.
-        if (c.flags & CtlGroup) radioGroup = nullptr;
+        if (c.flags & CtlGroup) {
+            radioGroup = nullptr;
+            ++group;
+        }
+        if (c.type == ControlType::RadioButton) setRadioGroup(cw, group, c.flags & CtlTabStop);
         if (c.type == ControlType::RadioButton && (c.flags & CtlAuto)) {
             if (!radioGroup) {
                 radioGroup = new QButtonGroup(w);

@@ -929,4 +929,77 @@ void RadioButtonWidget::nextCheckState() {
     if (autoToggle) QRadioButton::nextCheckState();
 }
 
+namespace {
+constexpr const char* kRadioGroupProperty = "platRadioGroup";
+constexpr const char* kRadioStopProperty = "platRadioStop";  // the group's Tab stop
+}  // namespace
+
+void setRadioGroup(QWidget* radio, int group, bool tabStop) {
+    radio->setProperty(kRadioGroupProperty, group);
+    radio->setProperty(kRadioStopProperty, tabStop);
+}
+
+std::vector<RadioButtonWidget*> RadioButtonWidget::groupButtons() const {
+    std::vector<RadioButtonWidget*> buttons;
+    const QVariant group = property(kRadioGroupProperty);
+    if (!group.isValid() || !parentWidget()) return buttons;
+    for (QObject* o : parentWidget()->children()) {
+        auto* b = dynamic_cast<RadioButtonWidget*>(o);
+        if (b && b->property(kRadioGroupProperty) == group && b->isEnabled() && b->isVisibleTo(parentWidget()))
+            buttons.push_back(b);
+    }
+    return buttons;
+}
+
+void RadioButtonWidget::keyPressEvent(QKeyEvent* e) {
+    const int key = e->key();
+    const bool arrow = key == Qt::Key_Up || key == Qt::Key_Down || key == Qt::Key_Left || key == Qt::Key_Right;
+    const std::vector<RadioButtonWidget*> buttons = groupButtons();
+    const auto at = std::find(buttons.begin(), buttons.end(), this);
+    if (!arrow || (e->modifiers() & ~Qt::KeypadModifier) || at == buttons.end() || buttons.size() < 2) {
+        QRadioButton::keyPressEvent(e);
+        return;
+    }
+    e->accept();
+    const bool back = key == Qt::Key_Up || key == Qt::Key_Left;
+    const auto n = std::ptrdiff_t(buttons.size());
+    RadioButtonWidget* to = buttons[std::size_t(((at - buttons.begin()) + (back ? n - 1 : 1)) % n)];
+    window()->setAttribute(Qt::WA_KeyboardFocusChange);
+    to->setFocus(Qt::OtherFocusReason);
+    if (!to->isChecked()) to->click();
+}
+
+void RadioButtonWidget::focusInEvent(QFocusEvent* e) {
+    QRadioButton::focusInEvent(e);
+    // Qt gives the focused button of a group the Tab stop; the template's stays where it is.
+    for (RadioButtonWidget* b : groupButtons())
+        b->setFocusPolicy(b->property(kRadioStopProperty).toBool() ? Qt::StrongFocus : Qt::ClickFocus);
+    // Tab into the group: on to its checked button.
+    if (isChecked() || (e->reason() != Qt::TabFocusReason && e->reason() != Qt::BacktabFocusReason)) return;
+    for (RadioButtonWidget* b : groupButtons())
+        if (b != this && b->isChecked()) {
+            if (hasFocus()) b->setFocus(e->reason());
+            return;
+        }
+}
+
+bool RadioButtonWidget::focusNextPrevChild(bool next) {
+    // Tab goes on from the group's Tab stop (its first button), whichever button has the focus,
+    // and past the group's other buttons.
+    const std::vector<RadioButtonWidget*> buttons = groupButtons();
+    const auto stop = std::find_if(buttons.begin(), buttons.end(),
+                                   [](const QWidget* b) { return b->property(kRadioStopProperty).toBool(); });
+    if (stop == buttons.end()) return QRadioButton::focusNextPrevChild(next);
+    const auto takes = [&](QWidget* w) {
+        return (w->focusPolicy() & Qt::TabFocus) && w->isEnabled() && w->isVisible() && w->window() == window() &&
+               std::find(buttons.begin(), buttons.end(), w) == buttons.end();
+    };
+    QWidget* w = *stop;
+    do w = next ? w->nextInFocusChain() : w->previousInFocusChain();
+    while (w && w != *stop && !takes(w));
+    if (!w || w == *stop) return false;
+    w->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    return true;
+}
+
 } // namespace plat

@@ -322,14 +322,29 @@ protected:
     bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
 };
 
+// A radio button of a template. The arrow keys move through the radio buttons of its group (the
+// template's controls from one marked "group" to the next), Up and Left back, Down and Right on,
+// round at the ends, whichever way the group is laid out, and choose the one reached (a click,
+// as the old dialogs sent it); Tab into a group lands on its checked button.
 class RadioButtonWidget : public QRadioButton {
 public:
     using QRadioButton::QRadioButton;
     bool autoToggle = true;
 protected:
     void nextCheckState() override;
+    void keyPressEvent(QKeyEvent* e) override;
+    void focusInEvent(QFocusEvent* e) override;
+    bool focusNextPrevChild(bool next) override;
+
+private:
+    // The radio buttons of the group that can take the focus, in template order.
+    std::vector<RadioButtonWidget*> groupButtons() const;
     bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
 };
+
+// Puts a template's radio button in its group (the count of controls marked "group" before it);
+// `tabStop`: the template makes it the group's Tab stop.
+void setRadioGroup(QWidget* radio, int group, bool tabStop);
 
 // Sets the control's palette from its parent's colour request (deferred when painting).
 void applyControlColors(QWidget* control, bool now);

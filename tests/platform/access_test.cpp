@@ -400,6 +400,37 @@ TEST_F(Access, TheKeysMoveACaretThroughAReadOnlyBox) {
     d.doModal();
 }
 
+// The arrows go round a radio group whichever way it is laid out (Gram and Mol stand one under the
+// other, here Left and Right work as Up and Down) and choose the button reached; Tab into the
+// group lands on its checked button and Shift+Tab leaves the group from there.
+TEST_F(Access, TheArrowsChooseInARadioGroupAndTabLandsOnItsCheckedButton) {
+    Dialog d("paccess", nullptr);
+    kit::onNextModal([&](Dialog& dlg) {
+        kit::activate(dlg);
+        tabTo(dlg, 113);
+        const struct {
+            int key, to;
+        } moves[] = {
+            {Qt::Key_Down, 114}, {Qt::Key_Right, 113}, {Qt::Key_Left, 114}, {Qt::Key_Up, 113}, {Qt::Key_Up, 114}};
+        for (const auto& m : moves) {
+            kit::pressKey(dlg, m.key);
+            EXPECT_EQ(kit::focusedId(dlg), m.to) << m.key;
+            EXPECT_EQ(kit::buttonState(dlg, m.to) & ButtonChecked, unsigned(ButtonChecked)) << m.key;
+            EXPECT_EQ(kit::buttonState(dlg, m.to == 113 ? 114 : 113) & ButtonChecked, 0u) << m.key;
+        }
+        kit::pressKey(dlg, Qt::Key_Tab);
+        EXPECT_EQ(kit::focusedId(dlg), 115);
+        kit::pressKey(dlg, Qt::Key_Tab, true);
+        EXPECT_EQ(kit::focusedId(dlg), 114);
+        kit::pressKey(dlg, Qt::Key_Tab, true);
+        EXPECT_EQ(kit::focusedId(dlg), 112);
+        kit::pressKey(dlg, Qt::Key_Tab);
+        EXPECT_EQ(kit::focusedId(dlg), 114);
+        dlg.endDialog(IdCancel);
+    });
+    d.doModal();
+}
+
 TEST_F(Access, AFocusedDefaultButtonAndMultiLineEditShowTheFocus) {
     Dialog d("paccess", nullptr);
     kit::onNextModal([&](Dialog& dlg) {
