@@ -56,11 +56,10 @@ bool typesText(const QKeyEvent* e) {
     return c >= 0x20 && c != 0x7F;
 }
 
-// The character before `at` in `text` that a mark typed there may compose with: none (0) for one
-// the rule would not take as it is (a text of the program's may hold such).
-char32_t letterBefore(const QString& text, qsizetype at) {
-    if (at <= 0 || at > text.size()) return 0;
-    const char16_t c = text[at - 1].unicode();
+// The character `b` before the caret as one a mark typed there may compose with: none (0) for
+// one the rule would not take as it is (a text of the program's may hold such).
+char32_t letterBefore(QChar b) {
+    const char16_t c = b.unicode();
     return c >= 0x20 && storableCharacter(c) == c ? c : 0;
 }
 
@@ -119,7 +118,7 @@ QWidget* LineEditWidget::shownField() {
 
 bool LineEditWidget::enter(const QString& typed, qsizetype replaced, bool key,
                            const std::function<void(const QString&, bool)>& put) {
-    const char32_t before = hasSelectedText() ? 0 : letterBefore(text(), cursorPosition());
+    const char32_t before = hasSelectedText() || cursorPosition() <= 0 ? 0 : letterBefore(text().at(cursorPosition() - 1));
     return enterInto(shownField(), typed, room(replaced), rule_, limit_, before, key, put);
 }
 
@@ -295,11 +294,8 @@ qsizetype TextEditWidget::room(qsizetype replaced) const {
 bool TextEditWidget::enter(const QString& typed, qsizetype replaced, bool key,
                            const std::function<void(const QString&, bool)>& put) {
     const QTextCursor c = textCursor();
-    char32_t before = 0;
-    if (!c.hasSelection() && c.position() > 0) {
-        const QChar b = document()->characterAt(c.position() - 1);
-        if (b.unicode() >= 0x20 && storableCharacter(b.unicode()) == b.unicode()) before = b.unicode();
-    }
+    const char32_t before =
+        c.hasSelection() || c.position() <= 0 ? 0 : letterBefore(document()->characterAt(c.position() - 1));
     return enterInto(this, typed, room(replaced), rule_, limit_, before, key, put);
 }
 
