@@ -118,7 +118,8 @@ QWidget* LineEditWidget::shownField() {
 
 bool LineEditWidget::enter(const QString& typed, qsizetype replaced, bool key,
                            const std::function<void(const QString&, bool)>& put) {
-    const char32_t before = hasSelectedText() || cursorPosition() <= 0 ? 0 : letterBefore(text().at(cursorPosition() - 1));
+    const char32_t before =
+        hasSelectedText() || cursorPosition() <= 0 ? 0 : letterBefore(text().at(cursorPosition() - 1));
     return enterInto(shownField(), typed, room(replaced), rule_, limit_, before, key, put);
 }
 
