@@ -65,7 +65,7 @@ int Cwm_INDIKATORERDlg::InitDialogData() {
                         (english ? Colours[band].english : Colours[band].norwegian));
     }
     if (plat::Window* picture = item(Id::Chart)) {
-        const plat::Rect at = picture->rect();  // the picture drawn 1:1 from the control's corner
+        const plat::Rect at = picture->rect();  // the control is the picture's size: stretched 1:1
         plat::ChartCells cells;
         cells.columns = 1;
         cells.rows = int(bands.size());
