@@ -69,13 +69,17 @@ void paste(Dialog& dlg, int id, const QString& text) {
     paste(dlg, id, data);
 }
 
-// Types each character as a key that gives it (as a keyboard layout or an input method does).
+// Types each character as one key that gives it (as a keyboard layout, an input method or an
+// emoji picker does): a pair of surrogate halves is one key.
 void type(Dialog& dlg, int id, const QString& text) {
     kit::focus(dlg, id);
     caretToEnd(dlg, id);
-    for (QChar c : text) {
-        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
-        QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(c));
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const qsizetype n = text[i].isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
+        const QString key = text.mid(i, n);
+        i += n - 1;
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, key);
+        QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, key);
         QApplication::sendEvent(dlg.item(id)->widget(), &press);
         QApplication::sendEvent(dlg.item(id)->widget(), &release);
     }
@@ -268,6 +272,12 @@ TEST_F(Entries, TypingMapsAndRefusesKeyByKey) {
             EXPECT_EQ(shownFieldMessage(), said);
             type(dlg, id, QStringLiteral(u"H₂O"));
             EXPECT_EQ(dlg.itemText(id, 100), "µgH2O");
+            // A second refused key says its own character, not the first one's.
+            type(dlg, id, qs(u"\U0001F600"sv));
+            EXPECT_NE(message().find("U+1F600"), std::string::npos) << message();
+            type(dlg, id, QStringLiteral(u"α"));
+            EXPECT_NE(message().find("U+03B1"), std::string::npos) << message();
+            EXPECT_EQ(message().find("U+1F600"), std::string::npos) << message();
             hideFieldMessage();
         }
     });
@@ -409,22 +419,6 @@ TEST_F(Entries, DataWithoutTextOrWithBinaryBytesPastesNoJunk) {
 
 namespace {
 
-// Types each character as one key, a pair of halves too (an emoji typed from a picker).
-void typeKeys(Dialog& dlg, int id, const QString& text) {
-    kit::focus(dlg, id);
-    caretToEnd(dlg, id);
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const qsizetype n = text[i].isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
-        const QString key = text.mid(i, n);
-        i += n - 1;
-        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, key);
-        QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, key);
-        QApplication::sendEvent(dlg.item(id)->widget(), &press);
-        QApplication::sendEvent(dlg.item(id)->widget(), &release);
-    }
-    kit::processEvents();
-}
-
 // The widget that takes the user's text: a combo box's edit part, a text box's own.
 QWidget* textWidget(Dialog& dlg, int id) {
     QWidget* w = dlg.item(id)->widget();
@@ -496,7 +490,7 @@ TEST_F(Entries, EveryWayInTakesTheSameRule) {
            u"character (U+200D), an invisible character (U+200E) and a private-use character (U+E000), "
            u"so they were left out."sv);
     const std::vector<std::pair<const char*, std::function<void(Dialog&, int)>>> ways = {
-        {"keys", [&](Dialog& d, int id) { typeKeys(d, id, typed); }},
+        {"keys", [&](Dialog& d, int id) { type(d, id, typed); }},
         {"an input method", [&](Dialog& d, int id) { commit(d, id, typed); }},
         {"Ctrl+V", [&](Dialog& d, int id) { paste(d, id, typed); }},
         {"the menu's Paste", [&](Dialog& d, int id) { pasteByMenu(d, id, typed); }},
@@ -531,7 +525,7 @@ TEST_F(Entries, AMarkTypedAfterItsLetterComposesWithIt) {
         for (int id : {OneLine, Lines, Combo}) {
             SCOPED_TRACE(id);
             dlg.setItemText(id, "Caf");
-            typeKeys(dlg, id, qs(u"e\u0301"sv));
+            type(dlg, id, qs(u"e\u0301"sv));
             EXPECT_EQ(shown(dlg, id), qs(u"Café"sv));
             EXPECT_EQ(message(), "");
             commit(dlg, id, qs(u"\u0308"sv));  // é has no 1252 letter with a diaeresis
