@@ -310,7 +310,10 @@ void TextEditWidget::insertKept(const QString& text, bool joined) {
 }
 
 void TextEditWidget::keyPressEvent(QKeyEvent* e) {
-    bool enterKey = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
+    // A Linefeed key, Ctrl+J and Ctrl+M give a line break as their text: they are Enter (with
+    // Control, Ctrl+Enter), which Qt's own box would drop as a control character.
+    const bool enterKey = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter || e->text() == QLatin1String("\n") ||
+                          e->text() == QLatin1String("\r");
     if (enterKey && !(e->modifiers() & Qt::ControlModifier) && (!wantReturn || isReadOnly())) {
         e->ignore();  // Enter belongs to the dialog
         return;

@@ -285,6 +285,30 @@ TEST_F(Entries, TypingMapsAndRefusesKeyByKey) {
 
 // The program's texts are never changed or refused: a byte 1252 leaves undefined shows as it
 // shows (U+FFFD) and stays through the user's typing, in a combo box's item too.
+// Every key that gives a line break makes one where Enter makes one: a Linefeed key, Ctrl+J
+// and Ctrl+M type "\n" or "\r" as their text, not as Return.
+TEST_F(Entries, EveryLineBreakKeyMakesANewLine) {
+    run([](Dialog& dlg) {
+        auto* box = qobject_cast<QPlainTextEdit*>(dlg.item(Lines)->widget());
+        ASSERT_NE(box, nullptr);
+        kit::focus(dlg, Lines);
+        const struct {
+            int key;
+            Qt::KeyboardModifiers modifiers;
+            const char* text;
+        } keys[] = {{Qt::Key_Return, Qt::NoModifier, "\r"},
+                    {0, Qt::NoModifier, "\n"},
+                    {Qt::Key_J, Qt::ControlModifier, "\n"},
+                    {Qt::Key_M, Qt::ControlModifier, "\r"}};
+        for (const auto& k : keys) {
+            QTest::keyClick(box, 'a');
+            QKeyEvent press(QEvent::KeyPress, k.key, k.modifiers, QString::fromLatin1(k.text));
+            QApplication::sendEvent(box, &press);
+        }
+        EXPECT_EQ(box->toPlainText(), "a\na\na\na\n");
+    });
+}
+
 TEST_F(Entries, TheProgramsTextsPassWhole) {
     run([](Dialog& dlg) {
         for (int id : {OneLine, Lines, Combo}) {
