@@ -140,6 +140,7 @@ void LineEditWidget::focusInEvent(QFocusEvent* e) {
     // been told of the focus (Qt tells it after this returns): Orca takes a field whose caret
     // moves before that (the caret of a text the program set stands at its start) for focused
     // already, and says only the selected text, never the field's name.
+    applyControlColors(shownField(), true);  // its selection shows again
     const bool byTab = e->reason() == Qt::TabFocusReason || e->reason() == Qt::BacktabFocusReason;
     if (!byTab || !QAccessible::isActive()) {
         QLineEdit::focusInEvent(e);
@@ -158,6 +159,7 @@ void LineEditWidget::focusOutEvent(QFocusEvent* e) {
     // they would say that the field left behind lost its selection.
     QFocusEvent kept(e->type(), Qt::ActiveWindowFocusReason);
     QLineEdit::focusOutEvent(e->reason() == Qt::PopupFocusReason ? e : &kept);
+    applyControlColors(shownField(), true);  // its selection is hidden, not lost
 }
 
 void LineEditWidget::keyPressEvent(QKeyEvent* e) {
@@ -268,6 +270,7 @@ TextEditWidget::TextEditWidget(QWidget* parent) : QPlainTextEdit(parent) {
 
 bool TextEditWidget::event(QEvent* e) {
     const bool handled = QPlainTextEdit::event(e);
+    if (e->type() == QEvent::FocusIn || e->type() == QEvent::FocusOut) applyControlColors(this, true);
     // With the focus, the frame is marked as the style marks a one-line edit's.
     if (e->type() == QEvent::Paint && hasFocus() && frameShape() != QFrame::NoFrame) {
         QPainter p(this);

@@ -10,6 +10,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QComboBox>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -33,7 +34,39 @@ namespace plat {
 
 namespace {
 QColor qcolor(Color c) { return QColor(redOf(c), greenOf(c), blueOf(c)); }
+
+// The widget a control's user types into: the control itself, a combo box's edit part, or none.
+QWidget* textFieldOf(QWidget* control) {
+    if (qobject_cast<QLineEdit*>(control) || qobject_cast<QPlainTextEdit*>(control)) return control;
+    if (auto* combo = qobject_cast<QComboBox*>(control)) return combo->lineEdit();
+    return nullptr;
 }
+
+// (An editable combo box keeps the focus itself, for its edit part.)
+bool hasFocusIn(const QWidget* control) {
+    const QWidget* focus = QApplication::focusWidget();
+    return focus && (focus == control || control->isAncestorOf(focus));
+}
+
+// A field shows its selection only while it has the focus in the active window, as a field of
+// the desktop does: a window of many fields shows one highlight, where the typing goes (the
+// selection itself stays). Sets `to`'s selection colours from `from`'s, hidden in the field's
+// background where they are not shown.
+void showSelection(QPalette& to, const QPalette& from, bool focused) {
+    for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive}) {
+        const bool shown = g == QPalette::Active && focused;
+        to.setBrush(g, QPalette::Highlight, from.brush(g, shown ? QPalette::Highlight : QPalette::Base));
+        to.setBrush(g, QPalette::HighlightedText, from.brush(g, shown ? QPalette::HighlightedText : QPalette::Text));
+    }
+}
+
+bool sameSelectionColours(const QPalette& a, const QPalette& b) {
+    for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive})
+        for (QPalette::ColorRole r : {QPalette::Highlight, QPalette::HighlightedText})
+            if (a.brush(g, r) != b.brush(g, r)) return false;
+    return true;
+}
+}  // namespace
 
 void applyControlColors(QWidget* control, bool now) {
     Window* ctl = Window::boundTo(control);
@@ -76,13 +109,26 @@ void applyControlColors(QWidget* control, bool now) {
     if ((line && line->isReadOnly()) || (text && text->isReadOnly()))
         for (QPalette::ColorRole role : {QPalette::Text, QPalette::WindowText})
             pal.setColor(QPalette::Disabled, role, pal.color(QPalette::Active, role));
-    auto apply = [control, pal, fill] {
-        if (control->palette() != pal || control->palette().resolveMask() != pal.resolveMask()) control->setPalette(pal);
+    // A combo box's edit part takes its selection's colours in a palette of its own, so that the
+    // drop-down list keeps its highlight.
+    QWidget* field = textFieldOf(control);
+    QPalette part;
+    if (field == control) {
+        showSelection(pal, pal, hasFocusIn(field));
+    } else if (field) {
+        showSelection(part, pal, hasFocusIn(control));
+        if (sameSelectionColours(field->palette(), part)) field = nullptr;
+    }
+    QPointer<QWidget> partOf = field != control ? field : nullptr;
+    auto apply = [control, pal, fill, partOf, part] {
+        if (control->palette() != pal || control->palette().resolveMask() != pal.resolveMask())
+            control->setPalette(pal);
         if (control->autoFillBackground() != fill) control->setAutoFillBackground(fill);
+        if (partOf) partOf->setPalette(part);
     };
     if (now) {
         apply();
-    } else if (control->palette() != pal || control->autoFillBackground() != fill) {
+    } else if (control->palette() != pal || control->autoFillBackground() != fill || partOf) {
         QPointer<QWidget> guard = control;
         QTimer::singleShot(0, control, [guard, apply] { if (guard) apply(); });
     }

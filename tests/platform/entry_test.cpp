@@ -86,6 +86,13 @@ void type(Dialog& dlg, int id, const QString& text) {
     kit::processEvents();
 }
 
+// The widget that takes the user's text: a combo box's edit part, a text box's own.
+QWidget* textWidget(Dialog& dlg, int id) {
+    QWidget* w = dlg.item(id)->widget();
+    if (auto* c = qobject_cast<QComboBox*>(w)) return c->lineEdit();
+    return w;
+}
+
 // The message as the user would read it, in 1252 (empty: none).
 std::string message() { return fromQt(shownFieldMessage()); }
 
@@ -309,6 +316,40 @@ TEST_F(Entries, EveryLineBreakKeyMakesANewLine) {
     });
 }
 
+// A field shows its selection while it has the focus only, as a field of the desktop does: a
+// window of many fields shows one highlight, where the typing goes. The selection itself stays.
+TEST_F(Entries, OnlyTheFocusedFieldPaintsItsSelection) {
+    run([](Dialog& dlg) {
+        auto highlighted = [&dlg](int id) {
+            QWidget* w = textWidget(dlg, id);
+            const QImage shot = w->grab().toImage();
+            const QRgb mark = QApplication::palette().color(QPalette::Active, QPalette::Highlight).rgb();
+            int n = 0;
+            for (int y = 0; y < shot.height(); ++y)
+                for (int x = 0; x < shot.width(); ++x) n += shot.pixel(x, y) == mark;
+            return n > 20;
+        };
+        auto selectAll = [&dlg](int id) {
+            QWidget* w = textWidget(dlg, id);
+            if (auto* line = qobject_cast<QLineEdit*>(w)) line->selectAll();
+            if (auto* box = qobject_cast<QPlainTextEdit*>(w)) box->selectAll();
+        };
+        for (int id : {OneLine, Lines, Combo}) {
+            SCOPED_TRACE(id);
+            dlg.setItemText(id, "NATRIUMKLORID");
+            kit::focus(dlg, id);
+            selectAll(id);
+            EXPECT_TRUE(highlighted(id));
+            kit::focus(dlg, 2);
+            EXPECT_FALSE(highlighted(id));
+            EXPECT_EQ(dlg.itemText(id, 100), "NATRIUMKLORID");
+            kit::focus(dlg, id);
+            selectAll(id);
+            EXPECT_TRUE(highlighted(id));
+        }
+    });
+}
+
 TEST_F(Entries, TheProgramsTextsPassWhole) {
     run([](Dialog& dlg) {
         for (int id : {OneLine, Lines, Combo}) {
@@ -442,13 +483,6 @@ TEST_F(Entries, DataWithoutTextOrWithBinaryBytesPastesNoJunk) {
 }  // namespace
 
 namespace {
-
-// The widget that takes the user's text: a combo box's edit part, a text box's own.
-QWidget* textWidget(Dialog& dlg, int id) {
-    QWidget* w = dlg.item(id)->widget();
-    if (auto* c = qobject_cast<QComboBox*>(w)) return c->lineEdit();
-    return w;
-}
 
 // Commits the text as an input method does.
 void commit(Dialog& dlg, int id, const QString& text) {
