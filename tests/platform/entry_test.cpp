@@ -579,6 +579,33 @@ TEST_F(Entries, TheMenusPasteTakesTheRuleInNorwegianToo) {
     useQtTexts(false);
 }
 
+// The program's word on an entry joins the field's own message of that entry, and replaces a
+// message left from an earlier one.
+TEST_F(Entries, TheProgramsMessageJoinsOnlyTheMessageOfItsEntry) {
+    LanguageCode = LanguageEnglish;
+    run([](Dialog& dlg) {
+        auto* field = qobject_cast<QLineEdit*>(dlg.item(OneLine)->widget());
+        auto* edit = dynamic_cast<Edit*>(dlg.item(OneLine));
+        ASSERT_TRUE(field && edit);
+        const QString leftOut =
+            qs(u"The program's files cannot hold the character \"\U0001F600\" (U+1F600), so it was left out."sv);
+        // As a change handler says it, while the entry goes in.
+        const QMetaObject::Connection saying =
+            QObject::connect(field, &QLineEdit::textChanged, [edit] { edit->showMessage("Too long a name."); });
+        dlg.setItemText(OneLine, "");
+        paste(dlg, OneLine, qs(u"a\U0001F600"sv));
+        EXPECT_EQ(shownFieldMessage().toStdString(), (leftOut + QStringLiteral("\nToo long a name.")).toStdString());
+        paste(dlg, OneLine, QStringLiteral("b"));  // an entry the field says nothing of
+        EXPECT_EQ(shownFieldMessage().toStdString(), "Too long a name.");
+        QObject::disconnect(saying);
+
+        paste(dlg, OneLine, qs(u"c\U0001F600"sv));
+        edit->showMessage("Said later.");
+        kit::processEvents();
+        EXPECT_EQ(shownFieldMessage().toStdString(), "Said later.");
+    });
+}
+
 // A mark typed as a key of its own (a dead key some desktops send late, an input method's
 // commit) goes into the letter before it, as the two pasted together do; after a character
 // it makes no letter with, it is left out.
