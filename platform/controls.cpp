@@ -140,7 +140,7 @@ void Edit::getSel(int& start, int& end) const {
     if (auto* e = qobject_cast<QLineEdit*>(widget())) {
         if (e->hasSelectedText()) {
             start = e->selectionStart();
-            end = start + e->selectedText().length();
+            end = start + e->selectionLength();
         } else {
             start = end = e->cursorPosition();
         }

@@ -168,7 +168,7 @@ void LineEditWidget::keyPressEvent(QKeyEvent* e) {
     }
     if (!isReadOnly() && typesText(e)) {
         // A key is taken before it goes in: one the rule refuses changes nothing.
-        const bool entered = enter(e->text(), selectedText().size(), true, [this](const QString& kept, bool joined) {
+        const bool entered = enter(e->text(), selectionLength(), true, [this](const QString& kept, bool joined) {
             if (joined) cursorBackward(true);
             if (!kept.isEmpty()) insert(kept);
         });
@@ -187,7 +187,7 @@ void LineEditWidget::inputMethodEvent(QInputMethodEvent* e) {
         QLineEdit::inputMethodEvent(e);
         return;
     }
-    enter(e->commitString(), selectedText().size() + e->replacementLength(), false,
+    enter(e->commitString(), selectionLength() + e->replacementLength(), false,
           commitKept(e, [this](QInputMethodEvent* k) { QLineEdit::inputMethodEvent(k); }));
 }
 
