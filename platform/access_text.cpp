@@ -2,9 +2,11 @@
 // one-line field's interface on it: Qt 6.4's own line-edit interface loops for ever on a word or
 // sentence at the end of the text (it searches backwards from a boundary it never leaves) and
 // answers every attribute run as empty, so that a reader joining the runs drops the last
-// character; this one is written on the line edit's public interface alone.
+// character; this one is written on the line edit's public interface alone, and a reader's edit
+// of one of the layer's fields goes in by the field's way in for entries.
 #include "platform/access_p.h"
 #include "platform/screen_pixels_p.h"
+#include "platform/widgets_p.h"
 
 #include <QLineEdit>
 #include <QTextBoundaryFinder>
@@ -195,7 +197,9 @@ public:
         start = std::clamp(start, 0, length);
         end = std::clamp(end, start, length);
         edit()->setSelection(start, end - start);
-        edit()->insert(text);
+        // The layer's fields take it by their rule for entries, with its message, as a paste.
+        if (auto* field = dynamic_cast<LineEditWidget*>(edit())) field->enterText(text);
+        else edit()->insert(text);
     }
 
 protected:

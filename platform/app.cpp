@@ -31,6 +31,7 @@
 #include <clocale>
 #include <cmath>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -40,9 +41,19 @@ Application* gApp = nullptr;
 int gPaintDepth = 0;
 // The scale a desktop font larger than normal added to Qt's (1: none).
 double gTextScale = 1;
-// The application font the program gave Qt under that scale: the desktop's at 1 / the scale.
-QFont* gFittedFont = nullptr;
+// The application font the program gave Qt under that scale: the desktop's at 1 / the scale;
+// none at a scale of 1. Like the scale, it is of one start of Qt: set again at each start and
+// let go at the end, while Qt still runs.
+std::optional<QFont> gFittedFont;
+// What each class of the theme's fonts was given under that scale, not to shrink it twice.
+std::map<std::string, QFont> gFittedClassFonts;
 int gClosingDepth = 0;
+
+void forgetFittedFonts() {
+    gTextScale = 1;
+    gFittedFont.reset();
+    gFittedClassFonts.clear();
+}
 } // namespace
 
 namespace {
@@ -94,6 +105,7 @@ struct Application::Data {
 void Application::Data::startQt(int& argc, char** argv) {
     // Qt takes its own options out of the arguments: a second start gets them as they came.
     for (int i = 0; i < argc; ++i) argumentCopies.emplace_back(argv[i]);
+    forgetFittedFonts();
     qapp = std::make_unique<QApplication>(argc, argv);
     const QFont desktop = QGuiApplication::font();
     const double points = pointsOf(desktop);
@@ -115,9 +127,7 @@ void Application::Data::startQt(int& argc, char** argv) {
     QFont own;
     own.fromString(font);
     own.setPointSizeF(points / scale);
-    static QFont fitted;
-    fitted = own;
-    gFittedFont = &fitted;
+    gFittedFont = own;
     QApplication::setFont(own);
 }
 
@@ -135,6 +145,7 @@ Application::Application(int& argc, char** argv) : d_(std::make_unique<Data>()) 
 
 Application::~Application() {
     if (gApp == this) gApp = nullptr;
+    if (d_->qapp) forgetFittedFonts();  // the Qt it started ends with it
 }
 
 Application* Application::instance() { return gApp; }
@@ -309,7 +320,7 @@ QFont unscaled(QFont font, double scale) {
 // pt drawn 1.75 times larger hid its last menus behind its extension button).
 void fitThemeFonts() {
     if (gTextScale == 1) return;
-    static std::map<std::string, QFont> fitted;  // what each class was given, not to shrink twice
+    std::map<std::string, QFont>& fitted = gFittedClassFonts;
     for (const char* className : kThemeFontClasses) {
         const QFont font = QApplication::font(className);
         if (font == QApplication::font()) continue;  // the theme gives the class none

@@ -140,7 +140,7 @@ void Edit::getSel(int& start, int& end) const {
     if (auto* e = qobject_cast<QLineEdit*>(widget())) {
         if (e->hasSelectedText()) {
             start = e->selectionStart();
-            end = start + e->selectedText().length();
+            end = start + e->selectionLength();
         } else {
             start = end = e->cursorPosition();
         }
@@ -181,12 +181,15 @@ void Edit::limitText(int n) {
 void Edit::showMessage(std::string_view text) {
     if (!widget() || text.empty()) return;
     // Said once the entry is in, after the field's own message of it: a change handler runs
-    // while the entry goes in, before the field says what it left out.
+    // while the entry goes in, before the field says what it left out. It joins only a message
+    // shown since (of this entry), never one left from an earlier entry.
     const QPointer<QWidget> w = widget();
     const QString said = toQt(text);
-    postTask([w, said] {
+    const int before = fieldMessagesShown();
+    postTask([w, said, before] {
         if (!w) return;
-        const QString shown = shownFieldMessageField() == w ? shownFieldMessage() : QString();
+        const bool ofThisEntry = shownFieldMessageField() == w && fieldMessagesShown() > before;
+        const QString shown = ofThisEntry ? shownFieldMessage() : QString();
         showFieldMessage(w, shown.isEmpty() ? said : shown.contains(said) ? shown : shown + QLatin1Char('\n') + said);
     });
 }

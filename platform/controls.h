@@ -26,7 +26,7 @@ public:
     void limitText(int n);
     // Says something of the text the user entered in the message beside the field, where the
     // field says what it left out: once the current event is handled, after the field's own
-    // message of the entry, when it has one.
+    // message of the entry, when it has one; a message left from before it replaces.
     void showMessage(std::string_view text);
     // Multi-line: tab stops in dialog units (one value: every n units).
     void setTabStops(const std::vector<int>& units);

@@ -170,7 +170,7 @@ void LineEditWidget::keyPressEvent(QKeyEvent* e) {
     }
     if (!isReadOnly() && typesText(e)) {
         // A key is taken before it goes in: one the rule refuses changes nothing.
-        const bool entered = enter(e->text(), selectedText().size(), true, [this](const QString& kept, bool joined) {
+        const bool entered = enter(e->text(), selectionLength(), true, [this](const QString& kept, bool joined) {
             if (joined) cursorBackward(true);
             if (!kept.isEmpty()) insert(kept);
         });
@@ -189,7 +189,7 @@ void LineEditWidget::inputMethodEvent(QInputMethodEvent* e) {
         QLineEdit::inputMethodEvent(e);
         return;
     }
-    enter(e->commitString(), selectedText().size() + e->replacementLength(), false,
+    enter(e->commitString(), selectionLength() + e->replacementLength(), false,
           commitKept(e, [this](QInputMethodEvent* k) { QLineEdit::inputMethodEvent(k); }));
 }
 
@@ -233,7 +233,7 @@ void LineEditWidget::contextMenuEvent(QContextMenuEvent* e) {
     if (!menu) return;
     menu->setAttribute(Qt::WA_DeleteOnClose);
     for (QAction* item : menu->actions()) {
-        // (Qt names it so from 6.5 on; before, only its text tells.)
+        // (Qt names it so from 6.5 on; before, only its text tells, in the language Qt shows.)
         const bool pastes = item->objectName() == QLatin1String("edit-paste") ||
                             item->text().section(QLatin1Char('\t'), 0, 0) == QLineEdit::tr("&Paste");
         if (!pastes) continue;
@@ -247,9 +247,12 @@ void LineEditWidget::contextMenuEvent(QContextMenuEvent* e) {
 void LineEditWidget::paste(QClipboard::Mode mode) {
     // The entry is taken before it goes in: what the field leaves out never enters it (Qt would
     // insert a megabyte before anything could cut it).
-    const QString text = QGuiApplication::clipboard()->text(mode);
+    enterText(QGuiApplication::clipboard()->text(mode));
+}
+
+void LineEditWidget::enterText(const QString& text) {
     if (text.isEmpty() && !hasSelectedText()) return;
-    enter(text, selectedText().size(), false, [this](const QString& kept, bool joined) {
+    enter(text, selectionLength(), false, [this](const QString& kept, bool joined) {
         if (joined) cursorBackward(true);
         if (!kept.isEmpty() || hasSelectedText()) insert(kept);
     });

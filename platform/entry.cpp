@@ -31,6 +31,11 @@ struct Composite {
     char32_t letter, mark, composite;
 };
 
+// Composites in order of letter, then mark.
+bool byLetterAndMark(const Composite& a, const Composite& b) {
+    return a.letter != b.letter ? a.letter < b.letter : a.mark < b.mark;
+}
+
 // Every such letter of 1252, by letter and mark. Each has a letter of 1252 and one mark of
 // U+0300-U+036F; a letter with two marks or more has none.
 const std::vector<Composite>& composites() {
@@ -42,9 +47,7 @@ const std::vector<Composite>& composites() {
             if (parts.size() == 2 && QChar::isMark(parts[1].unicode()))
                 t.push_back({parts[0].unicode(), parts[1].unicode(), c});
         }
-        std::sort(t.begin(), t.end(), [](const Composite& a, const Composite& b) {
-            return a.letter != b.letter ? a.letter < b.letter : a.mark < b.mark;
-        });
+        std::sort(t.begin(), t.end(), byLetterAndMark);
         return t;
     }();
     return table;
@@ -54,10 +57,7 @@ const std::vector<Composite>& composites() {
 char32_t composed(char32_t letter, char32_t mark) {
     if (mark < 0x0300 || mark > 0x036F) return 0;
     const std::vector<Composite>& t = composites();
-    const auto it =
-        std::lower_bound(t.begin(), t.end(), Composite{letter, mark, 0}, [](const Composite& a, const Composite& b) {
-            return a.letter != b.letter ? a.letter < b.letter : a.mark < b.mark;
-        });
+    const auto it = std::lower_bound(t.begin(), t.end(), Composite{letter, mark, 0}, byLetterAndMark);
     if (it != t.end() && it->letter == letter && it->mark == mark) return it->composite;
     // U+0340 and U+0341 are the grave and acute accents by other numbers.
     const QString same = QChar::decomposition(mark);
@@ -194,9 +194,7 @@ QString nameOf(char32_t c, bool english) {
     if (const char* words = wordsFor(c, english))
         return toQt(words) + QStringLiteral(" (") + codeOf(c) + QLatin1Char(')');
     const QString quoted = english ? QStringLiteral("\"%1\"") : toQt("«%1»");
-    const QChar pair[] = {QChar(QChar::highSurrogate(c)), QChar(QChar::lowSurrogate(c))};
-    const QString shown = QChar::requiresSurrogates(c) ? QString(pair, 2) : QString(QChar(char16_t(c)));
-    return quoted.arg(shown) + QStringLiteral(" (") + codeOf(c) + QLatin1Char(')');
+    return quoted.arg(QString::fromUcs4(&c, 1)) + QStringLiteral(" (") + codeOf(c) + QLatin1Char(')');
 }
 
 QString refusedSentence(const Entry& e) {

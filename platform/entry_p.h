@@ -73,6 +73,9 @@ void showFieldMessage(QWidget* field, const QString& text);
 // The message shown now (empty: none), and the field it speaks of.
 QString shownFieldMessage();
 QWidget* shownFieldMessageField();
+// How many times a message has been shown, or shown again, so far: the message shown now came
+// after a moment when the count was lower.
+int fieldMessagesShown();
 // Takes the message away now.
 void hideFieldMessage();
 

@@ -83,10 +83,13 @@ QPointer<FieldMessage>& currentMessage() {
     return message;
 }
 
+int gMessagesShown = 0;
+
 }  // namespace
 
 void showFieldMessage(QWidget* field, const QString& text) {
     if (!field || text.isEmpty()) return;
+    ++gMessagesShown;
     QPointer<FieldMessage>& message = currentMessage();
     if (message && message->isVisible() && message->field() == field && message->text() == text) {
         message->keep();
@@ -106,6 +109,8 @@ QWidget* shownFieldMessageField() {
     const QPointer<FieldMessage>& message = currentMessage();
     return message && message->isVisible() ? message->field() : nullptr;
 }
+
+int fieldMessagesShown() { return gMessagesShown; }
 
 void hideFieldMessage() {
     if (QPointer<FieldMessage>& message = currentMessage()) message->close();

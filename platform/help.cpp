@@ -554,7 +554,7 @@ bool HelpBrowser::focusNextPrevChild(bool next) {
 }
 
 void HelpBrowser::caretMoved() {
-    if (tabbing_) return;
+    if (tabbing_ || !screenReadersListen()) return;
     if (PageAccessible* page = pageAccessible(this)) page->caretMoved();
 }
 
@@ -605,11 +605,14 @@ protected:
     void resizeEvent(QResizeEvent* e) override;
     void showEvent(QShowEvent* e) override;
     void changeEvent(QEvent* e) override;
+    bool event(QEvent* e) override;
 
 private:
     QVBoxLayout* makeBar();
-    // The width the bar takes in one row with a find field of its usual size.
-    int oneRowWidth() const;
+    // The width the bar takes in one row with a find field of its usual size: measured once, and
+    // again after its texts, font or style change or a child asks for other room.
+    int oneRowWidth();
+    int measureOneRow() const;
     // The bar in one row where the window is as wide as that, else in two: the find field and its
     // buttons under the others (a large font on a small screen).
     void arrangeBar();
@@ -639,6 +642,7 @@ private:
     QHBoxLayout* topRow_ = nullptr;
     QHBoxLayout* findRow_ = nullptr;
     int barRows_ = 0;  // as arranged; 0 before
+    int oneRow_ = 0;   // oneRowWidth(); 0 to be measured
     QWidget* otherBox_ = nullptr;
     QLabel* otherLabel_ = nullptr;
     QListWidget* otherPages_ = nullptr;
@@ -721,7 +725,12 @@ QVBoxLayout* HelpWidget::makeBar() {
 constexpr int kBarGap = 12;  // between the bar's groups
 constexpr int kFindCharacters = 14;  // the find field's width, at least, in a bar of one row
 
-int HelpWidget::oneRowWidth() const {
+int HelpWidget::oneRowWidth() {
+    if (oneRow_ == 0) oneRow_ = measureOneRow();
+    return oneRow_;
+}
+
+int HelpWidget::measureOneRow() const {
     const QWidget* const parts[] = {back_, forward_, contents_, findLabel_, previous_, next_, close_};
     const int spacing = topRow_->spacing() >= 0
                             ? topRow_->spacing()
@@ -858,6 +867,7 @@ void HelpWidget::apply(const HelpRequest& request) {
     next_->setText(toQt(texts_.findNext));
     previous_->setText(toQt(texts_.findPrevious));
     close_->setText(toQt(texts_.close));
+    oneRow_ = 0;
     otherLabel_->setText(toQt(texts_.otherPages));
     otherPages_->setAccessibleName(otherLabel_->text());  // a list's name is not its label's
     updateTitle();
@@ -1010,10 +1020,18 @@ void HelpWidget::resizeEvent(QResizeEvent* e) {
 
 void HelpWidget::changeEvent(QEvent* e) {
     QWidget::changeEvent(e);
+    if (e->type() == QEvent::FontChange || e->type() == QEvent::StyleChange) oneRow_ = 0;
     if (e->type() == QEvent::FontChange && barRows_ > 0) arrangeBar();  // the buttons' sizes changed
 }
 
+bool HelpWidget::event(QEvent* e) {
+    // A part's size changed (a theme's font for buttons, a style sheet): measured again.
+    if (e->type() == QEvent::LayoutRequest) oneRow_ = 0;
+    return QWidget::event(e);
+}
+
 void HelpWidget::showEvent(QShowEvent* e) {
+    oneRow_ = 0;
     // Placed once, over the window that first asked; after that it stays where the user put it.
     if (!e->spontaneous() && !placed_) {
         centreOverOwner(this, owner_);

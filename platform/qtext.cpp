@@ -1,4 +1,5 @@
 #include "platform/qtext.h"
+#include "platform/types.h"
 
 #include "core/text/cp1252.h"
 
@@ -90,6 +91,8 @@ std::string fromQt(const QString& text) {
 }
 
 QString diskPathToQt(const std::string& diskPath) { return QFile::decodeName(QByteArray::fromStdString(diskPath)); }
+
+QString toQt(const TextWithPath& text) { return toQt(text.before) + diskPathToQt(text.diskPath) + toQt(text.after); }
 
 std::string diskPathFromQt(const QString& path) { return QFile::encodeName(path).toStdString(); }
 

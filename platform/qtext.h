@@ -7,6 +7,8 @@
 
 namespace plat {
 
+struct TextWithPath;
+
 // 1252 bytes as a QString.
 QString toQt(std::string_view text);
 // A QString as 1252 bytes: a character 1252 lacks becomes its look-alike (storableCharacter),
@@ -28,6 +30,8 @@ char32_t storableCharacter(char32_t c);
 // crosses as it is. A message shows one through ShownPath (core/files).
 QString diskPathToQt(const std::string& diskPath);
 std::string diskPathFromQt(const QString& path);
+// A text with a path in it, each part crossed by its own rule.
+QString toQt(const TextWithPath& text);
 // What a label shows of its text: "&&" is one "&", a single "&" marks the next letter and is
 // not shown.
 QString labelShownText(const QString& text);

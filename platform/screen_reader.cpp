@@ -60,6 +60,8 @@ void tellScreenReaders(QAccessibleEvent& event) {
     if (const auto& hook = hooks::screenReaderHook()) hook(event);
 }
 
+bool screenReadersListen() { return QAccessible::isActive() || bool(hooks::screenReaderHook()); }
+
 void announce(QWidget* within, const QString& text) {
     QWidget* window = within ? within->window() : nullptr;
     if (!window) return;

@@ -10,6 +10,9 @@ namespace plat {
 
 // Sends the event to the screen reader (when one listens) and to the test hook.
 void tellScreenReaders(QAccessibleEvent& event);
+// True when a screen reader or the test hook listens: work done only to tell them may be skipped
+// otherwise.
+bool screenReadersListen();
 // Tells a short text (results written, what a search found, what a field left out) without
 // moving the focus: a notification of the window, which a screen reader speaks as it shows (the
 // window looks as it did). The one way the layer tells screen readers a text of its own; the

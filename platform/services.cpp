@@ -169,8 +169,7 @@ int messageBox(Window* owner, std::string_view text, std::string_view caption, u
 }
 
 int messageBox(Window* owner, const TextWithPath& text, std::string_view caption, unsigned style) {
-    return showBoxWhenSafe(owner, toQt(text.before) + diskPathToQt(text.diskPath) + toQt(text.after),
-                           text.before + text.diskPath + text.after, std::string(caption), style);
+    return showBoxWhenSafe(owner, toQt(text), text.before + text.diskPath + text.after, std::string(caption), style);
 }
 
 void setCursor(CursorShape shape) {

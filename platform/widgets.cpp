@@ -1016,10 +1016,9 @@ void RadioButtonWidget::keyPressEvent(QKeyEvent* e) {
 }
 
 void RadioButtonWidget::focusInEvent(QFocusEvent* e) {
-    QRadioButton::focusInEvent(e);
-    // Qt gives the focused button of a group the Tab stop; the template's stays where it is.
-    for (RadioButtonWidget* b : groupButtons())
-        b->setFocusPolicy(b->property(kRadioStopProperty).toBool() ? Qt::StrongFocus : Qt::ClickFocus);
+    // Qt's button hands the Tab stop of its button group to the button that takes the focus, at
+    // every focus-in: passed over, so the template's stop, set as the dialog is made, stays.
+    QWidget::focusInEvent(e);  // NOLINT(bugprone-parent-virtual-call)
     // Tab into the group: on to its checked button.
     if (isChecked() || (e->reason() != Qt::TabFocusReason && e->reason() != Qt::BacktabFocusReason)) return;
     for (RadioButtonWidget* b : groupButtons())

@@ -175,6 +175,8 @@ public:
     void setLimit(int n) { limit_ = std::max(n, 0); }
     // Makes it a field that computes, with its own signs (FieldRule).
     void setComputes(const QString& signs);
+    // Enters the user's text at the selection, in its place: a paste, a screen reader's edit.
+    void enterText(const QString& text);
 
 protected:
     void focusInEvent(QFocusEvent* e) override;

@@ -157,9 +157,7 @@ void Window::detach() {
 
 void Window::setText(std::string_view text) { setQtText(toQt(text)); }
 
-void Window::setText(const TextWithPath& text) {
-    setQtText(toQt(text.before) + diskPathToQt(text.diskPath) + toQt(text.after));
-}
+void Window::setText(const TextWithPath& text) { setQtText(toQt(text)); }
 
 void Window::setQtText(QString s) {
     QWidget* w = widget();

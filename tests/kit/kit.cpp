@@ -336,17 +336,17 @@ bool setField(plat::Window& dialog, int id, const std::string& text) {
     if (!w) return false;
     giveFocus(w);
     QString s = plat::toQt(text);
-    // A line is entered as an input method commits it, one of the user's ways in (an empty one
-    // is the selection deleted).
-    const auto enter = [&s](QLineEdit* e) {
+    // A text is entered as an input method commits it, one of the user's ways in, so the field's
+    // rule for entries takes it (an empty one is the selection deleted).
+    const auto commit = [&s](QWidget* field) {
+        QInputMethodEvent e;
+        e.setCommitString(s);
+        QApplication::sendEvent(field, &e);
+    };
+    const auto enter = [&s, &commit](QLineEdit* e) {
         e->selectAll();
-        if (s.isEmpty()) {
-            e->del();
-            return;
-        }
-        QInputMethodEvent commit;
-        commit.setCommitString(s);
-        QApplication::sendEvent(e, &commit);
+        if (s.isEmpty()) e->del();
+        else commit(e);
     };
     if (auto* e = qobject_cast<QLineEdit*>(w)) {
         if (e->isReadOnly()) return false;
@@ -355,7 +355,8 @@ bool setField(plat::Window& dialog, int id, const std::string& text) {
         if (t->isReadOnly()) return false;
         t->selectAll();
         s.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-        t->insertPlainText(s);
+        if (s.isEmpty()) t->textCursor().removeSelectedText();
+        else commit(t);
     } else if (auto* c = qobject_cast<QComboBox*>(w)) {
         if (!c->lineEdit()) return false;
         enter(c->lineEdit());

@@ -5,6 +5,7 @@
 // pass whole; data without text pastes nothing.
 #include "kit/kit.h"
 
+#include "platform/app.h"
 #include "platform/controls.h"
 #include "platform/entry_p.h"
 #include "platform/qtext.h"
@@ -533,6 +534,16 @@ void pasteByMenu(Dialog& dlg, int id, const QString& text) {
     kit::processEvents();
 }
 
+// Inserts the text at the end of the field as a screen reader does, through its accessible
+// interface.
+void insertByReader(Dialog& dlg, int id, const QString& text) {
+    QWidget* w = textWidget(dlg, id);
+    QAccessibleInterface* field = QAccessible::queryAccessibleInterface(w);
+    ASSERT_TRUE(field && field->editableTextInterface() && field->textInterface());
+    field->editableTextInterface()->insertText(field->textInterface()->characterCount(), text);
+    kit::processEvents();
+}
+
 }  // namespace
 
 namespace {
@@ -547,16 +558,23 @@ TEST_F(Entries, EveryWayInTakesTheSameRule) {
         qs(u"The program's files cannot hold these characters: \"\U0001F600\" (U+1F600), an invisible "
            u"character (U+200D), an invisible character (U+200E) and a private-use character (U+E000), "
            u"so they were left out."sv);
-    const std::vector<std::pair<const char*, std::function<void(Dialog&, int)>>> ways = {
+    struct Way {
+        const char* name;
+        std::function<void(Dialog&, int)> enter;
+        std::vector<int> fields{OneLine, Lines, Combo};
+    };
+    const std::vector<Way> ways = {
         {"keys", [&](Dialog& d, int id) { type(d, id, typed); }},
         {"an input method", [&](Dialog& d, int id) { commit(d, id, typed); }},
         {"Ctrl+V", [&](Dialog& d, int id) { paste(d, id, typed); }},
         {"the menu's Paste", [&](Dialog& d, int id) { pasteByMenu(d, id, typed); }},
         {"a drop", [&](Dialog& d, int id) { drop(d, id, typed); }},
+        // (a text box's interface is Qt's own, which inserts past the rule)
+        {"a screen reader's insertText", [&](Dialog& d, int id) { insertByReader(d, id, typed); }, {OneLine, Combo}},
     };
     run([&](Dialog& dlg) {
-        for (const auto& [way, enter] : ways) {
-            for (int id : {OneLine, Lines, Combo}) {
+        for (const auto& [way, enter, fields] : ways) {
+            for (int id : fields) {
                 SCOPED_TRACE(std::string(way) + " into " + std::to_string(id));
                 dlg.setItemText(id, "");
                 enter(dlg, id);
@@ -571,6 +589,72 @@ TEST_F(Entries, EveryWayInTakesTheSameRule) {
                 hideFieldMessage();
             }
         }
+    });
+}
+
+// A screen reader's edit replaces the range it names by the rule, and says what it left out.
+TEST_F(Entries, AScreenReadersReplaceTakesTheRule) {
+    LanguageCode = LanguageEnglish;
+    run([](Dialog& dlg) {
+        for (int id : {OneLine, Combo}) {
+            SCOPED_TRACE(id);
+            dlg.setItemText(id, "abcdef");
+            QAccessibleInterface* field = QAccessible::queryAccessibleInterface(textWidget(dlg, id));
+            ASSERT_TRUE(field && field->editableTextInterface());
+            field->editableTextInterface()->replaceText(1, 3, qs(u"X\U0001F600Y"sv));
+            kit::processEvents();
+            EXPECT_EQ(dlg.itemText(id, 100), "aXYdef");
+            EXPECT_EQ(shownFieldMessage().toStdString(),
+                      qs(u"The program's files cannot hold the character \"\U0001F600\" (U+1F600), so it was left "
+                         u"out."sv)
+                          .toStdString());
+            hideFieldMessage();
+            field->editableTextInterface()->deleteText(0, 2);
+            EXPECT_EQ(dlg.itemText(id, 100), "Ydef");
+        }
+    });
+}
+
+// The menu's Paste is found by its label where Qt names it not: in Norwegian as in English.
+TEST_F(Entries, TheMenusPasteTakesTheRuleInNorwegianToo) {
+    LanguageCode = LanguageNorwegian;
+    ASSERT_EQ(useQtTexts(true), "nb");
+    run([](Dialog& dlg) {
+        for (int id : {OneLine, Combo}) {
+            SCOPED_TRACE(id);
+            dlg.setItemText(id, "");
+            pasteByMenu(dlg, id, qs(u"QZ1😀QZ2"sv));
+            EXPECT_EQ(dlg.itemText(id, 100), "QZ1QZ2");
+            hideFieldMessage();
+        }
+    });
+    useQtTexts(false);
+}
+
+// The program's word on an entry joins the field's own message of that entry, and replaces a
+// message left from an earlier one.
+TEST_F(Entries, TheProgramsMessageJoinsOnlyTheMessageOfItsEntry) {
+    LanguageCode = LanguageEnglish;
+    run([](Dialog& dlg) {
+        auto* field = qobject_cast<QLineEdit*>(dlg.item(OneLine)->widget());
+        auto* edit = dynamic_cast<Edit*>(dlg.item(OneLine));
+        ASSERT_TRUE(field && edit);
+        const QString leftOut =
+            qs(u"The program's files cannot hold the character \"\U0001F600\" (U+1F600), so it was left out."sv);
+        // As a change handler says it, while the entry goes in.
+        const QMetaObject::Connection saying =
+            QObject::connect(field, &QLineEdit::textChanged, [edit] { edit->showMessage("Too long a name."); });
+        dlg.setItemText(OneLine, "");
+        paste(dlg, OneLine, qs(u"a\U0001F600"sv));
+        EXPECT_EQ(shownFieldMessage().toStdString(), (leftOut + QStringLiteral("\nToo long a name.")).toStdString());
+        paste(dlg, OneLine, QStringLiteral("b"));  // an entry the field says nothing of
+        EXPECT_EQ(shownFieldMessage().toStdString(), "Too long a name.");
+        QObject::disconnect(saying);
+
+        paste(dlg, OneLine, qs(u"c\U0001F600"sv));
+        edit->showMessage("Said later.");
+        kit::processEvents();
+        EXPECT_EQ(shownFieldMessage().toStdString(), "Said later.");
     });
 }
 
