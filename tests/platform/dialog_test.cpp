@@ -388,7 +388,13 @@ TEST_F(Dialogs, EveryColourOfThePaletteIsTheProgramsLinksTooUnderAnyTheme) {
     for (QPalette::ColorRole role : {QPalette::Link, QPalette::LinkVisited})
         EXPECT_GE(contrast(shown.color(role), shown.color(QPalette::Base)), 4.5) << role;
     EXPECT_GE(contrast(shown.color(QPalette::ToolTipText), shown.color(QPalette::ToolTipBase)), 4.5);
-    EXPECT_GE(contrast(shown.color(QPalette::HighlightedText), shown.color(QPalette::Highlight)), 3.0);
+    // Text on its ground, a selected row's in every list too, the window active or not.
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
+        for (const auto& [text, ground] :
+             {std::pair{QPalette::HighlightedText, QPalette::Highlight}, std::pair{QPalette::Text, QPalette::Base},
+              std::pair{QPalette::WindowText, QPalette::Window}, std::pair{QPalette::ButtonText, QPalette::Button}})
+            EXPECT_GE(contrast(shown.color(group, text), shown.color(group, ground)), 4.5)
+                << group << " " << text << " on " << ground;
 }
 
 TEST_F(Dialogs, TabFollowsTemplateOrderOverTabStops) {
