@@ -200,6 +200,21 @@ private:
     }
 };
 
+// The focus a window opens with shows its mark at once, whichever window it is (the layer's
+// dialogs, the manual, Qt's own print dialog) and however it was opened: a key only moves the
+// focus on from there.
+class OpeningFocusMark : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        if (e->type() != QEvent::Show || !watched->isWidgetType()) return false;
+        auto* w = static_cast<QWidget*>(watched);
+        if (w->isWindow() && (w->windowType() == Qt::Window || w->windowType() == Qt::Dialog))
+            w->setAttribute(Qt::WA_KeyboardFocusChange);
+        return false;
+    }
+};
+
 int lettersAndDigits(const std::string& text) {
     return int(std::count_if(text.begin(), text.end(), [](char c) {
         const auto u = static_cast<unsigned char>(c);
@@ -429,6 +444,7 @@ void installAccessibility() {
     installed = true;
     QAccessible::installFactory(accessibleFactory);
     QApplication::instance()->installEventFilter(new AltTypingFilter(QApplication::instance()));
+    QApplication::instance()->installEventFilter(new OpeningFocusMark(QApplication::instance()));
 }
 
 void nameControlsFromLabels(const DialogTemplate& t, const std::vector<QWidget*>& widgets) {

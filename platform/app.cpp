@@ -269,7 +269,8 @@ QPalette lightPalette() {
     pal.setColor(QPalette::Mid, QColor(184, 184, 184));
     pal.setColor(QPalette::Dark, QColor(159, 159, 159));
     pal.setColor(QPalette::Shadow, QColor(118, 118, 118));
-    pal.setColor(QPalette::Highlight, QColor(48, 140, 198));
+    // Selected rows and text: white on this blue is 5.4:1, over the 4.5:1 text needs.
+    pal.setColor(QPalette::Highlight, QColor(38, 112, 158));
     pal.setColor(QPalette::HighlightedText, Qt::white);
     // Links (the manual's) dark on the white page: a theme's own link colours are made for its
     // own page colour (a high-contrast theme's cyan on white is unreadable).

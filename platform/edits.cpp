@@ -15,6 +15,7 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyleOptionFocusRect>
 #include <QStyleOptionFrame>
 #include <QTextCursor>
 #include <QTimer>
@@ -263,6 +264,18 @@ void LineEditWidget::changeEvent(QEvent* e) {
     if (e->type() == QEvent::FontChange) fitShaping();
 }
 
+void LineEditWidget::paintEvent(QPaintEvent* e) {
+    QLineEdit::paintEvent(e);
+    // The style marks the focus on a field's frame: a field without one gets the dotted rectangle
+    // round its text, as a button does.
+    if (hasFrame() || !hasFocus() || !window()->testAttribute(Qt::WA_KeyboardFocusChange)) return;
+    QPainter p(this);
+    QStyleOptionFocusRect mark;
+    mark.initFrom(this);
+    mark.backgroundColor = palette().color(backgroundRole());
+    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &mark, &p, this);
+}
+
 void LineEditWidget::fitShaping() { plainShaping_ = fitFont(this, text().size(), plainShaping_); }
 
 // ---- several lines ----
@@ -271,19 +284,21 @@ TextEditWidget::TextEditWidget(QWidget* parent) : QPlainTextEdit(parent) {
     connect(document(), &QTextDocument::contentsChanged, this, [this] { fitShaping(); });
 }
 
+void markFocusedFrame(QFrame* w) {
+    if (!w->hasFocus() || w->frameShape() == QFrame::NoFrame) return;
+    QPainter p(w);
+    QStyleOptionFrame frame;
+    frame.initFrom(w);
+    frame.rect = w->frameRect();
+    frame.lineWidth = w->frameWidth();
+    frame.state |= QStyle::State_HasFocus;
+    w->style()->drawPrimitive(QStyle::PE_FrameLineEdit, &frame, &p, w);
+}
+
 bool TextEditWidget::event(QEvent* e) {
     const bool handled = QPlainTextEdit::event(e);
     if (e->type() == QEvent::FocusIn || e->type() == QEvent::FocusOut) applyControlColors(this, true);
-    // With the focus, the frame is marked as the style marks a one-line edit's.
-    if (e->type() == QEvent::Paint && hasFocus() && frameShape() != QFrame::NoFrame) {
-        QPainter p(this);
-        QStyleOptionFrame frame;
-        frame.initFrom(this);
-        frame.rect = frameRect();
-        frame.lineWidth = frameWidth();
-        frame.state |= QStyle::State_HasFocus;
-        style()->drawPrimitive(QStyle::PE_FrameLineEdit, &frame, &p, this);
-    }
+    if (e->type() == QEvent::Paint) markFocusedFrame(this);
     return handled;
 }
 

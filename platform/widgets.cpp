@@ -817,6 +817,12 @@ ListWidget::ListWidget(QWidget* parent) : QListWidget(parent) {
     });
 }
 
+bool ListWidget::event(QEvent* e) {
+    const bool handled = QListWidget::event(e);
+    if (e->type() == QEvent::Paint) markFocusedFrame(this);
+    return handled;
+}
+
 QItemSelectionModel::SelectionFlags ListWidget::selectionCommand(const QModelIndex& index, const QEvent* event) const {
     // A click can move the selection, never clear it.
     if (!index.isValid()) return QItemSelectionModel::NoUpdate;

@@ -187,6 +187,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* e) override;
     void contextMenuEvent(QContextMenuEvent* e) override;
     void changeEvent(QEvent* e) override;
+    void paintEvent(QPaintEvent* e) override;
 
 private:
     // The one way in: what the rule keeps of `typed`, which replaces `replaced` characters,
@@ -215,6 +216,10 @@ void makeComboEdit(QComboBox* combo);
 
 // A field of several lines, with the same rule for entries as one of one line and its one way
 // in as well.
+// With the focus, a frame round a view (a list, a multi-line field) is marked as the style marks a
+// one-line field's: the style itself marks none, and an empty list shows no focused row either.
+void markFocusedFrame(QFrame* w);
+
 class TextEditWidget : public QPlainTextEdit {
 public:
     explicit TextEditWidget(QWidget* parent);
@@ -267,6 +272,7 @@ public:
     int programmatic = 0; // > 0 while the program itself changes the selection
     TabStopDelegate* delegate = nullptr;
 protected:
+    bool event(QEvent* e) override;
     QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index, const QEvent* event) const override;
     void keyPressEvent(QKeyEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;

@@ -22,6 +22,7 @@
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QStandardItemModel>
 #include <QTest>
@@ -388,7 +389,69 @@ TEST_F(Dialogs, EveryColourOfThePaletteIsTheProgramsLinksTooUnderAnyTheme) {
     for (QPalette::ColorRole role : {QPalette::Link, QPalette::LinkVisited})
         EXPECT_GE(contrast(shown.color(role), shown.color(QPalette::Base)), 4.5) << role;
     EXPECT_GE(contrast(shown.color(QPalette::ToolTipText), shown.color(QPalette::ToolTipBase)), 4.5);
-    EXPECT_GE(contrast(shown.color(QPalette::HighlightedText), shown.color(QPalette::Highlight)), 3.0);
+    // Text on its ground, a selected row's in every list too, the window active or not.
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
+        for (const auto& [text, ground] :
+             {std::pair{QPalette::HighlightedText, QPalette::Highlight}, std::pair{QPalette::Text, QPalette::Base},
+              std::pair{QPalette::WindowText, QPalette::Window}, std::pair{QPalette::ButtonText, QPalette::Button}})
+            EXPECT_GE(contrast(shown.color(group, text), shown.color(group, ground)), 4.5)
+                << group << " " << text << " on " << ground;
+}
+
+// A keyboard user sees where the focus is, on every kind of control: the control drawn with the
+// focus differs from the same control drawn without it, in a window the keys have moved in.
+TEST_F(Dialogs, EveryKindOfControlShowsTheFocusWhenTheKeysMovedIt) {
+    Probe d("pfocus", nullptr);
+    kit::onNextModal([&](Dialog& dlg) {
+        auto* full = dynamic_cast<ListBox*>(dlg.item(17));
+        ASSERT_NE(full, nullptr);
+        full->addStrings({"en", "to", "tre"});
+        full->setCurSel(1);
+        for (int id : {18, 19}) dynamic_cast<ComboBox*>(dlg.item(id))->addStrings({"en", "to"});
+        QWidget* window = dlg.widget()->window();
+        const struct {
+            int id;
+            const char* kind;
+        } kinds[] = {{10, "button"},
+                     {11, "default button"},
+                     {12, "field"},
+                     {13, "empty read-only field without a frame"},
+                     {14, "multi-line field"},
+                     {15, "read-only multi-line field"},
+                     {16, "empty list"},
+                     {17, "list with a chosen row"},
+                     {18, "drop-down list"},
+                     {19, "combo box"},
+                     {20, "radio button"},
+                     {21, "check box"}};
+        for (const auto& k : kinds) {
+            QWidget* w = dlg.item(k.id)->widget();
+            dlg.item(2)->widget()->setFocus(Qt::TabFocusReason);
+            window->setAttribute(Qt::WA_KeyboardFocusChange);
+            kit::processEvents();
+            const QImage without = w->grab().toImage();
+            w->setFocus(Qt::TabFocusReason);
+            window->setAttribute(Qt::WA_KeyboardFocusChange);
+            kit::processEvents();
+            ASSERT_TRUE(w->hasFocus()) << k.kind;
+            EXPECT_NE(w->grab().toImage(), without) << k.kind;
+        }
+        dlg.endDialog(IdCancel);
+    });
+    d.doModal();
+}
+
+// The focus a window opens with is marked at once, however the window was opened: the program's
+// own windows (the manual) and Qt's dialogs (printing) as the layer's dialogs.
+TEST_F(Dialogs, AWindowShowsTheFocusItOpensWith) {
+    for (Qt::WindowType type : {Qt::Window, Qt::Dialog}) {
+        QWidget window(nullptr, type);
+        auto* button = new QPushButton(QStringLiteral("Knapp"), &window);
+        window.show();
+        button->setFocus();
+        kit::processEvents();
+        EXPECT_TRUE(window.testAttribute(Qt::WA_KeyboardFocusChange)) << type;
+    }
 }
 
 TEST_F(Dialogs, TabFollowsTemplateOrderOverTabStops) {
