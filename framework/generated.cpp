@@ -26,11 +26,7 @@ Look WhiteInputField() {
     return l;
 }
 
-Look ComputedInputField(std::u16string_view signs) {
-    Look l = WhiteInputField();
-    l.computes = std::u16string(signs);
-    return l;
-}
+Look ComputedInputField(std::u16string_view signs) { return WhiteInputField().withComputes(signs); }
 
 Look BlueTextOnGrey(const plat::FontSpec& font) {
     Look l = GreyField().withFont(font);

@@ -16,6 +16,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <vector>
 
@@ -51,6 +52,12 @@ struct Look {
         l.font = f;
         return l;
     }
+    // The same look on a field that computes (ComputedInputField), with its own signs.
+    Look withComputes(std::u16string_view signs = {}) const {
+        Look l = *this;
+        l.computes = std::u16string(signs);
+        return l;
+    }
 };
 
 // The presets the tools use.
@@ -62,6 +69,11 @@ Look WhiteInputField();
 // the field cannot use is refused in the field's words, and `signs` are its own signs for
 // characters the user may type (u"→>").
 Look ComputedInputField(std::u16string_view signs = {});
+// The signs fields that compute take: an equation's arrows are its ">"; a formula's dots (a
+// hydrate's "CuSO4·5H2O") its "*"; an expression's times and dots its "*", its divide its "/".
+inline constexpr std::u16string_view EquationSigns = u"→>⟶>";
+inline constexpr std::u16string_view FormulaSigns = u"·*⋅*∙*";
+inline constexpr std::u16string_view ExpressionSigns = u"×*÷/·*⋅*∙*";
 // Blue text on grey with the given font and the grey brush.
 Look BlueTextOnGrey(const plat::FontSpec& font);
 // The label font: "Helv", character height 11, normal weight.

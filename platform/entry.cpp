@@ -26,6 +26,14 @@ bool takenAsTyped(QChar c, FieldLines lines) {
            (u == u'\n' && lines == FieldLines::Several);
 }
 
+// The field's own sign for `c`; 0 when it has none. A sign comes before everything else, so a
+// field may also take a character 1252 holds as its own sign (a formula's "·" as its "*").
+char32_t signFor(char32_t c, const FieldRule& rule) {
+    for (qsizetype k = 0; k + 1 < rule.signs.size(); k += 2)
+        if (rule.signs[k].unicode() == c) return rule.signs[k + 1].unicode();
+    return 0;
+}
+
 // A 1252 letter that is a letter and one combining mark: é is e and U+0301.
 struct Composite {
     char32_t letter, mark, composite;
@@ -147,10 +155,9 @@ private:
     // What the field keeps of a character that is no line break: itself, the field's sign or its
     // look-alike; 0 when it is left out.
     char32_t keep(char32_t c) const {
+        if (const char32_t sign = signFor(c, rule_)) return sign;
         if (c <= 0xFF && takenAsTyped(QChar(char16_t(c)), rule_.lines)) return c;
         if (c < 0x20 || c == 0x7F) return 0;
-        for (qsizetype k = 0; k + 1 < rule_.signs.size(); k += 2)
-            if (rule_.signs[k].unicode() == c) return rule_.signs[k + 1].unicode();
         return storableCharacter(c);
     }
     void refuse(char32_t c) {
@@ -237,7 +244,8 @@ Entry takeEntry(const QString& typed, qsizetype room, const FieldRule& rule, cha
     room = std::max<qsizetype>(room, 0);
     // (A mark is never taken as typed: an entry that starts with one is never plain.)
     bool plain = typed.size() <= room;
-    for (qsizetype i = 0; plain && i < typed.size(); ++i) plain = takenAsTyped(typed[i], rule.lines);
+    for (qsizetype i = 0; plain && i < typed.size(); ++i)
+        plain = takenAsTyped(typed[i], rule.lines) && !signFor(typed[i].unicode(), rule);
     if (plain) {
         Entry e;
         e.text = typed;

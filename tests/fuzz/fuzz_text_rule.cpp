@@ -2,7 +2,7 @@
 // that composes a letter with one mark at a time by Qt's own normalization: the same text and
 // the same characters left out, every character kept storable, never past the room, the same
 // again when taken twice, and the same when the entry comes in two parts.
-// The first byte chooses: bit 0 several lines, bit 1 a field that computes (with a sign), bit 2
+// The first byte chooses: bit 0 several lines, bit 1 a field that computes (with two signs), bit 2
 // a letter before the caret, bit 3 the rest is UTF-16 (else UTF-8), bits 4-7 the room (0: all
 // the field takes, else twice the value). The second byte is where the entry is split.
 #include "fuzz/fuzz_support.h"
@@ -90,7 +90,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FieldRule rule(options & 1 ? FieldLines::Several : FieldLines::One);
     if (options & 2) {
         rule.computes = true;
-        rule.signs = QString::fromUtf16(u"\u2192>");
+        rule.signs = QString::fromUtf16(u"\u2192>\u00B7*");  // a sign for a character 1252 holds too
     }
     const char32_t before = options & 4 ? u'e' : 0;
     const QString typed = options & 8

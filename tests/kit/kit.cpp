@@ -24,6 +24,7 @@
 #include <QFocusEvent>
 #include <QGroupBox>
 #include <QInputMethodEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -32,6 +33,7 @@
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextCursor>
 #include <QTimer>
 
 #include <fcntl.h>
@@ -376,6 +378,25 @@ bool click(plat::Window& dialog, int id) {
         QApplication::setActiveWindow(top);
     }
     QTest::mouseClick(b, Qt::LeftButton, Qt::NoModifier, b->rect().center());
+    processEvents();
+    return true;
+}
+
+bool typeKeys(plat::Window& dialog, int id, const std::u16string& text) {
+    QWidget* w = usable(dialog, id);
+    if (!w) return false;
+    giveFocus(w);
+    if (auto* c = qobject_cast<QComboBox*>(w)) w = c->lineEdit();
+    if (!w) return false;
+    if (auto* e = qobject_cast<QLineEdit*>(w)) e->end(false);
+    else if (auto* t = qobject_cast<QPlainTextEdit*>(w)) t->moveCursor(QTextCursor::End);
+    for (char16_t c : text) {
+        const QString key(QChar{c});
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, key);
+        QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, key);
+        QApplication::sendEvent(w, &press);
+        QApplication::sendEvent(w, &release);
+    }
     processEvents();
     return true;
 }

@@ -116,6 +116,9 @@ bool doubleClickItem(plat::Window& dialog, int id, int index);         // double
 bool doubleClick(plat::Window& dialog, int id);                        // double click on a button
 bool chooseComboItem(plat::Window& dialog, int id, int index);         // pick from a combo's list
 bool dropDown(plat::Window& dialog, int id);                           // open a combo's list, close it
+// Types each character at the end of the field's text as a key that gives it (as a keyboard
+// layout or an input method does), in the field's own characters (UTF-16).
+bool typeKeys(plat::Window& dialog, int id, const std::u16string& text);
 // Presses a key in the window with the focus (Qt::Key_Return, Qt::Key_Escape, Qt::Key_Tab, ...).
 void pressKey(plat::Window& dialog, int key, bool shift = false);
 // Reading.

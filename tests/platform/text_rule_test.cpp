@@ -137,4 +137,19 @@ TEST_F(TextRule, AFieldThatComputesSaysItCannotTakeTheCharacter) {
     EXPECT_EQ(entryMessage(e, All), files);
 }
 
+// A field's own sign goes before the rest of the rule: a character 1252 holds becomes the sign
+// too, in an entry that holds only such characters and in one with others.
+TEST_F(TextRule, AFieldsOwnSignsComeFirst) {
+    FieldRule rule;
+    rule.computes = true;
+    rule.signs = qs(u"·*⋅*");
+    EXPECT_EQ(takeEntry(qs(u"CuSO4·5H2O"), All, rule).text, qs(u"CuSO4*5H2O"));
+    // With characters the rule maps by look-alike, and at the end of the entry. (A text beyond
+    // 1252 stays out of the checks' own words, which are 1252 text.)
+    const QString dotOperator = qs(u"CuSO4⋅5H₂O·");
+    EXPECT_EQ(takeEntry(dotOperator, All, rule).text, qs(u"CuSO4*5H2O*"));
+    // A field without that sign keeps the dot.
+    EXPECT_EQ(takeEntry(qs(u"CuSO4·5H2O"), All, FieldLines::One).text, qs(u"CuSO4·5H2O"));
+}
+
 }  // namespace

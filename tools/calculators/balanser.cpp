@@ -39,7 +39,7 @@ std::vector<ControlRow> Cwm_BalansereBaseDlg::ControlTable() {
     return {
         Bind(m_Balanced, Id::Balanced, GreyField()),
         // An arrow typed or pasted is the equation's own ">".
-        Bind(m_Equation, Id::Equation, ComputedInputField(u"→>⟶>")),
+        Bind(m_Equation, Id::Equation, ComputedInputField(EquationSigns)),
         Bind(m_Table, Id::Table, GreyField().withFont(FixedPitchTable())),
         Style({Id::UnbalancedLabel, Id::BalancedLabel, Id::TableHeader, Id::ExamplesLabel, Id::ListLabel,
                Id::HiddenLabel, Id::AddGroup, Id::EditGroup},

@@ -93,13 +93,14 @@ std::vector<ControlRow> Cwm_CALCULATORBaseDlg::ControlTable() {
             Bind(m_Integral, Id::Integral, Label()),
             Style({Id::PointsLabel}, GreyField()),
             Bind(m_Table, Id::Table, GreyField().withFont(FixedPitchTable())),
-            Bind(m_Result, Id::Result, GreyField().withFont(ResultFont())),
+            Bind(m_Result, Id::Result, GreyField().withFont(ResultFont()).withComputes()),
             Style({Id::XGroup, Id::Radians, Id::Degrees, Id::ConstantsGroup}, GreyField()),
             Bind(m_StopValue, Id::StopValue, GreyField()),
             Style({Id::IntegralFrame}, GreyField()),
             Style({Id::IntegralSign}, PictureButton("IGRLSYMB")),
-            Bind(m_Expression, Id::Expression),
-            Bind(m_Constants, Id::Constants)};
+            Bind(m_Expression, Id::Expression, Look().withComputes(ExpressionSigns)),
+            Bind(m_Constants, Id::Constants),
+            Style({Id::XStart, Id::XSecond, Id::Points}, Look().withComputes())};
 }
 
 Cwm_CALCULATORDlg::Cwm_CALCULATORDlg(const char* name, plat::Window* parent)

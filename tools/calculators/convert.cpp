@@ -8,6 +8,8 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
+#include <vector>
 
 int ConvertFocusedField = 0;
 
@@ -83,7 +85,17 @@ bool ReadFieldNumber(std::string text, double& value) {
     return true;
 }
 
-} // namespace
+// Every field of a unit: each takes a number and converts it.
+std::vector<int> ConversionFields() {
+    std::vector<int> ids = {KelvinField, CelsiusField, FahrenheitField};
+    for (const auto& [first, last] :
+         {std::pair{Id::PascalField, Id::TonForcePerSquareInchField}, std::pair{Id::JouleField, Id::KilowattHourField},
+          std::pair{Id::WattField, Id::MetricHorsepowerField}, std::pair{Id::MetreField, Id::MileField},
+          std::pair{Id::NewtonField, Id::TonForceField}, std::pair{Id::KilogramField, Id::PoundField}})
+        for (int id : IdRange(first, last)) ids.push_back(id);
+    return ids;
+}
+}  // namespace
 
 std::vector<ControlRow> Cwm_CONVERTBaseDlg::ControlTable() {
     const Look grey = GreyField();
@@ -98,7 +110,8 @@ std::vector<ControlRow> Cwm_CONVERTBaseDlg::ControlTable() {
             Style(Id::ForceAndLengthLabels, grey),
             Style({Id::LengthGroup}, grey),
             Style(Id::MassLabels, grey),
-            Style({Id::MassGroup, Id::PascalLabel, Id::SquareInchExponent}, grey)};
+            Style({Id::MassGroup, Id::PascalLabel, Id::SquareInchExponent}, grey),
+            Style(ConversionFields(), Look().withComputes())};
 }
 
 Cwm_CONVERTDlg::Cwm_CONVERTDlg(const char* name, plat::Window* parent) : Cwm_CONVERTBaseDlg(name, parent) {

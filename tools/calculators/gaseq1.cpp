@@ -168,7 +168,11 @@ std::vector<ControlRow> Cwm_GASEQ1BaseDlg::ControlTable() {
             Bind(m_KineticGroup, Id::KineticGroup, GreyField()),
             Style({Id::HiddenDensity1, Id::HiddenCube1, Id::HiddenDensity2, Id::HiddenCube2, Id::HiddenCube3,
                    Id::HiddenSpeed},
-                  GreyField())};
+                  GreyField()),
+            Style({Id::IdealP, Id::IdealV, Id::IdealN, Id::IdealT, Id::CombinedP1, Id::CombinedV1, Id::CombinedT1,
+                   Id::CombinedP2, Id::CombinedV2, Id::CombinedT2, Id::GrahamV1, Id::GrahamV2, Id::GrahamM2,
+                   Id::GrahamM1, Id::KineticE, Id::KineticM, Id::KineticV},
+                  Look().withComputes())};
 }
 
 Cwm_GASEQ1Dlg::Cwm_GASEQ1Dlg(const char* name, plat::Window* parent) : Cwm_GASEQ1BaseDlg(name, parent) {

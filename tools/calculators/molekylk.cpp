@@ -41,7 +41,7 @@ std::vector<ControlRow> Cwm_MolekylkalkulatorBaseDlg::ControlTable() {
     const Look grey = GreyField().withFont(bold);
     return {
         Style({Id::TableHeader, Id::FormulaLabel, Id::ResultLabel, Id::ExamplesLabel}, grey),
-        Bind(m_Formula, Id::Formula, WhiteInputField().withFont(bold)),
+        Bind(m_Formula, Id::Formula, ComputedInputField(FormulaSigns).withFont(bold)),
         Bind(m_Result, Id::Result, grey),
         Bind(m_Table, Id::Table, GreyField().withFont(FixedPitchTable())),
         Style({plat::IdOk, plat::IdCancel, Id::Calculate}, Look().withFont(bold)),

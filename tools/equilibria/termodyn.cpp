@@ -47,7 +47,7 @@ Cwm_TERMODYNAMIKKBaseDlg::Cwm_TERMODYNAMIKKBaseDlg(const char* name, plat::Windo
 
 std::vector<ControlRow> Cwm_TERMODYNAMIKKBaseDlg::ControlTable() {
     return {
-        Bind(m_Equation, Id::Equation, WhiteInputField()),
+        Bind(m_Equation, Id::Equation, ComputedInputField(EquationSigns)),
         Bind(m_Balanced, Id::Balanced, GreyField()),
         Bind(m_Table, Id::Table, GreyField().withFont(FixedPitchTable())),
         Bind(m_Quantity, Id::Quantity),

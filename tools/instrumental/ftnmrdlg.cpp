@@ -97,11 +97,12 @@ std::vector<ControlRow> Cwm_FTNMRDLGBaseDlg::ControlTable() {
             Bind(m_Open, Id::Open, PictureButton("TBOPEN")),
             Bind(m_SpectrumList, Id::SpectrumList, listFont),
             Bind(m_FidList, Id::FidList, listFont),
-            Bind(m_FidOption, Id::FidOption),
+            Bind(m_FidOption, Id::FidOption, Look().withComputes()),
             Bind(m_ViewList, Id::ViewList, listFont),
             Bind(m_AxisUnit, Id::AxisUnit, listFont),
             Style({Id::SpectrumGroup, Id::FidGroup, Id::ViewGroup}, GreyField()),
-            Style({Id::Panel}, Label())};
+            Style({Id::Panel}, Label()),
+            Style({Id::SpectrumValue, Id::FidParameter}, Look().withComputes())};
 }
 
 Cwm_FTNMRDLGDlg::Cwm_FTNMRDLGDlg(const char* name, plat::Window* parent)

@@ -18,7 +18,7 @@ constexpr std::size_t PrintPointsFieldLimit = 47;
 }  // namespace
 
 std::vector<ControlRow> Cwm_PRINTOPTBaseDlg::ControlTable() {
-    return {Style({Id::PrintPointsGroup}, GreyField()), Bind(m_PrintPoints, Id::PrintPoints)};
+    return {Style({Id::PrintPointsGroup}, GreyField()), Bind(m_PrintPoints, Id::PrintPoints, Look().withComputes())};
 }
 
 Cwm_PRINTOPTDlg::Cwm_PRINTOPTDlg(const char* name, plat::Window* parent) : Cwm_PRINTOPTBaseDlg(name, parent) {

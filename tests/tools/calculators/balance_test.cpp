@@ -15,6 +15,7 @@
 
 #include <QImage>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -69,6 +70,27 @@ TEST_F(BalanceTool, TypedEquationWithBlanksBalancesAndKeepsTheInput) {
         EXPECT_EQ(FormulaMessageBuffer, "Feil 99 :USPESIFISERT FEIL !");
     });
     EXPECT_TRUE(kit::messageBoxes().empty());
+}
+
+// The equation field takes an arrow typed as a key as its own ">", and balances what it shows;
+// a character it has no sign for is refused in the field's own words.
+TEST_F(BalanceTool, AnArrowTypedIsTheEquationsGreaterThanSign) {
+    WriteList({});
+    LanguageCode = LanguageEnglish;
+    Run([](plat::Dialog& dlg) {
+        ASSERT_TRUE(kit::typeKeys(dlg, Id::Equation, u"H2 + O2 \u2192 H2O"));
+        EXPECT_EQ(kit::field(dlg, Id::Equation), "H2 + O2 > H2O");
+        EXPECT_TRUE(kit::toldNotices().empty());
+        ASSERT_TRUE(kit::click(dlg, Id::Calculate));
+        EXPECT_EQ(kit::field(dlg, Id::Balanced), "2H2 + O2 = 2H2O");
+        ASSERT_TRUE(kit::typeKeys(dlg, Id::Equation, u"\u21CC"));
+        EXPECT_EQ(kit::field(dlg, Id::Equation), "H2 + O2 > H2O");
+        // (The balanced result is told too, as it comes.)
+        const std::vector<std::string> told = kit::toldNotices();
+        EXPECT_EQ(std::count(told.begin(), told.end(),
+                             "The field cannot take the character \"?\" (U+21CC), so it was left out."),
+                  1);
+    });
 }
 
 // An equation list that is there but cannot be read is told by name, not shown as empty.
