@@ -273,12 +273,37 @@ TEST(TernaryDevices, PrinterScalesAndStrokes) {
     EXPECT_EQ(PrinterTernaryDevice(500, 6800, 300, 300).splinePen, 1);
     EXPECT_EQ(PrinterTernaryDevice(500, 6800, 300, 300).gridPen, 1);
     EXPECT_EQ(PrinterTernaryDevice(500, 6800, 300, 300).trianglePen, 1);
+    // A page too low for the width's scale (across) takes the diagram's height instead.
+    const TernaryDevice low = PrinterTernaryDevice(4800, 2000, 600, 600);
+    EXPECT_DOUBLE_EQ(low.scaleY * PrintedTernaryHeight, 2000);
+    EXPECT_DOUBLE_EQ(low.scaleX, low.scaleY / 0.88);
     const TernaryDevice clip = ClipboardTernaryDevice();
     EXPECT_EQ(clip.numberFont, 50);
     EXPECT_EQ(clip.textFont, 72);
     EXPECT_EQ(clip.labelFont, 56);
     EXPECT_EQ(clip.bigFont, 77);
     EXPECT_EQ(clip.smallFont, 46);
+}
+
+// A text 100 x 10 at full size, unturned, on a page 200 x 100.
+TEST(TernaryTextFitting, ShrinksToThePageAndMovesOnPastAnObstacleAtItsStart) {
+    const TernaryBox page{0, 0, 200, 100};
+    EXPECT_DOUBLE_EQ(TernaryTextShare(10, 10, 100, 10, 0, page, {}), 1);
+    // Half of it fits before the page's right edge.
+    EXPECT_NEAR(TernaryTextShare(150, 10, 100, 10, 0, page, {}), 0.5, 1e-6);
+    // Its start outside the page or inside an obstacle: nothing fits there.
+    EXPECT_DOUBLE_EQ(TernaryTextShare(-1, 10, 100, 10, 0, page, {}), 0);
+    const std::vector<TernaryBox> label{{0, 0, 30, 20}};
+    EXPECT_DOUBLE_EQ(TernaryTextShare(10, 10, 100, 10, 0, page, label), 0);
+    // Further along its line it starts past the obstacle, whole.
+    const TernaryTextPlace moved = TernaryTextFit(10, 10, 100, 10, 0, page, label);
+    EXPECT_DOUBLE_EQ(moved.share, 1);
+    EXPECT_GE(moved.x, 30);
+    EXPECT_LE(moved.x, 30 + 100.0 / 2 / 32);
+    EXPECT_DOUBLE_EQ(moved.y, 10);
+    // Turned upwards by 90 degrees from (50, 90), its cell to the right: an obstacle above it
+    // leaves the share below it, the box's width checked along the page's height.
+    EXPECT_NEAR(TernaryTextShare(50, 90, 100, 10, 900, page, {{40, 0, 70, 30}}), 0.6, 1e-6);
 }
 
 TEST(TernaryMouse, TriangleBoxesAndLogicalPoints) {
