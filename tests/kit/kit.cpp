@@ -46,8 +46,10 @@
 #include <cstdlib>
 #include <deque>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <optional>
+#include <regex>
 #include <set>
 #include <utility>
 
@@ -322,6 +324,23 @@ const Told* lastTold(QAccessible::Event type) {
 }
 void chooseFileNext(const std::string& path) { state().files.push_back(path); }
 void printToFileNext(const std::string& pdfPath) { state().printFiles.push_back(pdfPath); }
+
+std::vector<PdfPage> pdfWords(const std::string& path) {
+    const std::string boxes = path + ".html";
+    EXPECT_EQ(std::system(("pdftotext -bbox '" + path + "' '" + boxes + "'").c_str()), 0);
+    std::ifstream in(boxes);
+    std::vector<PdfPage> pages;
+    const std::regex page(R"x(<page width="([0-9.]+)" height="([0-9.]+)">)x");
+    const std::regex word(
+        R"x(<word xMin="([-0-9.]+)" yMin="([-0-9.]+)" xMax="([-0-9.]+)" yMax="([-0-9.]+)">(.*)</word>)x");
+    std::smatch m;
+    for (std::string line; std::getline(in, line);) {
+        if (std::regex_search(line, m, page)) pages.push_back({std::stod(m[1]), std::stod(m[2]), {}});
+        else if (std::regex_search(line, m, word) && !pages.empty())
+            pages.back().words.push_back({std::stod(m[1]), std::stod(m[2]), std::stod(m[3]), std::stod(m[4]), m[5]});
+    }
+    return pages;
+}
 QImage clipboardImage() { return state().clipboard; }
 std::vector<std::string> toldNotices() {
     std::vector<std::string> notices;

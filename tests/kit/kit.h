@@ -87,6 +87,19 @@ void chooseFileNext(const std::string& path);
 // The next print dialog prints into this PDF file (empty: cancelled). Without: cancelled.
 void printToFileNext(const std::string& pdfPath);
 
+// A word pdftotext (poppler-utils) finds on a page of a PDF file, its box in points from the
+// page's top left.
+struct PdfWord {
+    double xMin, yMin, xMax, yMax;
+    std::string text;
+};
+struct PdfPage {
+    double width, height;
+    std::vector<PdfWord> words;
+};
+// The pages of a PDF file as pdftotext reads them.
+std::vector<PdfPage> pdfWords(const std::string& path);
+
 // The last image put on the clipboard since the test began (null when none).
 QImage clipboardImage();
 // The texts of told() that were notifications (the results the program writes, what a search

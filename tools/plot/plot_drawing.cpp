@@ -1,8 +1,8 @@
 #include "tools/plot/plot_drawing.h"
 
+#include "framework/text_fit.h"
 #include "platform/gdi.h"
 
-#include <algorithm>
 #include <string>
 
 namespace {
@@ -19,13 +19,7 @@ plat::Pen* ScaledPen(const PlotDevice& d, int width, plat::Color colour) {
 }
 
 plat::Font* TimesFont(const PlotDevice& d, int height, int escapement = 0) {
-    plat::FontSpec font;
-    font.height = ScaledFontHeight(d, height);
-    font.escapement = escapement;
-    font.orientation = escapement;
-    font.weight = 400;
-    font.face = "Times New Roman";
-    return plat::createFont(font);
+    return ::TimesFont(ScaledFontHeight(d, height), escapement);
 }
 
 // A line between two points of dialog pixels.
@@ -38,28 +32,16 @@ void Text(plat::DrawContext& dc, const PlotDevice& d, int x, int y, const std::s
     dc.textOut(MapX(d, x), MapY(d, y), text);
 }
 
-// A text of the given font height on a page: where it is longer than `room` device pixels (in
-// the unrotated font `measure` selected now), it is drawn in a font as much smaller as it needs
-// to fit, so that it ends inside the page (or before the title) instead of being cut.
+// A text of the given font height on a page: where it is longer than `room` device pixels, it is
+// drawn in a font as much smaller as it needs to fit, so that it ends inside the page (or before
+// the title) instead of being cut. The font selected before is selected again.
 void TextWithin(plat::DrawContext& dc, const PlotDevice& d, int x, int y, const std::string& text, int height,
-                int escapement, int room, plat::Font* measure) {
-    plat::Font* font = measure;
-    plat::Owned<plat::Font> fitted;
-    if (escapement != 0) fitted.reset(TimesFont(d, height, escapement));
-    dc.select(measure);
-    const int length = dc.textExtent(text).cx;
-    if (d.printer && room > 0 && length > room) {
-        plat::FontSpec spec;
-        spec.height = std::max(1, static_cast<int>(ScaledFontHeight(d, height) * static_cast<double>(room) / length));
-        spec.escapement = spec.orientation = escapement;
-        spec.weight = 400;
-        spec.face = "Times New Roman";
-        fitted.reset(plat::createFont(spec));
-    }
-    if (fitted) font = fitted.get();
-    dc.select(font);
+                int escapement, int room) {
+    const plat::Owned<plat::Font> font(
+        TimesFontWithin(text, ScaledFontHeight(d, height), escapement, d.printer ? room : 0));
+    plat::GdiObject* before = dc.select(font.get());
     Text(dc, d, x, y, text);
-    dc.select(measure);
+    dc.select(before);
 }
 
 int XTickCount(const AxisTickTable& t) { return t.rows[0][1]; }
@@ -127,8 +109,6 @@ void DrawPlotPicture(plat::DrawContext& dc, const PlotPicture& p, const PlotDevi
     const plat::Owned<plat::Pen> function(ScaledPen(d, CurvePenWidth, d.printer ? Black : DarkRed));
     const plat::Owned<plat::Pen> point(ScaledPen(d, PointPenWidth, Black));
     const plat::Owned<plat::Font> tickFont(TimesFont(d, TickLabelFontHeight));
-    const plat::Owned<plat::Font> titleFont(TimesFont(d, TitleFontHeight));
-    const plat::Owned<plat::Font> axisFont(TimesFont(d, AxisTextFontHeight));
 
     plat::DrawStateGuard state(dc);
     dc.setBackMode(plat::Transparent);
@@ -161,10 +141,9 @@ void DrawPlotPicture(plat::DrawContext& dc, const PlotPicture& p, const PlotDevi
     // On a page the texts end inside it, and the Y-axis text below the title.
     const int titleLeft = TitleLeft(p.title), xTextLeft = XAxisTextLeft(p.xAxisText);
     const int yTextX = YAxisTextX(p.yLabelStripLeft), yTextY = YAxisTextY(p.yAxisText);
-    TextWithin(dc, d, titleLeft, PlotTitleTop, p.title, TitleFontHeight, 0, d.pageWidth - MapX(d, titleLeft),
-               titleFont.get());
-    TextWithin(dc, d, xTextLeft, PlotXAxisTextTop, p.xAxisText, AxisTextFontHeight, 0, d.pageWidth - MapX(d, xTextLeft),
-               axisFont.get());
+    TextWithin(dc, d, titleLeft, PlotTitleTop, p.title, TitleFontHeight, 0, d.pageWidth - MapX(d, titleLeft));
+    TextWithin(dc, d, xTextLeft, PlotXAxisTextTop, p.xAxisText, AxisTextFontHeight, 0,
+               d.pageWidth - MapX(d, xTextLeft));
     TextWithin(dc, d, yTextX, yTextY, p.yAxisText, AxisTextFontHeight, 900,
-               MapY(d, yTextY) - MapY(d, PlotTitleTop + TitleFontHeight), axisFont.get());
+               MapY(d, yTextY) - MapY(d, PlotTitleTop + TitleFontHeight));
 }

@@ -1,5 +1,6 @@
 #include "tools/ternary/ternary_draw.h"
 
+#include "framework/text_fit.h"
 #include "platform/gdi.h"
 
 #include <algorithm>
@@ -11,14 +12,42 @@ const plat::Color Black = plat::rgb(0, 0, 0);
 const plat::Color Blue = plat::rgb(0, 0, 255);
 const plat::Color White = plat::rgb(255, 255, 255);
 
-plat::Font* TimesFont(int height, int escapement) {
-    plat::FontSpec spec;
-    spec.height = height;
-    spec.escapement = escapement;
-    spec.orientation = escapement;
-    spec.weight = 400;
-    spec.face = "Times New Roman";
-    return plat::createFont(spec);
+// A text as drawn on a page: where and in which font.
+struct PageText {
+    plat::Owned<plat::Font> font;
+    int x, y;
+};
+
+// A text on a page: unturned, as much smaller as it needs to end inside the page; turned (a side
+// text), as large as it can be drawn inside the page and off the texts in `kept` (the boxes they
+// were drawn in), further along its line where that lets it be larger. A text kept clear adds
+// its box.
+PageText TextOnPage(const TernaryPrimitive& p, plat::Size page, std::vector<TernaryBox>& kept) {
+    if (p.escapement == 0) {
+        PageText t{plat::Owned<plat::Font>(TimesFontWithin(p.text, p.fontHeight, 0, page.cx - p.x1)), p.x1, p.y1};
+        if (p.keptClear) {
+            const plat::Size size = TimesTextSize(p.text, t.font->spec.height);
+            kept.push_back({static_cast<double>(p.x1), static_cast<double>(p.y1), static_cast<double>(p.x1 + size.cx),
+                            static_cast<double>(p.y1 + size.cy)});
+        }
+        return t;
+    }
+    const TernaryBox whole{0, 0, static_cast<double>(page.cx), static_cast<double>(page.cy)};
+    const plat::Size full = TimesTextSize(p.text, p.fontHeight);
+    const TernaryTextPlace place = TernaryTextFit(p.x1, p.y1, full.cx, full.cy, p.escapement, whole, kept);
+    const int x = static_cast<int>(place.x), y = static_cast<int>(place.y);
+    int height = p.fontHeight;
+    if (place.share < 1) {
+        // Sizes grow nearly in proportion to the height; the pixels a smaller font rounds to are
+        // measured again where the text starts.
+        height = std::max(1, static_cast<int>(height * place.share));
+        auto fits = [&](int h) {
+            const plat::Size size = TimesTextSize(p.text, h);
+            return TernaryTextShare(x, y, size.cx, size.cy, p.escapement, whole, kept) >= 1;
+        };
+        while (height > 1 && !fits(height)) --height;
+    }
+    return {plat::Owned<plat::Font>(TimesFont(height, p.escapement)), x, y};
 }
 
 // The pens and fonts a list uses, each made once.
@@ -40,7 +69,7 @@ private:
 
 }  // namespace
 
-void DrawTernaryDrawing(plat::DrawContext& dc, const std::vector<TernaryPrimitive>& drawing) {
+void DrawTernaryDrawing(plat::DrawContext& dc, const std::vector<TernaryPrimitive>& drawing, plat::Size page) {
     ObjectTable<std::pair<int, bool>, plat::Pen> pens;
     ObjectTable<std::pair<int, int>, plat::Font> fonts;
     for (const TernaryPrimitive& p : drawing) {
@@ -52,12 +81,18 @@ void DrawTernaryDrawing(plat::DrawContext& dc, const std::vector<TernaryPrimitiv
     plat::DrawStateGuard state(dc);
     dc.setBackColor(White);
     dc.setTextAlign(plat::AlignLeft | plat::AlignTop);
+    const bool onPage = page.cx > 0 && page.cy > 0;
+    std::vector<TernaryBox> kept;
     for (const TernaryPrimitive& p : drawing) {
         if (p.shape == TernaryShape::Text) {
-            dc.select(fonts.find({p.fontHeight, p.escapement}));
+            PageText t{plat::Owned<plat::Font>(), p.x1, p.y1};
+            if (onPage) t = TextOnPage(p, page, kept);
+            dc.select(onPage ? t.font.get() : fonts.find({p.fontHeight, p.escapement}));
             dc.setTextColor(p.blue ? Blue : Black);
             dc.setBackMode(p.opaque ? plat::Opaque : plat::Transparent);
-            dc.textOut(p.x1, p.y1, p.text);
+            dc.textOut(t.x, t.y, p.text);
+            // The fitted font is deleted here: not left selected.
+            if (onPage) dc.select(fonts.find({p.fontHeight, p.escapement}));
             continue;
         }
         dc.select(pens.find({p.pen, p.blue}));
@@ -82,10 +117,6 @@ void DrawTernaryDrawing(plat::DrawContext& dc, const std::vector<TernaryPrimitiv
 }
 
 plat::Rect TernaryTextBox(const TernaryPrimitive& text) {
-    const plat::Owned<plat::Font> font(TimesFont(text.fontHeight, text.escapement));
-    plat::DrawContext dc;
-    plat::DrawStateGuard state(dc);
-    dc.select(font.get());
-    const plat::Size size = dc.textExtent(text.text);
+    const plat::Size size = TimesTextSize(text.text, text.fontHeight);
     return {text.x1, text.y1, text.x1 + size.cx, text.y1 + size.cy};
 }

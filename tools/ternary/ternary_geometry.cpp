@@ -58,6 +58,14 @@ public:
     }
     void text(double x, double y, const std::string& s, int font, int escapement = 0,
               bool blue = false, bool opaque = false) {
+        textKept(x, y, s, font, escapement, blue, opaque, false);
+    }
+    // A text the side texts keep off.
+    void keptText(double x, double y, const std::string& s, int font) {
+        textKept(x, y, s, font, 0, false, false, true);
+    }
+    void textKept(double x, double y, const std::string& s, int font, int escapement, bool blue, bool opaque,
+                  bool kept) {
         if (s.empty()) return;
         TernaryPrimitive p;
         p.shape = TernaryShape::Text;
@@ -68,6 +76,7 @@ public:
         p.escapement = escapement;
         p.blue = blue;
         p.opaque = opaque;
+        p.keptClear = kept;
         out_.push_back(std::move(p));
     }
     void polyline(std::vector<TernaryPixel>& points, int pen) {
@@ -255,10 +264,10 @@ TernaryDevice ClipboardTernaryDevice() {
     return d;
 }
 
-TernaryDevice PrinterTernaryDevice(int pageWidthPixels, int dpiX, int dpiY) {
+TernaryDevice PrinterTernaryDevice(int pageWidthPixels, int pageHeightPixels, int dpiX, int dpiY) {
     TernaryDevice d;
-    const double X = pageWidthPixels / 480.0;
     const double aspect = dpiX > 0 && dpiY > 0 ? static_cast<double>(dpiY) / dpiX : 1.0;
+    const double X = std::min(pageWidthPixels / 480.0, pageHeightPixels / (PrintedTernaryHeight * aspect * 0.88));
     const double Y = X * aspect * 0.88;
     const double u = G::ScreenScale;
     const double k = static_cast<double>(G::ScreenScale * G::ScreenScale);
@@ -292,6 +301,8 @@ TernaryDevice PrinterTernaryDevice(int pageWidthPixels, int dpiX, int dpiY) {
     d.legendTriangleInset = 0.05 * s;
     d.ringRectangles = false;
     d.fillShapes = false;
+    d.pageWidth = pageWidthPixels;
+    d.pageHeight = pageHeightPixels;
     return d;
 }
 
@@ -415,14 +426,14 @@ void DrawSideAndCornerTexts(Painter& p, const TernaryDevice& d, const TernaryDia
     auto X = [&](double v) { return p.fx(v); };
     auto Y = [&](double v) { return p.fy(v); };
     const std::string under = Cut(diagram.sideTexts[1], G::SideTextCut);
-    p.text(X(LeftX * kx - 0.3 * F), Y(BaseY * ky + 1.14 * F), under, d.textFont);
-    p.text(X(LeftX * kx - 4.3 * F), Y(BaseY * ky - 0.5 * F), Cut(diagram.cornerTexts[2], G::CornerTextCut), d.textFont);
+    p.keptText(X(LeftX * kx - 0.3 * F), Y(BaseY * ky + 1.14 * F), under, d.textFont);
+    p.keptText(X(LeftX * kx - 4.3 * F), Y(BaseY * ky - 0.5 * F), Cut(diagram.cornerTexts[2], G::CornerTextCut),
+               d.textFont);
     // The right corner's x comes from the base's logical y and the apex's y from the left
     // corner's logical x: that puts the texts beside the right corner and above the apex.
-    p.text(X(BaseY * kx + F), Y(BaseY * ky - 0.5 * F), Cut(diagram.cornerTexts[1], G::CornerTextCut),
-           d.textFont);
-    p.text(X(G::CentreX * kx - 2.4 * F), Y(LeftX * ky - 1.95 * F), Cut(diagram.cornerTexts[0], G::CornerTextCut),
-           d.textFont);
+    p.keptText(X(BaseY * kx + F), Y(BaseY * ky - 0.5 * F), Cut(diagram.cornerTexts[1], G::CornerTextCut), d.textFont);
+    p.keptText(X(G::CentreX * kx - 2.4 * F), Y(LeftX * ky - 1.95 * F), Cut(diagram.cornerTexts[0], G::CornerTextCut),
+               d.textFont);
     p.text(X(LeftX * kx - F - 1.65 * N), Y(BaseY * ky - N), Cut(diagram.sideTexts[2], G::SideTextCut),
            d.sideTextFont, d.sideEscapement);
     p.text(X(G::CentreX * kx + 2 * N + F), Y(ApexY * ky), Cut(diagram.sideTexts[0], G::SideTextCut),
@@ -538,6 +549,80 @@ std::vector<TernaryPrimitive> BuildTernaryDrawing(const TernaryDiagram& diagram,
     DrawPointSymbols(p, d, diagram, options.hideSymbols);
     DrawLabels(p, d, diagram, options.hideText);
     return out;
+}
+
+namespace {
+
+struct Corner {
+    double x, y;
+};
+
+// Whether the boxes' projections on the axis (ax, ay) are apart.
+bool ApartAlong(const Corner (&quad)[4], const TernaryBox& box, double ax, double ay) {
+    double qMin = quad[0].x * ax + quad[0].y * ay, qMax = qMin;
+    for (const Corner& c : quad) {
+        qMin = std::min(qMin, c.x * ax + c.y * ay);
+        qMax = std::max(qMax, c.x * ax + c.y * ay);
+    }
+    double bMin = 0, bMax = 0;
+    bool first = true;
+    for (double x : {box.left, box.right})
+        for (double y : {box.top, box.bottom}) {
+            const double v = x * ax + y * ay;
+            bMin = first ? v : std::min(bMin, v);
+            bMax = first ? v : std::max(bMax, v);
+            first = false;
+        }
+    return qMax <= bMin || bMax <= qMin;
+}
+
+}  // namespace
+
+double TernaryTextShare(double x, double y, double width, double height, int escapement, const TernaryBox& page,
+                        const std::vector<TernaryBox>& obstacles) {
+    // The text runs along (dx, dy) and its cell lies on the side (-dy, dx) of that line: down
+    // when unturned, y growing downwards.
+    const double angle = escapement / 10.0 * 3.14159265358979323846 / 180.0;
+    const double dx = std::cos(angle), dy = -std::sin(angle);
+    auto fits = [&](double share) {
+        const double w = width * share, h = height * share;
+        const Corner quad[4] = {
+            {x, y}, {x + w * dx, y + w * dy}, {x + w * dx - h * dy, y + w * dy + h * dx}, {x - h * dy, y + h * dx}};
+        for (const Corner& c : quad)
+            if (c.x < page.left || c.x > page.right || c.y < page.top || c.y > page.bottom) return false;
+        for (const TernaryBox& box : obstacles) {
+            if (!(ApartAlong(quad, box, 1, 0) || ApartAlong(quad, box, 0, 1) || ApartAlong(quad, box, dx, dy) ||
+                  ApartAlong(quad, box, -dy, dx)))
+                return false;
+        }
+        return true;
+    };
+    if (fits(1)) return 1;
+    // The box only shrinks toward its corner as the share falls: the shares that fit are those
+    // below one bound.
+    double low = 0, high = 1;
+    for (int i = 0; i < 40; ++i) {
+        const double mid = (low + high) / 2;
+        (fits(mid) ? low : high) = mid;
+    }
+    return low;
+}
+
+TernaryTextPlace TernaryTextFit(double x, double y, double width, double height, int escapement, const TernaryBox& page,
+                                const std::vector<TernaryBox>& obstacles) {
+    const double angle = escapement / 10.0 * 3.14159265358979323846 / 180.0;
+    const double dx = std::cos(angle), dy = -std::sin(angle);
+    TernaryTextPlace best{x, y, TernaryTextShare(x, y, width, height, escapement, page, obstacles)};
+    constexpr int Steps = 32;
+    for (int i = 1; i <= Steps && best.share < 1; ++i) {
+        const double along = width / 2 * i / Steps;
+        const TernaryTextPlace place{
+            x + along * dx, y + along * dy,
+            TernaryTextShare(x + along * dx, y + along * dy, width, height, escapement, page, obstacles)};
+        // A start further on only for a clearly larger text.
+        if (place.share > best.share * 1.02) best = place;
+    }
+    return best;
 }
 
 bool InsideTernaryTriangleOnScreen(double x, double y) {

@@ -76,6 +76,9 @@ struct TernaryDevice {
     // shown at any resolution, and below its own the white insides of the concentric strokes
     // would wipe out the strokes before them.
     bool fillShapes = true;
+    // A page's printable width and height in device pixels, which its texts keep inside (drawn
+    // smaller where they would pass it); 0: none.
+    int pageWidth = 0, pageHeight = 0;
 };
 
 // The dialog's drawing: screen scales, editing aids, pens of 1 and 2 pixels.
@@ -83,11 +86,15 @@ TernaryDevice ScreenTernaryDevice();
 // The clipboard bitmap of 1700 x 1300 pixels: scales 0.27, 0.27, 0.14175, shifted up by
 // 0.8 times the legend's top, thicker pens, finer symbol fills.
 TernaryDevice ClipboardTernaryDevice();
-// A printer page of the given width in pixels and resolution: X = width / 480 (the real ratio),
-// Y = X * (dpi y / dpi x) * 0.88. A line of weight w is n = trunc(X w) strokes wide (at least
-// one): triangle and splines 2n - 1 pixels (stroked to both sides), grid, ticks and legend frame
-// n pixels.
-TernaryDevice PrinterTernaryDevice(int pageWidthPixels, int dpiX, int dpiY);
+// A printer page of the given printable width and height in pixels and resolution: X = width /
+// 480 (the real ratio), or where the page is too low for that (across), the one that brings the
+// diagram's PrintedTernaryHeight down the page; Y = X * (dpi y / dpi x) * 0.88. A line of weight
+// w is n = trunc(X w) strokes wide (at least one): triangle and splines 2n - 1 pixels (stroked to
+// both sides), grid, ticks and legend frame n pixels.
+// The diagram's height on a page in units of Y: from its top (the shift) to the bottom of the
+// text under the base.
+constexpr double PrintedTernaryHeight = 327.0;
+TernaryDevice PrinterTernaryDevice(int pageWidthPixels, int pageHeightPixels, int dpiX, int dpiY);
 
 // The triangle's corners on a device, in device pixels (not truncated).
 struct TernaryCorners {
@@ -121,6 +128,7 @@ struct TernaryPrimitive {
     int fontHeight = 0;
     int escapement = 0;
     bool opaque = false;
+    bool keptClear = false;  // a corner text or the text under the base: the side texts keep off it
 };
 
 // The whole diagram on the device, in drawing order: spline boxes and numbers (when the device
@@ -132,6 +140,24 @@ struct TernaryPrimitive {
 std::vector<TernaryPrimitive> BuildTernaryDrawing(const TernaryDiagram& diagram,
                                                   const TernaryPlotSettingsValues& options,
                                                   const TernaryDevice& device, int languageCode);
+
+// A box in device pixels.
+struct TernaryBox {
+    double left = 0, top = 0, right = 0, bottom = 0;
+};
+// The largest share (at most 1) of a text's size at which its box (width x height at full size,
+// its top-left corner at (x, y), turned by escapement tenths of a degree about that corner as
+// the text is) lies inside the page and clear of every obstacle; the box shrinks toward its
+// corner. 0 when the corner itself lies outside the page or in an obstacle.
+double TernaryTextShare(double x, double y, double width, double height, int escapement, const TernaryBox& page,
+                        const std::vector<TernaryBox>& obstacles);
+// Where a text is drawn largest by TernaryTextShare when it may also start further along its own
+// line (up to half its full length): its corner and share. The nearest such start wins.
+struct TernaryTextPlace {
+    double x = 0, y = 0, share = 0;
+};
+TernaryTextPlace TernaryTextFit(double x, double y, double width, double height, int escapement, const TernaryBox& page,
+                                const std::vector<TernaryBox>& obstacles);
 
 // Spline editing with the mouse, in the dialog's client pixels (screen scales).
 // Inside the triangle or on its edges.

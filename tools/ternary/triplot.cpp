@@ -93,7 +93,7 @@ const PictureOutputs<TernaryDevice> TernaryOutputs{
      "Utklippstavlen"},
     {"Copy to Clipboard?", "Clipboard", "Clipboard will not open", "Clipboard"},
     ClipboardTernaryDevice,
-    [](int pageWidthPixels, int, int dpiX, int dpiY) { return PrinterTernaryDevice(pageWidthPixels, dpiX, dpiY); }};
+    PrinterTernaryDevice};
 
 plat::FontSpec Helv(int height) { return HelvFont(-height, 400); }
 
@@ -357,7 +357,8 @@ void Cwm_TRIPLOTDlg::CopyPlotToClipboard() {
 
 int Cwm_TRIPLOTDlg::PrintTernaryPlot() {
     return PrintPicture(this, TernaryOutputs, [this](plat::DrawContext& dc, const TernaryDevice& device) {
-        DrawTernaryDrawing(dc, BuildTernaryDrawing(m_Diagram, TernaryPlotSettings, device, LanguageCode));
+        DrawTernaryDrawing(dc, BuildTernaryDrawing(m_Diagram, TernaryPlotSettings, device, LanguageCode),
+                           {device.pageWidth, device.pageHeight});
     });
 }
 

@@ -73,33 +73,6 @@ int pdfPages(const std::string& path) {
     return static_cast<int>(std::distance(std::sregex_iterator(pdf.begin(), pdf.end(), page), std::sregex_iterator()));
 }
 
-// A word pdftotext finds on a page, its box in points from the page's top left.
-struct PdfWord {
-    double xMin, yMin, xMax, yMax;
-    std::string text;
-};
-struct PdfPage {
-    double width, height;
-    std::vector<PdfWord> words;
-};
-// The pages of a PDF file as pdftotext (poppler-utils) reads them.
-std::vector<PdfPage> pdfWords(const std::string& path) {
-    const std::string boxes = path + ".html";
-    EXPECT_EQ(std::system(("pdftotext -bbox '" + path + "' '" + boxes + "'").c_str()), 0);
-    std::ifstream in(boxes);
-    std::vector<PdfPage> pages;
-    const std::regex page(R"x(<page width="([0-9.]+)" height="([0-9.]+)">)x");
-    const std::regex word(
-        R"x(<word xMin="([-0-9.]+)" yMin="([-0-9.]+)" xMax="([-0-9.]+)" yMax="([-0-9.]+)">(.*)</word>)x");
-    std::smatch m;
-    for (std::string line; std::getline(in, line);) {
-        if (std::regex_search(line, m, page)) pages.push_back({std::stod(m[1]), std::stod(m[2]), {}});
-        else if (std::regex_search(line, m, word) && !pages.empty())
-            pages.back().words.push_back({std::stod(m[1]), std::stod(m[2]), std::stod(m[3]), std::stod(m[4]), m[5]});
-    }
-    return pages;
-}
-
 std::string pairs(int n) {
     std::string s;
     for (int i = 1; i <= n; ++i) s += std::to_string(i) + " " + std::to_string(i % 7) + "\r\n";
@@ -754,14 +727,14 @@ TEST_F(FunctionPlot, PrintsWithTheSetupKeptAndEveryTextWithinThePage) {
     const QRectF printable = seen.paintRect(QPageLayout::Point);
     for (const std::string& path : {first, second}) {
         SCOPED_TRACE(path);
-        const std::vector<PdfPage> pages = pdfWords(path);
+        const std::vector<kit::PdfPage> pages = kit::pdfWords(path);
         ASSERT_EQ(pages.size(), 3u);
-        for (const PdfPage& page : pages) {
+        for (const kit::PdfPage& page : pages) {
             EXPECT_NEAR(page.width, 1008, 1);
             EXPECT_NEAR(page.height, 612, 1);
             double titleBottom = 0;
             bool lastTitleWord = false, lastYWord = false;
-            for (const PdfWord& w : page.words) {
+            for (const kit::PdfWord& w : page.words) {
                 EXPECT_GE(w.xMin, printable.left() - 1) << w.text;
                 EXPECT_LE(w.xMax, printable.right() + 1) << w.text;
                 EXPECT_GE(w.yMin, printable.top() - 1) << w.text;
@@ -772,7 +745,7 @@ TEST_F(FunctionPlot, PrintsWithTheSetupKeptAndEveryTextWithinThePage) {
             }
             EXPECT_TRUE(lastTitleWord);
             EXPECT_TRUE(lastYWord);
-            for (const PdfWord& w : page.words) {
+            for (const kit::PdfWord& w : page.words) {
                 if (w.text == "Concentration" || w.text == "end") {
                     EXPECT_GE(w.yMin, titleBottom - 1) << w.text;
                 }

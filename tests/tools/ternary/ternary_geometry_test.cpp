@@ -46,14 +46,13 @@ TEST_P(TernaryCornersTest, TriangleOnTheDevice) {
     EXPECT_EQ(lines[2].x2, c.apexX);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Devices, TernaryCornersTest,
-    ::testing::Values(CornerCase{"Screen", ScreenTernaryDevice(), 213, 72, 89, 337, 320},
-                      CornerCase{"Clipboard", ClipboardTernaryDevice(), 852, 110, 357, 1348, 1102},
-                      // 4800 pixels at 600 dpi: X = 10, Y = 8.8, shifted up by 39.3 Y.
-                      CornerCase{"Printer", PrinterTernaryDevice(4800, 600, 600), 2132, 295, 893,
-                                 3371, 2476}),
-    [](const ::testing::TestParamInfo<CornerCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Devices, TernaryCornersTest,
+                         ::testing::Values(CornerCase{"Screen", ScreenTernaryDevice(), 213, 72, 89, 337, 320},
+                                           CornerCase{"Clipboard", ClipboardTernaryDevice(), 852, 110, 357, 1348, 1102},
+                                           // 4800 pixels at 600 dpi: X = 10, Y = 8.8, shifted up by 39.3 Y.
+                                           CornerCase{"Printer", PrinterTernaryDevice(4800, 6800, 600, 600), 2132, 295,
+                                                      893, 3371, 2476}),
+                         [](const ::testing::TestParamInfo<CornerCase>& info) { return std::string(info.param.name); });
 
 TEST(TernaryGeometry, PointPositions) {
     struct {
@@ -139,7 +138,7 @@ TEST(TernaryDrawing, CornerAndSideTextsPlacedAndCut) {
     EXPECT_NE(TextOf(all, std::string(54, 'u')), nullptr);
     EXPECT_EQ(TextOf(all, "Left side")->escapement, 630);
     EXPECT_EQ(TextOf(all, "Right side")->escapement, -630);
-    const auto printed = BuildTernaryDrawing(d, {}, PrinterTernaryDevice(4800, 600, 600), LanguageEnglish);
+    const auto printed = BuildTernaryDrawing(d, {}, PrinterTernaryDevice(4800, 6800, 600, 600), LanguageEnglish);
     EXPECT_EQ(TextOf(printed, "Left side")->escapement, 600);
     EXPECT_EQ(TextOf(printed, "Apex")->fontHeight, 200);
 }
@@ -257,7 +256,7 @@ TEST(TernaryDrawing, SplineAidsOnlyOnTheScreenAndCurvesCutAtTheSides) {
 }
 
 TEST(TernaryDevices, PrinterScalesAndStrokes) {
-    const TernaryDevice p = PrinterTernaryDevice(4800, 600, 600);
+    const TernaryDevice p = PrinterTernaryDevice(4800, 6800, 600, 600);
     EXPECT_DOUBLE_EQ(p.scaleX, 10);
     EXPECT_DOUBLE_EQ(p.scaleY, 8.8);
     // Ten strokes to both sides of the triangle's lines, eight of the splines'.
@@ -271,15 +270,40 @@ TEST(TernaryDevices, PrinterScalesAndStrokes) {
     EXPECT_EQ(p.numberFont, 123);
     EXPECT_TRUE(p.opaqueNumbers);
     // A page narrower than 960 pixels still strokes its splines once.
-    EXPECT_EQ(PrinterTernaryDevice(500, 300, 300).splinePen, 1);
-    EXPECT_EQ(PrinterTernaryDevice(500, 300, 300).gridPen, 1);
-    EXPECT_EQ(PrinterTernaryDevice(500, 300, 300).trianglePen, 1);
+    EXPECT_EQ(PrinterTernaryDevice(500, 6800, 300, 300).splinePen, 1);
+    EXPECT_EQ(PrinterTernaryDevice(500, 6800, 300, 300).gridPen, 1);
+    EXPECT_EQ(PrinterTernaryDevice(500, 6800, 300, 300).trianglePen, 1);
+    // A page too low for the width's scale (across) takes the diagram's height instead.
+    const TernaryDevice low = PrinterTernaryDevice(4800, 2000, 600, 600);
+    EXPECT_DOUBLE_EQ(low.scaleY * PrintedTernaryHeight, 2000);
+    EXPECT_DOUBLE_EQ(low.scaleX, low.scaleY / 0.88);
     const TernaryDevice clip = ClipboardTernaryDevice();
     EXPECT_EQ(clip.numberFont, 50);
     EXPECT_EQ(clip.textFont, 72);
     EXPECT_EQ(clip.labelFont, 56);
     EXPECT_EQ(clip.bigFont, 77);
     EXPECT_EQ(clip.smallFont, 46);
+}
+
+// A text 100 x 10 at full size, unturned, on a page 200 x 100.
+TEST(TernaryTextFitting, ShrinksToThePageAndMovesOnPastAnObstacleAtItsStart) {
+    const TernaryBox page{0, 0, 200, 100};
+    EXPECT_DOUBLE_EQ(TernaryTextShare(10, 10, 100, 10, 0, page, {}), 1);
+    // Half of it fits before the page's right edge.
+    EXPECT_NEAR(TernaryTextShare(150, 10, 100, 10, 0, page, {}), 0.5, 1e-6);
+    // Its start outside the page or inside an obstacle: nothing fits there.
+    EXPECT_DOUBLE_EQ(TernaryTextShare(-1, 10, 100, 10, 0, page, {}), 0);
+    const std::vector<TernaryBox> label{{0, 0, 30, 20}};
+    EXPECT_DOUBLE_EQ(TernaryTextShare(10, 10, 100, 10, 0, page, label), 0);
+    // Further along its line it starts past the obstacle, whole.
+    const TernaryTextPlace moved = TernaryTextFit(10, 10, 100, 10, 0, page, label);
+    EXPECT_DOUBLE_EQ(moved.share, 1);
+    EXPECT_GE(moved.x, 30);
+    EXPECT_LE(moved.x, 30 + 100.0 / 2 / 32);
+    EXPECT_DOUBLE_EQ(moved.y, 10);
+    // Turned upwards by 90 degrees from (50, 90), its cell to the right: an obstacle above it
+    // leaves the share below it, the box's width checked along the page's height.
+    EXPECT_NEAR(TernaryTextShare(50, 90, 100, 10, 900, page, {{40, 0, 70, 30}}), 0.6, 1e-6);
 }
 
 TEST(TernaryMouse, TriangleBoxesAndLogicalPoints) {

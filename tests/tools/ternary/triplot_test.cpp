@@ -8,6 +8,7 @@
 #include "core/records/record_texts.h"
 #include "core/records/records.h"
 #include "platform/controls.h"
+#include "platform/hooks.h"
 #include "platform/services.h"
 #include "settings/settings.h"
 #include "tools/ternary/ternary_draw.h"
@@ -17,6 +18,9 @@
 #include "kit/kit.h"
 
 #include <QFile>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPrinter>
 
 #include <algorithm>
 #include <cmath>
@@ -552,6 +556,70 @@ TEST_F(TernaryPlot, PrintsOnePageIntoAFile) {
     EXPECT_TRUE(bytes.startsWith("%PDF"));
     if (const char* dir = std::getenv("VORNAT_CAPTURE_DIR")) file.copy(QString(dir) + "/triplot_print.pdf");
     EXPECT_EQ(bytes.count("/Type /Page\n") + bytes.count("/Type /Page\r") + bytes.count("/Type /Page "), 1);
+}
+
+// A side text of its whole 54 characters and corner texts of their whole 20, printed on Legal
+// paper across and on A4 upright: the picture fits the printable area both ways, and every word
+// of it lies inside that area, the side texts' words clear of the corner texts'.
+TEST_F(TernaryPlot, PrintsEveryTextInsideThePageAndTheSideTextsOffTheCorners) {
+    const std::string side = "Solubility of sodium chloride in water and ethanol x54";
+    ASSERT_EQ(side.size(), 54u);
+    const std::vector<std::string> cornerWords{"Waterlabel", "Ethanollabel", "Saltlabel", "corner", "AA", "CCC"};
+    struct Paper {
+        const char* name;
+        QPageSize::PageSizeId size;
+        QPageLayout::Orientation orientation;
+    };
+    for (const Paper& paper : {Paper{"legal", QPageSize::Legal, QPageLayout::Landscape},
+                               Paper{"a4", QPageSize::A4, QPageLayout::Portrait}}) {
+        SCOPED_TRACE(paper.name);
+        const std::string pdf = workDir() + "/" + paper.name + ".pdf";
+        QRectF printable;
+        plat::hooks::setPrintDialog([&](plat::Window*, plat::Printer& printer) {
+            QPrinter& p = *printer.qprinter();
+            p.setPageSize(QPageSize(paper.size));
+            p.setPageOrientation(paper.orientation);
+            printer.setOutputFile(pdf);
+            printable = p.pageLayout().paintRect(QPageLayout::Point);
+            return true;
+        });
+        run([&](plat::Dialog& dlg, Cwm_TRIPLOTDlg& plot) {
+            for (int id : {Id::SideLeft, Id::SideRight, Id::SideBase}) ASSERT_TRUE(kit::setField(dlg, id, side));
+            ASSERT_TRUE(kit::setField(dlg, Id::CornerA, "Waterlabel corner AA"));
+            ASSERT_TRUE(kit::setField(dlg, Id::CornerB, "Ethanollabel corner"));
+            ASSERT_TRUE(kit::setField(dlg, Id::CornerC, "Saltlabel corner CCC"));
+            ASSERT_TRUE(kit::setField(dlg, Id::Data, "50 25 Sand"));
+            ASSERT_TRUE(kit::setField(dlg, Id::Legend, "Sandlegend"));
+            ASSERT_TRUE(kit::click(dlg, Id::Numbers));
+            EXPECT_EQ(plot.PrintTernaryPlot(), 1);
+        });
+        if (const char* dir = std::getenv("VORNAT_CAPTURE_DIR"))
+            QFile::copy(QString::fromStdString(pdf), QString(dir) + "/triplot_" + paper.name + ".pdf");
+        const std::vector<kit::PdfPage> pages = kit::pdfWords(pdf);
+        ASSERT_EQ(pages.size(), 1u);
+        std::vector<kit::PdfWord> corners, sides;
+        for (const kit::PdfWord& w : pages[0].words) {
+            EXPECT_GE(w.xMin, printable.left() - 1) << w.text;
+            EXPECT_LE(w.xMax, printable.right() + 1) << w.text;
+            EXPECT_GE(w.yMin, printable.top() - 1) << w.text;
+            EXPECT_LE(w.yMax, printable.bottom() + 1) << w.text;
+            if (std::find(cornerWords.begin(), cornerWords.end(), w.text) != cornerWords.end()) corners.push_back(w);
+            else if (side.find(w.text) != std::string::npos) sides.push_back(w);
+        }
+        EXPECT_EQ(corners.size(), 8u);
+        // The three side texts whole (pdftotext cuts turned words into pieces), none shrunk to a
+        // speck.
+        std::size_t letters = 0;
+        for (const kit::PdfWord& s : sides) {
+            letters += s.text.size();
+            EXPECT_GT(s.xMax - s.xMin + s.yMax - s.yMin, 5) << s.text;
+        }
+        EXPECT_EQ(letters, 3u * 46);
+        for (const kit::PdfWord& s : sides)
+            for (const kit::PdfWord& c : corners)
+                EXPECT_TRUE(s.xMax <= c.xMin || c.xMax <= s.xMin || s.yMax <= c.yMin || c.yMax <= s.yMin)
+                    << s.text << " over " << c.text;
+    }
 }
 
 }  // namespace
