@@ -27,14 +27,14 @@ constexpr int StepPrevious = 3;
 // A record with every field empty: a database emptied of its last record holds one.
 std::string EmptyRecordText() { return "\\" + std::string(RecordLineCount - 1, '\n') + "\n"; }
 
-// The 200 lines of the record in memory, each ended by a line feed. A field longer than 48
-// characters would read back as an empty field, so it is written empty; with blankAsEmpty a
-// field of one blank is too.
+// The 200 lines of the normalised record in memory, each ended by a line feed. A field longer
+// than 48 characters would read back as an empty field, so it is written empty; with blankAsEmpty
+// a field of one blank is too.
 std::string RecordTextFromMemory(const std::string& sheet, bool blankAsEmpty) {
     std::string text = "\\\n";
     for (int k = FieldIndexLine; k < FieldDataSheet; ++k) {
         const std::string& field = ChemicalRecord.fields[k];
-        if (field.size() <= FieldLengthLimit && !(blankAsEmpty && field == " ")) text += field;
+        if (field.size() <= FieldLengthLimit) text += StoredRecordField(field, k, blankAsEmpty);
         text += '\n';
     }
     text += sheet + '\n';

@@ -444,7 +444,7 @@ void Cwm_KjemikaliedatabaseDlg::OnFieldChange(size_t i) {
     if (!m_shownFields[i].Typed(text)) return;
     // What the field cannot keep as typed is mapped here, where the user sees it, not at the store.
     std::string said;
-    const std::string kept = RecordFieldEntry(text, LanguageCode, said);
+    const std::string kept = RecordFieldEntry(text, DatabaseFieldControls()[i].line, LanguageCode, said);
     if (kept != text) {
         int start = 0, end = 0;
         m_Fields[i].getSel(start, end);

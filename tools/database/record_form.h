@@ -50,13 +50,13 @@ struct ShownFieldText {
 // LanguageEnglish, Norwegian otherwise.
 std::string UnsavedRecordText(int languageCode, bool closing);
 
-// What a record field keeps of a text the user typed into it, so that the field shows what a store
-// writes: a tab becomes a blank (a store drops it), a text that begins with a backslash gets the
-// blank a store puts before it (a line of a backslash separates the records; the field's 48
-// characters kept), and a field of one blank becomes empty (an overwrite stores it so). `said`
-// gets a sentence for each change, in the language of languageCode, and stays empty when the
-// text is kept as typed.
-std::string RecordFieldEntry(const std::string& typed, int languageCode, std::string& said);
+// What record field `line` keeps of a text the user typed into it, so that the field shows what
+// a store writes: a tab becomes a blank (a store would drop it), and the rest is as an overwrite
+// writes it (StoredRecordField: other control characters go, a name's letters go to upper case,
+// a text that begins with a backslash gets a blank before it, a field of one blank becomes
+// empty). `said` gets a sentence for each change but the upper case, which the field shows as
+// it is typed, in the language of languageCode, and stays empty otherwise.
+std::string RecordFieldEntry(const std::string& typed, int line, int languageCode, std::string& said);
 
 // True when a stored text holds a byte 1252 leaves undefined (81, 8D, 8F, 90, 9D), which its field
 // shows as U+FFFD and gives back as '?'.

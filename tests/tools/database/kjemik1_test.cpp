@@ -269,6 +269,7 @@ TEST_F(ChemicalDatabase, SaveOverwriteAndDeleteKeepTheNameListInStep) {
         EXPECT_EQ(kit::field(dlg, Kid::Formula), "");
         EXPECT_EQ(DataSheetText.substr(0, 9), "ring lege");
         kit::setField(dlg, Kid::Name, "aceton");
+        EXPECT_EQ(kit::field(dlg, Kid::Name), "ACETON");  // shown as a store writes it
         kit::setField(dlg, Kid::Formula, "C3H6O");
         ASSERT_TRUE(kit::click(dlg, Kid::Save));
         EXPECT_EQ(Shown(dlg), "ACETON 2/2");
@@ -649,7 +650,7 @@ TEST_F(ChemicalDatabase, StoresOverARecordAnotherProgramMovedAreRefusedAndReadAg
         kit::click(dlg, Kid::Overwrite);
         EXPECT_EQ(Boxes().back(), RecordChangedTypingKeptText(LanguageNorwegian, path));
         EXPECT_EQ(Read(First), before);
-        EXPECT_EQ(Shown(dlg), "typed 4/4");
+        EXPECT_EQ(Shown(dlg), "TYPED 4/4");
         EXPECT_EQ(kit::field(dlg, Kid::Formula), "D2O");
         EXPECT_EQ(kit::field(sheet, DatabladId::Sections[0]), "typed sheet");
 
