@@ -557,6 +557,7 @@ DatabaseCommandResult ExecuteDatabaseSearch(const std::string& commandWord,
     ChemicalRecord.Clear();
     if (state.fileCursor == 0) ResetDatabaseBrowse();
     const bool browsing = state.restartPending == 1;
+    const bool fromStart = state.fileCursor == 1 && state.recordInFile == 0;
     DatabaseCommandResult result =
         RunDatabaseCommand(browsing ? "s" : commandWord, browsing ? std::string() : argument, 0);
     if (result.state != QueryValid) {
@@ -567,6 +568,7 @@ DatabaseCommandResult ExecuteDatabaseSearch(const std::string& commandWord,
         ResetDatabaseBrowse();
         result = RunDatabaseCommand("s", std::string(), 0);
         result.startedAgain = !browsing;
+        result.foundNone = !browsing && fromStart;
     }
     state.restartPending = 0;
     return result;

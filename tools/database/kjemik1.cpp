@@ -34,8 +34,6 @@ constexpr int NameListLimit = 32767;         // names the name list takes
 constexpr uint8_t DisplayFormulaOption = 3;  // dcalk's option for the shown formula
 
 const char* const MissingSearchData = "Manglende søkedata";
-// A search that found no record after the one shown began again at the first.
-const char* const NoFurtherRecord = "Ingen flere treff: første post vises";
 const char* const FieldsTooLong =
     "TEKSTFELTINNHOLD FOR STORT\n\nEtt eller flere tekstfelt\ninneholder for mye tekst.\n"
     "Reduser tekstmengden før lagring!";
@@ -512,7 +510,8 @@ bool Cwm_KjemikaliedatabaseDlg::SearchAndShow() {
     ShowRecord();
     // The record shown is no hit: the message says so (before a formula message of the record).
     if (result.startedAgain)
-        m_Messages.setText(NoFurtherRecord + (FormulaMessageBuffer.empty() ? "" : " - " + FormulaMessageBuffer));
+        m_Messages.setText(NoFurtherRecord(LanguageCode, result.foundNone) +
+                           (FormulaMessageBuffer.empty() ? "" : " - " + FormulaMessageBuffer));
     return true;
 }
 

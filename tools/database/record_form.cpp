@@ -73,6 +73,13 @@ std::string UnsavedRecordText(int languageCode, bool closing) {
                       "post)\nNei: gå videre uten endringene\nAvbryt: bli på posten");
 }
 
+std::string NoFurtherRecord(int languageCode, bool foundNone) {
+    if (languageCode == LanguageEnglish)
+        return foundNone ? "No record matches: the first record is shown"
+                         : "No further matches: the first record is shown";
+    return foundNone ? "Ingen treff: første post vises" : "Ingen flere treff: første post vises";
+}
+
 std::string RecordFieldEntry(const std::string& typed, int line, int languageCode, std::string& said) {
     const bool english = languageCode == LanguageEnglish;
     said.clear();

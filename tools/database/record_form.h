@@ -50,6 +50,11 @@ struct ShownFieldText {
 // LanguageEnglish, Norwegian otherwise.
 std::string UnsavedRecordText(int languageCode, bool closing);
 
+// What the message field says when a search began again at the first record and shows it: with
+// foundNone the search began at the first record and no record matches it; otherwise there was
+// no further match after the record it began at.
+std::string NoFurtherRecord(int languageCode, bool foundNone);
+
 // What record field `line` keeps of a text the user typed into it, so that the field shows what
 // a store writes: a tab becomes a blank (a store would drop it), and the rest is as an overwrite
 // writes it (StoredRecordField: other control characters go, a name's letters go to upper case,

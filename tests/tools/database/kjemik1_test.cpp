@@ -218,6 +218,29 @@ TEST_F(ChemicalDatabase, SearchFieldsComposeTheQuery) {
     EXPECT_TRUE(kit::messageBoxes().empty());
 }
 
+TEST_F(ChemicalDatabase, ASearchThatShowsTheFirstRecordAgainSaysWhetherItFoundAnything) {
+    for (const int language : {LanguageNorwegian, LanguageEnglish}) {
+        LanguageCode = language;
+        const bool english = language == LanguageEnglish;
+        Run([&](plat::Dialog& dlg) {
+            kit::click(dlg, Kid::Next);
+            kit::setField(dlg, Kid::SearchName, "finnes ikke");
+            kit::click(dlg, Kid::Search);
+            EXPECT_EQ(Shown(dlg), "VANN 1/1");
+            EXPECT_EQ(kit::field(dlg, Kid::Messages),
+                      english ? "No record matches: the first record is shown" : "Ingen treff: første post vises");
+            kit::setField(dlg, Kid::SearchName, "tungtvann");
+            kit::click(dlg, Kid::Search);
+            EXPECT_EQ(Shown(dlg), "TUNGTVANN 2/2");
+            EXPECT_EQ(kit::field(dlg, Kid::Messages), "");
+            kit::click(dlg, Kid::Continue);
+            EXPECT_EQ(Shown(dlg), "VANN 1/1");
+            EXPECT_EQ(kit::field(dlg, Kid::Messages), english ? "No further matches: the first record is shown"
+                                                              : "Ingen flere treff: første post vises");
+        });
+    }
+}
+
 TEST_F(ChemicalDatabase, RefusedSearchesSayWhyAndLeaveTheWalkWhereItWas) {
     Run([&](plat::Dialog& dlg) {
         kit::click(dlg, Kid::Next);
