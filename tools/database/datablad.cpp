@@ -96,7 +96,6 @@ void Cwm_DatabladDlg::LoadSections() {
     }
     LimitSections();
     m_leftOutTold = false;
-    m_undefinedTold.fill(false);
 }
 
 void Cwm_DatabladDlg::ShowSections(const DataSheetSections& sections) {
@@ -172,10 +171,7 @@ void Cwm_DatabladDlg::OnSectionChange(int k) {
     if (!FitEntry(k)) said = DataSheetFullText(LanguageCode);
     m_previous[k] = m_Sections[k].text();
     // Bytes another program wrote that the section could not show are stored as '?' from now on.
-    if (!m_undefinedTold[k] && m_loaded[k].Typed(m_previous[k]) && HoldsUndefinedBytes(m_loaded[k].stored)) {
-        m_undefinedTold[k] = true;
-        said += (said.empty() ? "" : "\n") + UndefinedBytesEditedText(LanguageCode);
-    }
+    m_loaded[k].TellUndefinedBytesOnce(m_previous[k], LanguageCode, said);
     m_Sections[k].showMessage(said);
     LimitSections();
     const DataSheetJoinResult joined = JoinDataSheetSections(Sections());

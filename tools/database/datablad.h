@@ -77,8 +77,6 @@ private:
     bool m_leftOutTold = false;
     // Each section's text as it stood before the last change, to find what the user entered.
     std::array<std::string, DataSheetSectionCount> m_previous;
-    // Each section has said that it stores bytes it could not show as '?' since it was loaded.
-    std::array<bool, DataSheetSectionCount> m_undefinedTold{};
 };
 
 // The one window, null when none is open.

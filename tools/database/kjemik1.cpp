@@ -433,7 +433,6 @@ void Cwm_KjemikaliedatabaseDlg::PutShownFields(const std::array<std::string, Rec
         m_shownFields[i] = {lines[fields[i].line], m_Fields[i].text()};
     }
     m_settingFields = false;
-    m_undefinedTold.fill(false);
 }
 
 void Cwm_KjemikaliedatabaseDlg::OnFieldChange(size_t i) {
@@ -454,10 +453,7 @@ void Cwm_KjemikaliedatabaseDlg::OnFieldChange(size_t i) {
         m_Fields[i].setSel(caret, caret);
     }
     // Bytes another program wrote that the field could not show are stored as '?' from now on.
-    if (!m_undefinedTold[i] && HoldsUndefinedBytes(m_shownFields[i].stored)) {
-        m_undefinedTold[i] = true;
-        said += (said.empty() ? "" : "\n") + UndefinedBytesEditedText(LanguageCode);
-    }
+    m_shownFields[i].TellUndefinedBytesOnce(text, LanguageCode, said);
     m_Fields[i].showMessage(said);
 }
 

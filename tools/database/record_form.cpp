@@ -120,6 +120,12 @@ std::string UndefinedBytesEditedText(int languageCode) {
            "Når feltet er endret, lagres hvert av dem som ?.";
 }
 
+void ShownFieldText::TellUndefinedBytesOnce(const std::string& text, int languageCode, std::string& said) {
+    if (undefinedTold || !Typed(text) || !HoldsUndefinedBytes(stored)) return;
+    undefinedTold = true;
+    said += (said.empty() ? "" : "\n") + UndefinedBytesEditedText(languageCode);
+}
+
 size_t DataSheetFittingPart(const std::string& inserted, size_t room) {
     size_t used = 0, end = 0;
     while (end < inserted.size()) {

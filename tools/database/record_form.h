@@ -39,9 +39,15 @@ bool DataSheetTyped(const DatabaseRecordForm& shown, const DataSheetSections& se
 struct ShownFieldText {
     std::string stored;
     std::string shows;
+    // The field has said since then that it stores bytes it could not show as '?'.
+    bool undefinedTold = false;
     bool Typed(const std::string& text) const { return text != shows; }
     // The field's text as a store takes it.
     std::string AsStored(const std::string& text) const { return Typed(text) ? text : stored; }
+    // Adds to `said` (its sentences a line each), the first time the field is changed to a typed
+    // `text` while the stored text holds bytes 1252 leaves undefined, that a store writes each as
+    // '?' (UndefinedBytesEditedText).
+    void TellUndefinedBytesOnce(const std::string& text, int languageCode, std::string& said);
 };
 
 // The question asked before the database goes to another record (closing false) or is closed
