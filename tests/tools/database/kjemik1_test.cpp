@@ -1128,9 +1128,6 @@ TEST_F(ChemicalDatabase, ExportNamesAndOpensItsPageInAFolderNamedInAnyAlphabet) 
         fs::current_path(folder);
         WriteFixture();
         const std::string page = (folder / "dats" / "htmfiles" / "compund.htm").string();
-        const std::string& shown = page;
-        ASSERT_NE(shown.find(u8"\u010D\u00E1hppes"), std::string::npos) << shown;
-        ASSERT_NE(shown.find(std::string("/") + c.folder + "/dats/"), std::string::npos) << shown;
         LanguageCode = c.language;
         const bool english = c.language == LanguageEnglish;
         const size_t boxes = kit::messageBoxes().size(), addresses = kit::openedAddresses().size();
@@ -1141,19 +1138,29 @@ TEST_F(ChemicalDatabase, ExportNamesAndOpensItsPageInAFolderNamedInAnyAlphabet) 
         ASSERT_EQ(kit::openedAddresses().size(), addresses + 1);
         EXPECT_EQ(kit::openedAddresses().back(), "file://" + page);
         ASSERT_EQ(kit::messageBoxes().size(), boxes + (c.opens ? 1 : 2));
-        EXPECT_EQ(kit::messageBoxes()[boxes].text,
-                  english ? "The data sheet is saved as a web page:\n" + shown +
-                                "\n\nThe technical data are in compund1.htm in the same folder.\n\n"
-                                "Open the page in the web browser now?"
-                          : "Databladet er lagret som nettside:\n" + shown +
-                                "\n\nDe tekniske dataene står i compund1.htm i samme mappe.\n\n"
-                                "Vil du åpne siden i nettleseren nå?");
+        // Each box hears its 1252 text around the path's bytes, and shows the path in its own
+        // characters among its words.
+        const auto told = [&](size_t box, const std::string& head, const std::string& tail) {
+            const kit::MessageBoxRecord& b = kit::messageBoxes()[box];
+            EXPECT_EQ(b.text, head + page + tail);
+            EXPECT_EQ(b.shown, Cp1252ToUtf8(head) + page + Cp1252ToUtf8(tail));
+            EXPECT_NE(b.shown.find(u8"\u010D\u00E1hppes"), std::string::npos) << b.shown;
+            EXPECT_NE(b.shown.find(std::string("/") + c.folder + "/dats/"), std::string::npos) << b.shown;
+        };
+        if (english)
+            told(boxes, "The data sheet is saved as a web page:\n",
+                 "\n\nThe technical data are in compund1.htm in the same folder.\n\nOpen the page in the web browser "
+                 "now?");
+        else
+            told(boxes, "Databladet er lagret som nettside:\n",
+                 "\n\nDe tekniske dataene står i compund1.htm i samme mappe.\n\nVil du åpne siden i nettleseren nå?");
         if (c.opens) continue;
-        EXPECT_EQ(kit::messageBoxes().back().text, english
-                                                       ? "The page could not be opened in the web browser:\n" + shown +
-                                                             "\n\nOpen it from the web browser or the file manager."
-                                                       : "Siden kunne ikke åpnes i nettleseren:\n" + shown +
-                                                             "\n\nÅpne den fra nettleseren eller filbehandleren.");
+        if (english)
+            told(boxes + 1, "The page could not be opened in the web browser:\n",
+                 "\n\nOpen it from the web browser or the file manager.");
+        else
+            told(boxes + 1, "Siden kunne ikke åpnes i nettleseren:\n",
+                 "\n\nÅpne den fra nettleseren eller filbehandleren.");
         EXPECT_EQ(kit::messageBoxes().back().style, unsigned(plat::MbOk | plat::MbIconExclamation));
         EXPECT_EQ(kit::messageBoxes().back().caption, "VORNAT");
     }
