@@ -16,7 +16,9 @@ class Bitmap;
 
 namespace hooks {
 
-using MessageBoxHook = std::function<int(Window* owner, const std::string& text, const std::string& caption, unsigned style)>;
+// `shown` is the text the box would show, as UTF-8.
+using MessageBoxHook = std::function<int(Window* owner, const std::string& text, const std::string& caption,
+                                         unsigned style, const std::string& shown)>;
 using ModalHook = std::function<void(Dialog& dialog)>;
 using OpenAddressHook = std::function<bool(const std::string& address)>;
 // Answers the path the file chooser would (the system's bytes, as Qt's dialog gives it); false:

@@ -107,7 +107,7 @@ std::vector<ButtonSpec> buttonsOf(unsigned style) {
 // `text` is what the box shows; `told` the same as the hook hears it (1252, a path on disk as
 // its bytes).
 int showBox(Window* owner, const QString& text, const std::string& told, const std::string& caption, unsigned style) {
-    if (const auto& hook = hooks::messageBoxHook()) return hook(owner, told, caption, style);
+    if (const auto& hook = hooks::messageBoxHook()) return hook(owner, told, caption, style, text.toStdString());
     QWidget* parent = owner && owner->widget() ? owner->widget()->window() : QApplication::activeWindow();
     std::vector<ButtonSpec> buttons = buttonsOf(style);
     const int closed = buttons.size() == 1 ? ResultOk : ResultCancel;  // closed without a click

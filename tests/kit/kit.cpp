@@ -97,8 +97,9 @@ bool recordAddress(const std::string& address) {
 
 void installHooks() {
     using namespace plat;
-    hooks::setMessageBox([](Window* owner, const std::string& text, const std::string& caption, unsigned style) {
-        state().boxes.push_back({text, caption, style, owner});
+    hooks::setMessageBox([](Window* owner, const std::string& text, const std::string& caption, unsigned style,
+                            const std::string& shown) {
+        state().boxes.push_back({text, caption, style, owner, shown});
         if (!state().answers.empty()) {
             int a = state().answers.front();
             state().answers.pop_front();

@@ -43,6 +43,7 @@ struct MessageBoxRecord {
     std::string caption;
     unsigned style = 0;
     plat::Window* owner = nullptr;
+    std::string shown;  // what the box shows, as UTF-8 (a path on disk in its own characters)
 };
 // Message boxes asked for since the test began, in order.
 const std::vector<MessageBoxRecord>& messageBoxes();

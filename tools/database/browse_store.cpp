@@ -27,14 +27,14 @@ constexpr int StepPrevious = 3;
 // A record with every field empty: a database emptied of its last record holds one.
 std::string EmptyRecordText() { return "\\" + std::string(RecordLineCount - 1, '\n') + "\n"; }
 
-// The 200 lines of the record in memory, each ended by a line feed. A field longer than 48
-// characters would read back as an empty field, so it is written empty; with blankAsEmpty a
-// field of one blank is too.
+// The 200 lines of the normalised record in memory, each ended by a line feed. A field longer
+// than 48 characters would read back as an empty field, so it is written empty; with blankAsEmpty
+// a field of one blank is too.
 std::string RecordTextFromMemory(const std::string& sheet, bool blankAsEmpty) {
     std::string text = "\\\n";
     for (int k = FieldIndexLine; k < FieldDataSheet; ++k) {
         const std::string& field = ChemicalRecord.fields[k];
-        if (field.size() <= FieldLengthLimit && !(blankAsEmpty && field == " ")) text += field;
+        if (field.size() <= FieldLengthLimit) text += StoredRecordField(field, k, blankAsEmpty);
         text += '\n';
     }
     text += sheet + '\n';
@@ -557,6 +557,7 @@ DatabaseCommandResult ExecuteDatabaseSearch(const std::string& commandWord,
     ChemicalRecord.Clear();
     if (state.fileCursor == 0) ResetDatabaseBrowse();
     const bool browsing = state.restartPending == 1;
+    const bool fromStart = state.fileCursor == 1 && state.recordInFile == 0;
     DatabaseCommandResult result =
         RunDatabaseCommand(browsing ? "s" : commandWord, browsing ? std::string() : argument, 0);
     if (result.state != QueryValid) {
@@ -567,6 +568,7 @@ DatabaseCommandResult ExecuteDatabaseSearch(const std::string& commandWord,
         ResetDatabaseBrowse();
         result = RunDatabaseCommand("s", std::string(), 0);
         result.startedAgain = !browsing;
+        result.foundNone = !browsing && fromStart;
     }
     state.restartPending = 0;
     return result;

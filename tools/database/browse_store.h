@@ -101,6 +101,8 @@ struct DatabaseCommandResult {
     bool stored = false;     // a store rewrote the file
     bool startedAgain = false;  // a search found no record after the one it began at: the walk
                                 // began again, and the first record is loaded
+    bool foundNone = false;     // startedAgain by a search that began at the first record:
+                                // no record matches it at all
     DatabaseStatus status = DatabaseOk;
     std::string path;        // the database file the status or store concerns
     FileStatus fileStatus = FileOk;  // DatabaseListMissing, DatabaseFileUnreadable: why the file

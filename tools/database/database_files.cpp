@@ -39,6 +39,24 @@ std::string WithoutControlCharacters(const std::string& text) {
 
 }  // namespace
 
+std::string RecordNameUpperCase(std::string name) {
+    std::transform(name.begin(), name.end(), name.begin(), ToUpper1252);
+    return name;
+}
+
+std::string StoredRecordField(const std::string& text, int line, bool blankAsEmpty) {
+    // Control characters go first, so that no backslash can come to the front afterwards.
+    std::string field = WithoutControlCharacters(text);
+    if (IsNameFieldLine(line)) field = RecordNameUpperCase(field);
+    // The blank in front of a leading backslash must not make a field that reads back (48
+    // characters) too long to read back: its last character goes instead.
+    if (!field.empty() && field[0] == '\\')
+        field = " " + field.substr(0, field.size() <= FieldLengthLimit ? FieldLengthLimit - 1 : FieldSlotLimit - 2);
+    if (field.size() > FieldSlotLimit) field.resize(FieldSlotLimit);
+    if (blankAsEmpty && field == " ") field.clear();
+    return field;
+}
+
 const std::vector<DatabaseFieldControl>& DatabaseFieldControls() {
     static const std::vector<DatabaseFieldControl> table = {
         {3, 10017, "Navn"},
@@ -428,19 +446,8 @@ std::string QualityFormula(const std::string& stoichiometric) {
 std::string NormaliseRecordForStore() {
     std::string sheet = DataSheetStorageForm(DataSheetText);
     auto& fields = ChemicalRecord.fields;
-    for (int k = FieldIndexLine; k <= FieldDataSheet; ++k) {
-        // Control characters go first, so that no backslash can come to the front afterwards.
-        std::string field = WithoutControlCharacters(fields[k]);
-        // The blank in front of a leading backslash must not make a field that reads back (48
-        // characters) too long to read back: its last character goes instead.
-        if (!field.empty() && field[0] == '\\')
-            field = " " + field.substr(0, field.size() <= FieldLengthLimit ? FieldLengthLimit - 1 : FieldSlotLimit - 2);
-        if (field.size() > FieldSlotLimit) field.resize(FieldSlotLimit);
-        fields[k] = field;
-    }
+    for (int k = FieldIndexLine; k <= FieldDataSheet; ++k) fields[k] = StoredRecordField(fields[k], k, false);
     fields[FieldLast].clear();
-    for (int k : {FieldName, FieldAlternativeName, FieldEnglishName, FieldFourthName})
-        if (!IsBlankField(fields[k])) ConvertCase(fields[k], 0);
 
     float mass = 0.0f;
     std::string stoichiometric;

@@ -221,10 +221,23 @@ float StoichiometricFormula(const std::string& formula, FormulaComposition& comp
 // digits that follow '(' or '[' (isotope mass numbers): "H4C[13]" gives "HC[13]".
 std::string QualityFormula(const std::string& stoichiometric);
 
+// A name as a record keeps it: every letter that code page 1252 has an upper case of in upper
+// case (é to É and ÿ to Ÿ as well as æ ø å; ß and µ have none and stay). Name searches upper-case
+// their values the same way, so that they ignore case.
+std::string RecordNameUpperCase(std::string name);
+
+// The text of record field `line` as a store keeps it: without control characters, a name
+// (fields 3, 4, 7 and 9) upper case (RecordNameUpperCase), a leading backslash behind a blank (a
+// line of a backslash separates the records; a field that reads back, of at most 48 characters,
+// then loses its last character so that it still reads back), at most 51 characters, and with
+// blankAsEmpty (an overwrite) a field of one blank empty. A field of more than 48 characters is
+// written empty (it would read back empty); the database dialog refuses to store one. Its fields
+// map typing through this, so that they show what a store writes.
+std::string StoredRecordField(const std::string& field, int line, bool blankAsEmpty);
+
 // Normalises ChemicalRecord and DataSheetText before an insert or overwrite: the data sheet in
-// storage form; fields 2-199 without control characters, a leading backslash behind a blank
-// (a field that reads back, of at most 48 characters, then loses its last character so that it
-// still reads back), at most 51 characters; field 200 empty; names upper case (unless empty or one blank); fields
+// storage form; fields 2-199 as StoredRecordField keeps them (names upper case, one blank kept);
+// field 200 empty; fields
 // 10 (when automatic formula mass is on), 11 and 39 derived from field 8, or emptied when it
 // holds no valid formula. Returns the data sheet's storage form.
 std::string NormaliseRecordForStore();

@@ -90,16 +90,17 @@ void Cwm_DatabladDlg::JoinSections() {
 
 void Cwm_DatabladDlg::LoadSections() {
     const DataSheetSections sections = SplitDataSheetSections(DataSheetText);
-    ShowSections(sections);
-    for (int k = 0; k < DataSheetSectionCount; ++k) m_loaded[k] = {sections[k], m_Sections[k].text()};
+    for (int k = 0; k < DataSheetSectionCount; ++k) {
+        m_previous[k] = SetSectionText(k, sections[k]);
+        m_loaded[k] = {sections[k], m_previous[k]};
+    }
+    LimitSections();
     m_leftOutTold = false;
-    m_undefinedTold.fill(false);
 }
 
 void Cwm_DatabladDlg::ShowSections(const DataSheetSections& sections) {
-    m_loading = true;
     for (int k = 0; k < DataSheetSectionCount; ++k) m_previous[k] = SetSectionText(k, sections[k]);
-    m_loading = false;
+    LimitSections();
 }
 
 std::string Cwm_DatabladDlg::SetSectionText(int k, const std::string& text) {
@@ -107,6 +108,28 @@ std::string Cwm_DatabladDlg::SetSectionText(int k, const std::string& text) {
     m_Sections[k].setText(text);
     m_loading = loading;
     return m_Sections[k].text();
+}
+
+namespace {
+
+// The characters of a section as its field counts them: a line break (CR LF) is one.
+long FieldCharacters(const std::string& text) {
+    return static_cast<long>(text.size()) - static_cast<long>(std::count(text.begin(), text.end(), '\r'));
+}
+
+}  // namespace
+
+void Cwm_DatabladDlg::LimitSections() {
+    // Each character takes at least one place in the join, so a field stopped at its room never
+    // holds more than the sheet has room for unless line breaks (three places each) come with it.
+    const DataSheetSections sections = Sections();
+    for (int k = 0; k < DataSheetSectionCount; ++k) {
+        const long shown = FieldCharacters(m_Sections[k].text());
+        const long room = DataSheetRoom(sections, k) - static_cast<long>(SectionJoinCount(sections[k]));
+        // A limit of 0 would be none; a text the sheet has no room for is never cut by it.
+        m_limits[k] = static_cast<int>(std::max(shown + std::max(room, 0L), 1L));
+        m_Sections[k].limitText(m_limits[k]);
+    }
 }
 
 void Cwm_DatabladDlg::AppendTransfer() {
@@ -122,6 +145,7 @@ void Cwm_DatabladDlg::AppendTransfer() {
     }
     sections[section] += QuickEditTransfer.text;
     m_previous[section] = SetSectionText(section, sections[section]);
+    LimitSections();
 }
 
 void Cwm_DatabladDlg::SelectSymbols() {
@@ -147,11 +171,9 @@ void Cwm_DatabladDlg::OnSectionChange(int k) {
     if (!FitEntry(k)) said = DataSheetFullText(LanguageCode);
     m_previous[k] = m_Sections[k].text();
     // Bytes another program wrote that the section could not show are stored as '?' from now on.
-    if (!m_undefinedTold[k] && m_loaded[k].Typed(m_previous[k]) && HoldsUndefinedBytes(m_loaded[k].stored)) {
-        m_undefinedTold[k] = true;
-        said += (said.empty() ? "" : "\n") + UndefinedBytesEditedText(LanguageCode);
-    }
+    m_loaded[k].TellUndefinedBytesOnce(m_previous[k], LanguageCode, said);
     m_Sections[k].showMessage(said);
+    LimitSections();
     const DataSheetJoinResult joined = JoinDataSheetSections(Sections());
     TellLeftOut((joined.warning & DataSheetTextLeftOut) != 0);
 }
@@ -164,15 +186,8 @@ bool Cwm_DatabladDlg::FitEntry(int k) {
     const std::string& before = m_previous[k];
     sections[k] = before;
     if ((JoinDataSheetSections(sections).warning & DataSheetTextLeftOut) != 0) return true;
-    // The count of the join up to the last section that holds text (empty ones after it never
-    // lose anything), this one included.
-    int last = k;
-    for (int j = k + 1; j < DataSheetSectionCount; ++j)
-        if (!sections[j].empty()) last = j;
-    long count = 0;
-    for (int j = 0; j <= last; ++j) count += static_cast<long>(SectionJoinCount(sections[j]));
-    sections[k] = now;
-    if ((JoinDataSheetSections(sections).warning & DataSheetTextLeftOut) == 0) return true;
+    const long room = DataSheetRoom(sections, k);
+    if (now.empty() || static_cast<long>(SectionJoinCount(now)) <= room) return true;
     // The entry is what stands between the parts the text before and after have in common; it
     // keeps as much of its start as the sheet has room for, as a field keeps what its limit takes.
     size_t start = 0;
@@ -184,16 +199,18 @@ bool Cwm_DatabladDlg::FitEntry(int k) {
         ++end;
     const std::string removed = before.substr(start, before.size() - start - end);
     const std::string entry = now.substr(start, now.size() - start - end);
-    const long room =
-        static_cast<long>(DataSheetJoinLimit) - 1 - count + static_cast<long>(SectionJoinCount(removed)) - 1;
-    const size_t kept = DataSheetFittingPart(entry, room > 0 ? static_cast<size_t>(room) : 0);
+    // The room less what the section keeps around the entry.
+    const long entryRoom =
+        room - static_cast<long>(SectionJoinCount(before)) + static_cast<long>(SectionJoinCount(removed)) - 1;
+    const size_t kept = DataSheetFittingPart(entry, entryRoom > 0 ? static_cast<size_t>(entryRoom) : 0);
     const std::string text = now.substr(0, start) + entry.substr(0, kept) + now.substr(now.size() - end);
     SetSectionText(k, text);
     // The caret after what went in, counted as the field counts: a line break is one character.
     const std::string head = text.substr(0, start + kept);
     const int caret = static_cast<int>(head.size() - static_cast<size_t>(std::count(head.begin(), head.end(), '\r')));
     m_Sections[k].setSel(caret, caret);
-    return false;
+    // An entry the field stopped at its limit has said already that the rest was left out.
+    return FieldCharacters(now) >= m_limits[k];
 }
 
 void Cwm_DatabladDlg::OnSymbolChange(int kind) {

@@ -55,8 +55,11 @@ private:
     void OnClearText();
     void OnSectionChange(int k);
     // Keeps of what the user just entered into section k as much as the data sheet has room
-    // for; false when some of it was left out.
+    // for; false when some of it was left out that the field has not said it left out.
     bool FitEntry(int k);
+    // Limits each section's field to its room in the joined sheet, so that a paste past it is
+    // cut, and said to be, by the field itself.
+    void LimitSections();
     // Sets a section's text as the program's; answers the text the section then gives back.
     std::string SetSectionText(int k, const std::string& text);
     void OnSymbolChange(int kind);
@@ -66,13 +69,14 @@ private:
     std::array<std::vector<std::string>, 3> m_symbolEntries;
     // What each section was given when it was last loaded, and gave back.
     std::array<ShownFieldText, DataSheetSectionCount> m_loaded;
+    // Set while the program sets a section's text: no entry of the user's.
     bool m_loading = false;
+    // Each section's limit as LimitSections last set it.
+    std::array<int, DataSheetSectionCount> m_limits{};
     bool m_destroying = false;
     bool m_leftOutTold = false;
     // Each section's text as it stood before the last change, to find what the user entered.
     std::array<std::string, DataSheetSectionCount> m_previous;
-    // Each section has said that it stores bytes it could not show as '?' since it was loaded.
-    std::array<bool, DataSheetSectionCount> m_undefinedTold{};
 };
 
 // The one window, null when none is open.

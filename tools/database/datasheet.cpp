@@ -139,6 +139,17 @@ bool PhraseAppendFits(const DataSheetSections& sections, int section, const std:
     return std::none_of(result.leftOut.begin(), result.leftOut.end(), [](bool b) { return b; });
 }
 
+long DataSheetRoom(const DataSheetSections& sections, int k) {
+    // Empty sections after the last that holds text never lose anything: they are not counted.
+    int last = k;
+    for (int j = k + 1; j < DataSheetSectionCount; ++j)
+        if (!sections[j].empty()) last = j;
+    long used = 0;
+    for (int j = 0; j <= last; ++j)
+        if (j != k) used += static_cast<long>(SectionJoinCount(sections[j]));
+    return static_cast<long>(DataSheetJoinLimit) - 1 - used;
+}
+
 PhraseEditStatus InsertPhrase(std::vector<std::string>& phrases, const std::vector<int>& selected, bool before,
                               const std::string& phrase) {
     if (phrase.find_first_of("\r\n") != std::string::npos) return PhraseEditLineBreak;

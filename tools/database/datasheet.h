@@ -107,6 +107,9 @@ std::string UnsavedDataSheetText(int languageCode);
 bool PhraseTransferFits(const std::string& transfer, const std::string& dataSheet);
 // True when the sections with the transfer appended to section `section` still join whole.
 bool PhraseAppendFits(const DataSheetSections& sections, int section, const std::string& transfer);
+// The room of section k in the joined sheet: the most SectionJoinCount of its text may be for the
+// sheet, the other sections as they are, to join whole (below 1 when they leave it none).
+long DataSheetRoom(const DataSheetSections& sections, int k);
 
 enum PhraseEditStatus {
     PhraseEditDone = 0,

@@ -34,8 +34,6 @@ constexpr int NameListLimit = 32767;         // names the name list takes
 constexpr uint8_t DisplayFormulaOption = 3;  // dcalk's option for the shown formula
 
 const char* const MissingSearchData = "Manglende søkedata";
-// A search that found no record after the one shown began again at the first.
-const char* const NoFurtherRecord = "Ingen flere treff: første post vises";
 const char* const FieldsTooLong =
     "TEKSTFELTINNHOLD FOR STORT\n\nEtt eller flere tekstfelt\ninneholder for mye tekst.\n"
     "Reduser tekstmengden før lagring!";
@@ -435,7 +433,6 @@ void Cwm_KjemikaliedatabaseDlg::PutShownFields(const std::array<std::string, Rec
         m_shownFields[i] = {lines[fields[i].line], m_Fields[i].text()};
     }
     m_settingFields = false;
-    m_undefinedTold.fill(false);
 }
 
 void Cwm_KjemikaliedatabaseDlg::OnFieldChange(size_t i) {
@@ -444,7 +441,7 @@ void Cwm_KjemikaliedatabaseDlg::OnFieldChange(size_t i) {
     if (!m_shownFields[i].Typed(text)) return;
     // What the field cannot keep as typed is mapped here, where the user sees it, not at the store.
     std::string said;
-    const std::string kept = RecordFieldEntry(text, LanguageCode, said);
+    const std::string kept = RecordFieldEntry(text, DatabaseFieldControls()[i].line, LanguageCode, said);
     if (kept != text) {
         int start = 0, end = 0;
         m_Fields[i].getSel(start, end);
@@ -456,10 +453,7 @@ void Cwm_KjemikaliedatabaseDlg::OnFieldChange(size_t i) {
         m_Fields[i].setSel(caret, caret);
     }
     // Bytes another program wrote that the field could not show are stored as '?' from now on.
-    if (!m_undefinedTold[i] && HoldsUndefinedBytes(m_shownFields[i].stored)) {
-        m_undefinedTold[i] = true;
-        said += (said.empty() ? "" : "\n") + UndefinedBytesEditedText(LanguageCode);
-    }
+    m_shownFields[i].TellUndefinedBytesOnce(text, LanguageCode, said);
     m_Fields[i].showMessage(said);
 }
 
@@ -512,7 +506,8 @@ bool Cwm_KjemikaliedatabaseDlg::SearchAndShow() {
     ShowRecord();
     // The record shown is no hit: the message says so (before a formula message of the record).
     if (result.startedAgain)
-        m_Messages.setText(NoFurtherRecord + (FormulaMessageBuffer.empty() ? "" : " - " + FormulaMessageBuffer));
+        m_Messages.setText(NoFurtherRecord(LanguageCode, result.foundNone) +
+                           (FormulaMessageBuffer.empty() ? "" : " - " + FormulaMessageBuffer));
     return true;
 }
 

@@ -120,8 +120,6 @@ private:
     bool m_newRecord = false;
     // The program is putting texts into the fields: no typing.
     bool m_settingFields = false;
-    // Each field has said that it stores bytes it could not show as '?' since the record was shown.
-    std::array<bool, 40> m_undefinedTold{};
 };
 
 // Opens the tool modally over the parent; answers the modal result, or -1 after "Cannot create

@@ -73,7 +73,14 @@ std::string UnsavedRecordText(int languageCode, bool closing) {
                       "post)\nNei: gå videre uten endringene\nAvbryt: bli på posten");
 }
 
-std::string RecordFieldEntry(const std::string& typed, int languageCode, std::string& said) {
+std::string NoFurtherRecord(int languageCode, bool foundNone) {
+    if (languageCode == LanguageEnglish)
+        return foundNone ? "No record matches: the first record is shown"
+                         : "No further matches: the first record is shown";
+    return foundNone ? "Ingen treff: første post vises" : "Ingen flere treff: første post vises";
+}
+
+std::string RecordFieldEntry(const std::string& typed, int line, int languageCode, std::string& said) {
     const bool english = languageCode == LanguageEnglish;
     said.clear();
     const auto say = [&said](const char* sentence) { said += said.empty() ? sentence : std::string("\n") + sentence; };
@@ -83,18 +90,19 @@ std::string RecordFieldEntry(const std::string& typed, int languageCode, std::st
         say(english ? "A record cannot store a tab: it became a blank."
                     : "En post kan ikke lagre tabulatortegn: det ble et mellomrom.");
     }
-    if (!text.empty() && text[0] == '\\') {
-        text.insert(text.begin(), ' ');
-        if (text.size() > FieldLengthLimit) text.resize(FieldLengthLimit);
+    const std::string stored = StoredRecordField(text, line, true);
+    if (stored == text) return text;
+    // A name's letters going to upper case need no sentence: the field shows them as they are typed.
+    if (std::any_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < ' '; }))
+        say(english ? "A record cannot store control characters: they were left out."
+                    : "En post kan ikke lagre kontrolltegn: de ble utelatt.");
+    if (stored.compare(0, 2, " \\") == 0 && text.compare(0, 2, " \\") != 0)
         say(english ? "A field that begins with \\ is stored with a blank before it: the blank is there now."
                     : "Et felt som begynner med \\, lagres med et mellomrom foran: mellomrommet står der nå.");
-    }
-    if (text == " ") {
-        text.clear();
+    else if (stored.empty() && text.find(' ') != std::string::npos)
         say(english ? "A field of one blank is stored empty: it is empty now."
                     : "Et felt med bare ett mellomrom lagres tomt: det er tomt nå.");
-    }
-    return text;
+    return stored;
 }
 
 bool HoldsUndefinedBytes(const std::string& stored) {
@@ -110,6 +118,12 @@ std::string UndefinedBytesEditedText(int languageCode) {
                "replacement sign). Changed, the field stores each of them as ?.";
     return "Feltet hadde tegn et annet program skrev, som ikke kan vises (hvert vist som et erstatningstegn). "
            "Når feltet er endret, lagres hvert av dem som ?.";
+}
+
+void ShownFieldText::TellUndefinedBytesOnce(const std::string& text, int languageCode, std::string& said) {
+    if (undefinedTold || !Typed(text) || !HoldsUndefinedBytes(stored)) return;
+    undefinedTold = true;
+    said += (said.empty() ? "" : "\n") + UndefinedBytesEditedText(languageCode);
 }
 
 size_t DataSheetFittingPart(const std::string& inserted, size_t room) {

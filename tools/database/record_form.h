@@ -39,9 +39,15 @@ bool DataSheetTyped(const DatabaseRecordForm& shown, const DataSheetSections& se
 struct ShownFieldText {
     std::string stored;
     std::string shows;
+    // The field has said since then that it stores bytes it could not show as '?'.
+    bool undefinedTold = false;
     bool Typed(const std::string& text) const { return text != shows; }
     // The field's text as a store takes it.
     std::string AsStored(const std::string& text) const { return Typed(text) ? text : stored; }
+    // Adds to `said` (its sentences a line each), the first time the field is changed to a typed
+    // `text` while the stored text holds bytes 1252 leaves undefined, that a store writes each as
+    // '?' (UndefinedBytesEditedText).
+    void TellUndefinedBytesOnce(const std::string& text, int languageCode, std::string& said);
 };
 
 // The question asked before the database goes to another record (closing false) or is closed
@@ -50,13 +56,18 @@ struct ShownFieldText {
 // LanguageEnglish, Norwegian otherwise.
 std::string UnsavedRecordText(int languageCode, bool closing);
 
-// What a record field keeps of a text the user typed into it, so that the field shows what a store
-// writes: a tab becomes a blank (a store drops it), a text that begins with a backslash gets the
-// blank a store puts before it (a line of a backslash separates the records; the field's 48
-// characters kept), and a field of one blank becomes empty (an overwrite stores it so). `said`
-// gets a sentence for each change, in the language of languageCode, and stays empty when the
-// text is kept as typed.
-std::string RecordFieldEntry(const std::string& typed, int languageCode, std::string& said);
+// What the message field says when a search began again at the first record and shows it: with
+// foundNone the search began at the first record and no record matches it; otherwise there was
+// no further match after the record it began at.
+std::string NoFurtherRecord(int languageCode, bool foundNone);
+
+// What record field `line` keeps of a text the user typed into it, so that the field shows what
+// a store writes: a tab becomes a blank (a store would drop it), and the rest is as an overwrite
+// writes it (StoredRecordField: other control characters go, a name's letters go to upper case,
+// a text that begins with a backslash gets a blank before it, a field of one blank becomes
+// empty). `said` gets a sentence for each change but the upper case, which the field shows as
+// it is typed, in the language of languageCode, and stays empty otherwise.
+std::string RecordFieldEntry(const std::string& typed, int line, int languageCode, std::string& said);
 
 // True when a stored text holds a byte 1252 leaves undefined (81, 8D, 8F, 90, 9D), which its field
 // shows as U+FFFD and gives back as '?'.

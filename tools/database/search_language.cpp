@@ -169,7 +169,7 @@ int ParseDatabaseQuery(const std::string& commandWord, const std::string& argume
             if (query.terms[t].line == line) return Fail(QueryPointerRepeated, 45);
     }
     for (SearchTerm& term : query.terms) {
-        if (IsNameFieldLine(term.line)) ConvertCase(term.value, 0);
+        if (IsNameFieldLine(term.line)) term.value = RecordNameUpperCase(term.value);
         term.isNumber = CheckNumberInRange(term.value, 0.0f, 0.0f) <= 1;
         if (term.isNumber) term.number = static_cast<float>(ReadDecimal(term.value));
     }

@@ -151,9 +151,42 @@ TEST(DerivedFormulaTest, QualityFormulaKeepsOnlyIsotopeMassNumbers) {
     EXPECT_EQ(QualityFormula("(15)N2"), "(15)N");
 }
 
+TEST(DatabaseStoreTest, AFieldIsKeptAsItReadsBack) {
+    const std::string z47(FieldLengthLimit - 1, 'z');
+    const struct {
+        std::string field;
+        int line;
+        bool blankAsEmpty;
+        std::string kept;
+    } cases[] = {
+        {"\\7647-14-5", FieldCasNumber, false, " \\7647-14-5"},
+        {"\\" + z47, FieldColour, false, " \\" + z47.substr(1)},    // the blank takes the last character's place
+        {"\\" + z47 + "z", FieldColour, false, " \\" + z47 + "z"},  // too long to read back either way: kept
+        {std::string(60, 'y'), FieldColour, false, std::string(FieldSlotLimit, 'y')},
+        {"hvit\tkrystall\x01", FieldColour, false, "hvitkrystall"},
+        {"\x01\\x", FieldColour, false, " \\x"},  // no backslash comes to the front unseen
+        {" ", FieldName, false, " "},
+        {" ", FieldName, true, ""},
+        {"  ", FieldColour, true, "  "},
+        {"", FieldColour, true, ""},
+        // A name goes to upper case wherever 1252 has an upper case letter; other fields stay.
+        {"natriumklorid a\xE5\xE6\xF8", FieldName, false, "NATRIUMKLORID A\xC5\xC6\xD8"},
+        {"\xE9tanol \xE9", FieldAlternativeName, false, "\xC9TANOL \xC9"},
+        {"stra\xDF"
+         "e \xFF \xB5",
+         FieldEnglishName, false,
+         "STRA\xDF"
+         "E \x9F \xB5"},  // ß and µ have none
+        {"\\\xE9", FieldFourthName, false, " \\\xC9"},
+        {"\xE9tanol", FieldColour, false, "\xE9tanol"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(StoredRecordField(c.field, c.line, c.blankAsEmpty), c.kept) << c.field << " " << c.blankAsEmpty;
+}
+
 TEST_F(DatabaseTest, NormalisingARecordBeforeItIsStored) {
     auto& f = ChemicalRecord.fields;
-    f[3] = "natriumklorid æøå";
+    f[3] = "natriumklorid æøå é";
     f[4] = " ";
     f[7] = "";
     f[9] = "water";
@@ -166,7 +199,7 @@ TEST_F(DatabaseTest, NormalisingARecordBeforeItIsStored) {
     DataSheetText = "line one\r\nline two|";
     const std::string sheet = NormaliseRecordForStore();
     EXPECT_EQ(sheet, "line one\x07line two|");
-    EXPECT_EQ(f[3], "NATRIUMKLORID \xC6\xD8\xC5");
+    EXPECT_EQ(f[3], "NATRIUMKLORID \xC6\xD8\xC5 \xC9");
     EXPECT_EQ(f[4], " ");
     EXPECT_EQ(f[9], "WATER");
     EXPECT_EQ(f[5], " \\7647-14-5");

@@ -262,8 +262,8 @@ TEST_F(DataSheetWindows, ARefusedOverwriteKeepsBothProgramsSectionsWhereTheyNoLo
 }
 
 // A section takes only what the data sheet has room for, as a record's field takes its 48: the
-// rest of a paste is left out at once, with the field's message, so a store writes what the
-// window shows and asks nothing. A line break counts as the join counts it and is never split.
+// rest of a paste is left out at once, with one message, so a store writes what the window shows
+// and asks nothing. A line break counts as the join counts it and is never split.
 TEST_F(DataSheetWindows, ASectionTakesOnlyWhatTheDataSheetHasRoomFor) {
     const auto paste = [](Cwm_DatabladDlg& sheet, int section, const std::string& text) {
         ASSERT_TRUE(kit::focus(sheet, Did::Sections[section]));
@@ -284,11 +284,17 @@ TEST_F(DataSheetWindows, ASectionTakesOnlyWhatTheDataSheetHasRoomFor) {
         Run([&](plat::Dialog& dlg) {
             Cwm_DatabladDlg& sheet = OpenSheet(dlg);
             kit::setField(sheet, Did::Sections[SectionHealthPersonnel], std::string(3000, 'x'));
-            paste(sheet, SectionOther, std::string(1600, 'y'));
+            // The section's limit is its room: the field cuts the paste and says so, once.
+            paste(sheet, SectionOther, std::string(1 << 20, 'y'));
             const std::string other = kit::field(sheet, Did::Sections[SectionOther]);
             ASSERT_LT(other.size(), 1600u);
             EXPECT_EQ(other, "annet" + std::string(other.size() - 5, 'y'));
-            EXPECT_EQ(plat::shownFieldMessage(), plat::toQt(DataSheetFullText(language)));
+            const std::string cut =
+                language == LanguageEnglish
+                    ? "The field takes at most " + std::to_string(other.size()) +
+                          " characters: the rest of the text was left out."
+                    : "Feltet tar h\xF8yst " + std::to_string(other.size()) + " tegn: resten av teksten ble utelatt.";
+            EXPECT_EQ(plat::shownFieldMessage(), plat::toQt(cut));
             // Exactly what fits: one character more would not.
             DataSheetSections sections = sheet.Sections();
             EXPECT_TRUE(fits(sections));
@@ -300,6 +306,7 @@ TEST_F(DataSheetWindows, ASectionTakesOnlyWhatTheDataSheetHasRoomFor) {
             std::string lines;
             for (int i = 0; i < 400; ++i) lines += "z\r\n";
             paste(sheet, SectionDisposal, lines);
+            EXPECT_EQ(plat::shownFieldMessage(), plat::toQt(DataSheetFullText(language)));
             sections = sheet.Sections();
             EXPECT_TRUE(fits(sections));
             const std::string disposal = sections[SectionDisposal];
@@ -308,6 +315,14 @@ TEST_F(DataSheetWindows, ASectionTakesOnlyWhatTheDataSheetHasRoomFor) {
             EXPECT_NE(disposal.back(), '\r');
             sections[SectionDisposal] += "z";
             EXPECT_FALSE(fits(sections));
+            // Cut by the field and then for its line breaks: still one message, the field's.
+            kit::setField(sheet, Did::Sections[SectionDisposal], "");
+            paste(sheet, SectionDisposal, lines + lines + lines);
+            EXPECT_TRUE(fits(sheet.Sections()));
+            EXPECT_TRUE(plat::shownFieldMessage().startsWith(plat::toQt(cut.substr(0, 12))));
+            EXPECT_FALSE(plat::shownFieldMessage().contains(QLatin1Char('\n')));
+            kit::setField(sheet, Did::Sections[SectionDisposal], "");
+            paste(sheet, SectionDisposal, lines);
 
             // Stored as shown, without a question.
             const Strings shown = SectionsOf(sheet);

@@ -218,6 +218,29 @@ TEST_F(ChemicalDatabase, SearchFieldsComposeTheQuery) {
     EXPECT_TRUE(kit::messageBoxes().empty());
 }
 
+TEST_F(ChemicalDatabase, ASearchThatShowsTheFirstRecordAgainSaysWhetherItFoundAnything) {
+    for (const int language : {LanguageNorwegian, LanguageEnglish}) {
+        LanguageCode = language;
+        const bool english = language == LanguageEnglish;
+        Run([&](plat::Dialog& dlg) {
+            kit::click(dlg, Kid::Next);
+            kit::setField(dlg, Kid::SearchName, "finnes ikke");
+            kit::click(dlg, Kid::Search);
+            EXPECT_EQ(Shown(dlg), "VANN 1/1");
+            EXPECT_EQ(kit::field(dlg, Kid::Messages),
+                      english ? "No record matches: the first record is shown" : "Ingen treff: første post vises");
+            kit::setField(dlg, Kid::SearchName, "tungtvann");
+            kit::click(dlg, Kid::Search);
+            EXPECT_EQ(Shown(dlg), "TUNGTVANN 2/2");
+            EXPECT_EQ(kit::field(dlg, Kid::Messages), "");
+            kit::click(dlg, Kid::Continue);
+            EXPECT_EQ(Shown(dlg), "VANN 1/1");
+            EXPECT_EQ(kit::field(dlg, Kid::Messages), english ? "No further matches: the first record is shown"
+                                                              : "Ingen flere treff: første post vises");
+        });
+    }
+}
+
 TEST_F(ChemicalDatabase, RefusedSearchesSayWhyAndLeaveTheWalkWhereItWas) {
     Run([&](plat::Dialog& dlg) {
         kit::click(dlg, Kid::Next);
@@ -269,6 +292,7 @@ TEST_F(ChemicalDatabase, SaveOverwriteAndDeleteKeepTheNameListInStep) {
         EXPECT_EQ(kit::field(dlg, Kid::Formula), "");
         EXPECT_EQ(DataSheetText.substr(0, 9), "ring lege");
         kit::setField(dlg, Kid::Name, "aceton");
+        EXPECT_EQ(kit::field(dlg, Kid::Name), "ACETON");  // shown as a store writes it
         kit::setField(dlg, Kid::Formula, "C3H6O");
         ASSERT_TRUE(kit::click(dlg, Kid::Save));
         EXPECT_EQ(Shown(dlg), "ACETON 2/2");
@@ -649,7 +673,7 @@ TEST_F(ChemicalDatabase, StoresOverARecordAnotherProgramMovedAreRefusedAndReadAg
         kit::click(dlg, Kid::Overwrite);
         EXPECT_EQ(Boxes().back(), RecordChangedTypingKeptText(LanguageNorwegian, path));
         EXPECT_EQ(Read(First), before);
-        EXPECT_EQ(Shown(dlg), "typed 4/4");
+        EXPECT_EQ(Shown(dlg), "TYPED 4/4");
         EXPECT_EQ(kit::field(dlg, Kid::Formula), "D2O");
         EXPECT_EQ(kit::field(sheet, DatabladId::Sections[0]), "typed sheet");
 
@@ -1104,9 +1128,6 @@ TEST_F(ChemicalDatabase, ExportNamesAndOpensItsPageInAFolderNamedInAnyAlphabet) 
         fs::current_path(folder);
         WriteFixture();
         const std::string page = (folder / "dats" / "htmfiles" / "compund.htm").string();
-        const std::string& shown = page;
-        ASSERT_NE(shown.find(u8"\u010D\u00E1hppes"), std::string::npos) << shown;
-        ASSERT_NE(shown.find(std::string("/") + c.folder + "/dats/"), std::string::npos) << shown;
         LanguageCode = c.language;
         const bool english = c.language == LanguageEnglish;
         const size_t boxes = kit::messageBoxes().size(), addresses = kit::openedAddresses().size();
@@ -1117,19 +1138,29 @@ TEST_F(ChemicalDatabase, ExportNamesAndOpensItsPageInAFolderNamedInAnyAlphabet) 
         ASSERT_EQ(kit::openedAddresses().size(), addresses + 1);
         EXPECT_EQ(kit::openedAddresses().back(), "file://" + page);
         ASSERT_EQ(kit::messageBoxes().size(), boxes + (c.opens ? 1 : 2));
-        EXPECT_EQ(kit::messageBoxes()[boxes].text,
-                  english ? "The data sheet is saved as a web page:\n" + shown +
-                                "\n\nThe technical data are in compund1.htm in the same folder.\n\n"
-                                "Open the page in the web browser now?"
-                          : "Databladet er lagret som nettside:\n" + shown +
-                                "\n\nDe tekniske dataene står i compund1.htm i samme mappe.\n\n"
-                                "Vil du åpne siden i nettleseren nå?");
+        // Each box hears its 1252 text around the path's bytes, and shows the path in its own
+        // characters among its words.
+        const auto told = [&](size_t box, const std::string& head, const std::string& tail) {
+            const kit::MessageBoxRecord& b = kit::messageBoxes()[box];
+            EXPECT_EQ(b.text, head + page + tail);
+            EXPECT_EQ(b.shown, Cp1252ToUtf8(head) + page + Cp1252ToUtf8(tail));
+            EXPECT_NE(b.shown.find(u8"\u010D\u00E1hppes"), std::string::npos) << b.shown;
+            EXPECT_NE(b.shown.find(std::string("/") + c.folder + "/dats/"), std::string::npos) << b.shown;
+        };
+        if (english)
+            told(boxes, "The data sheet is saved as a web page:\n",
+                 "\n\nThe technical data are in compund1.htm in the same folder.\n\nOpen the page in the web browser "
+                 "now?");
+        else
+            told(boxes, "Databladet er lagret som nettside:\n",
+                 "\n\nDe tekniske dataene står i compund1.htm i samme mappe.\n\nVil du åpne siden i nettleseren nå?");
         if (c.opens) continue;
-        EXPECT_EQ(kit::messageBoxes().back().text, english
-                                                       ? "The page could not be opened in the web browser:\n" + shown +
-                                                             "\n\nOpen it from the web browser or the file manager."
-                                                       : "Siden kunne ikke åpnes i nettleseren:\n" + shown +
-                                                             "\n\nÅpne den fra nettleseren eller filbehandleren.");
+        if (english)
+            told(boxes + 1, "The page could not be opened in the web browser:\n",
+                 "\n\nOpen it from the web browser or the file manager.");
+        else
+            told(boxes + 1, "Siden kunne ikke åpnes i nettleseren:\n",
+                 "\n\nÅpne den fra nettleseren eller filbehandleren.");
         EXPECT_EQ(kit::messageBoxes().back().style, unsigned(plat::MbOk | plat::MbIconExclamation));
         EXPECT_EQ(kit::messageBoxes().back().caption, "VORNAT");
     }

@@ -2,8 +2,11 @@
 // file now holds it, and when the data sheet holds typing that going on would drop.
 #include "tools/database/record_form.h"
 
+#include "settings/settings.h"
+
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <iterator>
 #include <string>
 
@@ -93,4 +96,36 @@ TEST(RecordFormTest, EveryKindOfHazardCodeIsLaidOverAndAskedAboutOnItsOwn) {
         EXPECT_EQ(LayTypedChangesOver(shown, only, current).codes.*kind.code, "U");
         EXPECT_TRUE(DataSheetTyped(shown, SplitDataSheetSections(shown.dataSheet), only.codes));
     }
+}
+
+TEST(RecordFormTest, AFieldKeepsOfWhatIsTypedWhatAStoreWritesAndSaysWhatChanged) {
+    const std::string z47(FieldLengthLimit - 1, 'z');
+    const struct {
+        std::string typed;
+        int line;
+        std::string kept;
+        int sentences;
+    } cases[] = {
+        {"klar", FieldColour, "klar", 0},
+        {"flytende\tklar", FieldColour, "flytende klar", 1},
+        {"\\" + z47, FieldColour, " \\" + z47.substr(1), 1},  // the field's 48 characters kept
+        {" ", FieldColour, "", 1},
+        {"\t", FieldColour, "", 2},  // a tab became the one blank, which is stored empty
+        {"klar\x01", FieldColour, "klar", 1},
+        {"\x01", FieldColour, "", 1},
+        // A name shows the upper case a store gives it, as it is typed, without a sentence.
+        {"a", FieldName, "A", 0},
+        {"\xE5", FieldName, "\xC5", 0},
+        {"\xE9tanol", FieldAlternativeName, "\xC9TANOL", 0},
+        {"\xDF\xFF", FieldEnglishName, "\xDF\x9F", 0},  // ß has no upper case in 1252; ÿ has Ÿ
+        {"\\\xE9", FieldName, " \\\xC9", 1},
+        {"\xE9tanol", FieldColour, "\xE9tanol", 0},
+    };
+    for (int language : {LanguageNorwegian, LanguageEnglish})
+        for (const auto& c : cases) {
+            std::string said = "left over";
+            EXPECT_EQ(RecordFieldEntry(c.typed, c.line, language, said), c.kept) << c.typed;
+            const int sentences = said.empty() ? 0 : 1 + static_cast<int>(std::count(said.begin(), said.end(), '\n'));
+            EXPECT_EQ(sentences, c.sentences) << c.typed << ": " << said;
+        }
 }

@@ -123,11 +123,11 @@ TEST_F(SearchLanguageTest, TermsOfATaggedQuery) {
     EXPECT_EQ(query.terms[4].value, "NaCl");
     EXPECT_EQ(query.terms[4].groupSize, 0);
 
-    ASSERT_EQ(ParseDatabaseQuery("sk", "sf\\OH2|qu\\C[13]H4|9\\s\xF8lv|mf\\h2o", query), QueryValid);
+    ASSERT_EQ(ParseDatabaseQuery("sk", "sf\\OH2|qu\\C[13]H4|9\\s\xF8lv \xE9|mf\\h2o", query), QueryValid);
     EXPECT_EQ(query.terms[0].value, "H2O");
     EXPECT_TRUE(query.terms[0].wholeLine);
     EXPECT_EQ(query.terms[1].value, "HC[13]");
-    EXPECT_EQ(query.terms[2].value, "S\xD8LV");  // names by number are upper-cased too
+    EXPECT_EQ(query.terms[2].value, "S\xD8LV \xC9");  // names by number are upper-cased too, as a store does
     EXPECT_EQ(query.terms[3].value, "h2o");      // other values keep their case
     EXPECT_TRUE(query.terms[3].wholeLine);
 
