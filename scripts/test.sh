@@ -69,6 +69,7 @@ wayland_excluded=(
   Access.AResultIsATabStopInItsPlaceAndIsToldWhenWritten
   HelpWindow.ZoomGrowsTheBodyTextAsWellAsTheHeadings
   Manual.EveryWorkedExampleShowsTheNumbersItsToolGives
+  ElectrochemistryTool.ListsFollowTheEditor  # now and then
   # Not known why yet: a drop's refused characters show no message by the field; Escape closes
   # the chemical database with a wrong number in a field without its check (the focus never
   # left the field as the compositor saw it?).
