@@ -50,6 +50,37 @@ GTEST_REPEAT=2 QT_QPA_PLATFORM=offscreen ctest --test-dir build --output-on-fail
   --timeout "$timeout"
 count_skips build plain
 
+# The window tests once more, natively on Wayland: each program on a headless compositor of its
+# own (tests/kit/kit.cpp), once, where windows are activated when the compositor says so and
+# tell no place. (The small screen and large text programs name an offscreen screen of their own:
+# on Wayland they would run offscreen again.) The cases that do not hold there yet, each with why:
+wayland_excluded=(
+  # Placement: a Wayland compositor tells every window at 0,0.
+  Frames.DialogsArePlacedFromTheClientAreaBelowTheMenuBar
+  Frames.DialogsOpenOnTheScreenTheirFramesCounted
+  Services.QtsOwnDialogsOpenCentredOverTheWindowThatAsked
+  # Activation: sway does not activate a window on the program's request without a recent input
+  # event's serial, and these compute, tell or zoom only once their window is active.
+  Dialogs.OwnerIsActivatedWhenItsModalEnds
+  FormulaInfo.ShowsMassAndCompositionOfTheCurrentFormula
+  FormulaInfo.OpenedTwiceExistsOnceAndRecomputesOnActivation
+  ChemicalDatabase.FormulaWindowFollowsTheRecordShown
+  DataSheetWindows.PhrasesAreJoinedInListOrderAndTransferredToTheirSection
+  Access.AResultIsATabStopInItsPlaceAndIsToldWhenWritten
+  HelpWindow.ZoomGrowsTheBodyTextAsWellAsTheHeadings
+  Manual.EveryWorkedExampleShowsTheNumbersItsToolGives
+  ElectrochemistryTool.ListsFollowTheEditor  # now and then
+  # Not known why yet: a drop's refused characters show no message by the field; Escape closes
+  # the chemical database with a wrong number in a field without its check (the focus never
+  # left the field as the compositor saw it?).
+  Entries.EveryWayInTakesTheSameRule
+  ClosingTools.TheDatabaseStaysWithTheNumberMessageAndClosesOnceTheFieldIsRight
+)
+phase "window tests on Wayland"
+GTEST_FILTER="-$(IFS=:; echo "${wayland_excluded[*]}")" GTEST_REPEAT=1 QT_QPA_PLATFORM=wayland \
+  ctest --test-dir build -L gui -E 'test_shell_small_screen|test_shell_large_text' --output-on-failure \
+  -j "$jobs" --timeout "$timeout"
+
 phase "sanitizer build"
 # Beside it goes the Debian package of the plain build, unpacked and started: one core's work,
 # mostly waiting. (The fuzz targets' build beside it too was slower than one after the other.)

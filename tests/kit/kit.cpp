@@ -623,6 +623,20 @@ int focusedId(plat::Window& dialog) {
     return 0;
 }
 
+bool onWayland() { return QGuiApplication::platformName().startsWith(QLatin1String("wayland")); }
+
+bool waitUntilActive(QWidget* window, int seconds) {
+    window = window->window();
+    // A compositor tells of the activation a while after the request or the show.
+    if (onWayland()) processEventsUntil([&] { return window->isActiveWindow(); }, seconds);
+    else processEvents();
+    return window->isActiveWindow();
+}
+
+bool waitUntilActive(plat::Window& window, int seconds) {
+    return window.widget() && waitUntilActive(window.widget(), seconds);
+}
+
 void activate(plat::Window& window) {
     QWidget* w = window.widget() ? window.widget()->window() : nullptr;
     if (!w) return;

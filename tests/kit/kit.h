@@ -151,6 +151,14 @@ std::vector<int> listCharacterLefts(plat::Window& dialog, int id, int index);
 int focusedId(plat::Window& dialog);
 // Window activation as the desktop would report it.
 void activate(plat::Window& window);
+// Waits, at most the seconds given, until the window (the top-level one it is in) is the active
+// one, as a desktop makes a window it shows or is asked to activate: at once offscreen, on a
+// Wayland compositor a while later. Answers whether it is.
+bool waitUntilActive(plat::Window& window, int seconds = 5);
+bool waitUntilActive(QWidget* window, int seconds = 5);
+// Whether the windows are on a Wayland compositor, which tells no window its place (every one
+// is at 0,0 for the program) and activates windows a while after they show.
+bool onWayland();
 void deactivate(plat::Window& window);
 // Mouse on the window's own surface at (x, y) of its client area.
 void mouseClick(plat::Window& window, int x, int y, bool right = false);

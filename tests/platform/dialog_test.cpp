@@ -615,6 +615,7 @@ TEST_F(Dialogs, PastingDataWithoutTextInsertsNothing) {
         }
         // Text still pastes, and still stops at the limit.
         m->limitText(5);
+        t->moveCursor(QTextCursor::End);  // (the middle button put the caret where it clicked)
         clipboard->setText("x^2+sin(x)");
         QTest::keyClick(t, Qt::Key_V, Qt::ControlModifier);
         EXPECT_EQ(m->text(), "abx^2");

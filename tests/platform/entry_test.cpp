@@ -467,7 +467,8 @@ TEST_F(Entries, DataWithoutTextOrWithBinaryBytesPastesNoJunk) {
                     QWidget* surface = w;
                     if (auto* t = qobject_cast<QPlainTextEdit*>(w)) surface = t->viewport();
                     if (auto* c = qobject_cast<QComboBox*>(w)) surface = c->lineEdit();
-                    QTest::mouseClick(surface, Qt::MiddleButton, {}, QPoint(5, 5));
+                    // Past the text's end, where the button puts the caret.
+                    QTest::mouseClick(surface, Qt::MiddleButton, {}, surface->rect().bottomRight() - QPoint(4, 4));
                 }
                 kit::processEvents();
                 const QString text = shown(dlg, id);

@@ -274,7 +274,7 @@ TEST_F(HelpWindow, TheArrowsMoveACaretThroughThePageAndReadingGoesOnFromALink) {
     page("lines.html", "Lines",
          "<p>First line.</p><p>Read <a href=\"one.html\">the first page</a> next.</p><p>Last.</p>");
     ASSERT_TRUE(plat::showHelp(request("lines.html")));
-    kit::processEvents();
+    ASSERT_TRUE(kit::waitUntilActive(plat::helpWindow()));
     QAccessibleInterface* doc = QAccessible::queryAccessibleInterface(browser());
     QAccessibleTextInterface* text = doc->textInterface();
     ASSERT_NE(text, nullptr);
@@ -453,10 +453,11 @@ TEST_F(HelpWindow, OpensOverTheWindowThatAskedWithItsIcon) {
     ASSERT_TRUE(plat::showHelp(r));
     kit::processEvents();
     QWidget* help = plat::helpWindow();
+    EXPECT_FALSE(help->windowIcon().isNull());
+    if (kit::onWayland()) GTEST_SKIP() << "a Wayland compositor tells no window its place";
     const QPoint centre = owner.widget()->frameGeometry().center();
     EXPECT_LE((help->frameGeometry().center() - centre).manhattanLength(), 2)
         << help->frameGeometry().center().x() << "," << help->frameGeometry().center().y();
-    EXPECT_FALSE(help->windowIcon().isNull());
     owner.destroy();
 }
 
