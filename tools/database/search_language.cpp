@@ -92,6 +92,10 @@ bool TermMatchesLine(const SearchTerm& term, std::string_view line, int lineNumb
     // The value was read as a number once, when the query was parsed.
     if (IsNumericFieldLine(lineNumber))
         return term.isNumber && LineWithinTolerance(std::string(line), term.number, tolerance);
+    // A name that an older program stored kept its small accented letters (é, ü): the typed name,
+    // which went to capitals, finds it all the same.
+    const std::string name = IsNameFieldLine(lineNumber) ? RecordNameUpperCase(std::string(line)) : std::string();
+    if (!name.empty()) line = name;
     if (term.wholeLine) return line == term.value;
     return line.find(term.value) != std::string_view::npos;
 }

@@ -185,6 +185,7 @@ TEST_F(SearchLanguageTest, RecordsThatMatchAndRecordsThatDoNot) {
     const Fields peroxide = {{3, "HYDROGENPEROKSID"}, {8, "H2O2"}, {11, "H2O2"}, {54, "1"}};
     const Fields alt = {{4, "METYLETANOL"}};
     const Fields englishPart = {{7, "DENATURED ETANOL"}};
+    const Fields olderName = {{3, "CRèME"}};  // stored before names took every capital
     struct Case {
         const char* name;
         const char* command;
@@ -197,6 +198,8 @@ TEST_F(SearchLanguageTest, RecordsThatMatchAndRecordsThatDoNot) {
         {"name inside the alternative name", "s", "na\\ETANOL", &alt, true},
         {"name typed in lower case", "s", "na\\etanol", &etanol, true},
         {"name whole-line", "sk", "na\\ETANOL", &alt, false},
+        {"name stored with a small accented letter", "sk", "na\\crème", &olderName, true},
+        {"name stored with a small accented letter, typed in capitals", "s", "na\\CRÈ", &olderName, true},
         {"formula whole-line", "sk", "mf\\H2O", &water, true},
         {"formula whole-line, longer line", "sk", "mf\\H2O", &peroxide, false},
         {"formula substring", "s", "mf\\H2O", &peroxide, true},
