@@ -6,6 +6,7 @@
 #include "settings/settings.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -42,6 +43,9 @@ constexpr const char* kNameLabelProperty = "platNameLabel";
 constexpr const char* kResultProperty = "platResult";
 // On a template's frame without text: decoration.
 constexpr const char* kDecorationProperty = "platDecoration";
+// On a label whose gaps small labels fill (a raised degree mark, a lowered 2): what fills each
+// gap, in order (a QStringList).
+constexpr const char* kGapFillsProperty = "platGapFills";
 
 // A frame without text (a fraction's bar): a screen reader passes it over (Qt's own interface
 // would read it out as a "frame").
@@ -161,14 +165,100 @@ private:
     QAbstractButton* button() const { return static_cast<QAbstractButton*>(widget()); }
 };
 
+// A combo box as screen readers read one: its role, its children (the drop-down list, and the
+// field of one the user types in) and its actions as Qt's own interface gives them, and its
+// value. Qt 6.4 tells a drop-down list's value only as the name, which a reader passes over when
+// the label names the box, and its bridge has no selection a reader could take the chosen item
+// from: a list the user cannot type in reads its shown text as a text of its own (a reader reads
+// a combo box's text as its value). A change of the value is told by the widget
+// (ComboBoxWidget), as the box's own text-change events are not spoken.
+class ComboBoxAccessible : public ScreenPixelsAccessible, public ReadableText {
+public:
+    explicit ComboBoxAccessible(QComboBox* combo) : ScreenPixelsAccessible(combo, QAccessible::ComboBox) {
+        addControllingSignal(QLatin1String("activated(int)"));
+    }
+
+    void* interface_cast(QAccessible::InterfaceType t) override {
+        if (t == QAccessible::TextInterface && !combo()->isEditable())
+            return static_cast<QAccessibleTextInterface*>(this);
+        return QAccessibleWidget::interface_cast(t);
+    }
+
+    int childCount() const override { return combo()->isEditable() ? 2 : 1; }
+    QAccessibleInterface* child(int index) const override {
+        if (index == 0) return QAccessible::queryAccessibleInterface(combo()->view());
+        if (index == 1 && combo()->isEditable()) return QAccessible::queryAccessibleInterface(combo()->lineEdit());
+        return nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        if (!child) return -1;
+        if (child->object() == combo()->view()) return 0;
+        if (combo()->isEditable() && child->object() == combo()->lineEdit()) return 1;
+        return -1;
+    }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+
+    QAccessible::State state() const override {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.expandable = true;
+        s.expanded = combo()->view()->isVisible();
+        s.collapsed = !s.expanded;
+        if (combo()->isEditable()) s.editable = true;
+        return s;
+    }
+    // Its value is the shown text, and so is its name, as on Linux (its label comes through the
+    // labelled-by relation); an empty box is named by its label.
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Value || t == QAccessible::Name) {
+            const QString value = combo()->currentText();
+            if (t == QAccessible::Value || !value.isEmpty()) return value;
+        }
+        return QAccessibleWidget::text(t);
+    }
+    QStringList actionNames() const override {
+        return QStringList{showMenuAction(), pressAction()} + QAccessibleWidget::actionNames();
+    }
+    void doAction(const QString& action) override {
+        if (action == showMenuAction() || action == pressAction()) {
+            if (combo()->view()->isVisible()) combo()->hidePopup();
+            else combo()->showPopup();
+            return;
+        }
+        QAccessibleWidget::doAction(action);
+    }
+
+    // ---- the shown text, read only ----
+    QString text(int startOffset, int endOffset) const override {
+        const QString s = combo()->currentText();
+        const int start = std::clamp(startOffset, 0, int(s.size()));
+        const int end = endOffset < 0 ? int(s.size()) : std::clamp(endOffset, start, int(s.size()));
+        return s.mid(start, end - start);
+    }
+    int characterCount() const override { return int(combo()->currentText().size()); }
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override {}
+    QRect characterRect(int) const override { return QRect(); }
+    int offsetAtPoint(const QPoint&) const override { return -1; }
+    int selectionCount() const override { return 0; }
+    void selection(int, int* start, int* end) const override { *start = *end = -1; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    void scrollToSubstring(int, int) override {}
+
+private:
+    QComboBox* combo() const { return static_cast<QComboBox*>(widget()); }
+};
+
 // Asked when a widget's interface is first needed (it is made once and kept), so it goes by the
 // Qt class: any radio button is a radio button, any line edit (a combo box's too) reads its text
-// through the layer's own text interface, a template's frame without text is decoration, a
-// dialog made a frame's pane is a pane.
+// through the layer's own text interface, any combo box tells its value, a template's frame without text is decoration,
+// a dialog made a frame's pane is a pane.
 QAccessibleInterface* accessibleFactory(const QString& className, QObject* object) {
     if (className == QLatin1String("QRadioButton"))
         return new RadioButtonAccessible(static_cast<QAbstractButton*>(object));
     if (className == QLatin1String("QLineEdit")) return makeLineEditAccessible(static_cast<QLineEdit*>(object));
+    if (className == QLatin1String("QComboBox")) return new ComboBoxAccessible(static_cast<QComboBox*>(object));
     if (className == QLatin1String("QFrame") && object->property(kDecorationProperty).toBool())
         return new DecorationAccessible(static_cast<QWidget*>(object));
     // A frame's pane or a docked bar is a dialog inside a window: a pane.
@@ -308,13 +398,38 @@ QString escapedAmpersands(const QString& shown) {
 
 QString shownText(const QLabel* l) { return l->buddy() ? labelShownText(l->text()) : l->text(); }
 
+// The gaps of a label's text: runs of two blanks or more (where a small label stands).
+std::vector<std::pair<qsizetype, qsizetype>> textGaps(const QString& text) {
+    std::vector<std::pair<qsizetype, qsizetype>> gaps;
+    for (qsizetype i = 0; i < text.size();) {
+        qsizetype end = i;
+        while (end < text.size() && text.at(end) == QLatin1Char(' ')) ++end;
+        if (end - i >= 2) gaps.emplace_back(i, end);
+        i = std::max(end, i + 1);
+    }
+    return gaps;
+}
+
+// The text a label says: its shown text with each gap a small label fills filled by that
+// label's sign ("Celsius (°C)", "in. H₂O"), when its gaps are still the ones the signs fill.
+QString spokenText(const QLabel* l, const QString& shown) {
+    const QStringList fills = l->property(kGapFillsProperty).toStringList();
+    const auto gaps = textGaps(shown);
+    if (fills.isEmpty() || qsizetype(gaps.size()) != fills.size()) return shown;
+    QString said = shown;
+    for (qsizetype k = fills.size() - 1; k >= 0; --k)
+        said.replace(gaps[size_t(k)].first, gaps[size_t(k)].second - gaps[size_t(k)].first, fills[k]);
+    return said;
+}
+
 // A label that labels a control says its name (a screen reader reading the control's label says
 // the label's name, without the blanks that place its text); one the program named (a result)
 // keeps that name.
 void showText(QLabel* l, const QString& shown) {
     l->setText(l->buddy() ? escapedAmpersands(shown) : shown);
+    const QString said = spokenText(l, shown);
     if (!l->property(kProgramNameProperty).toBool())
-        l->setAccessibleName(l->buddy() ? nameFromLabelText(shown) : QString());
+        l->setAccessibleName(l->buddy() || said != shown ? nameFromLabelText(said) : QString());
 }
 
 // A label labels one control: the first it names (a label before a table may stand left of a
@@ -337,7 +452,7 @@ void unrelate(QObject* label, const QWidget* control) {
 }
 
 QString labelText(const QWidget* label) {
-    if (auto* l = qobject_cast<const QLabel*>(label)) return shownText(l);
+    if (auto* l = qobject_cast<const QLabel*>(label)) return spokenText(l, shownText(l));
     if (auto* g = qobject_cast<const QGroupBox*>(label)) return labelShownText(g->title());
     return QString();
 }
@@ -420,6 +535,44 @@ void nameByLabels(QWidget* control, const std::vector<QWidget*>& labels, QWidget
     if (!control->property(kProgramNameProperty).toBool()) setControlName(control, composedName(control));
 }
 
+// A sign a small label raises or lowers beside a label's text, as text: a raised "o" is a degree
+// mark, a raised digit an exponent, a lowered digit an index ("2" in "H2O"); none else.
+QString raisedOrLowered(const ControlTemplate& label, const ControlTemplate& sign) {
+    const QString text = toQt(sign.text).trimmed();
+    if (text.size() != 1) return {};
+    const QChar c = text.at(0);
+    const bool raised = sign.y<label.y, lowered = sign.y + sign.h> label.y + label.h;
+    if (raised && c == QLatin1Char('o')) return QString(QChar(0x00B0));
+    if (!c.isDigit() || (raised == lowered)) return {};
+    const int d = c.digitValue();
+    if (lowered) return QString(QChar(0x2080 + d));
+    static const char16_t superscripts[] = u"\u2070\u00B9\u00B2\u00B3\u2074\u2075\u2076\u2077\u2078\u2079";
+    return QString(QChar(superscripts[d]));
+}
+
+// The small labels that stand in the gaps of a label's text (a degree mark raised over "Celsius
+// (   C)", a 2 lowered under "in. H   O") fill those gaps in what the label says: one sign a gap,
+// the signs in order from the left.
+void fillGaps(const DialogTemplate& t, const ControlTemplate& c, QLabel* label) {
+    if (c.type != ControlType::Static || (c.flags & CtlFrame)) return;
+    const auto gaps = textGaps(labelShownText(toQt(c.text)));
+    if (gaps.empty()) return;
+    std::vector<std::pair<int, QString>> signs;  // x and sign
+    for (const ControlTemplate& s : t.controls) {
+        if (&s == &c || s.type != ControlType::Static || s.w > 6 || s.h > 8 || s.x < c.x || s.x + s.w > c.x + c.w ||
+            !sharesRows(s, c))
+            continue;
+        const QString sign = raisedOrLowered(c, s);
+        if (!sign.isEmpty()) signs.emplace_back(s.x, sign);
+    }
+    if (signs.size() != gaps.size()) return;
+    std::sort(signs.begin(), signs.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    QStringList fills;
+    for (const auto& sign : signs) fills << sign.second;
+    label->setProperty(kGapFillsProperty, fills);
+    showText(label, shownText(label));
+}
+
 }  // namespace
 
 QString labelName(const QWidget* label) { return nameFromLabelText(labelText(label)); }
@@ -449,6 +602,8 @@ void installAccessibility() {
 
 void nameControlsFromLabels(const DialogTemplate& t, const std::vector<QWidget*>& widgets) {
     const size_t n = std::min(t.controls.size(), widgets.size());
+    for (size_t i = 0; i < n; ++i)
+        if (auto* l = qobject_cast<QLabel*>(widgets[i])) fillGaps(t, t.controls[i], l);
     // The label of each field: the one before it in the template, else the nearest.
     std::vector<int> labelOf(n, -1);
     std::vector<bool> naming(t.controls.size(), false);

@@ -23,7 +23,7 @@ class QWidget;
 
 namespace plat {
 
-// Installs the layer's accessible interfaces (radio buttons, line edits) and the Alt filter (once
+// Installs the layer's accessible interfaces (radio buttons, line edits, combo boxes) and the Alt filter (once
 // per application).
 void installAccessibility();
 

@@ -8,6 +8,7 @@
 #include "platform/screen_reader_p.h"
 #include "platform/window.h"
 
+#include <QAbstractItemView>
 #include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
@@ -865,6 +866,12 @@ void ListWidget::mouseDoubleClickEvent(QMouseEvent* e) {
 }
 
 // ---- combo boxes ----
+
+ComboBoxWidget::ComboBoxWidget(QWidget* parent) : QComboBox(parent) {
+    connect(this, &QComboBox::currentIndexChanged, this, [this](int index) {
+        if (index >= 0 && hasFocus() && !view()->isVisible()) announce(this, currentText());
+    });
+}
 
 void ComboBoxWidget::showPopup() {
     const QPointer<ComboBoxWidget> self(this);

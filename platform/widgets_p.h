@@ -282,10 +282,12 @@ private:
 };
 
 // A combo box that tells its dialog before its list drops down, and leaves Enter to the dialog
-// while its list is closed (a typed text that names an item does not choose it).
+// while its list is closed (a typed text that names an item does not choose it). The value the
+// keys choose in the closed box is told to screen readers (Qt tells it as a change of the name,
+// which readers pass over in a combo box).
 class ComboBoxWidget : public QComboBox {
 public:
-    using QComboBox::QComboBox;
+    explicit ComboBoxWidget(QWidget* parent);
     void showPopup() override;
     bool eventFilter(QObject* watched, QEvent* e) override;
 

@@ -171,9 +171,14 @@ void Window::setQtText(QString s) {
         g->setTitle(s);
         labelTextChanged(g);
     } else if (auto* e = qobject_cast<QLineEdit*>(w)) {
-        // A set text shows its beginning, the caret before the first character.
-        e->setText(s);
-        e->setCursorPosition(0);
+        // A set text shows its beginning, the caret before the first character. A field without
+        // the focus that already holds the text is left as it is: set again, it would tell a
+        // screen reader of a new text and of the selection it kept ending, and the reader, which
+        // may not yet have taken in the move of the focus, says "unselected".
+        if (e->hasFocus() || e->text() != s) {
+            e->setText(s);
+            e->setCursorPosition(0);
+        }
         resultWritten(e);
     } else if (auto* p = qobject_cast<QPlainTextEdit*>(w)) {
         // Lines end in CR LF in the program; Qt wants LF.

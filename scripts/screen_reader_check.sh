@@ -5,8 +5,10 @@
 # Ctrl+Left and Ctrl+Right move by word in a field without freezing the program, the first after
 # Home told too; a field says its own text, not the selection another keeps; closing a tool
 # tells the panel button that gets the focus back; the Calculator's result and error,
-# Thermochemistry's enthalpy and entropy (and the enthalpy as a Tab stop), the Conversions' other
-# units, the curve fit's equation and R² and Spectroscopy's report are told; a cell of the
+# Thermochemistry's enthalpy and entropy (and the enthalpy as a Tab stop), its table's name and
+# its drop-down list's value as it takes the focus and as Down changes it; Tab in the chemical
+# database says no "unselected"; the Conversions' window opens without gaps in its units, and its
+# other units, the curve fit's equation and R² and Spectroscopy's report are told; a cell of the
 # Solubility chart and a band of the indicator chart are told; F10 opens the menu; About's link
 # and the panel's two-line caption are said once; the periodic table's Right past a row's end and
 # End are told; F1 opens the manual, whose find field and links are told, whose arrows read its
@@ -370,6 +372,27 @@ keys Tab Tab Tab Tab
 task Tab
 task Tab
 expect "Thermochemistry: Delta H° by Tab" "^Delta H° read-only text"
+# Back to the table, named for what it is, and the drop-down list, whose value is told as it takes
+# the focus and as Down chooses another.
+task shift+Tab
+expect "Thermochemistry: the table's name" "^Table of the compounds read-only text"
+task shift+Tab
+expect "Thermochemistry: a drop-down list" "^Quantity in the table combo box" "^Mol"
+task Down
+expect "Thermochemistry: Down in the list" "Mass\(g\)"
+keys Escape
+new_speech
+
+# The chemical database: Tab on from a field whose text was selected says nothing of it.
+to_button 4
+keys Return "window:KJEMIKALIEDATABASE"
+said=""
+for _ in 1 2 3 4 5 6 7 8 9; do
+    task Tab
+    said+="$speech"$'\n'
+done
+speech="$said"
+refuse "database: Tab from a selected field" "unselected"
 keys Escape
 new_speech
 
@@ -379,9 +402,12 @@ expect "Solubility chart: a cell" " with [^:]+: .*[Ss]oluble"
 keys Escape
 new_speech
 
-# Conversions: Enter in the Celsius field, and the other temperatures are told.
+# Conversions: the window opens without a unit's gap read out (its degree mark and the 2 of
+# water are small labels of their own); Enter in the Celsius field, and the other temperatures
+# are told.
 to_button "$conversions"
-keys Return "window:VORNAT - CONVERSIONS"
+task Return "window:VORNAT - CONVERSIONS"
+refuse "Conversions: the units as it opens" "\(   C\)|H   O"
 keys Tab
 task type:100 Return
 expect "Conversions: the other units" "Kelvin \(K\) 373\.15, Fahrenheit \(°F\) 212"

@@ -176,6 +176,22 @@ TEST_F(Access, EachLabelGivesItsNameOrNone) {
     d.doModal();
 }
 
+// A label whose gap a small raised or lowered label fills says that sign as text: the degree mark
+// and the 2 of water are read, not a gap, whether the label names a field or nothing.
+TEST_F(Access, ALabelSaysTheSignsThatFillItsGaps) {
+    Dialog d("paccess", nullptr);
+    kit::onNextModal([&](Dialog& dlg) {
+        const auto said = [&](int id) { return accessible(dlg, id)->text(QAccessible::Name).toStdU16String(); };
+        EXPECT_EQ(said(130), u"Celsius (\u00B0C)");
+        EXPECT_EQ(said(134), u"in. H\u2082O");
+        EXPECT_EQ(said(132), u"in. H\u2082O");
+        // Its text as shown keeps the gap the small label stands in.
+        EXPECT_EQ(dlg.item(130)->text(), "Celsius (   C)");
+        dlg.endDialog(IdCancel);
+    });
+    d.doModal();
+}
+
 // A one-line field's text as a screen reader reads it, item by item: every kind of item at the
 // start, the last character, the end and past it (Qt's own interface never returned from a word
 // at the end, and answered every attribute run as empty); the items before and after join the one
@@ -295,6 +311,37 @@ TEST_F(Access, AOneLineFieldAnswersEveryItemAtEveryOffsetAndOneAttributeRun) {
     d.doModal();
 }
 
+// A field that lost the focus keeps its selection unsaid: the program setting the text it already
+// holds leaves the field as it is, so a screen reader hears of no new text and no ended selection
+// (which a reader that has not yet taken in the move of the focus says as "unselected").
+TEST_F(Access, AFieldWithoutTheFocusSetToItsOwnTextStaysAsItIs) {
+    Dialog d("paccess", nullptr);
+    kit::onNextModal([&](Dialog& dlg) {
+        kit::activate(dlg);
+        ASSERT_TRUE(kit::setField(dlg, 101, "1.100000"));
+        kit::focus(dlg, 101);
+        auto* edit = static_cast<QLineEdit*>(dlg.item(101)->widget());
+        edit->selectAll();
+        kit::focus(dlg, 107);
+        int changes = 0;
+        const QMetaObject::Connection selection =
+            QObject::connect(edit, &QLineEdit::selectionChanged, edit, [&] { ++changes; });
+        const QMetaObject::Connection caret =
+            QObject::connect(edit, &QLineEdit::cursorPositionChanged, edit, [&] { ++changes; });
+        dlg.setItemText(101, "1.100000");
+        EXPECT_EQ(changes, 0);
+        EXPECT_TRUE(edit->hasSelectedText());
+        // Another text is set as ever, the caret before its start.
+        dlg.setItemText(101, "1.2");
+        EXPECT_EQ(kit::field(dlg, 101), "1.2");
+        EXPECT_EQ(edit->cursorPosition(), 0);
+        QObject::disconnect(selection);
+        QObject::disconnect(caret);
+        dlg.endDialog(IdCancel);
+    });
+    d.doModal();
+}
+
 // The part of the dialog's capture a control covers.
 QImage controlImage(Dialog& d, int id) {
     const Rect r = d.item(id)->rect();
@@ -367,6 +414,42 @@ TEST_F(Access, AResultOfAnyKindIsToldWhenWritten) {
         EXPECT_EQ(kit::toldNotices(), (std::vector<std::string>{"PARENTESFEIL", "Integralet 2, Kelvin 373.15",
                                                                 "Tabell MASSE FORMEL, 15.0348 CH3",
                                                                 "Tabell 1, 2, 3, 4, 5, 6, 7, 8, og 2 linjer til"}));
+        dlg.endDialog(IdCancel);
+    });
+    d.doModal();
+}
+
+// A drop-down list tells its value: a screen reader reads its shown text as the box's own text
+// when it takes the focus, and the value the keys choose in the closed box is told; what the
+// program chooses in a box without the focus is not.
+TEST_F(Access, ADropDownListTellsItsValueOnFocusAndWhenTheKeysChooseAnother) {
+    Dialog d("paccess", nullptr);
+    kit::onNextModal([&](Dialog& dlg) {
+        auto* list = dynamic_cast<ComboBox*>(dlg.item(129));
+        ASSERT_NE(list, nullptr);
+        list->addStrings({"Giftig", "Etsende", "Brannfarlig"});
+        list->setCurSel(0);
+        QAccessibleInterface* iface = accessible(dlg, 129);
+        ASSERT_NE(iface, nullptr);
+        EXPECT_EQ(iface->role(), QAccessible::ComboBox);
+        EXPECT_EQ(labelsOf(iface), std::vector<std::string>{"Fare"});
+        EXPECT_EQ(iface->childCount(), 1);  // its list
+        QAccessibleTextInterface* text = iface->textInterface();
+        ASSERT_NE(text, nullptr);
+        EXPECT_EQ(fromQt(text->text(0, text->characterCount())), "Giftig");
+        EXPECT_EQ(fromQt(iface->text(QAccessible::Value)), "Giftig");
+        kit::activate(dlg);
+        kit::focus(dlg, 129);
+        kit::pressKey(dlg, Qt::Key_Down);
+        kit::processEvents();
+        EXPECT_EQ(fromQt(text->text(0, text->characterCount())), "Etsende");
+        kit::focus(dlg, 101);
+        list->setCurSel(2);
+        kit::processEvents();
+        EXPECT_EQ(kit::toldNotices(), std::vector<std::string>{"Etsende"});
+        // A box the user types in reads its text through its field.
+        EXPECT_EQ(accessible(dlg, 103)->textInterface(), nullptr);
+        EXPECT_EQ(accessible(dlg, 103)->childCount(), 2);
         dlg.endDialog(IdCancel);
     });
     d.doModal();

@@ -23,12 +23,12 @@ const char* const NorwegianQuantities[QuantityCount] = {"Mol", "Masse(g)", "Delt
 const char* const EnglishQuantities[QuantityCount] = {"Mol", "Mass(g)", "Delta Gf0 (kJ)", "S0 (J/K)", "Cp0 (J/K)"};
 
 // The pictures of the capital delta before the symbols (the code page has no delta), and the
-// reaction enthalpy and entropy, whose symbols are that picture and raised labels.
-const ControlName ControlNames[] = {{Id::HeadingDelta, "Delta", "Delta"},
-                                    {Id::EnthalpyDelta, "Delta", "Delta"},
-                                    {Id::EntropyDelta, "Delta", "Delta"},
-                                    {Id::Enthalpy, "Delta H°", "Delta H°"},
-                                    {Id::Entropy, "Delta S°", "Delta S°"}};
+// reaction enthalpy and entropy, whose symbols are that picture and raised labels; the table,
+// whose heading above it names only its first column.
+const ControlName ControlNames[] = {
+    {Id::HeadingDelta, "Delta", "Delta"},  {Id::EnthalpyDelta, "Delta", "Delta"},
+    {Id::EntropyDelta, "Delta", "Delta"},  {Id::Enthalpy, "Delta H°", "Delta H°"},
+    {Id::Entropy, "Delta S°", "Delta S°"}, {Id::Table, "Forbindelsenes tabell", "Table of the compounds"}};
 
 const ControlText EnglishControlTexts[] = {
     {Id::Calculate, "Calculate"}, {plat::IdCancel, "Close"}, {Id::ThermoData, "Thermochemical data"},

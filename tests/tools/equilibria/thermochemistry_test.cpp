@@ -14,10 +14,12 @@
 #include "core/files/files.h"
 #include "core/formula/formula.h"
 #include "platform/controls.h"
+#include "platform/qtext.h"
 #include "platform/resources.h"
 #include "settings/settings.h"
 
 #include <QImage>
+#include <QWidget>
 
 #include <algorithm>
 #include <cstdlib>
@@ -346,6 +348,9 @@ TEST_F(ThermochemistryTool, Texts) {
             for (int i = 0; i < quantity.count(); ++i) choices.push_back(quantity.getText(i));
             EXPECT_EQ(choices, (Lines{"Mol", english ? "Mass(g)" : "Masse(g)", "Delta Gf0 (kJ)", "S0 (J/K)",
                                       "Cp0 (J/K)"}));
+            // The table is named for what it is, not by the heading of its first column.
+            EXPECT_EQ(plat::fromQt(dlg.item(Id::Table)->widget()->accessibleName()),
+                      english ? "Table of the compounds" : "Forbindelsenes tabell");
         });
     }
 }
