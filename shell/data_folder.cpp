@@ -241,7 +241,7 @@ DataFolderFill FillDataFolder(const std::string& shipped, const std::string& tar
 }
 
 DataFolderTroubleText DescribeDataFolderTrouble(const std::string& folder, const std::string& failedPath, int error) {
-    DataFolderTroubleText text{ShownPath(folder), std::string(), std::string()};
+    DataFolderTroubleText text{folder, failedPath == folder ? std::string() : failedPath, std::string(), std::string()};
     // The reasons the system gives most often, in the user's words; any other in its own.
     static const struct {
         int errors[2];
@@ -260,10 +260,6 @@ DataFolderTroubleText DescribeDataFolderTrouble(const std::string& folder, const
         if (error != reason.errors[0] && error != reason.errors[1]) continue;
         text.norwegian = reason.norwegian;
         text.english = reason.english;
-    }
-    if (failedPath != folder) {
-        text.norwegian = ShownPath(failedPath) + ": " + text.norwegian;
-        text.english = ShownPath(failedPath) + ": " + text.english;
     }
     return text;
 }
@@ -286,7 +282,7 @@ void EnterDataFolder(const std::string& programPath) {
     if (shipped.empty()) return;
     const std::string user = UserDataFolder();
     if (user.empty()) {
-        Trouble = {"$HOME/.local/share/vornat", "HOME er ikke satt til en mappe, og XDG_DATA_HOME heller ikke",
+        Trouble = {"$HOME/.local/share/vornat", "", "HOME er ikke satt til en mappe, og XDG_DATA_HOME heller ikke",
                    "HOME is not set to a folder, nor is XDG_DATA_HOME"};
         return;
     }

@@ -94,11 +94,14 @@ std::string SettingsWithLanguage(const std::string& text, int languageCode);
 // (CheckDataFolder) then reports it, with DataFolderTrouble.
 void EnterDataFolder(const std::string& programPath);
 
-// Why the per-user data folder could not be used at this start: the folder tried
-// ("$HOME/.local/share/vornat" when HOME is not set) and the reason in both languages, as 1252
-// texts of the program. Empty folder when it was not tried or all went well.
+// Why the per-user data folder could not be used at this start: the folder tried (its path on
+// disk, the system's bytes; "$HOME/.local/share/vornat" when HOME is not set), the folder or file
+// in it that could not be made (a path on disk; empty when it is the folder itself) and the reason
+// in both languages, as 1252 texts of the program. A message shows the paths in their own
+// characters. Empty folder when it was not tried or all went well.
 struct DataFolderTroubleText {
     std::string folder;
+    std::string failedPath;
     std::string norwegian;
     std::string english;
 };

@@ -490,9 +490,10 @@ TEST_F(Shell, AboutOpensItsLinksAndShowsTheCreditsOnADoubleClick) {
 }
 
 // Where the desktop cannot open the README, the box says where it is: with no xdg-open at all, and
-// with one that starts and then finds no program for it (exit status 3), once it has ended.
+// with one that starts and then finds no program for it (exit status 3), once it has ended. The
+// path is shown as the system names it (the kit's folder is under a Sami home).
 TEST_F(Shell, AboutSaysWhenTheReadmeCannotBeOpened) {
-    const std::string shown = ShownPath(AboutReadmePath());
+    const std::string shown = AboutReadmePath();
     for (bool starts : {false, true}) {
         SCOPED_TRACE(starts ? "xdg-open fails" : "no xdg-open");
         std::optional<kit::FakeOpener> opener;
@@ -579,8 +580,8 @@ TEST_F(Shell, StartedOutsideItsDataFolderTheProgramSaysWhereItLooked) {
         EXPECT_FALSE(CheckDataFolder(&frame));
         ASSERT_EQ(kit::messageBoxes().size(), boxes + 1);
         const kit::MessageBoxRecord& box = kit::messageBoxes().back();
-        // (The working folder's name holds a letter 1252 lacks: the message shows it as '?'.)
-        const std::string where = ShownPath(workDir());
+        // The working folder's name holds a letter 1252 lacks: shown as the system names it.
+        const std::string where = workDir();
         EXPECT_NE(box.text.find("Søkte etter dats/datfiles i:\n" + where + "\n"), std::string::npos) << box.text;
         EXPECT_NE(box.text.find("Looked for dats/datfiles in:\n" + where + "\n"), std::string::npos) << box.text;
         EXPECT_NE(box.text.find("Verktøyene vil vise tomme lister"), std::string::npos);
@@ -633,11 +634,13 @@ TEST_F(Shell, ADamagedSettingsFileIsToldOnceAtStart) {
 }
 
 // The per-user data folder could not be made (XDG_DATA_HOME names a file): the start-up message
-// names it and why, not the working folder and the advice to start there.
+// names it and why, not the working folder and the advice to start there. The path is named as
+// the system names it: the working folder's letter 1252 lacks, and the file's byte that is no
+// UTF-8.
 TEST_F(Shell, AUserFolderThatCannotBeMadeIsNamedAtStart) {
     Cwm_MainWnd& frame = openMainWindow();
     std::filesystem::remove_all("dats");
-    const std::string file = workDir() + "/a file";
+    const std::string file = workDir() + "/a f\xE6le";
     std::ofstream(file) << "";
     const char* old = std::getenv("XDG_DATA_HOME");
     const std::string saved = old ? old : "";
@@ -653,12 +656,12 @@ TEST_F(Shell, AUserFolderThatCannotBeMadeIsNamedAtStart) {
     EXPECT_FALSE(CheckDataFolder(&frame));
     ASSERT_FALSE(kit::messageBoxes().empty());
     const std::string& text = kit::messageBoxes().back().text;
-    EXPECT_NE(text.find("Kunne ikke lage eller fylle datamappen til VORNAT:\n" + ShownPath(file) +
+    EXPECT_NE(text.find("Kunne ikke lage eller fylle datamappen til VORNAT:\n" + file +
                         "/vornat\n"
                         "en del av stien er en fil, ikke en mappe\n"),
               std::string::npos)
         << text;
-    EXPECT_NE(text.find("The VORNAT data folder could not be made or filled:\n" + ShownPath(file) +
+    EXPECT_NE(text.find("The VORNAT data folder could not be made or filled:\n" + file +
                         "/vornat\n"
                         "a part of the path is a file, not a folder\n"),
               std::string::npos)
