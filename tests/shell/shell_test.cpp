@@ -631,6 +631,38 @@ TEST_F(Shell, ADamagedSettingsFileIsToldOnceAtStart) {
     EXPECT_TRUE(IsSettingsFile(lines));
     EXPECT_TRUE(CheckDataFolder(&frame));
     EXPECT_EQ(kit::messageBoxes().size(), boxes + 1);
+
+    // On a full disk no fresh file can be written: the message says so, not that the program
+    // started with new settings, and the start goes on in the desktop's language.
+    std::filesystem::remove("dats/vornpar.dat.damaged");
+    std::ofstream("dats/vornpar.dat", std::ios::binary) << "two lines\r\nof text\r\n";
+    const char* const lang = std::getenv("LANG");
+    const std::string savedLang = lang ? lang : "";
+    setenv("LANG", "en_GB.UTF-8", 1);
+    LanguageCode = LanguageNorwegian;
+    kit::FailNextWriteWith = ENOSPC;
+    EnterDataFolder("");
+    kit::FailNextWriteWith = 0;
+    if (lang) setenv("LANG", savedLang.c_str(), 1);
+    else unsetenv("LANG");
+    EXPECT_EQ(LanguageCode, LanguageEnglish);
+    EXPECT_FALSE(std::filesystem::exists("dats/vornpar.dat"));
+    EXPECT_TRUE(CheckDataFolder(&frame));
+    ASSERT_EQ(kit::messageBoxes().size(), boxes + 2);
+    const std::string& full = kit::messageBoxes().back().text;
+    EXPECT_EQ(full.find("startet med nye innstillinger"), std::string::npos) << full;
+    EXPECT_EQ(full.find("started with new settings"), std::string::npos) << full;
+    EXPECT_NE(full.find("Den er tatt vare på som dats/vornpar.dat.damaged, men en ny kunne ikke skrives. VORNAT "
+                        "bruker skrivebordets språk og innstillingene som følger med."),
+              std::string::npos)
+        << full;
+    EXPECT_NE(full.find("It was kept as dats/vornpar.dat.damaged, but a fresh one could not be written. VORNAT "
+                        "uses the desktop's language and the settings it comes with."),
+              std::string::npos)
+        << full;
+    EXPECT_EQ(ReadSettingsAtStart(), "");
+    EXPECT_EQ(LanguageCode, LanguageEnglish);
+    LanguageCode = LanguageNorwegian;
 }
 
 // The per-user data folder could not be made (XDG_DATA_HOME names a file): the start-up message
