@@ -59,14 +59,14 @@ bool ShowHelpPage(plat::Window* owner, const std::string& page) {
                          "Ikke funnet på denne siden"};
     }
     if (plat::showHelp(request)) return true;
-    const std::string where = ShownPath(request.page);
-    const std::string text =
+    const plat::TextWithPath text =
         NorwegianTexts()
-            ? "Fant ikke hjelpesiden.\nSøkte etter:\n" + where +
-                  "\n\nHåndboka ligger i mappen dats/help i datamappen til VORNAT, og den kommer med programmet."
-            : "The help page was not found.\nLooked for:\n" + where +
-                  "\n\nThe manual is kept in the folder dats/help of the VORNAT data folder, and it ships with the "
-                  "program.";
+            ? plat::TextWithPath{"Fant ikke hjelpesiden.\nSøkte etter:\n", request.page,
+                                 "\n\nHåndboka ligger i mappen dats/help i datamappen til VORNAT, og den kommer med "
+                                 "programmet."}
+            : plat::TextWithPath{"The help page was not found.\nLooked for:\n", request.page,
+                                 "\n\nThe manual is kept in the folder dats/help of the VORNAT data folder, and it "
+                                 "ships with the program."};
     plat::messageBox(owner, text, "VORNAT", plat::MbOk | plat::MbIconExclamation);
     return false;
 }

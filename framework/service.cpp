@@ -54,6 +54,10 @@ int ShowMessage(plat::Window* owner, const plat::TextWithPath& text, unsigned st
     return plat::messageBox(owner, text, "VORNAT", style);
 }
 
+int ShowMessage(plat::Window* owner, const plat::TextWithPaths& text, unsigned style) {
+    return plat::messageBox(owner, text, "VORNAT", style);
+}
+
 int ShowStringMessage(plat::Window* owner, int stringId, const char* append, unsigned style) {
     std::string text;
     if (stringId != 0) {

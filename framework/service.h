@@ -25,6 +25,7 @@ enum BitmapDrawMode { DrawUnscaled = 0, DrawStretched = 1, DrawCentred = 2 };
 int ShowMessage(plat::Window* owner, std::string_view text, unsigned style = plat::MbOk);
 // The same with a path on disk in the text, shown in the path's own characters.
 int ShowMessage(plat::Window* owner, const plat::TextWithPath& text, unsigned style = plat::MbOk);
+int ShowMessage(plat::Window* owner, const plat::TextWithPaths& text, unsigned style = plat::MbOk);
 
 // Message box titled "VORNAT" with string `stringId` (0: empty) and, when it fits in 200
 // characters, a blank and `append`; answers the box's result, 0 when the string is missing

@@ -169,7 +169,17 @@ int messageBox(Window* owner, std::string_view text, std::string_view caption, u
 }
 
 int messageBox(Window* owner, const TextWithPath& text, std::string_view caption, unsigned style) {
-    return showBoxWhenSafe(owner, toQt(text), text.before + text.diskPath + text.after, std::string(caption), style);
+    return messageBox(owner, TextWithPaths{text}, caption, style);
+}
+
+int messageBox(Window* owner, const TextWithPaths& text, std::string_view caption, unsigned style) {
+    QString shown;
+    std::string told;
+    for (const TextWithPath& piece : text) {
+        shown += toQt(piece);
+        told += piece.before + piece.diskPath + piece.after;
+    }
+    return showBoxWhenSafe(owner, shown, told, std::string(caption), style);
 }
 
 void setCursor(CursorShape shape) {

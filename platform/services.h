@@ -35,6 +35,7 @@ constexpr int ResultIgnore = 5;
 int messageBox(Window* owner, std::string_view text, std::string_view caption, unsigned style);
 // The same with a path on disk in the text, shown in its own characters.
 int messageBox(Window* owner, const TextWithPath& text, std::string_view caption, unsigned style);
+int messageBox(Window* owner, const TextWithPaths& text, std::string_view caption, unsigned style);
 
 enum class CursorShape { Arrow, Wait, Cross };
 // Sets the cursor of the whole program until the next call.

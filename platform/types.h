@@ -3,6 +3,7 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace plat {
 
@@ -47,6 +48,9 @@ struct TextWithPath {
     std::string diskPath;
     std::string after;
 };
+// A text with several paths in it (a message in both languages names its folder twice): its
+// pieces one after the other.
+using TextWithPaths = std::vector<TextWithPath>;
 
 // Command ids every dialog knows.
 constexpr int IdOk = 1;

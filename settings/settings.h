@@ -135,8 +135,9 @@ extern int FtNmrOperation;  // line 120: the FT-NMR dialog's selected operation
 // Whether a file's lines are those of a settings file: the format's mark (the marker "XXXXXXXXXX"
 // on line 1 or the language's key "iLANGVORNAT=" on line 2) and a line 3 that holds one of the two
 // language codes (blanks around it allowed). An empty file, lines of other text or bytes of
-// another kind are not, nor is a file whose language line is cut, empty or another number: read
-// by line number, they gave the Norwegian program to every desktop without a word.
+// another kind are not, nor is a file whose language line is cut, empty or another number.
+// ReadSettingsFile reads such a file as a missing one, and the start sets it aside and takes the
+// desktop's language (shell/data_folder.h).
 bool IsSettingsFile(const std::vector<std::string>& lines);
 
 // Reads dats\vornpar.dat once at start. Line by line, by line number only: an empty line or a

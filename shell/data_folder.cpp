@@ -41,8 +41,28 @@ bool readBytes(const fs::path& path, std::string& bytes) {
 DataFolderTroubleText Trouble;
 DamagedSettingsNoticeText DamagedSettingsNotice;
 
-const char* const LanguageNorwegianName = "skrivebordets språk";
-const char* const LanguageEnglishName = "the desktop's language";
+// A part of a message about the settings file, in both languages.
+struct SettingsSaid {
+    std::string norwegian;
+    std::string english;
+};
+
+// The message in both languages, Norwegian first: the file, what is wrong with it and what came
+// of it.
+std::string SettingsFileMessage(const SettingsSaid& wrong, const SettingsSaid& outcome) {
+    return "Innstillingsfilen dats/vornpar.dat " + wrong.norwegian + outcome.norwegian +
+           "\n\nThe settings file dats/vornpar.dat " + wrong.english + outcome.english;
+}
+
+// The language the program falls back to, in each language's words.
+const char* const DesktopLanguageInNorwegian = "skrivebordets språk";
+const char* const DesktopLanguageInEnglish = "the desktop's language";
+
+// What the program goes on with when no settings file of the folder could be read or written.
+SettingsSaid UsesTheDesktopsLanguage() {
+    return {std::string(" VORNAT bruker ") + DesktopLanguageInNorwegian + " og innstillingene som følger med.",
+            std::string(" VORNAT uses ") + DesktopLanguageInEnglish + " and the settings it comes with."};
+}
 
 }  // namespace
 
@@ -78,12 +98,17 @@ DamagedSettingsNoticeText TakeDamagedSettingsNotice() {
 
 std::string DamagedSettingsMessage(const DamagedSettingsNoticeText& notice) {
     const std::string& kept = notice.keptAs;
-    return std::string("Innstillingsfilen dats/vornpar.dat ") +
-           (notice.unreadable ? "kunne ikke leses" : "var tom eller skadet") + ". Den er tatt vare på som " + kept +
-           ", og VORNAT startet med nye innstillinger på " + LanguageNorwegianName +
-           ".\n\nThe settings file dats/vornpar.dat " +
-           (notice.unreadable ? "could not be read" : "was empty or damaged") + ". It was kept as " + kept +
-           ", and VORNAT started with new settings in " + LanguageEnglishName + ".";
+    const SettingsSaid wrong = notice.unreadable ? SettingsSaid{"kunne ikke leses", "could not be read"}
+                                                 : SettingsSaid{"var tom eller skadet", "was empty or damaged"};
+    const SettingsSaid then =
+        notice.freshWritten
+            ? SettingsSaid{std::string(", og VORNAT startet med nye innstillinger på ") + DesktopLanguageInNorwegian +
+                               ".",
+                           std::string(", and VORNAT started with new settings in ") + DesktopLanguageInEnglish + "."}
+            : SettingsSaid{", men en ny kunne ikke skrives." + UsesTheDesktopsLanguage().norwegian,
+                           ", but a fresh one could not be written." + UsesTheDesktopsLanguage().english};
+    return SettingsFileMessage(
+        wrong, {". Den er tatt vare på som " + kept + then.norwegian, ". It was kept as " + kept + then.english});
 }
 
 bool WriteFreshSettings(const std::string& shipped, int languageCode) {
@@ -103,12 +128,10 @@ std::string ReadSettingsAtStart() {
     std::error_code ec;
     if (status == FileOk || !fs::exists(ResolvePath(SettingsFilePath), ec)) return "";
     LanguageCode = LanguageFromLocale();
-    const std::string why = status == FileMissing ? "er tom eller skadet" : "kunne ikke leses";
-    const std::string whyEnglish = status == FileMissing ? "is empty or damaged" : "could not be read";
-    return "Innstillingsfilen dats/vornpar.dat " + why + ", og mappen kan ikke skrives. VORNAT bruker " +
-           LanguageNorwegianName + " og innstillingene som følger med.\n\nThe settings file dats/vornpar.dat " +
-           whyEnglish + ", and its folder cannot be written. VORNAT uses " + LanguageEnglishName +
-           " and the settings it comes with.";
+    const SettingsSaid wrong = status == FileMissing ? SettingsSaid{"er tom eller skadet", "is empty or damaged"}
+                                                     : SettingsSaid{"kunne ikke leses", "could not be read"};
+    return SettingsFileMessage(wrong, {", og mappen kan ikke skrives." + UsesTheDesktopsLanguage().norwegian,
+                                       ", and its folder cannot be written." + UsesTheDesktopsLanguage().english});
 }
 
 std::string UserDataFolder() {
@@ -241,7 +264,7 @@ DataFolderFill FillDataFolder(const std::string& shipped, const std::string& tar
 }
 
 DataFolderTroubleText DescribeDataFolderTrouble(const std::string& folder, const std::string& failedPath, int error) {
-    DataFolderTroubleText text{ShownPath(folder), std::string(), std::string()};
+    DataFolderTroubleText text{folder, failedPath == folder ? std::string() : failedPath, std::string(), std::string()};
     // The reasons the system gives most often, in the user's words; any other in its own.
     static const struct {
         int errors[2];
@@ -261,14 +284,21 @@ DataFolderTroubleText DescribeDataFolderTrouble(const std::string& folder, const
         text.norwegian = reason.norwegian;
         text.english = reason.english;
     }
-    if (failedPath != folder) {
-        text.norwegian = ShownPath(failedPath) + ": " + text.norwegian;
-        text.english = ShownPath(failedPath) + ": " + text.english;
-    }
     return text;
 }
 
 const DataFolderTroubleText& DataFolderTrouble() { return Trouble; }
+
+namespace {
+
+// No fresh settings file took the place of the one set aside: the start goes on in the desktop's
+// language (a missing file leaves the language as it is) and the notice says the file is missing.
+void KeepTheDesktopsLanguage() {
+    DamagedSettingsNotice.freshWritten = false;
+    LanguageCode = LanguageFromLocale();
+}
+
+}  // namespace
 
 void EnterDataFolder(const std::string& programPath) {
     Trouble = DataFolderTroubleText();
@@ -278,20 +308,23 @@ void EnterDataFolder(const std::string& programPath) {
         // Set aside, the file is written fresh as in a user folder, so that the next start is
         // not damaged again.
         DamagedSettingsNotice.keptAs = SetAsideDamagedSettings(".", &DamagedSettingsNotice.unreadable);
-        if (!DamagedSettingsNotice.keptAs.empty())
-            WriteFreshSettings(ShippedDataFolder(programPath), LanguageFromLocale());
+        if (!DamagedSettingsNotice.keptAs.empty() &&
+            !WriteFreshSettings(ShippedDataFolder(programPath), LanguageFromLocale()))
+            KeepTheDesktopsLanguage();
         return;
     }
     const std::string shipped = ShippedDataFolder(programPath);
     if (shipped.empty()) return;
     const std::string user = UserDataFolder();
     if (user.empty()) {
-        Trouble = {"$HOME/.local/share/vornat", "HOME er ikke satt til en mappe, og XDG_DATA_HOME heller ikke",
+        Trouble = {"$HOME/.local/share/vornat", "", "HOME er ikke satt til en mappe, og XDG_DATA_HOME heller ikke",
                    "HOME is not set to a folder, nor is XDG_DATA_HOME"};
         return;
     }
     const DataFolderFill fill = FillDataFolder(shipped, user, LanguageFromLocale());
-    DamagedSettingsNotice = {fill.damagedSettings, fill.settingsUnreadable};
+    DamagedSettingsNotice = {fill.damagedSettings, fill.settingsUnreadable, true};
+    if (!fill.damagedSettings.empty() && !fs::exists(fs::path(user) / "dats" / "vornpar.dat", ec))
+        KeepTheDesktopsLanguage();
     if (fill.ok && fill.failedPath.empty()) {
         fs::current_path(user, ec);
         return;

@@ -60,15 +60,19 @@ DataFolderFill FillDataFolder(const std::string& shipped, const std::string& tar
 std::string SetAsideDamagedSettings(const std::string& folder, bool* unreadable = nullptr);
 
 // What the start-up message tells once of a settings file set aside at this start
-// (EnterDataFolder): the name it was kept under (empty: none) and whether it could not be read.
+// (EnterDataFolder): the name it was kept under (empty: none), whether it could not be read, and
+// whether a fresh file took its place (when none could be written, the start goes on in the
+// desktop's language with the settings the program comes with).
 struct DamagedSettingsNoticeText {
     std::string keptAs;
     bool unreadable = false;
+    bool freshWritten = true;
 };
 // The notice of this start, once: the next call answers an empty one.
 DamagedSettingsNoticeText TakeDamagedSettingsNotice();
 // The start-up message of a notice, in both languages: what was wrong with the file, where it
-// was kept, and that the program started with fresh settings in the desktop's language.
+// was kept, and that the program started with fresh settings in the desktop's language, or that
+// none could be written and it goes on in the desktop's language.
 std::string DamagedSettingsMessage(const DamagedSettingsNoticeText& notice);
 
 // Writes a fresh settings file into the working folder: the shipped one (`shipped`/dats, when
@@ -94,11 +98,14 @@ std::string SettingsWithLanguage(const std::string& text, int languageCode);
 // (CheckDataFolder) then reports it, with DataFolderTrouble.
 void EnterDataFolder(const std::string& programPath);
 
-// Why the per-user data folder could not be used at this start: the folder tried
-// ("$HOME/.local/share/vornat" when HOME is not set) and the reason in both languages, as 1252
-// texts of the program. Empty folder when it was not tried or all went well.
+// Why the per-user data folder could not be used at this start: the folder tried (its path on
+// disk, the system's bytes; "$HOME/.local/share/vornat" when HOME is not set), the folder or file
+// in it that could not be made (a path on disk; empty when it is the folder itself) and the reason
+// in both languages, as 1252 texts of the program. A message shows the paths in their own
+// characters. Empty folder when it was not tried or all went well.
 struct DataFolderTroubleText {
     std::string folder;
+    std::string failedPath;
     std::string norwegian;
     std::string english;
 };

@@ -32,10 +32,10 @@ const char* CreditsText() {
 // started found no program for it), a message owned by the box says where it is.
 void OpenReadme(plat::Window* box) {
     const std::string readme = AboutReadmePath();
-    const std::string shown = ShownPath(readme);
-    const std::string failed = EnglishTexts()
-                                   ? "The README could not be opened:\n" + shown + "\n\nOpen it from the file manager."
-                                   : "README kunne ikke åpnes:\n" + shown + "\n\nÅpne den fra filbehandleren.";
+    const plat::TextWithPath failed =
+        EnglishTexts()
+            ? plat::TextWithPath{"The README could not be opened:\n", readme, "\n\nOpen it from the file manager."}
+            : plat::TextWithPath{"README kunne ikke åpnes:\n", readme, "\n\nÅpne den fra filbehandleren."};
     auto tell = [failed](plat::Window* owner) { ShowMessage(owner, failed, plat::MbOk | plat::MbIconExclamation); };
     if (!plat::openFile(readme, box, tell)) tell(box);
 }

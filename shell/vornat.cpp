@@ -140,25 +140,33 @@ bool CheckDataFolder(plat::Window* owner) {
     // saved); without it the tools would only show empty lists.
     const DataFolderTroubleText& trouble = DataFolderTrouble();
     if (!trouble.folder.empty()) {
-        // The per-user folder could not be made or filled: where, and why.
-        const std::string& folder = trouble.folder;
-        const std::string text =
-            "Kunne ikke lage eller fylle datamappen til VORNAT:\n" + folder + "\n" + trouble.norwegian +
-            "\nSjekk at mappen kan skrives (eller sett XDG_DATA_HOME til en mappe som kan det), og "
-            "start programmet på nytt.\n\nThe VORNAT data folder could not be made or filled:\n" +
-            folder + "\n" + trouble.english +
-            "\nCheck that the folder can be written (or set XDG_DATA_HOME to a folder that can), "
-            "and start the program again.";
+        // The per-user folder could not be made or filled: where, and why (the folders and files
+        // in their own characters, a Sami or Greek home as it is).
+        const auto why = [&trouble](const std::string& reason) {
+            return trouble.failedPath.empty() ? plat::TextWithPath{reason, "", ""}
+                                              : plat::TextWithPath{"", trouble.failedPath, ": " + reason};
+        };
+        const plat::TextWithPaths text = {
+            {"Kunne ikke lage eller fylle datamappen til VORNAT:\n", trouble.folder, "\n"},
+            why(trouble.norwegian),
+            {"\nSjekk at mappen kan skrives (eller sett XDG_DATA_HOME til en mappe som kan det), og "
+             "start programmet på nytt.\n\nThe VORNAT data folder could not be made or filled:\n",
+             trouble.folder, "\n"},
+            why(trouble.english),
+            {"\nCheck that the folder can be written (or set XDG_DATA_HOME to a folder that can), "
+             "and start the program again.",
+             "", ""}};
         ShowMessage(owner, text, plat::MbOk | plat::MbIconExclamation);
         return false;
     }
     std::error_code ec;
     if (std::filesystem::is_directory(ResolvePath("dats\\datfiles"), ec)) return true;
-    const std::string where = ShownPath(std::filesystem::current_path(ec).string());
-    const std::string text = "Fant ikke datamappen til VORNAT.\nSøkte etter dats/datfiles i:\n" + where +
-                             "\nVerktøyene vil vise tomme lister. Start programmet i datamappen.\n\n"
-                             "The VORNAT data folder was not found.\nLooked for dats/datfiles in:\n" +
-                             where + "\nThe tools will show empty lists. Start the program in its data folder.";
+    const std::string where = std::filesystem::current_path(ec).string();
+    const plat::TextWithPaths text = {
+        {"Fant ikke datamappen til VORNAT.\nSøkte etter dats/datfiles i:\n", where,
+         "\nVerktøyene vil vise tomme lister. Start programmet i datamappen.\n\n"
+         "The VORNAT data folder was not found.\nLooked for dats/datfiles in:\n"},
+        {"", where, "\nThe tools will show empty lists. Start the program in its data folder."}};
     ShowMessage(owner, text, plat::MbOk | plat::MbIconExclamation);
     return false;
 }

@@ -166,10 +166,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         fuzz::WriteFile(Disk(DefaultMoleculePath), content);
         MoleculeModel model;
         MoleculeViewState view;
-        std::string message;
-        const int status = ReadPdbFile(ResolvePath(DefaultMoleculePath), "VORNAT", table, model, view, message);
-        fuzz::Check(status != PdbBadFile || !message.empty(), "a bad PDB file without a message",
-                    input);
+        plat::TextWithPath message;
+        const int status = ReadPdbFile(ResolvePath(DefaultMoleculePath), table, model, view, message);
+        fuzz::Check(status != PdbBadFile || !message.before.empty(), "a bad PDB file without a message", input);
         break;
     }
     case 19: {  // the molecule viewer's parameters

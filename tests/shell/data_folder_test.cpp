@@ -392,7 +392,9 @@ TEST_F(DataFolder, AReadOnlyFolderThatHoldsTheDataServesReadOnly) {
             EnterDataFolder(program.string());
             if (fs::current_path() != user) return 1;
             const std::string missing = (user / "dats" / "datfiles" / "atomdata" / "new.dat").string();
-            if (DataFolderTrouble().english != (complete ? "" : missing + ": no permission to write there")) return 2;
+            if (DataFolderTrouble().failedPath != (complete ? "" : missing) ||
+                DataFolderTrouble().english != (complete ? "" : "no permission to write there"))
+                return 2;
             std::vector<std::string> lines;
             if (ReadTextLines("dats\\datfiles\\atomdata\\redox.dat", lines) != FileOk || lines.size() != 1) return 3;
             LanguageCode = LanguageEnglish;
@@ -444,8 +446,9 @@ TEST_F(DataFolder, AUserFolderThatCannotBeMadeIsNamedWithTheReason) {
         fs::permissions(home, fs::perms::owner_all);
     }
     // A file of the fill that cannot be made is named.
-    EXPECT_EQ(DescribeDataFolderTrouble("/u/vornat", "/u/vornat/dats/x.dat", ENOSPC).english,
-              "/u/vornat/dats/x.dat: no space is left on the disk");
+    const DataFolderTroubleText full = DescribeDataFolderTrouble("/u/vornat", "/u/vornat/dats/x.dat", ENOSPC);
+    EXPECT_EQ(full.failedPath, "/u/vornat/dats/x.dat");
+    EXPECT_EQ(full.english, "no space is left on the disk");
     // All well: nothing to tell.
     setenv("HOME", (root_ / "home2").c_str(), 1);
     EnterDataFolder(program.string());

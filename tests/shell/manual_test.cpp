@@ -726,8 +726,8 @@ TEST_F(Manual, AMissingManualSaysWhereItWasLookedFor) {
         ASSERT_EQ(kit::messageBoxes().size(), boxes + 1);
         const std::string& text = kit::messageBoxes().back().text;
         EXPECT_EQ(text.rfind(c.words, 0), 0u) << text;
-        const std::string where =
-            Utf8ToCp1252((fs::path(workDir()) / "dats" / "help" / c.language / "index.html").string());
+        // As the system names it: the working folder's letter 1252 lacks is kept.
+        const std::string where = (fs::path(workDir()) / "dats" / "help" / c.language / "index.html").string();
         EXPECT_NE(text.find(where), std::string::npos) << text;
         EXPECT_EQ(plat::helpWindow(), nullptr);
         frame->destroy();

@@ -490,9 +490,10 @@ TEST_F(Shell, AboutOpensItsLinksAndShowsTheCreditsOnADoubleClick) {
 }
 
 // Where the desktop cannot open the README, the box says where it is: with no xdg-open at all, and
-// with one that starts and then finds no program for it (exit status 3), once it has ended.
+// with one that starts and then finds no program for it (exit status 3), once it has ended. The
+// path is shown as the system names it (the kit's folder is under a Sami home).
 TEST_F(Shell, AboutSaysWhenTheReadmeCannotBeOpened) {
-    const std::string shown = ShownPath(AboutReadmePath());
+    const std::string shown = AboutReadmePath();
     for (bool starts : {false, true}) {
         SCOPED_TRACE(starts ? "xdg-open fails" : "no xdg-open");
         std::optional<kit::FakeOpener> opener;
@@ -579,8 +580,8 @@ TEST_F(Shell, StartedOutsideItsDataFolderTheProgramSaysWhereItLooked) {
         EXPECT_FALSE(CheckDataFolder(&frame));
         ASSERT_EQ(kit::messageBoxes().size(), boxes + 1);
         const kit::MessageBoxRecord& box = kit::messageBoxes().back();
-        // (The working folder's name holds a letter 1252 lacks: the message shows it as '?'.)
-        const std::string where = ShownPath(workDir());
+        // The working folder's name holds a letter 1252 lacks: shown as the system names it.
+        const std::string where = workDir();
         EXPECT_NE(box.text.find("Søkte etter dats/datfiles i:\n" + where + "\n"), std::string::npos) << box.text;
         EXPECT_NE(box.text.find("Looked for dats/datfiles in:\n" + where + "\n"), std::string::npos) << box.text;
         EXPECT_NE(box.text.find("Verktøyene vil vise tomme lister"), std::string::npos);
@@ -630,14 +631,48 @@ TEST_F(Shell, ADamagedSettingsFileIsToldOnceAtStart) {
     EXPECT_TRUE(IsSettingsFile(lines));
     EXPECT_TRUE(CheckDataFolder(&frame));
     EXPECT_EQ(kit::messageBoxes().size(), boxes + 1);
+
+    // On a full disk no fresh file can be written: the message says so, not that the program
+    // started with new settings, and the start goes on in the desktop's language.
+    std::filesystem::remove("dats/vornpar.dat.damaged");
+    std::ofstream("dats/vornpar.dat", std::ios::binary) << "two lines\r\nof text\r\n";
+    const char* const lang = std::getenv("LANG");
+    const std::string savedLang = lang ? lang : "";
+    setenv("LANG", "en_GB.UTF-8", 1);
+    LanguageCode = LanguageNorwegian;
+    kit::FailNextWriteWith = ENOSPC;
+    EnterDataFolder("");
+    kit::FailNextWriteWith = 0;
+    if (lang) setenv("LANG", savedLang.c_str(), 1);
+    else unsetenv("LANG");
+    EXPECT_EQ(LanguageCode, LanguageEnglish);
+    EXPECT_FALSE(std::filesystem::exists("dats/vornpar.dat"));
+    EXPECT_TRUE(CheckDataFolder(&frame));
+    ASSERT_EQ(kit::messageBoxes().size(), boxes + 2);
+    const std::string& full = kit::messageBoxes().back().text;
+    EXPECT_EQ(full.find("startet med nye innstillinger"), std::string::npos) << full;
+    EXPECT_EQ(full.find("started with new settings"), std::string::npos) << full;
+    EXPECT_NE(full.find("Den er tatt vare på som dats/vornpar.dat.damaged, men en ny kunne ikke skrives. VORNAT "
+                        "bruker skrivebordets språk og innstillingene som følger med."),
+              std::string::npos)
+        << full;
+    EXPECT_NE(full.find("It was kept as dats/vornpar.dat.damaged, but a fresh one could not be written. VORNAT "
+                        "uses the desktop's language and the settings it comes with."),
+              std::string::npos)
+        << full;
+    EXPECT_EQ(ReadSettingsAtStart(), "");
+    EXPECT_EQ(LanguageCode, LanguageEnglish);
+    LanguageCode = LanguageNorwegian;
 }
 
 // The per-user data folder could not be made (XDG_DATA_HOME names a file): the start-up message
-// names it and why, not the working folder and the advice to start there.
+// names it and why, not the working folder and the advice to start there. The path is named as
+// the system names it: the working folder's letter 1252 lacks, and the file's byte that is no
+// UTF-8.
 TEST_F(Shell, AUserFolderThatCannotBeMadeIsNamedAtStart) {
     Cwm_MainWnd& frame = openMainWindow();
     std::filesystem::remove_all("dats");
-    const std::string file = workDir() + "/a file";
+    const std::string file = workDir() + "/a f\xE6le";
     std::ofstream(file) << "";
     const char* old = std::getenv("XDG_DATA_HOME");
     const std::string saved = old ? old : "";
@@ -653,12 +688,12 @@ TEST_F(Shell, AUserFolderThatCannotBeMadeIsNamedAtStart) {
     EXPECT_FALSE(CheckDataFolder(&frame));
     ASSERT_FALSE(kit::messageBoxes().empty());
     const std::string& text = kit::messageBoxes().back().text;
-    EXPECT_NE(text.find("Kunne ikke lage eller fylle datamappen til VORNAT:\n" + ShownPath(file) +
+    EXPECT_NE(text.find("Kunne ikke lage eller fylle datamappen til VORNAT:\n" + file +
                         "/vornat\n"
                         "en del av stien er en fil, ikke en mappe\n"),
               std::string::npos)
         << text;
-    EXPECT_NE(text.find("The VORNAT data folder could not be made or filled:\n" + ShownPath(file) +
+    EXPECT_NE(text.find("The VORNAT data folder could not be made or filled:\n" + file +
                         "/vornat\n"
                         "a part of the path is a file, not a folder\n"),
               std::string::npos)

@@ -174,7 +174,7 @@ void Cwm_FTNMRDLGDlg::LoadFidFile() {
     // would shift this one's axis. A file that cannot be read keeps the slot as it was.
     const double offset = slot.offset, aq = slot.aq;
     slot.offset = slot.aq = 0;
-    std::string why;
+    plat::TextWithPath why;
     if (LoadNmrFileOnDisk(FidFilePath, &why) != NmrReadOk) {
         slot.offset = offset;
         slot.aq = aq;
@@ -354,6 +354,7 @@ void Cwm_FTNMRDLGDlg::LayoutPlot() {
 }
 
 void Cwm_FTNMRDLGDlg::ShowReason(const std::string& why) { m_Answer.setText(why); }
+void Cwm_FTNMRDLGDlg::ShowReason(const plat::TextWithPath& why) { m_Answer.setText(why); }
 
 void Cwm_FTNMRDLGDlg::OnPaint(plat::DrawContext& dc) {
     const std::vector<NmrPartDrawing>& parts = *m_Plot;

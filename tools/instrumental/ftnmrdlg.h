@@ -78,6 +78,8 @@ private:
     // the apodization window while it is the one to draw.
     void LayoutPlot();
     void ShowReason(const std::string& why);
+    // A reason that names a file by its path on disk, shown in its own characters.
+    void ShowReason(const plat::TextWithPath& why);
     // Takes x into the drag's horizontal range (kept ordered).
     void TakeInX(int x);
 

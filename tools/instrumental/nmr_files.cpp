@@ -10,8 +10,8 @@
 
 namespace {
 
-// A file the readers open: its path on disk, and the name their messages give it (the program
-// path a command named, or what 1252 shows of a path on disk).
+// A file the readers open: its path on disk, and the name their messages give it, always in
+// quotes (the program path a command named, or the path on disk itself).
 struct NmrFileName {
     std::string disk;
     std::string shown;
@@ -307,8 +307,17 @@ bool IsNmrDataFile(const std::string& path) { return IsDataFile(ProgramFile(path
 int LoadNmrFidFile(const std::string& path, std::string* why) { return LoadFidFile(ProgramFile(path), why); }
 int LoadNmrDataFile(const std::string& path, std::string* why) { return LoadDataFile(ProgramFile(path), why); }
 int LoadNmrFile(const std::string& path, std::string* why) { return LoadEitherFile(ProgramFile(path), why); }
-int LoadNmrFileOnDisk(const std::string& diskPath, std::string* why) {
-    return LoadEitherFile({diskPath, ShownPath(diskPath)}, why);
+int LoadNmrFileOnDisk(const std::string& diskPath, plat::TextWithPath* why) {
+    std::string reason;
+    const int status = LoadEitherFile({diskPath, diskPath}, &reason);
+    if (why) {
+        // Every reason names its file once, in quotes: the path goes between the texts as it is.
+        const size_t at = reason.find(Quoted(diskPath));
+        *why = at == std::string::npos
+                   ? plat::TextWithPath{reason, "", ""}
+                   : plat::TextWithPath{reason.substr(0, at + 1), diskPath, reason.substr(at + 1 + diskPath.size())};
+    }
+    return status;
 }
 
 std::string FormatNmrSeriesNumber(int n) {

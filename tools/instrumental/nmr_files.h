@@ -13,6 +13,8 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/types.h"
+
 constexpr int NmrFidHeaderBytes = 768;  // header of the 24-bit format
 constexpr int NmrDataMaxBlocks = 9;     // a 32-bit file of 10 or more blocks is not read
 
@@ -64,8 +66,8 @@ bool HasNmrDataByteOrder(const std::string& path);
 // (so a damaged 32-bit file is refused for what is wrong with it), else the 24-bit reader.
 int LoadNmrFile(const std::string& path, std::string* why = nullptr);
 // The same for a file named by its path on disk (the system's bytes: the file chooser's answer),
-// which the reasons name as 1252 shows it (ShownPath).
-int LoadNmrFileOnDisk(const std::string& diskPath, std::string* why = nullptr);
+// which the reason names as it is, to be shown in its own characters.
+int LoadNmrFileOnDisk(const std::string& diskPath, plat::TextWithPath* why = nullptr);
 
 // n (0 to 999) as three digits with leading zeros; empty for any other n.
 std::string FormatNmrSeriesNumber(int n);

@@ -54,12 +54,13 @@ struct Box {
     }
 };
 
-// The text of a refused file: a heading, the line and what is wrong with it.
-std::string BadFileMessage(int lineNumber, const std::string& fileName, const std::string& fault) {
+// The text of a refused file around its name: a heading, the line and what is wrong with it.
+plat::TextWithPath BadFileMessage(int lineNumber, const std::string& fileName, const std::string& fault) {
     const bool norwegian = LanguageCode == LanguageNorwegian;
-    return std::string(norwegian ? "FEIL I PDB-FIL\n\nLinje " : "PDB FILE ERROR\n\nLine ") +
-           std::to_string(lineNumber) + (norwegian ? " i " : " of ") + fileName + ": " + fault +
-           (norwegian ? "\n\nMolekylet som vises, beholdes." : "\n\nThe molecule shown is kept.");
+    return {std::string(norwegian ? "FEIL I PDB-FIL\n\nLinje " : "PDB FILE ERROR\n\nLine ") +
+                std::to_string(lineNumber) + (norwegian ? " i " : " of "),
+            fileName,
+            ": " + fault + (norwegian ? "\n\nMolekylet som vises, beholdes." : "\n\nThe molecule shown is kept.")};
 }
 
 std::string ShortRecordFault() {
@@ -77,17 +78,15 @@ std::string NotANumberFault(int axis, const std::string& field) {
                      ") is not a number: \"" + field + "\".";
 }
 
-// Folder (on disk), file name and caption (1252, as ShownPath shows the name) from the path on
-// disk; the folder ends with the last '/' before the first control character.
-void TakePath(const std::string& path, const std::string& captionBase, MoleculeModel& model) {
+// Folder and file name (both on disk) from the path on disk; the folder ends with the last '/'
+// before the first control character.
+void TakePath(const std::string& path, MoleculeModel& model) {
     const auto control = std::find_if(path.begin(), path.end(),
                                       [](char c) { return static_cast<unsigned char>(c) < 32; });
     const std::string usable(path.begin(), control);
     const size_t cut = usable.find_last_of('/');
     model.folder = cut == std::string::npos ? std::string() : usable.substr(0, cut + 1);
-    model.fileNameOnDisk = cut == std::string::npos ? path : path.substr(cut + 1);
-    model.fileName = ShownPath(model.fileNameOnDisk);
-    model.caption = captionBase + " - " + model.fileName;
+    model.fileName = cut == std::string::npos ? path : path.substr(cut + 1);
 }
 
 // The file's lines as the viewer takes them: any byte below 32 ends a line, empty lines are
@@ -175,16 +174,13 @@ std::string PdbElementSymbol(const std::string& line) {
     return std::string();
 }
 
-int ReadPdbFile(const std::string& path, const std::string& captionBase,
-                const ElementDisplayTable& table, MoleculeModel& model, MoleculeViewState& view,
-                std::string& message) {
-    message.clear();
+int ReadPdbFile(const std::string& path, const ElementDisplayTable& table, MoleculeModel& model,
+                MoleculeViewState& view, plat::TextWithPath& message) {
+    message = plat::TextWithPath();
     MoleculeModel read;
-    read.caption = model.caption;
     read.folder = model.folder;
     read.fileName = model.fileName;
-    read.fileNameOnDisk = model.fileNameOnDisk;
-    if (!path.empty()) TakePath(path, captionBase, read);
+    if (!path.empty()) TakePath(path, read);
 
     std::ifstream in;
     std::error_code ec;
@@ -253,4 +249,9 @@ int ReadPdbFile(const std::string& path, const std::string& captionBase,
     model = std::move(read);
     ResetView(view, scale);
     return PdbReadOk;
+}
+
+plat::TextWithPath MoleculeCaption(const std::string& captionBase, const MoleculeModel& model) {
+    if (model.fileName.empty()) return {captionBase, "", ""};
+    return {captionBase + " - ", model.fileName, ""};
 }

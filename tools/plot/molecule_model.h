@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/types.h"
 #include "tools/plot/molecule_elements.h"
 
 struct MoleculeViewState;
@@ -30,10 +31,8 @@ struct MoleculeModel {
     std::vector<MoleculeAtom> atoms;  // the first MoleculeAtomCapacity atoms of the file
     int atomRecords = 0;              // ATOM and HETATM records read, kept or not
     std::array<int, ElementDisplaySlots> entryCounts{};  // atom records per display entry
-    std::string fileName;         // the file's name without its folder, as 1252 shows it (ShownPath)
-    std::string fileNameOnDisk;   // the same as the system names it (its bytes), for the window
+    std::string fileName;         // the file's name without its folder as the system names it (its bytes)
     std::string folder;           // its folder on disk (the system's bytes), ending with '/'
-    std::string caption;          // the caption base, " - " and the file name
     std::string fileInformation;  // COMPND, REMARK and AUTHOR lines, each ended by CR LF
     std::string statistics;       // "Sym = n  (name)" lines and "TOTAL = n", CR LF between
 };
@@ -52,13 +51,17 @@ enum PdbReadStatus {
 // and a letter: that letter), looked up in table (no match: entry 0). A record is recognised by
 // its name within the first 8 characters of its line; any byte below 32 ends a line.
 // PdbCannotOpen: the empty molecule of the file's name (statistics "TOTAL = 0"), scale 100.
-// PdbBadFile: message holds the text to show (Norwegian for LanguageCode 47, else English).
+// PdbBadFile: message holds the text to show around the file's name (Norwegian for LanguageCode
+// 47, else English).
 // The texts from the file are code page 1252 (a UTF-8 line is converted).
 // path is the file's path on disk (the system's bytes: ResolvePath of a program path, or the file
 // chooser's answer), so a file picked by a name 1252 cannot hold is the file read.
-int ReadPdbFile(const std::string& path, const std::string& captionBase,
-                const ElementDisplayTable& table, MoleculeModel& model, MoleculeViewState& view,
-                std::string& message);
+int ReadPdbFile(const std::string& path, const ElementDisplayTable& table, MoleculeModel& model,
+                MoleculeViewState& view, plat::TextWithPath& message);
+
+// The viewer's title for the molecule: captionBase, and " - " and the file's name (in its own
+// characters) once a file was read or tried.
+plat::TextWithPath MoleculeCaption(const std::string& captionBase, const MoleculeModel& model);
 
 // The display scale (pixels per Angstrom) for a molecule of storedAtoms atoms whose largest
 // bounding-box extent is extent: 100 for fewer than two atoms or an extent below the format's

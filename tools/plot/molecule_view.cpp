@@ -118,7 +118,8 @@ const char* TooManyAtomsText(int languageCode) {
                : "Too many atoms in molecule.\n\nMany of the atoms in the molecule will not be viewed!";
 }
 
-MessageAroundName MoleculeFileUnreadableText(int languageCode) {
-    return languageCode == LanguageNorwegian ? MessageAroundName{"FILFEIL\n\nFilen ", " kunne ikke leses."}
-                                             : MessageAroundName{"FILE ERROR\n\nThe file ", " could not be read."};
+plat::TextWithPath MoleculeFileUnreadableText(int languageCode, const std::string& fileName) {
+    return languageCode == LanguageNorwegian
+               ? plat::TextWithPath{"FILFEIL\n\nFilen ", fileName, " kunne ikke leses."}
+               : plat::TextWithPath{"FILE ERROR\n\nThe file ", fileName, " could not be read."};
 }

@@ -87,10 +87,6 @@ bool MoleculeAtomsDropped(const MoleculeModel& model);
 // Norwegian for languageCode 47, else English.
 const char* TooManyAtomsText(int languageCode);
 // The message when a file the user chose cannot be opened for reading (it is then shown as an
-// empty molecule): a heading, a blank line and the file's name, which the window puts between
-// the two texts as the system names it. Norwegian for languageCode 47, else English.
-struct MessageAroundName {
-    std::string before;
-    std::string after;
-};
-MessageAroundName MoleculeFileUnreadableText(int languageCode);
+// empty molecule): a heading, a blank line and the file's name (as the system names it).
+// Norwegian for languageCode 47, else English.
+plat::TextWithPath MoleculeFileUnreadableText(int languageCode, const std::string& fileName);

@@ -104,27 +104,24 @@ int Cwm_MOLVIEWDlg::OpenPdbFile() {
 }
 
 void Cwm_MOLVIEWDlg::LoadMolecule(const std::string& path, bool chosenByUser) {
-    std::string message;
+    plat::TextWithPath message;
     int status;
     {
         const plat::WaitCursor wait;
-        status = ReadPdbFile(path, m_CaptionBase, MoleculeElementTable, ViewedMolecule, MoleculeView, message);
+        status = ReadPdbFile(path, MoleculeElementTable, ViewedMolecule, MoleculeView, message);
     }
     if (status == PdbBadFile) {
         ShowMessage(this, message);
         return;
     }
-    // The file's name as the system names it, in any alphabet.
-    if (ViewedMolecule.fileNameOnDisk.empty()) setText(ViewedMolecule.caption);
-    else setText(plat::TextWithPath{m_CaptionBase + " - ", ViewedMolecule.fileNameOnDisk, ""});
+    setText(MoleculeCaption(m_CaptionBase, ViewedMolecule));
     MoleculeView.justLoaded = false;
     ShowDescription();
     RedrawMolecule();
     if (status == PdbCannotOpen) {
         // The default molecule is looked for without being asked for; a file the user chose is
         // expected to show.
-        const MessageAroundName text = MoleculeFileUnreadableText(LanguageCode);
-        if (chosenByUser) ShowMessage(this, plat::TextWithPath{text.before, ViewedMolecule.fileNameOnDisk, text.after});
+        if (chosenByUser) ShowMessage(this, MoleculeFileUnreadableText(LanguageCode, ViewedMolecule.fileName));
     } else if (MoleculeAtomsDropped(ViewedMolecule)) {
         ShowMessage(this, TooManyAtomsText(LanguageCode));
     }

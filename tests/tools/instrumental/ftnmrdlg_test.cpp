@@ -3,6 +3,9 @@
 #include "tools/instrumental/ftnmrdlg.h"
 #include "tools/instrumental/ftnmrdlg_ids.h"
 
+#include <QLineEdit>
+#include <QPlainTextEdit>
+
 #include <cmath>
 #include <complex>
 #include <filesystem>
@@ -225,6 +228,17 @@ TEST_F(FtNmrWindow, ChosenFilesAreReadEachByItsOwnFormat) {
         kit::chooseFileNext(document);
         ASSERT_TRUE(kit::click(dlg, Id::Open));
         EXPECT_EQ(slot.si, 1024);
+
+        // A file refused under such a name is named in its own characters.
+        const std::string refused = std::string("dats/ftnmr/") + kit::GreekText + ".001";
+        WriteFile(refused, std::string(100, 'x'));
+        kit::chooseFileNext(refused);
+        ASSERT_TRUE(kit::click(dlg, Id::Open));
+        EXPECT_EQ(slot.si, 1024);
+        QWidget* answer = dlg.item(Id::Answer)->widget();
+        const QString shown = qobject_cast<QLineEdit*>(answer) ? qobject_cast<QLineEdit*>(answer)->text()
+                                                               : qobject_cast<QPlainTextEdit*>(answer)->toPlainText();
+        EXPECT_EQ(shown, QString::fromUtf8("\"" + refused + "\" is too short for a 24-bit FID header (100 bytes)"));
     });
 }
 

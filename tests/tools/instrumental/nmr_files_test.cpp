@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "core/files/scratch_dir.h"
+#include "kit/foreign_names.h"
 #include "tools/instrumental/nmr_commands.h"
 #include "tools/instrumental/nmr_fixtures.h"
 #include "tools/instrumental/nmr_workspace.h"
@@ -279,6 +280,26 @@ TEST_F(NmrFileTest, PathsAreProgramPaths) {
     WriteRaw("dats/ftnmr/Fid.001", MakeFid24(Points24(8)));
     EXPECT_EQ(LoadNmrFidFile("DATS\\FTNMR\\fid.001"), NmrReadOk);
     EXPECT_EQ(NmrWorkspace.current().si, 8);
+}
+
+// A file chosen on disk is opened by its path as it is, and the reason names it so: a name with
+// a letter 1252 lacks, and one with a byte that is no UTF-8 (which 1252 would show as '?').
+TEST_F(NmrFileTest, AFileOnDiskIsNamedAsTheSystemNamesIt) {
+    const std::string notUtf8 = std::string("b\xE6") + "d.dat";  // a Latin-1 "bæd"
+    for (const std::string& name : {std::string(kit::GreekText) + ".dat", notUtf8}) {
+        FillSlot();
+        WriteRaw(name, std::string(10, '\0'));
+        plat::TextWithPath why;
+        EXPECT_EQ(LoadNmrFileOnDisk(name, &why), NmrBadFile);
+        EXPECT_EQ(why.before, "\"");
+        EXPECT_EQ(why.diskPath, name);
+        EXPECT_EQ(why.after, "\" is too short for a 24-bit FID header (10 bytes)");
+        ExpectSlotKept();
+        const std::string missing = "missing " + name;
+        EXPECT_EQ(LoadNmrFileOnDisk(missing, &why), NmrCannotOpen);
+        EXPECT_EQ(why.before + why.diskPath + why.after, "Cannot open \"" + missing + "\"");
+        EXPECT_EQ(why.diskPath, missing);
+    }
 }
 
 // The chooser takes a valid 32-bit file whatever its size, and the 24-bit reader otherwise.

@@ -135,10 +135,9 @@ TEST_F(ShippedMolecules, EveryMoleculeReadsWithItsAtomsWhereItsBondsSay) {
         ASSERT_TRUE(atoms.count(name)) << "a molecule the test does not know";
         MoleculeModel model;
         MoleculeViewState view;
-        std::string message;
-        ASSERT_EQ(ReadPdbFile(ResolvePath("dats\\pdbfiles\\" + name), "VIEWER", table, model, view, message),
-                  PdbReadOk);
-        EXPECT_EQ(message, "");
+        plat::TextWithPath message;
+        ASSERT_EQ(ReadPdbFile(ResolvePath("dats\\pdbfiles\\" + name), table, model, view, message), PdbReadOk)
+            << message.before << message.diskPath << message.after;
         EXPECT_EQ(model.atomRecords, atoms.at(name));
         EXPECT_EQ(model.atoms.size(), static_cast<size_t>(atoms.at(name)));
         EXPECT_EQ(model.entryCounts[0], 0);  // every element is in the table
@@ -181,11 +180,11 @@ TEST_F(ShippedMolecules, TheDefaultMoleculeIsCaffeine) {
     ASSERT_EQ(ReadMoleculeViewParameters(MoleculeViewParameterPath, LanguageEnglish, table, folder), FileOk);
     MoleculeModel model;
     MoleculeViewState view;
-    std::string message;
-    ASSERT_EQ(ReadPdbFile(ResolvePath(DefaultMoleculePath), "VIEWER", table, model, view, message), PdbReadOk);
+    plat::TextWithPath message;
+    ASSERT_EQ(ReadPdbFile(ResolvePath(DefaultMoleculePath), table, model, view, message), PdbReadOk);
     EXPECT_EQ(model.statistics,
               "H = 10  (Hydrogen)\r\nC = 8  (Carbon)\r\nN = 4  (Nitrogen)\r\nO = 2  (Oxygen)\r\nTOTAL = 24");
-    EXPECT_EQ(model.caption, "VIEWER - vornat.pdb");
+    EXPECT_EQ(model.fileName, "vornat.pdb");
     EXPECT_EQ(ComputeAtomDiscs(model, table, view, 0).size(), 24u);
 }
 

@@ -5,8 +5,10 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 
 #include "core/files/scratch_dir.h"
+#include "kit/foreign_names.h"
 #include "settings/settings.h"
 #include "tools/plot/molecule_fixtures.h"
 #include "tools/plot/molecule_view.h"
@@ -157,7 +159,7 @@ protected:
         LanguageCode = LanguageNorwegian;
         ScratchDirTest::TearDown();
     }
-    int Read(const std::string& path) { return ReadPdbFile(ResolvePath(path), Base, table, model, view, message); }
+    int Read(const std::string& path) { return ReadPdbFile(ResolvePath(path), table, model, view, message); }
     static std::string Water(const std::string& eol) {
         return "COMPND    WATER" + eol + "AUTHOR    US" + eol +
                AtomLine("HETATM", 1, " O  ", 0.0, 0.0, 0.0, " O") + eol +
@@ -168,7 +170,14 @@ protected:
     ElementDisplayTable table = SmallTable();
     MoleculeModel model;
     MoleculeViewState view;
-    std::string message;
+    plat::TextWithPath message;
+    // The message as the box shows it: the name between the texts.
+    std::string Said() const { return message.before + message.diskPath + message.after; }
+    // The viewer's title for the molecule read, the same way.
+    std::string Caption() const {
+        const plat::TextWithPath caption = MoleculeCaption(Base, model);
+        return caption.before + caption.diskPath + caption.after;
+    }
 };
 
 TEST_F(PdbReader, ReadsAtomsCentredWithTextsAndSetsTheView) {
@@ -179,7 +188,7 @@ TEST_F(PdbReader, ReadsAtomsCentredWithTextsAndSetsTheView) {
         view.angleX = view.angleY = 0.3f;
         view.atomSizeFactor = 2.0f;
         ASSERT_EQ(Read("dats\\pdbfiles\\water.pdb"), PdbReadOk);
-        EXPECT_EQ(message, "");
+        EXPECT_EQ(Said(), "");
         ASSERT_EQ(model.atoms.size(), 3u);
         EXPECT_EQ(model.atomRecords, 3);
         EXPECT_EQ(model.atoms[0].entry, 3);
@@ -191,7 +200,7 @@ TEST_F(PdbReader, ReadsAtomsCentredWithTextsAndSetsTheView) {
         EXPECT_EQ(model.fileInformation, "COMPND    WATER\r\nAUTHOR    US\r\n");
         EXPECT_EQ(model.folder, "dats/pdbfiles/");
         EXPECT_EQ(model.fileName, "water.pdb");
-        EXPECT_EQ(model.caption, Base + " - water.pdb");
+        EXPECT_EQ(Caption(), Base + " - water.pdb");
         EXPECT_FLOAT_EQ(view.zoom, static_cast<float>(200 / (1.514 + 0.5)));
         EXPECT_EQ(view.loadScale, view.zoom);
         EXPECT_EQ(view.angleX, 0.0f);
@@ -210,7 +219,7 @@ TEST_F(PdbReader, TakesRecordsWhereverTheFirstEightCharactersNameThem) {
                             "REMARK   4 before a tab\t" + AtomLine("HETATM", 2, "CL  ", 1, 2, 3) +
                             "\n" + "ATOM      3  X   MOL A   1       0.000   0.000   0.000\n" +
                             "CONECT    1    2\nEND\n");
-    ASSERT_EQ(Read("odd.pdb"), PdbReadOk) << message;
+    ASSERT_EQ(Read("odd.pdb"), PdbReadOk) << Said();
     EXPECT_EQ(model.atomRecords, 3);  // no record from the cut end of the long line
     EXPECT_EQ(model.atoms[1].entry, 5);
     EXPECT_EQ(model.atoms[2].entry, 0);  // X: not in the table
@@ -220,7 +229,7 @@ TEST_F(PdbReader, TakesRecordsWhereverTheFirstEightCharactersNameThem) {
                                          "\r\nREMARK   4 before a tab\r\n");
     EXPECT_EQ(model.statistics, "? = 1  (Unknown)\r\nC = 1  (Carbon)\r\nCl = 1  (Chlorine)\r\nTOTAL = 3");
     EXPECT_EQ(model.folder, "");
-    EXPECT_EQ(model.caption, Base + " - odd.pdb");
+    EXPECT_EQ(Caption(), Base + " - odd.pdb");
 }
 
 TEST_F(PdbReader, KeepsTheFileInformationUnder1000Characters) {
@@ -257,9 +266,10 @@ TEST_F(PdbReader, RefusesARecordItCannotDrawAndKeepsTheMolecule) {
         SCOPED_TRACE(c.line);
         WriteRaw("bad.pdb", "REMARK\r\n\r\n" + c.line + "\r\n");
         ASSERT_EQ(Read("bad.pdb"), PdbBadFile);
-        EXPECT_EQ(message.rfind("PDB FILE ERROR\n\nLine 3 of bad.pdb: ", 0), 0u) << message;
-        EXPECT_NE(message.find(c.says), std::string::npos) << message;
-        EXPECT_EQ(model.caption, before.caption);
+        EXPECT_EQ(message.before, "PDB FILE ERROR\n\nLine 3 of ");
+        EXPECT_EQ(message.diskPath, "bad.pdb");
+        EXPECT_NE(message.after.find(c.says), std::string::npos) << Said();
+        EXPECT_EQ(model.fileName, before.fileName);
         EXPECT_EQ(model.statistics, before.statistics);
         EXPECT_EQ(model.atoms.size(), before.atoms.size());
         EXPECT_EQ(view.zoom, 33);
@@ -267,7 +277,18 @@ TEST_F(PdbReader, RefusesARecordItCannotDrawAndKeepsTheMolecule) {
     }
     LanguageCode = LanguageNorwegian;
     ASSERT_EQ(Read("bad.pdb"), PdbBadFile);
-    EXPECT_EQ(message.rfind("FEIL I PDB-FIL\n\nLinje 3 i bad.pdb: x-koordinaten", 0), 0u);
+    EXPECT_EQ(Said().rfind("FEIL I PDB-FIL\n\nLinje 3 i bad.pdb: x-koordinaten", 0), 0u);
+    // A file chosen on disk is named as the system names it: a name with a letter 1252 lacks, and
+    // one with a byte that is no UTF-8 (1252 would show either as '?').
+    const std::string notUtf8 = std::string("b\xE6") + "d.pdb";  // a Latin-1 "bæd"
+    for (const std::string& name : {std::string(kit::GreekText) + ".pdb", notUtf8}) {
+        std::ofstream(name, std::ios::binary) << cases[0].line << "\r\n";
+        ASSERT_EQ(ReadPdbFile(name, table, model, view, message), PdbBadFile);
+        EXPECT_EQ(message.before, "FEIL I PDB-FIL\n\nLinje 1 i ");
+        EXPECT_EQ(message.diskPath, name);
+        const plat::TextWithPath caption = MoleculeCaption(Base, model);
+        EXPECT_EQ(caption.diskPath, "water.pdb") << "the title keeps the molecule shown";
+    }
 }
 
 TEST_F(PdbReader, AFileThatCannotBeOpenedGivesTheEmptyMolecule) {
@@ -277,12 +298,12 @@ TEST_F(PdbReader, AFileThatCannotBeOpenedGivesTheEmptyMolecule) {
     for (const char* path : {"dats\\pdbfiles\\missing.pdb", "dats\\pdbfiles\\folder.pdb"}) {
         view.justLoaded = false;
         EXPECT_EQ(Read(path), PdbCannotOpen);
-        EXPECT_EQ(message, "");
+        EXPECT_EQ(Said(), "");
         EXPECT_TRUE(model.atoms.empty());
         EXPECT_EQ(model.statistics, "TOTAL = 0");
         EXPECT_EQ(model.fileInformation, "");
         EXPECT_EQ(model.folder, "dats/pdbfiles/");
-        EXPECT_EQ(model.caption, Base + " - " + model.fileName);
+        EXPECT_EQ(Caption(), Base + " - " + model.fileName);
         EXPECT_EQ(view.zoom, 100.0f);
         EXPECT_EQ(view.loadScale, 100.0f);
         EXPECT_TRUE(view.justLoaded);

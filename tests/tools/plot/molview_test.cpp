@@ -193,7 +193,7 @@ TEST_F(MoleculeViewer, DrawsEveryAtomAsADiscOfItsColourInFrontOfThoseBehind) {
 }
 
 // Two names 1252 cannot hold, of the same length: each pick reads the file picked, and the title
-// and the message of a file that cannot be read show its name as the system names it.
+// and the messages of a file that cannot be read or drawn show its name as the system names it.
 TEST_F(MoleculeViewer, TheFilePickedIsTheFileRead) {
     copyShippedData();
     const std::string text = std::string("dats/pdbfiles/") + kit::GreekText + ".pdb";
@@ -220,6 +220,18 @@ TEST_F(MoleculeViewer, TheFilePickedIsTheFileRead) {
         // The box hears the name as the system's bytes between the 1252 text around it.
         EXPECT_EQ(kit::messageBoxes()[0].text,
                   std::string("FILFEIL\n\nFilen ") + kit::SamiHome + ".pdb kunne ikke leses.");
+        EXPECT_EQ(dlg.widget()->windowTitle(),
+                  QString::fromUtf8(std::string("3-D MOLEKYLFRAMVISER - ") + kit::SamiHome + ".pdb"));
+        // A file refused for a record it cannot draw is named so too; the title keeps the
+        // molecule shown.
+        std::ofstream(std::string("dats/") + kit::GreekText + ".pdb", std::ios::binary)
+            << "ATOM      1  C   MOL A   1       1.000   2.000\r\n";
+        kit::chooseFileNext(std::string("dats/") + kit::GreekText + ".pdb");
+        ASSERT_TRUE(kit::click(dlg, Id::Open));
+        ASSERT_EQ(kit::messageBoxes().size(), 2u);
+        EXPECT_EQ(kit::messageBoxes()[1].text, std::string("FEIL I PDB-FIL\n\nLinje 1 i ") + kit::GreekText +
+                                                   ".pdb: atomposten er for kort for koordinatene (kolonne 31-54)."
+                                                   "\n\nMolekylet som vises, beholdes.");
         EXPECT_EQ(dlg.widget()->windowTitle(),
                   QString::fromUtf8(std::string("3-D MOLEKYLFRAMVISER - ") + kit::SamiHome + ".pdb"));
     });
