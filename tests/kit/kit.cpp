@@ -623,6 +623,17 @@ int focusedId(plat::Window& dialog) {
     return 0;
 }
 
+std::vector<int> tabStops(plat::Window& dialog, int first, int count) {
+    std::vector<int> stops;
+    if (!focus(dialog, first)) return stops;
+    stops.push_back(focusedId(dialog));
+    for (int i = 0; i < count; ++i) {
+        pressKey(dialog, Qt::Key_Tab);
+        stops.push_back(focusedId(dialog));
+    }
+    return stops;
+}
+
 bool onWayland() { return QGuiApplication::platformName().startsWith(QLatin1String("wayland")); }
 
 bool waitUntilActive(QWidget* window, int seconds) {

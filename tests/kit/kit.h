@@ -149,6 +149,8 @@ std::vector<std::string> listItemsCut(plat::Window& dialog, int id);
 std::vector<int> listCharacterLefts(plat::Window& dialog, int id, int index);
 // The id of the control with the focus; 0 when none in this dialog.
 int focusedId(plat::Window& dialog);
+// The controls Tab takes the focus to from the one given, that one first, `count` Tabs on.
+std::vector<int> tabStops(plat::Window& dialog, int first, int count);
 // Window activation as the desktop would report it.
 void activate(plat::Window& window);
 // Waits, at most the seconds given, until the window (the top-level one it is in) is the active

@@ -154,21 +154,16 @@ TEST_F(SolubilityProductTool, ExamplesGiveTheirResults) {
     EXPECT_TRUE(kit::messageBoxes().empty());
 }
 
-// Each refusal shows its message in the language chosen, and nothing is computed.
 // Tab takes the top row before the row under it: the first name, the temperature beside it, the
 // second name, then the formula the window opens in.
 TEST_F(SolubilityProductTool, TabTakesTheTopRowFirst) {
     Run([&](plat::Dialog& dlg) {
-        ASSERT_TRUE(kit::focus(dlg, Id::EnglishName));
-        std::vector<int> stops{kit::focusedId(dlg)};
-        for (int i = 0; i < 3; ++i) {
-            kit::pressKey(dlg, Qt::Key_Tab);
-            stops.push_back(kit::focusedId(dlg));
-        }
-        EXPECT_EQ(stops, (std::vector<int>{Id::EnglishName, Id::Temperature, Id::NorwegianName, Id::Formula}));
+        EXPECT_EQ(kit::tabStops(dlg, Id::EnglishName, 3),
+                  (std::vector<int>{Id::EnglishName, Id::Temperature, Id::NorwegianName, Id::Formula}));
     });
 }
 
+// Each refusal shows its message in the language chosen, and nothing is computed.
 TEST_F(SolubilityProductTool, RefusalsShowTheirMessages) {
     const struct Case {
         const char* name;

@@ -136,23 +136,18 @@ TEST_F(WeakAcidBaseTool, ExamplesGiveTheirResults) {
     EXPECT_TRUE(kit::messageBoxes().empty());
 }
 
-// Each refusal shows its message boxes in order, in the language chosen, and empties the
-// results an earlier calculation left.
 // Tab takes the rows from the top as they stand: the names and the temperature, then the
 // dissociation under them, left to right.
 TEST_F(WeakAcidBaseTool, TabTakesTheRowsFromTheTop) {
     Run([&](plat::Dialog& dlg) {
-        ASSERT_TRUE(kit::focus(dlg, Id::EnglishName));
-        std::vector<int> stops{kit::focusedId(dlg)};
-        for (int i = 0; i < 6; ++i) {
-            kit::pressKey(dlg, Qt::Key_Tab);
-            stops.push_back(kit::focusedId(dlg));
-        }
-        EXPECT_EQ(stops, (std::vector<int>{Id::EnglishName, Id::NorwegianName, Id::Temperature, Id::Formula,
-                                           Id::Conjugate, Id::WaterIon, Id::AcidBaseData}));
+        EXPECT_EQ(kit::tabStops(dlg, Id::EnglishName, 6),
+                  (std::vector<int>{Id::EnglishName, Id::NorwegianName, Id::Temperature, Id::Formula, Id::Conjugate,
+                                    Id::WaterIon, Id::AcidBaseData}));
     });
 }
 
+// Each refusal shows its message boxes in order, in the language chosen, and empties the
+// results an earlier calculation left.
 TEST_F(WeakAcidBaseTool, RefusalsShowTheirMessagesAndEmptyTheResults) {
     const struct Case {
         const char* name;
