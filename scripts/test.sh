@@ -77,9 +77,20 @@ wayland_excluded=(
   ClosingTools.TheDatabaseStaysWithTheNumberMessageAndClosesOnceTheFieldIsRight
 )
 phase "window tests on Wayland"
-GTEST_FILTER="-$(IFS=:; echo "${wayland_excluded[*]}")" GTEST_REPEAT=1 QT_QPA_PLATFORM=wayland \
-  ctest --test-dir build -L gui -E 'test_shell_small_screen|test_shell_large_text' --output-on-failure \
-  -j "$jobs" --timeout "$timeout"
+# Qt 6.4.2's Wayland client (Debian 12's) has a race in its event thread (not in our code)
+# that now and then aborts a program that opens and closes many windows quickly, more often on a
+# loaded machine, in libwayland's "wl_proxy_unref: Assertion `proxy->refcount > 0' failed". A
+# program that ended so runs once more; any other failure stands.
+wayland_pass() {
+  GTEST_FILTER="-$(IFS=:; echo "${wayland_excluded[*]}")" GTEST_REPEAT=1 QT_QPA_PLATFORM=wayland \
+    ctest --test-dir build -L gui -E 'test_shell_small_screen|test_shell_large_text' --output-on-failure \
+    --timeout "$timeout" "$@"
+}
+if ! wayland_pass -j "$jobs" --output-log build/wayland.log; then
+  grep -q "wl_proxy_unref: Assertion" build/wayland.log || exit 1
+  echo "== Qt's Wayland client aborted in its event thread: the failed programs once more"
+  wayland_pass --rerun-failed
+fi
 
 phase "sanitizer build"
 # Beside it goes the Debian package of the plain build, unpacked and started: one core's work,
