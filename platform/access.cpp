@@ -669,13 +669,31 @@ void setLabelText(QLabel* label, const QString& shown) {
     labelTextChanged(label);
 }
 
+namespace {
+
+// Whether a label's words (without a closing colon) begin a name.
+bool beginsName(const QObject* label, const QString& name) {
+    QString words = labelText(qobject_cast<const QWidget*>(label)).simplified();
+    if (words.endsWith(QLatin1Char(':'))) words.chop(1);
+    return !words.isEmpty() && name.simplified().startsWith(words);
+}
+
+}  // namespace
+
 void setProgramName(QWidget* control, const QString& name) {
     if (!control) return;
     control->setProperty(kProgramNameProperty, true);
-    // The labels that named it say less than the program's name (or something else): they no
+    // A caption the program's name begins with (the name adds its unit) still labels the control
+    // and says the whole name: a screen reader reads it with the control's value, not as loose
+    // text. The other parts that named it say less than the name (or something else): they no
     // longer label the control.
-    for (QObject* part : nameParts(control))
-        if (control->parentWidget() && control->parentWidget()->children().contains(part)) unrelate(part, control);
+    const std::vector<QObject*> captions = namingLabels(control);
+    for (QObject* part : nameParts(control)) {
+        if (!control->parentWidget() || !control->parentWidget()->children().contains(part)) continue;
+        const bool caption = std::find(captions.begin(), captions.end(), part) != captions.end();
+        if (caption && beginsName(part, name)) relate(part, control);
+        else unrelate(part, control);
+    }
     setControlName(control, name);
 }
 

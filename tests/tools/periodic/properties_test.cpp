@@ -15,6 +15,7 @@
 
 #include "properties_window.h"
 
+#include <QAccessible>
 #include <QImage>
 #include <QLineEdit>
 #include <QWidget>
@@ -124,6 +125,39 @@ TEST_F(PropertiesWindow, EnglishTextsAndNames) {
     EXPECT_EQ(kit::field(*w, Id::FirstField), "Hydrogen");  // no English name of its own
     Click(74);
     EXPECT_EQ(kit::field(*w, Id::FirstField), "Wolfram");
+}
+
+// Each caption labels its value (a screen reader reads it with the value, and not as loose text
+// when the window opens), in both languages and after the list mode changes; the label says the
+// whole name the window gives the value, with its unit.
+TEST_F(PropertiesWindow, EachCaptionLabelsItsValue) {
+    const std::pair<int, int> fields[] = {{Id::AtomicMassLabel, Id::AtomicMassField},
+                                          {Id::IonisationPotentialLabel, Id::IonisationPotentialField},
+                                          {Id::SpecificHeatLabel, Id::SpecificHeatField},
+                                          {Id::HeatOfVaporisationLabel, Id::HeatOfVaporisationField},
+                                          {Id::HeatOfFusionLabel, Id::HeatOfFusionField},
+                                          {Id::StableIsotopesLabel, Id::StableIsotopesField},
+                                          {Id::NameLabel, Id::NameField}};
+    for (int language : {LanguageNorwegian, LanguageEnglish}) {
+        LanguageCode = language;
+        Cwm_EgenskaperDlg* w = Click(26);
+        ASSERT_NE(w, nullptr);
+        EXPECT_TRUE(kit::click(*w, Id::StableIsotopes));
+        for (const auto& [label, field] : fields) {
+            QAccessibleInterface* value = QAccessible::queryAccessibleInterface(w->item(field)->widget());
+            ASSERT_NE(value, nullptr);
+            const auto labels = value->relations(QAccessible::Label);
+            ASSERT_EQ(labels.size(), 1) << field;
+            EXPECT_EQ(labels.front().first->object(), w->item(label)->widget()) << field;
+            EXPECT_EQ(labels.front().first->text(QAccessible::Name), value->text(QAccessible::Name)) << field;
+        }
+        EXPECT_EQ(
+            plat::fromQt(
+                QAccessible::queryAccessibleInterface(w->item(Id::AtomicMassField)->widget())->text(QAccessible::Name)),
+            language == LanguageEnglish ? "Relative atomic mass u" : "Relativ atommasse u");
+        w->destroy();
+        kit::processEvents();
+    }
 }
 
 TEST_F(PropertiesWindow, OpenedTwiceExistsOnceAndFollowsTheClickedElement) {
