@@ -821,6 +821,18 @@ ListWidget::ListWidget(QWidget* parent) : QListWidget(parent) {
 bool ListWidget::event(QEvent* e) {
     const bool handled = QListWidget::event(e);
     if (e->type() == QEvent::Paint) markFocusedFrame(this);
+    // Qt tells the current item as the focus only when the current item changes while the list
+    // has the focus; a screen reader then hears the list's own focus after it and says no item.
+    // Once the list has the focus, its current item (the selected one, else the first the view
+    // made current as it took the focus) is told.
+    if (e->type() == QEvent::FocusIn) {
+        QTimer::singleShot(0, this, [this] {
+            if (!hasFocus() || !currentItem() || !screenReadersListen()) return;
+            QAccessibleEvent focus(this, QAccessible::Focus);
+            focus.setChild(currentRow());
+            tellScreenReaders(focus);
+        });
+    }
     return handled;
 }
 

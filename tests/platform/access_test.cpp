@@ -595,4 +595,35 @@ TEST_F(Access, EnterOnAListThatLoadsByDoubleClickLoads) {
     d.doModal();
 }
 
+// A list that takes the focus tells its current item as the focus (the selected one, else the
+// first, which shows the focus mark), so that a screen reader says the item and not only the list.
+TEST_F(Access, AListTellsItsCurrentItemWhenItTakesTheFocus) {
+    Dialog d("paccess", nullptr);
+    kit::onNextModal([&](Dialog& dlg) {
+        auto* l = dynamic_cast<ListBox*>(dlg.item(105));
+        ASSERT_NE(l, nullptr);
+        l->addString("H2 + O2 > H2O");
+        l->addString("Mg + O2 > MgO");
+        kit::activate(dlg);
+        tabTo(dlg, 101);
+        const QImage unfocused = controlImage(dlg, 105);
+        tabTo(dlg, 105);
+        kit::processEvents();
+        EXPECT_NE(controlImage(dlg, 105), unfocused);  // the focus mark
+        const kit::Told* told = kit::lastTold(QAccessible::Focus);
+        ASSERT_NE(told, nullptr);
+        EXPECT_EQ(told->role, QAccessible::ListItem);
+        EXPECT_EQ(told->name, "H2 + O2 > H2O");
+        tabTo(dlg, 101);
+        l->setCurSel(1);
+        tabTo(dlg, 105);
+        kit::processEvents();
+        told = kit::lastTold(QAccessible::Focus);
+        ASSERT_NE(told, nullptr);
+        EXPECT_EQ(told->name, "Mg + O2 > MgO");
+        dlg.endDialog(IdCancel);
+    });
+    d.doModal();
+}
+
 }  // namespace
