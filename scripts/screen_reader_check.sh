@@ -1,19 +1,19 @@
 #!/usr/bin/env bash
 # Runs the program under the Orca screen reader and checks what Orca says while tasks are done by
 # keys alone: Balance, the Molecular calculator and Weak acid/base give their results after Enter;
-# Balance's table is read by Tab and Down; a field an example filled is told by its name;
-# Ctrl+Left and Ctrl+Right move by word in a field without freezing the program, the first after
-# Home told too; a field says its own text, not the selection another keeps; closing a tool
-# tells the panel button that gets the focus back; the Calculator's result and error,
-# Thermochemistry's enthalpy and entropy (and the enthalpy as a Tab stop), its table's name and
-# its drop-down list's value as it takes the focus and as Down changes it; Tab in the chemical
+# Balance's table is read by Tab and Down, its list of equations by its items; a field an example
+# filled is told by its name; Ctrl+Left and Ctrl+Right move by word in a field without freezing the
+# program, the first after Home told too; a field says its own text, not the selection another
+# keeps; closing a tool tells the panel button that gets the focus back; the Calculator's result and
+# error, Thermochemistry's enthalpy and entropy (and the enthalpy as a Tab stop), its table's name
+# and its drop-down list's value as it takes the focus and as Down changes it; Tab in the chemical
 # database says no "unselected"; the Conversions' window opens without gaps in its units, and its
 # other units, the curve fit's equation and R² and Spectroscopy's report are told; a cell of the
-# Solubility chart and a band of the indicator chart are told; F10 opens the menu; About's link
-# and the panel's two-line caption are said once; the periodic table's Right past a row's end and
-# End are told; F1 opens the manual, whose find field and links are told, whose arrows read its
-# lines and whose say-all from a link reads on. The test command runs it (scripts/test.sh); it
-# takes minutes (README).
+# Solubility chart and a band of the indicator chart are told; F10 opens the menu; About's link and
+# the panel's two-line caption are said once; the periodic table's Right past a row's end and End
+# are told, and an element's properties window opens without its captions read apart; F1 opens the
+# manual, whose find field and links are told, whose arrows read its lines and whose say-all from a
+# link reads on. The test command runs it (scripts/test.sh); it takes minutes (README).
 #
 # Everything runs on a display of its own (Xvfb) with a private session and accessibility bus
 # (dbus-run-session), a private home, and speech-dispatcher's dummy output module (nothing is
@@ -318,6 +318,12 @@ task Tab
 expect "Balance: the table by Tab" "^H2\s+2\s+4\.03176"
 task Down
 expect "Balance: the table by Down" "^O2\s+1\s+31\.9988"
+# The list of equations says its current item as it takes the focus, and the next by Down.
+task Tab Tab Tab Tab Tab Tab
+task Tab
+expect "Balance: the list's item on focus" "^[^ ]+( \+ [^ ]+)* > [^ ]+"
+task Down
+expect "Balance: Down in the list" "^[^ ]+( \+ [^ ]+)* > [^ ]+"
 
 task Escape
 expect "closing a tool: the panel button" "Balance push button"
@@ -459,6 +465,15 @@ task Right
 expect "Periodic table: past a row's end" "^Lithium \(Li\) push button"
 task End
 expect "Periodic table: End" "^Neon \(Ne\) push button"
+# The element's properties open with the title and the focus, no caption read apart from its value.
+# (A desktop gives the new window the focus; the display here has no window manager to do it.)
+keys Return "window:VORNAT - PERIODIC TABLE - PROPERTIES"
+new_speech
+timeout 5 xdotool search --onlyvisible --name '^VORNAT - PERIODIC TABLE - PROPERTIES$' windowfocus --sync >/dev/null 2>&1
+task
+expect "Properties: the window opens" "PROPERTIES"
+refuse "Properties: the window opens" "Relative atomic mass|First ionization potential|Specific heat capacity|Heat of vaporization|Heat of fusion|Number of stable isotopes"
+keys Escape
 keys Escape
 new_speech
 
