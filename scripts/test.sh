@@ -70,11 +70,10 @@ wayland_excluded=(
   HelpWindow.ZoomGrowsTheBodyTextAsWellAsTheHeadings
   Manual.EveryWorkedExampleShowsTheNumbersItsToolGives
   ElectrochemistryTool.ListsFollowTheEditor  # now and then
-  # Not known why yet: a drop's refused characters show no message by the field; Escape closes
-  # the chemical database with a wrong number in a field without its check (the focus never
-  # left the field as the compositor saw it?).
+  # The field's message of refused characters goes at once, now and then, under load: sway moves
+  # the keys to the context menu and back after the menu's Paste has shown it, and the window's
+  # loss of the keys takes the message away (the drop that follows can be hit the same way).
   Entries.EveryWayInTakesTheSameRule
-  ClosingTools.TheDatabaseStaysWithTheNumberMessageAndClosesOnceTheFieldIsRight
 )
 phase "window tests on Wayland"
 # Qt 6.4.2's Wayland client (Debian 12's) has a race in its event thread (not in our code)

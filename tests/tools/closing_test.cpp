@@ -34,14 +34,21 @@
 
 namespace {
 
-// Message boxes shown for real, each answered with its default button once it is up.
+// The window the desktop gives the keys to (on a Wayland compositor that comes a while after a
+// show or a close).
+bool HasTheKeys(QWidget* window) {
+    return !kit::onWayland() || (window && QGuiApplication::focusWindow() == window->windowHandle());
+}
+
+// Message boxes shown for real, each answered with its default button once it is up and has the
+// keys, as the user sees it.
 class RealMessageBoxes {
 public:
     RealMessageBoxes() {
         plat::hooks::setMessageBox(nullptr);
         QObject::connect(&poll_, &QTimer::timeout, [this] {
             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (!box || !box->isVisible()) return;
+            if (!box || !box->isVisible() || !HasTheKeys(box)) return;
             texts_.push_back(box->text().toStdString());
             QAbstractButton* answer = box->button(std::exchange(answer_, QMessageBox::NoButton));
             if (!answer) answer = box->defaultButton();
@@ -95,6 +102,11 @@ void Close(plat::Dialog& dlg, Way way, const RealMessageBoxes& boxes) {
     }
     }
     kit::processEvents();
+    // A message the close showed gave the keys back to the window as it went: what the user
+    // types next goes there once the desktop has done so. (Typed before, a late loss of the keys
+    // would run the field's check ahead of the next close.)
+    const QPointer<QWidget> shown = window;
+    if (shown && shown->isVisible()) kit::processEventsUntil([&shown] { return !shown || HasTheKeys(shown); }, 5);
 }
 
 bool Closed(plat::Dialog& dlg) { return !dlg.exists() || dlg.isEnding(); }
@@ -178,6 +190,7 @@ TEST_F(ClosingTools, TheDatabaseStaysWithTheNumberMessageAndClosesOnceTheFieldIs
             RealMessageBoxes boxes;
             int checked = 0;
             kit::onNextModal([&](plat::Dialog& dlg) {
+                kit::processEventsUntil([&dlg] { return HasTheKeys(dlg.widget()); }, 5);
                 for (int id : KjemikaliedatabaseId::NumberFields) {
                     if (!kit::setField(dlg, id, "12x.5..e")) continue;  // hidden or read-only
                     SCOPED_TRACE("field " + std::to_string(id));
