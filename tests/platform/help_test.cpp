@@ -560,7 +560,10 @@ TEST_F(HelpWindow, PicturesWiderThanTheViewAreShrunkToItsWidth) {
     fits(browser()->viewport()->width());
     // Wider window, wider picture.
     const int before = pictureSizes()[0].width();
+    const int viewBefore = browser()->viewport()->width();
     plat::helpWindow()->resize(1000, 600);
+    // (A compositor may take its moment to give the window its new size.)
+    EXPECT_TRUE(QTest::qWaitFor([&] { return browser()->viewport()->width() > viewBefore; }, 5000));
     kit::processEvents();
     fits(browser()->viewport()->width());
     EXPECT_GT(pictureSizes()[0].width(), before);
