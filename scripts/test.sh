@@ -86,7 +86,9 @@ wayland_pass() {
     ctest --test-dir build -L gui -E 'test_shell_small_screen|test_shell_large_text' --output-on-failure \
     --timeout "$timeout" "$@"
 }
-if ! wayland_pass -j "$jobs" --output-log build/wayland.log; then
+# At most four at once: each program has a compositor of its own, and the windows answer late
+# on a machine loaded further.
+if ! wayland_pass -j "$((jobs < 4 ? jobs : 4))" --output-log build/wayland.log; then
   if grep -q -e '\[  FAILED  \]' -e '\*\*\*Timeout' -e '\*\*\*Failed' build/wayland.log; then exit 1; fi
   echo "== programs ended in Qt's Wayland client (no case failed): those programs once more"
   wayland_pass --rerun-failed
