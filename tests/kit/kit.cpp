@@ -42,6 +42,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <deque>
@@ -49,7 +50,6 @@
 #include <fstream>
 #include <memory>
 #include <optional>
-#include <regex>
 #include <set>
 #include <utility>
 
@@ -326,19 +326,31 @@ const Told* lastTold(QAccessible::Event type) {
 void chooseFileNext(const std::string& path) { state().files.push_back(path); }
 void printToFileNext(const std::string& pdfPath) { state().printFiles.push_back(pdfPath); }
 
+namespace {
+// The number an attribute of a line of pdftotext's boxes holds (`name="12.5"`); NaN when none.
+double pdfAttribute(const std::string& line, const std::string& name) {
+    const std::size_t at = line.find(" " + name + "=\"");
+    return at == std::string::npos ? std::nan("") : std::strtod(line.c_str() + at + name.size() + 3, nullptr);
+}
+}  // namespace
+
 std::vector<PdfPage> pdfWords(const std::string& path) {
     const std::string boxes = path + ".html";
     EXPECT_EQ(std::system(("pdftotext -bbox '" + path + "' '" + boxes + "'").c_str()), 0);
     std::ifstream in(boxes);
     std::vector<PdfPage> pages;
-    const std::regex page(R"x(<page width="([0-9.]+)" height="([0-9.]+)">)x");
-    const std::regex word(
-        R"x(<word xMin="([-0-9.]+)" yMin="([-0-9.]+)" xMax="([-0-9.]+)" yMax="([-0-9.]+)">(.*)</word>)x");
-    std::smatch m;
     for (std::string line; std::getline(in, line);) {
-        if (std::regex_search(line, m, page)) pages.push_back({std::stod(m[1]), std::stod(m[2]), {}});
-        else if (std::regex_search(line, m, word) && !pages.empty())
-            pages.back().words.push_back({std::stod(m[1]), std::stod(m[2]), std::stod(m[3]), std::stod(m[4]), m[5]});
+        const std::size_t tag = line.find_first_not_of(' ');
+        if (tag == std::string::npos) continue;
+        if (line.compare(tag, 6, "<page ") == 0) {
+            pages.push_back({pdfAttribute(line, "width"), pdfAttribute(line, "height"), {}});
+        } else if (line.compare(tag, 6, "<word ") == 0 && !pages.empty()) {
+            const std::size_t start = line.find('>', tag) + 1, end = line.rfind("</word>");
+            if (start == 0 || end == std::string::npos || end < start) continue;
+            pages.back().words.push_back({pdfAttribute(line, "xMin"), pdfAttribute(line, "yMin"),
+                                          pdfAttribute(line, "xMax"), pdfAttribute(line, "yMax"),
+                                          line.substr(start, end - start)});
+        }
     }
     return pages;
 }
