@@ -4,6 +4,7 @@
 #include "platform/screen_reader_p.h"
 
 #include <QEvent>
+#include <QFocusEvent>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPointer>
@@ -20,6 +21,10 @@ namespace {
 constexpr int MessageTime = 10000;
 // The widest a message is, in pixels; its text wraps.
 constexpr int MessageWidth = 420;
+// How long the field's window may be without the keys, in milliseconds, before its message goes:
+// a Wayland compositor hands the keys to a context menu and back only after the menu's Paste
+// showed the message.
+constexpr int KeysBackWithin = 300;
 
 // The message beside a field: a tool tip's look, in a window of its own that takes no focus,
 // owned by the field's window. Screen readers are told it as it shows.
@@ -67,13 +72,27 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* e) override {
         const QEvent::Type t = e->type();
-        if ((watched == field_ && (t == QEvent::FocusOut || t == QEvent::Hide)) ||
-            (field_ && watched == field_->window() && (t == QEvent::Hide || t == QEvent::WindowDeactivate)))
+        const bool ofField = watched == field_, ofWindow = field_ && watched == field_->window();
+        if ((ofField || ofWindow) && t == QEvent::Hide) {
             close();
+        } else if (ofField && t == QEvent::FocusOut) {
+            // The focus to another control takes the message away; the keys to another window
+            // (or a menu) only if they do not come back at once.
+            const Qt::FocusReason reason = static_cast<QFocusEvent*>(e)->reason();
+            if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason) closeUnlessKeysBack();
+            else close();
+        } else if (ofWindow && t == QEvent::WindowDeactivate) {
+            closeUnlessKeysBack();
+        }
         return false;
     }
 
 private:
+    void closeUnlessKeysBack() {
+        QTimer::singleShot(KeysBackWithin, this, [this] {
+            if (!field_ || !field_->window()->isActiveWindow()) close();
+        });
+    }
     QPointer<QWidget> field_;
     QTimer timer_;
 };

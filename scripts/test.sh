@@ -70,9 +70,9 @@ wayland_excluded=(
   HelpWindow.ZoomGrowsTheBodyTextAsWellAsTheHeadings
   Manual.EveryWorkedExampleShowsTheNumbersItsToolGives
   ElectrochemistryTool.ListsFollowTheEditor  # now and then
-  # The field's message of refused characters goes at once, now and then, under load: sway moves
-  # the keys to the context menu and back after the menu's Paste has shown it, and the window's
-  # loss of the keys takes the message away (the drop that follows can be hit the same way).
+  # The field's message of refused characters went at once, now and then, under load: sway moves
+  # the keys to the context menu and back after the menu's Paste has shown it. The message now
+  # stays when the keys come back within a moment; not yet seen to hold here on a loaded machine.
   Entries.EveryWayInTakesTheSameRule
 )
 phase "window tests on Wayland"

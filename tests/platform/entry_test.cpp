@@ -259,6 +259,28 @@ TEST_F(Entries, TheMessageNamesTheCharactersAndIsAnnounced) {
     }
 }
 
+// The message stays while the keys go to a menu or another window and come straight back (a
+// Wayland compositor hands them to a context menu and back after its Paste showed the message);
+// it goes when they stay away.
+TEST_F(Entries, TheMessageStaysWhileTheKeysComeStraightBack) {
+    run([](Dialog& dlg) {
+        paste(dlg, OneLine, QStringLiteral(u"→"));
+        const QString said = shownFieldMessage();
+        ASSERT_FALSE(said.isEmpty());
+        QWidget* field = dlg.item(OneLine)->widget();
+        QFocusEvent away(QEvent::FocusOut, Qt::PopupFocusReason);
+        QApplication::sendEvent(field, &away);
+        kit::deactivate(dlg);  // and back: the window is still the active one
+        QTest::qWait(400);
+        EXPECT_EQ(shownFieldMessage(), said);
+        if (kit::onWayland()) return;  // (there only the compositor takes the keys away)
+        QApplication::setActiveWindow(nullptr);
+        QTest::qWait(400);
+        EXPECT_EQ(shownFieldMessage(), QString());
+        kit::activate(dlg);
+    });
+}
+
 // Typed key by key the same holds: a look-alike goes in at once, a refused key changes nothing.
 TEST_F(Entries, TypingMapsAndRefusesKeyByKey) {
     LanguageCode = LanguageEnglish;
