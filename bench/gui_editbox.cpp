@@ -20,7 +20,7 @@
 
 #include "bench/kit_session.h"
 #include "kit/list_files.h"
-#include "platform/controls.h"
+#include "platform/windows/controls.h"
 #include "settings/settings.h"
 #include "tools/equilibria/syrebase.h"
 #include "tools/equilibria/syrebase_ids.h"

@@ -4,8 +4,8 @@
 // or (parent-paint mode) through its parent's paint (code 1). Dialogs declare the CUser...
 // classes as members.
 #pragma once
-#include "platform/controls.h"
-#include "platform/gdi.h"
+#include "platform/drawing/gdi.h"
+#include "platform/windows/controls.h"
 
 #include <cstdint>
 #include <string>

@@ -1,8 +1,8 @@
 #include "framework/generated.h"
 
-#include "platform/dialog.h"
-#include "platform/pictures.h"
-#include "platform/resources.h"
+#include "platform/access/pictures.h"
+#include "platform/services/resources.h"
+#include "platform/windows/dialog.h"
 #include "settings/settings.h"
 
 #include <cstring>

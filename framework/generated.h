@@ -9,9 +9,9 @@
 #include "framework/service.h"
 #include "framework/windows.h"
 
-#include "platform/app.h"
-#include "platform/gdi.h"
-#include "platform/services.h"
+#include "platform/drawing/gdi.h"
+#include "platform/services/services.h"
+#include "platform/windows/app.h"
 
 #include <memory>
 #include <optional>

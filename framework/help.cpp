@@ -1,8 +1,8 @@
 #include "framework/help.h"
 
 #include "core/files/files.h"
-#include "platform/help.h"
-#include "platform/services.h"
+#include "platform/help/help.h"
+#include "platform/services/services.h"
 #include "settings/settings.h"
 
 const char* const HelpContentsPage = "index.html";

@@ -2,7 +2,7 @@
 
 #include "framework/service.h"
 
-#include "platform/services.h"
+#include "platform/services/services.h"
 
 #include <algorithm>
 

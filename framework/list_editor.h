@@ -14,8 +14,8 @@
 #pragma once
 #include "core/records/records.h"
 
-#include "platform/controls.h"
-#include "platform/dialog.h"
+#include "platform/windows/controls.h"
+#include "platform/windows/dialog.h"
 
 #include <cstddef>
 #include <functional>

@@ -3,7 +3,7 @@
 // for any other reason (a window moved over it, the dialog uncovered) costs no computation and
 // always shows the same picture.
 #pragma once
-#include "platform/window.h"
+#include "platform/windows/window.h"
 
 #include <memory>
 #include <utility>

@@ -1,6 +1,6 @@
 #include "framework/private_message.h"
 
-#include "platform/app.h"
+#include "platform/windows/app.h"
 
 unsigned BLDPrivateMessage() {
     static const unsigned id = plat::registerMessage("BLDPrivateMessage");

@@ -2,7 +2,7 @@
 // weak acids of acconst.dat). The list is read again each time it drops down, so it follows
 // the file's editor; choosing an entry puts its record into the dialog's fields.
 #pragma once
-#include "platform/controls.h"
+#include "platform/windows/controls.h"
 
 #include <initializer_list>
 #include <string>

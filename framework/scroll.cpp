@@ -1,6 +1,6 @@
 #include "framework/scroll.h"
 
-#include "platform/units.h"
+#include "platform/windows/units.h"
 
 #include <algorithm>
 

@@ -2,7 +2,7 @@
 // children's extent, the scroll range, and the engine that turns a scroll code into a move.
 #pragma once
 #include "platform/types.h"
-#include "platform/window.h"
+#include "platform/windows/window.h"
 
 // Which scroll bar a scroll message comes from.
 enum class ScrollMessage { Horizontal, Vertical, Other };

@@ -2,9 +2,9 @@
 
 #include "framework/private_message.h"
 
-#include "platform/app.h"
-#include "platform/resources.h"
-#include "platform/services.h"
+#include "platform/services/resources.h"
+#include "platform/services/services.h"
+#include "platform/windows/app.h"
 
 #include "core/records/record_texts.h"
 #include "core/text/cp1252.h"

@@ -3,9 +3,9 @@
 // grey-option brush. Drawing leaves the context's selected objects as it found them.
 #pragma once
 #include "core/files/files.h"
-#include "platform/gdi.h"
-#include "platform/services.h"
-#include "platform/window.h"
+#include "platform/drawing/gdi.h"
+#include "platform/services/services.h"
+#include "platform/windows/window.h"
 #include "settings/settings.h"
 
 #include <functional>

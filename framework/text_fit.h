@@ -1,7 +1,7 @@
 // Texts drawn in "Times New Roman" by the tools that draw pictures, and the fitting of a text
 // into the room a page leaves it: drawn smaller instead of being cut at the page's edge.
 #pragma once
-#include "platform/gdi.h"
+#include "platform/drawing/gdi.h"
 
 #include <string_view>
 

@@ -5,7 +5,7 @@
 #include "framework/scroll.h"
 #include "framework/service.h"
 
-#include "platform/controls.h"
+#include "platform/windows/controls.h"
 
 #include <algorithm>
 

@@ -7,8 +7,8 @@
 // (OnPaint, OnActivate, OnLButtonDown, ...); the platform's own handlers are private here, so a
 // tool overrides only the framework's names.
 #pragma once
-#include "platform/dialog.h"
-#include "platform/gdi.h"
+#include "platform/drawing/gdi.h"
+#include "platform/windows/dialog.h"
 
 #include <cstdint>
 #include <functional>

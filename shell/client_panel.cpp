@@ -4,7 +4,7 @@
 #include "shell/menu_switch.h"
 
 #include "framework/service.h"
-#include "platform/app.h"
+#include "platform/windows/app.h"
 #include "settings/settings.h"
 #include "tools/client_panel_ids.h"
 #include "tools/tool_table.h"

@@ -1,9 +1,9 @@
 #include "shell/menu_switch.h"
 
 #include "framework/service.h"
-#include "platform/dialog.h"
-#include "platform/resources.h"
-#include "platform/services.h"
+#include "platform/services/resources.h"
+#include "platform/services/services.h"
+#include "platform/windows/dialog.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include "core/files/files.h"
 #include "framework/service.h"
-#include "platform/services.h"
+#include "platform/services/services.h"
 #include "settings/settings.h"
 
 namespace {

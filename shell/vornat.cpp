@@ -9,8 +9,8 @@
 #include "core/text/cp1252.h"
 #include "framework/help.h"
 #include "framework/service.h"
-#include "platform/app.h"
-#include "platform/services.h"
+#include "platform/services/services.h"
+#include "platform/windows/app.h"
 #include "settings/settings.h"
 #include "tools/tool_table.h"
 

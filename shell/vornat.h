@@ -3,8 +3,8 @@
 #pragma once
 #include "framework/private_message.h"
 
-#include "platform/app.h"
-#include "platform/dialog.h"
+#include "platform/windows/app.h"
+#include "platform/windows/dialog.h"
 
 #include <cstdint>
 #include <string>

@@ -4,8 +4,8 @@
 
 #include "core/records/record_texts.h"
 #include "framework/service.h"
-#include "platform/controls.h"
-#include "platform/services.h"
+#include "platform/services/services.h"
+#include "platform/windows/controls.h"
 #include "settings/settings.h"
 
 namespace {

@@ -3,8 +3,8 @@
 #include "framework/controls.h"
 #include "framework/private_message.h"
 
-#include "platform/dialog.h"
-#include "platform/gdi.h"
+#include "platform/drawing/gdi.h"
+#include "platform/windows/dialog.h"
 
 #include <QWidget>
 

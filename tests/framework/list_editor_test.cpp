@@ -8,7 +8,7 @@
 #include "framework/list_editor.h"
 
 #include "core/records/record_texts.h"
-#include "platform/controls.h"
+#include "platform/windows/controls.h"
 #include "settings/settings.h"
 
 #include <filesystem>

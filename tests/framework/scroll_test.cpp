@@ -2,8 +2,8 @@
 
 #include "framework/scroll.h"
 
-#include "platform/dialog.h"
-#include "platform/units.h"
+#include "platform/windows/dialog.h"
+#include "platform/windows/units.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 
 #include "framework/service.h"
 
-#include "platform/controls.h"
-#include "platform/gdi.h"
-#include "platform/services.h"
+#include "platform/drawing/gdi.h"
+#include "platform/services/services.h"
+#include "platform/windows/controls.h"
 
 #include <QColor>
 #include <QImage>

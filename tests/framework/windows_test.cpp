@@ -4,8 +4,8 @@
 #include "framework/private_message.h"
 #include "framework/scroll.h"
 
-#include "platform/controls.h"
-#include "platform/units.h"
+#include "platform/windows/controls.h"
+#include "platform/windows/units.h"
 
 #include <QColor>
 #include <QImage>

@@ -2,15 +2,15 @@
 #include "kit/child_process.h"
 #include "kit/foreign_names.h"
 
-#include "platform/controls.h"
-#include "platform/gdi.h"
-#include "platform/help.h"
+#include "platform/drawing/gdi.h"
+#include "platform/help/help.h"
 #include "platform/hooks.h"
-#include "platform/internals_p.h"
-#include "platform/qtext.h"
-#include "platform/resources.h"
-#include "platform/services.h"
-#include "platform/widgets_p.h"
+#include "platform/services/resources.h"
+#include "platform/services/services.h"
+#include "platform/text/qtext.h"
+#include "platform/windows/controls.h"
+#include "platform/windows/internals_p.h"
+#include "platform/windows/widgets_p.h"
 
 #include <QAbstractButton>
 #include <QAccessible>

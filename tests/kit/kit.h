@@ -2,9 +2,9 @@
 // message boxes, records opened addresses, chooses files and printers, and captures a window's
 // drawing. Every GUI test derives its fixture from kit::GuiTest.
 #pragma once
-#include "platform/app.h"
-#include "platform/dialog.h"
-#include "platform/window.h"
+#include "platform/windows/app.h"
+#include "platform/windows/dialog.h"
+#include "platform/windows/window.h"
 
 #include <gtest/gtest.h>
 

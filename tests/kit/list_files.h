@@ -8,7 +8,7 @@
 
 #include "core/files/files.h"
 #include "core/records/records.h"
-#include "platform/controls.h"
+#include "platform/windows/controls.h"
 #include "settings/settings.h"
 
 #include <cstddef>

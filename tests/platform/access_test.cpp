@@ -4,10 +4,10 @@
 // loads its item by a double click.
 #include "kit/kit.h"
 
-#include "platform/controls.h"
-#include "platform/dialog.h"
-#include "platform/qtext.h"
-#include "platform/resources.h"
+#include "platform/services/resources.h"
+#include "platform/text/qtext.h"
+#include "platform/windows/controls.h"
+#include "platform/windows/dialog.h"
 
 #include <QAccessible>
 #include <QApplication>

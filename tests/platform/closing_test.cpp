@@ -5,9 +5,9 @@
 // the program makes runs no check and no message box inside it.
 #include "kit/kit.h"
 
-#include "platform/controls.h"
-#include "platform/dialog.h"
-#include "platform/services.h"
+#include "platform/services/services.h"
+#include "platform/windows/controls.h"
+#include "platform/windows/dialog.h"
 
 #include <QApplication>
 #include <QCloseEvent>

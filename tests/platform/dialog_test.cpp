@@ -1,12 +1,12 @@
 #include "kit/kit.h"
 
-#include "platform/controls.h"
-#include "platform/dialog.h"
-#include "platform/gdi.h"
-#include "platform/look_p.h"
-#include "platform/qtext.h"
-#include "platform/services.h"
-#include "platform/units.h"
+#include "platform/drawing/gdi.h"
+#include "platform/services/services.h"
+#include "platform/text/qtext.h"
+#include "platform/windows/controls.h"
+#include "platform/windows/dialog.h"
+#include "platform/windows/look_p.h"
+#include "platform/windows/units.h"
 
 #include "core/text/cp1252.h"
 

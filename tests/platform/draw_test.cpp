@@ -1,9 +1,9 @@
 #include "kit/kit.h"
 
-#include "platform/gdi.h"
-#include "platform/paint_p.h"
-#include "platform/resources_p.h"
-#include "platform/services.h"
+#include "platform/drawing/gdi.h"
+#include "platform/drawing/paint_p.h"
+#include "platform/services/resources_p.h"
+#include "platform/services/services.h"
 
 #include <QFile>
 #include <QFontInfo>

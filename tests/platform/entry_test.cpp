@@ -5,10 +5,10 @@
 // pass whole; data without text pastes nothing.
 #include "kit/kit.h"
 
-#include "platform/app.h"
-#include "platform/controls.h"
-#include "platform/entry_p.h"
-#include "platform/qtext.h"
+#include "platform/text/entry_p.h"
+#include "platform/text/qtext.h"
+#include "platform/windows/app.h"
+#include "platform/windows/controls.h"
 
 #include "settings/settings.h"
 

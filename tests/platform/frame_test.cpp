@@ -1,11 +1,11 @@
 #include "kit/kit.h"
 
-#include "platform/controls.h"
-#include "platform/dialog.h"
-#include "platform/gdi.h"
+#include "platform/drawing/gdi.h"
 #include "platform/hooks.h"
-#include "platform/services.h"
-#include "platform/units.h"
+#include "platform/services/services.h"
+#include "platform/windows/controls.h"
+#include "platform/windows/dialog.h"
+#include "platform/windows/units.h"
 
 #include <QApplication>
 #include <QGuiApplication>

@@ -5,9 +5,9 @@
 #include "kit/kit.h"
 
 #include "core/files/files.h"
-#include "platform/dialog.h"
-#include "platform/help.h"
-#include "platform/qtext.h"
+#include "platform/help/help.h"
+#include "platform/text/qtext.h"
+#include "platform/windows/dialog.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QAccessible>

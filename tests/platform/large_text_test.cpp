@@ -4,9 +4,9 @@
 // tests run at the desktops' usual sizes, where the program keeps its pixels.
 #include "kit/kit.h"
 
-#include "platform/dialog.h"
-#include "platform/pictures.h"
-#include "platform/units.h"
+#include "platform/access/pictures.h"
+#include "platform/windows/dialog.h"
+#include "platform/windows/units.h"
 
 #include <QAccessible>
 #include <QAccessibleInterface>

@@ -1,6 +1,6 @@
+#include "platform/services/resources.h"
 #include "kit/kit.h"
-#include "platform/gdi.h"
-#include "platform/resources.h"
+#include "platform/drawing/gdi.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
 #include "kit/foreign_names.h"
 #include "kit/kit.h"
 
-#include "platform/app.h"
-#include "platform/dialog.h"
-#include "platform/gdi.h"
+#include "platform/drawing/gdi.h"
 #include "platform/hooks.h"
-#include "platform/services.h"
+#include "platform/services/services.h"
+#include "platform/windows/app.h"
+#include "platform/windows/dialog.h"
 
 #include <QApplication>
 #include <QClipboard>

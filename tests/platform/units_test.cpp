@@ -1,4 +1,4 @@
-#include "platform/units.h"
+#include "platform/windows/units.h"
 
 #include <gtest/gtest.h>
 

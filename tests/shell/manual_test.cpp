@@ -42,7 +42,7 @@
 
 #include "core/text/cp1252.h"
 #include "framework/help.h"
-#include "platform/help.h"
+#include "platform/help/help.h"
 #include "settings/settings.h"
 #include "tools/tool_table.h"
 

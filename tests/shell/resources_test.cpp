@@ -2,10 +2,10 @@
 // About templates, the strings the shell shows, and the pictures the panel and About name; the
 // menus and the panel hold exactly the commands and buttons of the program's rows (the shell's
 // and the table of tools).
-#include "platform/resources.h"
+#include "platform/services/resources.h"
 #include "kit/kit.h"
-#include "platform/gdi.h"
-#include "platform/units.h"
+#include "platform/drawing/gdi.h"
+#include "platform/windows/units.h"
 #include "shell/vornat.h"
 #include "tools/tool_table.h"
 

@@ -9,10 +9,10 @@
 #include "main_window_fixture.h"
 
 #include "framework/help.h"
-#include "platform/help.h"
+#include "platform/help/help.h"
 #include "platform/hooks.h"
-#include "platform/services.h"
-#include "platform/units.h"
+#include "platform/services/services.h"
+#include "platform/windows/units.h"
 #include "tools/calculators/formelin.h"
 #include "tools/database/datablad.h"
 #include "tools/database/plakat.h"

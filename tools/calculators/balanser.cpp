@@ -4,8 +4,8 @@
 #include "tools/calculators/balanser_ids.h"
 #include "tools/calculators/shared.h"
 
-#include "platform/services.h"
 #include "framework/service.h"
+#include "platform/services/services.h"
 #include "settings/settings.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include "tools/database/shared.h"
 
 #include "core/formula/formula.h"
-#include "platform/services.h"
+#include "platform/services/services.h"
 
 Cwm_FORMELINFODlg* FormulaInfoWindow = nullptr;
 

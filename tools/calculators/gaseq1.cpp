@@ -3,7 +3,7 @@
 #include "framework/service.h"
 
 #include "core/numbers/numbers.h"
-#include "platform/units.h"
+#include "platform/windows/units.h"
 #include "settings/settings.h"
 #include "tools/calculators/gaseq1_ids.h"
 #include "tools/calculators/gaseq1_solve.h"

@@ -4,8 +4,8 @@
 #include "tools/calculators/molclc2_ids.h"
 #include "tools/calculators/shared.h"
 
-#include "platform/controls.h"
 #include "framework/service.h"
+#include "platform/windows/controls.h"
 #include "settings/settings.h"
 
 namespace {

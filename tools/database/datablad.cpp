@@ -4,8 +4,8 @@
 
 #include "core/records/records.h"
 #include "framework/service.h"
-#include "platform/app.h"
-#include "platform/services.h"
+#include "platform/services/services.h"
+#include "platform/windows/app.h"
 #include "settings/settings.h"
 #include "tools/database/database_files.h"
 

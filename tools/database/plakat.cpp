@@ -7,7 +7,7 @@
 #include "core/records/record_texts.h"
 #include "core/records/records.h"
 #include "framework/service.h"
-#include "platform/services.h"
+#include "platform/services/services.h"
 #include "settings/settings.h"
 #include "tools/database/database_files.h"
 

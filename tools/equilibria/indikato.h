@@ -3,7 +3,7 @@
 // fixed chart: no input, no data file. Opened by RunIndicatorsDialog below.
 #pragma once
 #include "framework/generated.h"
-#include "platform/pictures.h"
+#include "platform/access/pictures.h"
 
 #include <memory>
 #include <vector>

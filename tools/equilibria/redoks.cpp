@@ -5,11 +5,11 @@
 #include "tools/equilibria/redoks_ids.h"
 #include "tools/equilibria/redoxdat.h"
 
-#include "tools/equilibria/equilibrium_texts.h"
 #include "core/records/records.h"
 #include "framework/service.h"
-#include "platform/services.h"
+#include "platform/services/services.h"
 #include "settings/settings.h"
+#include "tools/equilibria/equilibrium_texts.h"
 
 #include <string>
 

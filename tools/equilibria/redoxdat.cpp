@@ -7,7 +7,7 @@
 #include "core/numbers/numbers.h"
 #include "core/text/stringutil.h"
 #include "framework/service.h"
-#include "platform/services.h"
+#include "platform/services/services.h"
 #include "settings/settings.h"
 #include "tools/equilibria/equilibrium_texts.h"
 

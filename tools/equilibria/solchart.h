@@ -4,7 +4,7 @@
 // RunSolubilityChartDialog below.
 #pragma once
 #include "framework/generated.h"
-#include "platform/pictures.h"
+#include "platform/access/pictures.h"
 
 #include <memory>
 #include <vector>

@@ -7,7 +7,7 @@
 
 #include "core/text/number_text.h"
 #include "framework/service.h"
-#include "platform/services.h"
+#include "platform/services/services.h"
 #include "settings/settings.h"
 #include "tools/equilibria/acid_base_tool.h"
 #include "tools/equilibria/equilibrium_records.h"

@@ -6,7 +6,7 @@
 #include "tools/equilibria/thermochemistry.h"
 
 #include "core/text/stringutil.h"
-#include "platform/services.h"
+#include "platform/services/services.h"
 #include "settings/settings.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include "tools/instrumental/reference_editors.h"
 
 #include "framework/service.h"
-#include "platform/services.h"
+#include "platform/services/services.h"
 #include "settings/settings.h"
 
 #include <utility>

@@ -1,7 +1,7 @@
 #include "tools/periodic/periodes.h"
 
 #include "core/elements/elements.h"
-#include "platform/keyboard.h"
+#include "platform/access/keyboard.h"
 #include "settings/settings.h"
 #include "tools/periodic/egenskap.h"
 #include "tools/periodic/element_property.h"

@@ -1,7 +1,7 @@
 #include "tools/plot/funcplot.h"
 
 #include "framework/service.h"
-#include "platform/services.h"
+#include "platform/services/services.h"
 #include "settings/settings.h"
 #include "tools/plot/curve_fit.h"
 #include "tools/plot/funcplot_ids.h"

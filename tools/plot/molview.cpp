@@ -2,7 +2,7 @@
 
 #include "core/files/files.h"
 #include "framework/service.h"
-#include "platform/services.h"
+#include "platform/services/services.h"
 #include "settings/settings.h"
 #include "tools/plot/molecule_elements.h"
 #include "tools/plot/molecule_model.h"

@@ -1,7 +1,7 @@
 #include "tools/plot/plot_drawing.h"
 
 #include "framework/text_fit.h"
-#include "platform/gdi.h"
+#include "platform/drawing/gdi.h"
 
 #include <string>
 

@@ -1,7 +1,7 @@
 #include "tools/ternary/ternary_draw.h"
 
 #include "framework/text_fit.h"
-#include "platform/gdi.h"
+#include "platform/drawing/gdi.h"
 
 #include <algorithm>
 #include <utility>

@@ -2,7 +2,7 @@
 
 #include "core/text/number_text.h"
 #include "framework/service.h"
-#include "platform/services.h"
+#include "platform/services/services.h"
 #include "settings/settings.h"
 #include "tools/ternary/ternary_data.h"
 #include "tools/ternary/ternary_draw.h"

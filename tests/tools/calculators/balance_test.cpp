@@ -10,7 +10,7 @@
 #include "tools/database/shared.h"
 
 #include "core/formula/formula.h"
-#include "platform/controls.h"
+#include "platform/windows/controls.h"
 #include "settings/settings.h"
 
 #include <QImage>

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/controls.h"
+#include "platform/windows/controls.h"
 #include "settings/settings.h"
 #include "tests/kit/kit.h"
 #include "tools/calculators/calculat.h"

@@ -8,10 +8,10 @@
 #include "tools/calculators/gaseq1_ids.h"
 #include "tools/calculators/gaseq1_solve.h"
 
-#include "platform/dialog.h"
-#include "platform/gdi.h"
-#include "platform/services.h"
-#include "platform/units.h"
+#include "platform/drawing/gdi.h"
+#include "platform/services/services.h"
+#include "platform/windows/dialog.h"
+#include "platform/windows/units.h"
 #include "settings/settings.h"
 
 #include <QApplication>

@@ -15,7 +15,7 @@
 #include "tools/calculators/named_formula_files.h"
 #include "tools/calculators/shared.h"
 
-#include "platform/controls.h"
+#include "platform/windows/controls.h"
 
 #include <QImage>
 #include <QListWidget>

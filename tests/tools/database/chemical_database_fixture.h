@@ -15,7 +15,7 @@
 #include "tools/database/plakat.h"
 #include "tools/database/shared.h"
 
-#include "platform/controls.h"
+#include "platform/windows/controls.h"
 
 #include <unistd.h>
 

@@ -10,10 +10,10 @@
 
 #include "core/records/records.h"
 #include "core/text/cp1252.h"
-#include "platform/controls.h"
-#include "platform/entry_p.h"
-#include "platform/qtext.h"
-#include "platform/resources.h"
+#include "platform/services/resources.h"
+#include "platform/text/entry_p.h"
+#include "platform/text/qtext.h"
+#include "platform/windows/controls.h"
 #include "settings/settings.h"
 
 #include <QApplication>

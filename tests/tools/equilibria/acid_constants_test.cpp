@@ -8,13 +8,13 @@
 #include "tools/equilibria/syrekons.h"
 #include "tools/equilibria/syrekons_ids.h"
 
-#include "tools/equilibria/equilibrium_records.h"
-#include "tools/equilibria/equilibrium_texts.h"
 #include "core/records/records.h"
 #include "core/text/number_text.h"
-#include "platform/controls.h"
-#include "platform/resources.h"
+#include "platform/services/resources.h"
+#include "platform/windows/controls.h"
 #include "settings/settings.h"
+#include "tools/equilibria/equilibrium_records.h"
+#include "tools/equilibria/equilibrium_texts.h"
 
 #include <algorithm>
 #include <cmath>

@@ -2,8 +2,8 @@
 // cell of the solubility chart against the table its codes were checked with, and the
 // indicator chart's ruler and band ends against its band table.
 #include "kit/kit.h"
-#include "platform/gdi.h"
-#include "platform/resources.h"
+#include "platform/drawing/gdi.h"
+#include "platform/services/resources.h"
 #include "tools/equilibria/solubility_chart_layout.h"
 
 #include <gtest/gtest.h>

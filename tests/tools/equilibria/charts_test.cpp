@@ -13,10 +13,10 @@
 #include "tools/equilibria/uorg1.h"
 #include "tools/equilibria/uorg1_ids.h"
 
-#include "platform/controls.h"
-#include "platform/gdi.h"
-#include "platform/qtext.h"
-#include "platform/resources.h"
+#include "platform/drawing/gdi.h"
+#include "platform/services/resources.h"
+#include "platform/text/qtext.h"
+#include "platform/windows/controls.h"
 #include "settings/settings.h"
 
 #include <QAccessible>

@@ -13,8 +13,8 @@
 #include "tools/equilibria/redoxdat_ids.h"
 
 #include "core/files/files.h"
-#include "platform/controls.h"
-#include "platform/resources.h"
+#include "platform/services/resources.h"
+#include "platform/windows/controls.h"
 #include "settings/settings.h"
 
 #include <QImage>

@@ -7,7 +7,7 @@
 #include "kit/list_files.h"
 
 #include "core/records/records.h"
-#include "platform/resources.h"
+#include "platform/services/resources.h"
 #include "settings/settings.h"
 
 #include <algorithm>

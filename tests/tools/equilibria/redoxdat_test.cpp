@@ -11,7 +11,7 @@
 #include "tools/equilibria/redoxdat_ids.h"
 
 #include "core/records/records.h"
-#include "platform/controls.h"
+#include "platform/windows/controls.h"
 #include "settings/settings.h"
 
 #include <filesystem>

@@ -8,10 +8,10 @@
 #include "tools/equilibria/soluprod.h"
 #include "tools/equilibria/soluprod_ids.h"
 
+#include "core/records/records.h"
+#include "platform/services/resources.h"
 #include "tools/equilibria/equilibrium_records.h"
 #include "tools/equilibria/equilibrium_texts.h"
-#include "core/records/records.h"
-#include "platform/resources.h"
 
 #include <algorithm>
 #include <functional>

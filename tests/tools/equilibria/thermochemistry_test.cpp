@@ -13,9 +13,9 @@
 
 #include "core/files/files.h"
 #include "core/formula/formula.h"
-#include "platform/controls.h"
-#include "platform/qtext.h"
-#include "platform/resources.h"
+#include "platform/services/resources.h"
+#include "platform/text/qtext.h"
+#include "platform/windows/controls.h"
 #include "settings/settings.h"
 
 #include <QImage>

@@ -9,8 +9,8 @@
 #include "tools/equilibria/termodat_ids.h"
 
 #include "core/records/records.h"
-#include "platform/controls.h"
-#include "platform/resources.h"
+#include "platform/services/resources.h"
+#include "platform/windows/controls.h"
 #include "settings/settings.h"
 
 #include <QApplication>

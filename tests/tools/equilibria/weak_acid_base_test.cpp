@@ -8,10 +8,10 @@
 #include "tools/equilibria/syrebase_ids.h"
 #include "tools/equilibria/syrekons_ids.h"
 
-#include "tools/equilibria/equilibrium_texts.h"
 #include "core/records/records.h"
-#include "platform/resources.h"
+#include "platform/services/resources.h"
 #include "settings/settings.h"
+#include "tools/equilibria/equilibrium_texts.h"
 
 #include <algorithm>
 #include <functional>

@@ -16,8 +16,8 @@
 
 #include "kit/foreign_names.h"
 #include "kit/kit.h"
-#include "platform/controls.h"
-#include "platform/services.h"
+#include "platform/services/services.h"
+#include "platform/windows/controls.h"
 #include "settings/settings.h"
 #include "tools/instrumental/nmr_fixtures.h"
 #include "tools/instrumental/nmr_workspace.h"

@@ -12,7 +12,7 @@
 #include "tools/instrumental/spectra_assign.h"
 
 #include "core/records/records.h"
-#include "platform/controls.h"
+#include "platform/windows/controls.h"
 #include "settings/settings.h"
 
 #include <filesystem>

@@ -7,9 +7,9 @@
 #include "tools/periodic/shared.h"
 
 #include "core/elements/elements.h"
-#include "platform/controls.h"
-#include "platform/qtext.h"
-#include "platform/resources.h"
+#include "platform/services/resources.h"
+#include "platform/text/qtext.h"
+#include "platform/windows/controls.h"
 #include "settings/settings.h"
 #include "tools/periodic/element_property.h"
 

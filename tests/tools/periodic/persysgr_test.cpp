@@ -5,7 +5,7 @@
 #include "tools/periodic/property_graph.h"
 
 #include "core/elements/elements.h"
-#include "platform/controls.h"
+#include "platform/windows/controls.h"
 #include "settings/settings.h"
 
 #include "kit/kit.h"

@@ -4,9 +4,9 @@
 #include "kit/kit.h"
 
 #include "core/files/files.h"
-#include "platform/controls.h"
-#include "platform/dialog.h"
-#include "platform/qtext.h"
+#include "platform/text/qtext.h"
+#include "platform/windows/controls.h"
+#include "platform/windows/dialog.h"
 #include "settings/settings.h"
 #include "tools/periodic/element_description.h"
 #include "tools/periodic/element_lists.h"

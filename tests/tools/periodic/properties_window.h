@@ -7,8 +7,8 @@
 
 #include "kit/kit.h"
 
-#include "platform/controls.h"
-#include "platform/dialog.h"
+#include "platform/windows/controls.h"
+#include "platform/windows/dialog.h"
 #include "settings/settings.h"
 #include "tools/periodic/element_properties.h"
 #include "tools/periodic/shared.h"

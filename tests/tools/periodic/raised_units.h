@@ -4,7 +4,7 @@
 // to, whatever the language's caption.
 #pragma once
 
-#include "platform/dialog.h"
+#include "platform/windows/dialog.h"
 
 #include "kit/kit.h"
 

@@ -4,7 +4,7 @@
 #include "tools/plot/molview.h"
 #include "tools/plot/molview_ids.h"
 
-#include "platform/controls.h"
+#include "platform/windows/controls.h"
 #include "settings/settings.h"
 #include "tools/plot/molecule_fixtures.h"
 #include "tools/plot/molecule_model.h"

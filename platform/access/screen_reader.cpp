@@ -1,7 +1,7 @@
-#include "platform/screen_reader_p.h"
+#include "platform/access/screen_reader_p.h"
 
+#include "platform/access/screen_pixels_p.h"
 #include "platform/hooks.h"
-#include "platform/screen_pixels_p.h"
 
 #include <QAccessible>
 #include <QWidget>

@@ -1,7 +1,7 @@
 // Inside the platform layer: the Qt widgets that stand for windows and controls.
 #pragma once
-#include "platform/entry_p.h"
-#include "platform/resources.h"
+#include "platform/services/resources.h"
+#include "platform/text/entry_p.h"
 #include "platform/types.h"
 
 #include <QCheckBox>

@@ -1,8 +1,8 @@
-#include "platform/access_p.h"
-#include "platform/screen_pixels_p.h"
-#include "platform/screen_reader_p.h"
+#include "platform/access/access_p.h"
+#include "platform/access/screen_pixels_p.h"
+#include "platform/access/screen_reader_p.h"
 
-#include "platform/qtext.h"
+#include "platform/text/qtext.h"
 #include "settings/settings.h"
 
 #include <QAbstractButton>

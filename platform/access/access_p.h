@@ -9,7 +9,7 @@
 // result, and what the program writes in it is told as a notification.
 // Keys: Alt with a letter types nothing into a text field.
 #pragma once
-#include "platform/resources.h"
+#include "platform/services/resources.h"
 
 #include <QAccessible>
 #include <QString>

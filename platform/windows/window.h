@@ -184,7 +184,7 @@ public:
 
 private:
     void setQtText(QString text);
-    // The platform's own use (platform/internals_p.h).
+    // The platform's own use (platform/windows/internals_p.h).
     void bind(QWidget* widget, Window* parent, int id);
     void unbind();
     // The object that stands for this window: the attached wrapper when there is one.

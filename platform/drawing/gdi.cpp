@@ -1,8 +1,8 @@
-#include "platform/gdi.h"
+#include "platform/drawing/gdi.h"
 
-#include "platform/paint_p.h"
-#include "platform/qtext.h"
-#include "platform/resources_p.h"
+#include "platform/drawing/paint_p.h"
+#include "platform/services/resources_p.h"
+#include "platform/text/qtext.h"
 
 #include "core/text/cp1252.h"
 

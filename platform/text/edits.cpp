@@ -2,9 +2,9 @@
 // the user enters goes in by the rule of entry_p.h, each field's paths (keys, pastes by key,
 // menu or middle button, drops, an input method's commits) through its one way in, `enter`;
 // what the program sets passes whole.
-#include "platform/entry_p.h"
-#include "platform/qtext.h"
-#include "platform/widgets_p.h"
+#include "platform/text/entry_p.h"
+#include "platform/text/qtext.h"
+#include "platform/windows/widgets_p.h"
 
 #include <QAccessible>
 #include <QClipboard>

@@ -1,12 +1,12 @@
-#include "platform/app.h"
+#include "platform/windows/app.h"
 
-#include "platform/access_p.h"
-#include "platform/closing_p.h"
-#include "platform/look_p.h"
-#include "platform/paint_p.h"
-#include "platform/screen_pixels_p.h"
-#include "platform/units.h"
-#include "platform/window.h"
+#include "platform/access/access_p.h"
+#include "platform/access/screen_pixels_p.h"
+#include "platform/drawing/paint_p.h"
+#include "platform/windows/closing_p.h"
+#include "platform/windows/look_p.h"
+#include "platform/windows/units.h"
+#include "platform/windows/window.h"
 
 #include "core/text/cp1252.h"
 

@@ -1,4 +1,4 @@
-#include "platform/qtext.h"
+#include "platform/text/qtext.h"
 #include "platform/types.h"
 
 #include "core/text/cp1252.h"

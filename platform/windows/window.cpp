@@ -1,12 +1,12 @@
-#include "platform/window.h"
+#include "platform/windows/window.h"
 
-#include "platform/access_p.h"
-#include "platform/app.h"
-#include "platform/closing_p.h"
-#include "platform/gdi.h"
-#include "platform/internals_p.h"
-#include "platform/qtext.h"
-#include "platform/widgets_p.h"
+#include "platform/access/access_p.h"
+#include "platform/drawing/gdi.h"
+#include "platform/text/qtext.h"
+#include "platform/windows/app.h"
+#include "platform/windows/closing_p.h"
+#include "platform/windows/internals_p.h"
+#include "platform/windows/widgets_p.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>

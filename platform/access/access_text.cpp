@@ -4,9 +4,9 @@
 // answers every attribute run as empty, so that a reader joining the runs drops the last
 // character; this one is written on the line edit's public interface alone, and a reader's edit
 // of one of the layer's fields goes in by the field's way in for entries.
-#include "platform/access_p.h"
-#include "platform/screen_pixels_p.h"
-#include "platform/widgets_p.h"
+#include "platform/access/access_p.h"
+#include "platform/access/screen_pixels_p.h"
+#include "platform/windows/widgets_p.h"
 
 #include <QLineEdit>
 #include <QTextBoundaryFinder>

@@ -3,7 +3,7 @@
 // Keyboard: Enter clicks the focused push button, else the default button (even a hidden one,
 // never a disabled one); Escape is Cancel (id 2); Tab follows the template order.
 #pragma once
-#include "platform/window.h"
+#include "platform/windows/window.h"
 
 #include <memory>
 #include <string>
@@ -78,7 +78,7 @@ public:
     bool onCommand(int id, Notify code, Window* control) override;
 
 private:
-    // The platform's own use (platform/internals_p.h): the keys and the colour requests.
+    // The platform's own use (platform/windows/internals_p.h): the keys and the colour requests.
     void handleEnter();
     void handleEscape();
     void applyColors();

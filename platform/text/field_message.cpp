@@ -1,7 +1,7 @@
 // The message a text field shows beside it of what it did to the user's entry (entry_p.h).
-#include "platform/entry_p.h"
+#include "platform/text/entry_p.h"
 
-#include "platform/screen_reader_p.h"
+#include "platform/access/screen_reader_p.h"
 
 #include <QEvent>
 #include <QFocusEvent>

@@ -1,10 +1,10 @@
-#include "platform/controls.h"
+#include "platform/windows/controls.h"
 
-#include "platform/app.h"
-#include "platform/entry_p.h"
-#include "platform/qtext.h"
-#include "platform/units.h"
-#include "platform/widgets_p.h"
+#include "platform/text/entry_p.h"
+#include "platform/text/qtext.h"
+#include "platform/windows/app.h"
+#include "platform/windows/units.h"
+#include "platform/windows/widgets_p.h"
 
 #include "core/text/cp1252.h"
 

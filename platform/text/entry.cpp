@@ -1,7 +1,7 @@
 // The rule for what the user enters into a text field (entry_p.h).
-#include "platform/entry_p.h"
+#include "platform/text/entry_p.h"
 
-#include "platform/qtext.h"
+#include "platform/text/qtext.h"
 
 #include "settings/settings.h"
 

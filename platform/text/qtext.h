@@ -12,7 +12,7 @@ struct TextWithPath;
 // 1252 bytes as a QString.
 QString toQt(std::string_view text);
 // A QString as 1252 bytes: a character 1252 lacks becomes its look-alike (storableCharacter),
-// any other one '?'. A field's text never holds such a character (platform/entry_p.h).
+// any other one '?'. A field's text never holds such a character (platform/text/entry_p.h).
 std::string fromQt(const QString& text);
 // What a field stores of a character the user types or pastes: the character itself when code
 // page 1252 holds it (and shows it back as itself), else the 1252 character that looks and means

@@ -1,12 +1,12 @@
-#include "platform/services.h"
+#include "platform/services/services.h"
 
-#include "platform/app.h"
-#include "platform/closing_p.h"
-#include "platform/gdi.h"
+#include "platform/drawing/gdi.h"
 #include "platform/hooks.h"
-#include "platform/qtext.h"
-#include "platform/widgets_p.h"
-#include "platform/window.h"
+#include "platform/text/qtext.h"
+#include "platform/windows/app.h"
+#include "platform/windows/closing_p.h"
+#include "platform/windows/widgets_p.h"
+#include "platform/windows/window.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -1,6 +1,6 @@
-#include "platform/keyboard.h"
+#include "platform/access/keyboard.h"
 
-#include "platform/dialog.h"
+#include "platform/windows/dialog.h"
 
 #include <QAbstractButton>
 #include <QElapsedTimer>

@@ -1,12 +1,12 @@
-#include "platform/widgets_p.h"
+#include "platform/windows/widgets_p.h"
 
-#include "platform/closing_p.h"
-#include "platform/dialog.h"
-#include "platform/gdi.h"
-#include "platform/internals_p.h"
-#include "platform/paint_p.h"
-#include "platform/screen_reader_p.h"
-#include "platform/window.h"
+#include "platform/access/screen_reader_p.h"
+#include "platform/drawing/gdi.h"
+#include "platform/drawing/paint_p.h"
+#include "platform/windows/closing_p.h"
+#include "platform/windows/dialog.h"
+#include "platform/windows/internals_p.h"
+#include "platform/windows/window.h"
 
 #include <QAbstractItemView>
 #include <QAccessible>

@@ -2,7 +2,7 @@
 // object of a template control, or a wrapper attached to it (Window::attach). Indexes are
 // 0-based; -1 answers "none" or failure.
 #pragma once
-#include "platform/window.h"
+#include "platform/windows/window.h"
 
 #include <string>
 #include <string_view>

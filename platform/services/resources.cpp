@@ -1,5 +1,5 @@
-#include "platform/resources.h"
-#include "platform/resources_p.h"
+#include "platform/services/resources.h"
+#include "platform/services/resources_p.h"
 
 #include "core/text/cp1252.h"
 

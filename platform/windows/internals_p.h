@@ -1,7 +1,7 @@
 // Inside the platform layer (and the test kit): the operations of windows and dialogs that the
 // Qt side of the platform calls and the public headers keep private.
 #pragma once
-#include "platform/dialog.h"
+#include "platform/windows/dialog.h"
 
 #include <vector>
 

@@ -1,10 +1,10 @@
-#include "platform/pictures.h"
+#include "platform/access/pictures.h"
 
-#include "platform/gdi.h"
-#include "platform/qtext.h"
-#include "platform/screen_pixels_p.h"
-#include "platform/screen_reader_p.h"
-#include "platform/window.h"
+#include "platform/access/screen_pixels_p.h"
+#include "platform/access/screen_reader_p.h"
+#include "platform/drawing/gdi.h"
+#include "platform/text/qtext.h"
+#include "platform/windows/window.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>

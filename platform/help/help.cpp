@@ -1,11 +1,11 @@
-#include "platform/help.h"
+#include "platform/help/help.h"
 
-#include "platform/access_p.h"
-#include "platform/qtext.h"
-#include "platform/screen_pixels_p.h"
-#include "platform/screen_reader_p.h"
-#include "platform/widgets_p.h"
-#include "platform/window.h"
+#include "platform/access/access_p.h"
+#include "platform/access/screen_pixels_p.h"
+#include "platform/access/screen_reader_p.h"
+#include "platform/text/qtext.h"
+#include "platform/windows/widgets_p.h"
+#include "platform/windows/window.h"
 
 #include "core/files/files.h"
 #include "core/text/number_text.h"
