@@ -1,13 +1,18 @@
-// The text fields: one line (also an editable combo box's edit part) and several lines. What
-// the user enters goes in by the rule of entry_p.h, each field's paths (keys, pastes by key,
-// menu or middle button, drops, an input method's commits) through its one way in, `enter`;
-// what the program sets passes whole.
+// The text fields (fields_p.h): one line (also an editable combo box's edit part) and several
+// lines. What the user enters goes in by the rule of entry_p.h, each field's paths (keys, pastes
+// by key, menu or middle button, drops, an input method's commits, a screen reader's edit)
+// through its one way in, `enter`; what the program sets passes whole. Uses the rule, the
+// field's message, the focus mark (drawing/) and Qt Widgets; nothing of windows/.
+#include "platform/text/fields_p.h"
+
+#include "platform/drawing/focus_mark_p.h"
 #include "platform/text/entry_p.h"
+#include "platform/text/field_message_p.h"
 #include "platform/text/qtext.h"
-#include "platform/windows/widgets_p.h"
 
 #include <QAccessible>
 #include <QClipboard>
+#include <QComboBox>
 #include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
@@ -16,7 +21,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyleOptionFocusRect>
-#include <QStyleOptionFrame>
 #include <QTextCursor>
 #include <QTimer>
 
@@ -87,7 +91,15 @@ std::function<void(const QString&, bool)> commitKept(const QInputMethodEvent* e,
     };
 }
 
+FieldColours gColours = nullptr;
+
+void askColours(QWidget* field) {
+    if (gColours) gColours(field);
+}
+
 }  // namespace
+
+void setFieldColours(FieldColours colours) { gColours = colours; }
 
 void makeComboEdit(QComboBox* combo) { combo->setLineEdit(new LineEditWidget(QString(), combo)); }
 
@@ -141,7 +153,7 @@ void LineEditWidget::focusInEvent(QFocusEvent* e) {
     // been told of the focus (Qt tells it after this returns): Orca takes a field whose caret
     // moves before that (the caret of a text the program set stands at its start) for focused
     // already, and says only the selected text, never the field's name.
-    applyControlColors(shownField(), true);  // its selection shows again
+    askColours(shownField());  // its selection shows again
     const bool byTab = e->reason() == Qt::TabFocusReason || e->reason() == Qt::BacktabFocusReason;
     if (!byTab || !QAccessible::isActive()) {
         QLineEdit::focusInEvent(e);
@@ -160,7 +172,7 @@ void LineEditWidget::focusOutEvent(QFocusEvent* e) {
     // they would say that the field left behind lost its selection.
     QFocusEvent kept(e->type(), Qt::ActiveWindowFocusReason);
     QLineEdit::focusOutEvent(e->reason() == Qt::PopupFocusReason ? e : &kept);
-    applyControlColors(shownField(), true);  // its selection is hidden, not lost
+    askColours(shownField());  // its selection is hidden, not lost
 }
 
 void LineEditWidget::keyPressEvent(QKeyEvent* e) {
@@ -284,20 +296,9 @@ TextEditWidget::TextEditWidget(QWidget* parent) : QPlainTextEdit(parent) {
     connect(document(), &QTextDocument::contentsChanged, this, [this] { fitShaping(); });
 }
 
-void markFocusedFrame(QFrame* w) {
-    if (!w->hasFocus() || w->frameShape() == QFrame::NoFrame) return;
-    QPainter p(w);
-    QStyleOptionFrame frame;
-    frame.initFrom(w);
-    frame.rect = w->frameRect();
-    frame.lineWidth = w->frameWidth();
-    frame.state |= QStyle::State_HasFocus;
-    w->style()->drawPrimitive(QStyle::PE_FrameLineEdit, &frame, &p, w);
-}
-
 bool TextEditWidget::event(QEvent* e) {
     const bool handled = QPlainTextEdit::event(e);
-    if (e->type() == QEvent::FocusIn || e->type() == QEvent::FocusOut) applyControlColors(this, true);
+    if (e->type() == QEvent::FocusIn || e->type() == QEvent::FocusOut) askColours(this);
     if (e->type() == QEvent::Paint) markFocusedFrame(this);
     return handled;
 }

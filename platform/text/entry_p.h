@@ -1,6 +1,6 @@
-// Inside the platform layer: the rule for what the user types, pastes or drops into a text
-// field. The field is the one place where the program's text meets the desktop's, so it takes
-// only what the program's files can hold, and only as much as the field takes:
+// Inside the platform layer (and its tests): the rule for what the user types, pastes or drops
+// into a text field. The field is the one place where the program's text meets the desktop's,
+// so it takes only what the program's files can hold, and only as much as the field takes:
 // - a character code page 1252 lacks becomes its look-alike at once, where it has one
 //   (storableCharacter, qtext.h), visibly in the field; a letter followed by a combining mark
 //   becomes the 1252 letter of both where there is one; any other character is left out, and
@@ -10,14 +10,14 @@
 // A character's fate depends only on itself and the marks that follow it, never on the rest of
 // the entry, and the rule's work grows with the part of the entry that goes in (and the
 // characters it names), never with the square of anything. So a field shows exactly what will
-// be stored. Texts the program sets pass whole and unchanged. The rule uses Qt Core only; the
-// widgets that ask it are in edits.cpp, the message they show in field_message.cpp.
+// be stored. Texts the program sets pass whole and unchanged. The rule uses Qt Core only (and the
+// settings, for the language of its words), so it is tested without widgets. Use it where an entry
+// of the user's goes into a field: the text fields do (fields_p.h), and show what it answers with
+// the field's message (field_message_p.h).
 #pragma once
 #include <QString>
 
 #include <vector>
-
-class QWidget;
 
 namespace plat {
 
@@ -63,20 +63,5 @@ Entry takeEntry(const QString& typed, qsizetype room, const FieldRule& rule, cha
 QString entryMessage(const Entry& entry, int limit);
 // What the field says of a key typed into a field that is full.
 QString fullFieldMessage(int limit);
-
-// Shows `text` beside the field (below it, as a tool tip is shown) and has screen readers
-// announce it. It goes after some seconds, when the field loses the focus or its window hides,
-// or when another message replaces it; the same message again only keeps it longer. A field's
-// message is for what the field did to the user's entry; a check that stops the work asks
-// with a message box (services.h).
-void showFieldMessage(QWidget* field, const QString& text);
-// The message shown now (empty: none), and the field it speaks of.
-QString shownFieldMessage();
-QWidget* shownFieldMessageField();
-// How many times a message has been shown, or shown again, so far: the message shown now came
-// after a moment when the count was lower.
-int fieldMessagesShown();
-// Takes the message away now.
-void hideFieldMessage();
 
 }  // namespace plat

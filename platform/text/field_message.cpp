@@ -1,5 +1,7 @@
-// The message a text field shows beside it of what it did to the user's entry (entry_p.h).
-#include "platform/text/entry_p.h"
+// The message a text field shows beside it of what it did to the user's entry
+// (field_message_p.h): a tool-tip-like window that follows its field and goes with its focus.
+// Uses Qt Widgets and the screen reader notices (access/).
+#include "platform/text/field_message_p.h"
 
 #include "platform/access/screen_reader_p.h"
 

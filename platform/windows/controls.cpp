@@ -1,6 +1,7 @@
 #include "platform/windows/controls.h"
 
-#include "platform/text/entry_p.h"
+#include "platform/text/field_message_p.h"
+#include "platform/text/fields_p.h"
 #include "platform/text/qtext.h"
 #include "platform/windows/app.h"
 #include "platform/windows/units.h"

@@ -5,6 +5,7 @@
 #include "platform/hooks.h"
 #include "platform/services/resources.h"
 #include "platform/services/resources_p.h"
+#include "platform/text/fields_p.h"
 #include "platform/text/qtext.h"
 #include "platform/windows/app.h"
 #include "platform/windows/closing_p.h"
@@ -234,6 +235,9 @@ QWidget* makeButton(const ControlTemplate& c, QWidget* parent) {
 
 // The widget of a template control, and the kind its colour requests name.
 QWidget* makeControlWidget(const ControlTemplate& c, QWidget* parent, CtlKind& kind) {
+    // A text field asks for the dialog's colours again as its focus changes (its selection
+    // shows only with the focus).
+    setFieldColours([](QWidget* field) { applyControlColors(field, true); });
     switch (c.type) {
     case ControlType::Static: kind = CtlKind::Static; return makeStatic(c, parent);
     case ControlType::Edit:

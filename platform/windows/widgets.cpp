@@ -1,6 +1,7 @@
 #include "platform/windows/widgets_p.h"
 
 #include "platform/access/screen_reader_p.h"
+#include "platform/drawing/focus_mark_p.h"
 #include "platform/drawing/gdi.h"
 #include "platform/drawing/paint_p.h"
 #include "platform/windows/closing_p.h"

@@ -1,21 +1,19 @@
-// Inside the platform layer: the Qt widgets that stand for windows and controls.
+// Inside the platform layer: the Qt widgets that stand for windows and controls. The text
+// fields' widgets are those of text/fields_p.h, included here with the other controls.
 #pragma once
 #include "platform/services/resources.h"
-#include "platform/text/entry_p.h"
+#include "platform/text/fields_p.h"
 #include "platform/types.h"
 
 #include <QCheckBox>
-#include <QClipboard>
 #include <QComboBox>
 #include <QDialog>
 #include <QFontMetricsF>
 #include <QGroupBox>
 #include <QLabel>
-#include <QLineEdit>
 #include <QListWidget>
 #include <QMainWindow>
 #include <QMenuBar>
-#include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
@@ -23,8 +21,6 @@
 #include <QScrollBar>
 #include <QStyledItemDelegate>
 
-#include <algorithm>
-#include <functional>
 #include <vector>
 
 namespace plat {
@@ -159,94 +155,6 @@ public:
 
 protected:
     void changeEvent(QEvent* e) override;
-};
-
-// A field of one line, also the edit part of an editable combo box. What the user types, pastes,
-// drops or commits through an input method goes in by the layer's rule for entries (entry_p.h):
-// only characters the files hold, up to the field's limit; every such path goes through
-// `enter`, the one place that asks the rule and shows the field's message. A text the program
-// sets passes whole and unchanged, and editing a text longer than the limit never cuts it.
-// Undo and redo only bring back texts the field held.
-class LineEditWidget : public QLineEdit {
-public:
-    LineEditWidget(const QString& text, QWidget* parent);
-    // The field's own limit (0: none, the layer's).
-    int limit() const { return limit_; }
-    void setLimit(int n) { limit_ = std::max(n, 0); }
-    // Makes it a field that computes, with its own signs (FieldRule).
-    void setComputes(const QString& signs);
-    // Enters the user's text at the selection, in its place: a paste, a screen reader's edit.
-    void enterText(const QString& text);
-
-protected:
-    void focusInEvent(QFocusEvent* e) override;
-    void focusOutEvent(QFocusEvent* e) override;
-    void keyPressEvent(QKeyEvent* e) override;
-    void inputMethodEvent(QInputMethodEvent* e) override;
-    void dropEvent(QDropEvent* e) override;
-    void mouseReleaseEvent(QMouseEvent* e) override;
-    void contextMenuEvent(QContextMenuEvent* e) override;
-    void changeEvent(QEvent* e) override;
-    void paintEvent(QPaintEvent* e) override;
-
-private:
-    // The one way in: what the rule keeps of `typed`, which replaces `replaced` characters,
-    // goes to `put` (with whether it takes the place of the character before the caret too)
-    // unless it is a key the rule keeps as it is (answer false: Qt types it), and the field says
-    // what it left out.
-    bool enter(const QString& typed, qsizetype replaced, bool key,
-               const std::function<void(const QString&, bool joined)>& put);
-    // Pastes what the rule keeps of the clipboard's (or the selection's) text.
-    void paste(QClipboard::Mode mode);
-    // The room the user has for the entry that replaces `replaced` characters of the text.
-    qsizetype room(qsizetype replaced) const;
-    // The field the user sees: the combo box when this is one's edit part.
-    QWidget* shownField();
-    // True when a key typed as it is may skip Qt's completion of the text from a combo box's
-    // items: no item is that long.
-    bool nothingToComplete() const;
-    void fitShaping();
-    FieldRule rule_;
-    int limit_ = 0;
-    bool plainShaping_ = false;
-};
-
-// Makes an editable combo box's edit part a field of one line of the layer's.
-void makeComboEdit(QComboBox* combo);
-
-// A field of several lines, with the same rule for entries as one of one line and its one way
-// in as well.
-// With the focus, a frame round a view (a list, a multi-line field) is marked as the style marks a
-// one-line field's: the style itself marks none, and an empty list shows no focused row either.
-void markFocusedFrame(QFrame* w);
-
-class TextEditWidget : public QPlainTextEdit {
-public:
-    explicit TextEditWidget(QWidget* parent);
-    bool wantReturn = false;
-    // The field's own limit (0: none, the layer's).
-    int limit() const { return limit_; }
-    void setLimit(int n) { limit_ = std::max(n, 0); }
-    void setComputes(const QString& signs);
-
-protected:
-    bool event(QEvent* e) override;
-    void keyPressEvent(QKeyEvent* e) override;
-    void insertFromMimeData(const QMimeData* source) override;
-    void inputMethodEvent(QInputMethodEvent* e) override;
-    void changeEvent(QEvent* e) override;
-
-private:
-    // The one way in, as a one-line field's.
-    bool enter(const QString& typed, qsizetype replaced, bool key,
-               const std::function<void(const QString&, bool joined)>& put);
-    qsizetype room(qsizetype replaced) const;
-    // Inserts at the caret in place of the selection (and of the character before, `joined`).
-    void insertKept(const QString& text, bool joined);
-    void fitShaping();
-    FieldRule rule_{FieldLines::Several};
-    int limit_ = 0;
-    bool plainShaping_ = false;
 };
 
 class TabStopDelegate : public QStyledItemDelegate {

@@ -5,7 +5,7 @@
 // pass whole; data without text pastes nothing.
 #include "kit/kit.h"
 
-#include "platform/text/entry_p.h"
+#include "platform/text/field_message_p.h"
 #include "platform/text/qtext.h"
 #include "platform/windows/app.h"
 #include "platform/windows/controls.h"

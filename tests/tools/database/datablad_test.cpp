@@ -6,7 +6,7 @@
 #include "tools/database/plakat_ids.h"
 
 #include "core/records/record_texts.h"
-#include "platform/text/entry_p.h"
+#include "platform/text/field_message_p.h"
 #include "platform/text/qtext.h"
 
 #include <QApplication>

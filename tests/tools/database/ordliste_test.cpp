@@ -11,7 +11,7 @@
 #include "core/records/records.h"
 #include "core/text/cp1252.h"
 #include "platform/services/resources.h"
-#include "platform/text/entry_p.h"
+#include "platform/text/field_message_p.h"
 #include "platform/text/qtext.h"
 #include "platform/windows/controls.h"
 #include "settings/settings.h"

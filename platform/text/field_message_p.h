@@ -1,0 +1,30 @@
+// Inside the platform layer (and its tests): the field's message, a small window beside a text
+// field that says what the field did to the user's entry (the characters it left out, the rest
+// cut at its limit: the words are the rule's, entry_p.h) or what the program has to say of the
+// field's value as the user types (Edit::showMessage). Use it for what a field changed in or
+// says of the user's entry, while the user goes on typing; a check that stops the work asks
+// with a message box (services.h) instead. Implemented in field_message.cpp, on Qt Widgets
+// and the screen reader notices (access/).
+#pragma once
+#include <QString>
+
+class QWidget;
+
+namespace plat {
+
+// Shows `text` beside the field (below it, as a tool tip is shown) and has screen readers
+// announce it. It goes after some seconds, when the field loses the focus or its window hides,
+// or when another message replaces it; the same message again only keeps it longer. A field's
+// message is for what the field did to the user's entry; a check that stops the work asks
+// with a message box (services.h).
+void showFieldMessage(QWidget* field, const QString& text);
+// The message shown now (empty: none), and the field it speaks of.
+QString shownFieldMessage();
+QWidget* shownFieldMessageField();
+// How many times a message has been shown, or shown again, so far: the message shown now came
+// after a moment when the count was lower.
+int fieldMessagesShown();
+// Takes the message away now.
+void hideFieldMessage();
+
+}  // namespace plat
