@@ -1,4 +1,5 @@
-// The rule for what the user enters into a text field (entry_p.h).
+// The rule for what the user enters into a text field (entry_p.h): the characters taken, the
+// limit, and the words of the field's message. Uses Qt Core and the settings' language only.
 #include "platform/text/entry_p.h"
 
 #include "platform/text/qtext.h"

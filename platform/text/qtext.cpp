@@ -1,3 +1,4 @@
+// The Qt boundary for text (qtext.h): 1252 bytes and Unicode, paths on disk, labels' texts.
 #include "platform/text/qtext.h"
 #include "platform/types.h"
 

@@ -1,5 +1,7 @@
 // The Qt boundary for text: the program's strings are code page 1252 bytes; Qt wants Unicode.
-// Nothing else in the program converts.
+// Nothing else in the program converts. Use it wherever the platform layer (or a test) hands a
+// string to Qt or takes one from it, a path on disk included. Uses Qt Core and the program's
+// code page (core/text) only.
 #pragma once
 #include <QString>
 #include <string>
