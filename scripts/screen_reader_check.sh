@@ -283,6 +283,35 @@ sys.exit(1)
 EOF
 }
 
+# Inserts the text at the start of the focused text of the program through AT-SPI, as a screen
+# reader's edit; prints the text it holds then.
+insert_into_focus() {
+    timeout 20 /usr/bin/python3 - "$1" <<'EOF' 2>/dev/null
+import sys
+import time
+import pyatspi
+def focused(o):
+    if o is None:
+        return None
+    if o.getState().contains(pyatspi.STATE_FOCUSED) and o.getState().contains(pyatspi.STATE_EDITABLE):
+        return o
+    for i in range(o.childCount):
+        f = focused(o.getChildAtIndex(i))
+        if f:
+            return f
+    return None
+for app in pyatspi.Registry.getDesktop(0):
+    if app is not None and app.name == "vornat":
+        box = focused(app)
+        if box:
+            text = sys.argv[1]
+            # (Qt's bridge cuts the text to the length given, counted in UTF-16 units)
+            box.queryEditableText().insertText(0, text, len(text.encode("utf-16-le")) // 2)
+            time.sleep(1)
+            sys.stdout.write(box.queryText().getText(0, -1))
+EOF
+}
+
 # On a machine busy with more than this check the accessibility bus may not answer Orca's first
 # questions in time, and Orca then never starts: it is given a second start.
 start_orca || start_orca || { echo "Orca did not start within 60 seconds, twice"; exit 1; }
@@ -318,6 +347,11 @@ task Tab
 expect "Balance: the table by Tab" "^H2\s+2\s+4\.03176"
 task Down
 expect "Balance: the table by Down" "^O2\s+1\s+31\.9988"
+# By word through the line: a number is one word across its decimal point; Down the next line.
+task Home down:ctrl Right Right Right up:ctrl
+expect "Balance: Ctrl+Right in the table" "^31\.9988"
+task Down
+expect "Balance: the table's next line" "^H2O\s+2\s+36\.0306"
 # The list of equations says its current item as it takes the focus, and the next by Down.
 task Tab Tab Tab Tab Tab Tab
 task Tab
@@ -424,8 +458,21 @@ new_speech
 # equation and R² stand far from the list and the button.
 to_button "$curve"
 keys Return "window:VORNAT - CURVE FIT & FUNCTION PLOT" shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab \
-    shift+Tab shift+Tab type:"1 3" Return type:"2 5" Return type:"3 7" shift+Tab shift+Tab shift+Tab shift+Tab \
-    shift+Tab shift+Tab shift+Tab Down Up
+    shift+Tab shift+Tab type:"1 3" Return type:"2 5" Return type:"3 7"
+# A screen reader's edit of the data box goes in by its rule: an emoji gives the field's message
+# and nothing of it is stored.
+new_speech
+stored=$(insert_into_focus $'\U0001F600')
+more_speech
+expect "Curve fit: a reader's emoji" "U\+1F600"
+if [ "$stored" = $'1 3\n2 5\n3 7' ]; then
+    printf 'heard   %-34s %s\n' "Curve fit: a reader's emoji" "(nothing of it stored)"
+    heard_count=$((heard_count + 1))
+else
+    printf 'MISSED  %-34s %s\n' "Curve fit: a reader's emoji" "(nothing of it stored): $stored"
+    missed=$((missed + 1))
+fi
+keys shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab Down Up
 task Return
 expect "Curve fit: the equation and R²" "Equation \(Y=\) 1 \+ 2 \* X, R² 1"
 keys Escape

@@ -252,12 +252,14 @@ private:
 
 // Asked when a widget's interface is first needed (it is made once and kept), so it goes by the
 // Qt class: any radio button is a radio button, any line edit (a combo box's too) reads its text
-// through the layer's own text interface, any combo box tells its value, a template's frame without text is decoration,
-// a dialog made a frame's pane is a pane.
+// and any multi-line box through the layer's own text interface, any combo box tells its value, a template's frame
+// without text is decoration, a dialog made a frame's pane is a pane.
 QAccessibleInterface* accessibleFactory(const QString& className, QObject* object) {
     if (className == QLatin1String("QRadioButton"))
         return new RadioButtonAccessible(static_cast<QAbstractButton*>(object));
     if (className == QLatin1String("QLineEdit")) return makeLineEditAccessible(static_cast<QLineEdit*>(object));
+    if (className == QLatin1String("QPlainTextEdit"))
+        return makeTextEditAccessible(static_cast<QPlainTextEdit*>(object));
     if (className == QLatin1String("QComboBox")) return new ComboBoxAccessible(static_cast<QComboBox*>(object));
     if (className == QLatin1String("QFrame") && object->property(kDecorationProperty).toBool())
         return new DecorationAccessible(static_cast<QWidget*>(object));

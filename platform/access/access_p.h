@@ -19,6 +19,8 @@
 class QAccessibleInterface;
 class QLabel;
 class QLineEdit;
+class QPlainTextEdit;
+class QTextDocument;
 class QWidget;
 
 namespace plat {
@@ -28,7 +30,7 @@ namespace plat {
 void installAccessibility();
 
 // The text a screen reader reads in one of the layer's text widgets (a line edit, the manual's
-// page): every item (character, word, sentence, line, paragraph) at, before and after every
+// multi-line box): every item (character, word, sentence, line, paragraph) at, before and after every
 // offset, the end of the text included, each found in bounded time, and the attributes as one
 // run over the whole text. Qt 6.4's own looped for ever on a word at a field's end and answered
 // every attribute run as empty. An offset of -2 is the caret; -1 and one past the end are the
@@ -50,6 +52,10 @@ protected:
     // words ("Fe " and "+ " in "Fe + O2"); a line and a paragraph are the whole text unless the
     // widget says otherwise.
     virtual Item itemAt(int position, QAccessible::TextBoundaryType type) const;
+    // A line or a paragraph of a text laid out by a document (other items as itemAt): a line as
+    // it is shown (a paragraph wrapped is several), a paragraph its block, each from its start
+    // to the next one's, the line break included, as AT-SPI bounds lines.
+    Item laidOutItem(const QTextDocument* document, int position, QAccessible::TextBoundaryType type) const;
     // The attributes of the whole text.
     virtual QString runAttributes() const { return {}; }
     // The position an offset stands for.
@@ -63,6 +69,8 @@ private:
 // A line edit's accessible interface: its text read item by item, the end included, and its
 // attributes as one run (access_text.cpp).
 QAccessibleInterface* makeLineEditAccessible(QLineEdit* edit);
+// A multi-line box's, editable or read-only: the same, its lines the lines it shows.
+QAccessibleInterface* makeTextEditAccessible(QPlainTextEdit* box);
 
 // Names the controls of a new dialog from its labels; widgets[i] stands for t.controls[i].
 void nameControlsFromLabels(const DialogTemplate& t, const std::vector<QWidget*>& widgets);

@@ -451,22 +451,7 @@ public:
 protected:
     // A line as the page lays it out, a paragraph its block with its line break.
     Item itemAt(int position, QAccessible::TextBoundaryType type) const override {
-        const int count = characterCount();
-        if ((type != QAccessible::ParagraphBoundary && type != QAccessible::LineBoundary) || count == 0)
-            return ReadableText::itemAt(position, type);
-        const int at = std::clamp(position, 0, count - 1);
-        const QTextBlock block = document()->findBlock(at);
-        Item item{block.position(), std::min(block.position() + block.length(), count)};
-        const QTextLayout* layout = block.layout();
-        if (type == QAccessible::LineBoundary && layout && layout->lineCount() > 0) {
-            const QTextLine line = layout->lineForTextPosition(at - block.position());
-            if (line.isValid()) {
-                item.start = block.position() + line.textStart();
-                if (line.lineNumber() + 1 < layout->lineCount())
-                    item.end = block.position() + layout->lineAt(line.lineNumber() + 1).textStart();
-            }
-        }
-        return item;
+        return laidOutItem(document(), position, type);
     }
 
 private:

@@ -371,8 +371,13 @@ void TextEditWidget::insertFromMimeData(const QMimeData* source) {
     // selection nobody owns any longer (an X desktop after the program that selected quit)
     // arrives as data with no formats.
     if (isReadOnly() || !source || !source->hasText()) return;
+    enterText(source->text());
+}
+
+void TextEditWidget::enterText(const QString& text) {
+    if (isReadOnly() || (text.isEmpty() && !textCursor().hasSelection())) return;
     const qsizetype replaced = textCursor().selectionEnd() - textCursor().selectionStart();
-    enter(source->text(), replaced, false, [this](const QString& kept, bool joined) { insertKept(kept, joined); });
+    enter(text, replaced, false, [this](const QString& kept, bool joined) { insertKept(kept, joined); });
 }
 
 void TextEditWidget::inputMethodEvent(QInputMethodEvent* e) {

@@ -88,6 +88,8 @@ public:
     int limit() const { return limit_; }
     void setLimit(int n) { limit_ = std::max(n, 0); }
     void setComputes(const QString& signs);
+    // Enters the user's text at the selection, in its place: a paste, a screen reader's edit.
+    void enterText(const QString& text);
 
 protected:
     bool event(QEvent* e) override;

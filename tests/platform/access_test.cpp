@@ -455,6 +455,89 @@ TEST_F(Access, ADropDownListTellsItsValueOnFocusAndWhenTheKeysChooseAnother) {
     d.doModal();
 }
 
+// A box of several lines answers by the same rules as a one-line field: a word runs to the next
+// word's start and keeps a number whole across its decimal point, a line is a line as the box
+// shows it with its line break, the caret and a selection told with the focus only; a reader's
+// edit goes in by the box's rule, and a read-only box takes none.
+TEST_F(Access, AMultiLineBoxAnswersWordsAndLinesAsAOneLineField) {
+    Dialog d("paccess", nullptr);
+    kit::onNextModal([&](Dialog& dlg) {
+        const QString table = QStringLiteral("Fe 55.845\nO 15.999\n\nH2O 18.015");
+        dlg.setItemText(127, "Fe 55.845\r\nO 15.999\r\n\r\nH2O 18.015");
+        QAccessibleInterface* iface = accessible(dlg, 127);
+        ASSERT_NE(iface, nullptr);
+        QAccessibleTextInterface* text = iface->textInterface();
+        ASSERT_NE(text, nullptr);
+        ASSERT_NE(iface->editableTextInterface(), nullptr);
+        EXPECT_TRUE(iface->state().multiLine);
+        EXPECT_TRUE(iface->state().readOnly);
+        EXPECT_EQ(text->characterCount(), table.size());
+        EXPECT_EQ(text->text(0, -1), table);
+        const struct {
+            int offset;
+            QAccessible::TextBoundaryType kind;
+            const char* at;  // the item at the offset
+            int start, end;
+        } cases[] = {
+            {0, QAccessible::WordBoundary, "Fe ", 0, 3},
+            {3, QAccessible::WordBoundary, "55.845\n", 3, 10},  // whole across the point
+            {5, QAccessible::WordBoundary, "55.845\n", 3, 10},
+            {6, QAccessible::WordBoundary, "55.845\n", 3, 10},
+            {14, QAccessible::WordBoundary, "15.999\n\n", 12, 20},
+            {30, QAccessible::WordBoundary, "18.015", 24, 30},  // the last word at the end
+            {0, QAccessible::LineBoundary, "Fe 55.845\n", 0, 10},
+            {9, QAccessible::LineBoundary, "Fe 55.845\n", 0, 10},  // on the line break
+            {10, QAccessible::LineBoundary, "O 15.999\n", 10, 19},
+            {19, QAccessible::LineBoundary, "\n", 19, 20},  // an empty line is its break
+            {25, QAccessible::LineBoundary, "H2O 18.015", 20, 30},
+            {30, QAccessible::LineBoundary, "H2O 18.015", 20, 30},
+            {12, QAccessible::ParagraphBoundary, "O 15.999\n", 10, 19},
+            {12, QAccessible::CharBoundary, "1", 12, 13},
+        };
+        for (const auto& c : cases) {
+            int start = -9, end = -9;
+            EXPECT_EQ(fromQt(text->textAtOffset(c.offset, c.kind, &start, &end)), c.at)
+                << c.offset << " " << int(c.kind);
+            EXPECT_EQ(std::pair(start, end), std::pair(c.start, c.end)) << c.offset << " " << int(c.kind);
+        }
+        // Down from the first line: the next line, as a reader asks for it after the caret moved.
+        int start = -9, end = -9;
+        EXPECT_EQ(fromQt(text->textAfterOffset(3, QAccessible::LineBoundary, &start, &end)), "O 15.999\n");
+        EXPECT_EQ(fromQt(text->textBeforeOffset(12, QAccessible::LineBoundary, &start, &end)), "Fe 55.845\n");
+        // The caret and a selection, told with the focus only.
+        kit::activate(dlg);
+        kit::focus(dlg, 118);
+        text->setSelection(0, 3, 9);
+        EXPECT_EQ(text->selectionCount(), 0);
+        dlg.item(127)->widget()->setFocus();
+        EXPECT_EQ(text->selectionCount(), 1);
+        text->selection(0, &start, &end);
+        EXPECT_EQ(std::pair(start, end), std::pair(3, 9));
+        EXPECT_EQ(text->cursorPosition(), 9);
+        text->setCursorPosition(12);
+        EXPECT_EQ(text->selectionCount(), 0);
+        EXPECT_EQ(text->cursorPosition(), 12);
+        // A character's place on the screen finds that character again.
+        for (int i : {0, 3, 11}) {
+            const QRect r = text->characterRect(i);
+            ASSERT_GE(r.width(), 2) << i;
+            EXPECT_EQ(text->offsetAtPoint(QPoint(r.left() + 1, r.center().y())), i) << i;
+        }
+        // A read-only box takes no edit; an editable one takes it by its rule for entries.
+        iface->editableTextInterface()->insertText(0, QStringLiteral("X"));
+        iface->editableTextInterface()->deleteText(0, 3);
+        EXPECT_EQ(text->text(0, -1), table);
+        QAccessibleInterface* box = accessible(dlg, 118);
+        ASSERT_TRUE(box && box->editableTextInterface());
+        EXPECT_TRUE(box->state().editable);
+        dlg.setItemText(118, "ab\r\ncd");
+        box->editableTextInterface()->replaceText(1, 4, QStringLiteral("X\U0001F600Y"));
+        EXPECT_EQ(kit::field(dlg, 118), "aXYd");
+        dlg.endDialog(IdCancel);
+    });
+    d.doModal();
+}
+
 // A read-only box of several lines takes a caret the keys move, line by line and word by word,
 // as a screen reader follows it; typing still changes nothing.
 TEST_F(Access, TheKeysMoveACaretThroughAReadOnlyBox) {

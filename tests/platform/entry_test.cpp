@@ -619,7 +619,7 @@ TEST_F(Entries, EveryWayInTakesTheSameRule) {
 TEST_F(Entries, AScreenReadersReplaceTakesTheRule) {
     LanguageCode = LanguageEnglish;
     run([](Dialog& dlg) {
-        for (int id : {OneLine, Combo}) {
+        for (int id : {OneLine, Lines, Combo}) {
             SCOPED_TRACE(id);
             dlg.setItemText(id, "abcdef");
             QAccessibleInterface* field = QAccessible::queryAccessibleInterface(textWidget(dlg, id));
