@@ -55,25 +55,19 @@ count_skips build plain
 # tell no place. (The small screen and large text programs name an offscreen screen of their own:
 # on Wayland they would run offscreen again.) The cases that do not hold there yet, each with why:
 wayland_excluded=(
-  # Placement: a Wayland compositor tells every window at 0,0.
+  # Placement: a Wayland compositor tells every window at 0,0, so where a dialog lands against
+  # its owner or the screen cannot be read back.
   Frames.DialogsArePlacedFromTheClientAreaBelowTheMenuBar
   Frames.DialogsOpenOnTheScreenTheirFramesCounted
   Services.QtsOwnDialogsOpenCentredOverTheWindowThatAsked
-  # Activation: sway does not activate a window on the program's request without a recent input
-  # event's serial, and these compute, tell or zoom only once their window is active.
-  Dialogs.OwnerIsActivatedWhenItsModalEnds
-  FormulaInfo.ShowsMassAndCompositionOfTheCurrentFormula
+  # Activation: these make a window that is already shown active again by the test kit's
+  # kit::activate, which sway refuses without a recent input event's serial (a user's key or
+  # click gives one), and compute, tell or zoom only once their window is active.
   FormulaInfo.OpenedTwiceExistsOnceAndRecomputesOnActivation
-  ChemicalDatabase.FormulaWindowFollowsTheRecordShown
   DataSheetWindows.PhrasesAreJoinedInListOrderAndTransferredToTheirSection
   Access.AResultIsATabStopInItsPlaceAndIsToldWhenWritten
   HelpWindow.ZoomGrowsTheBodyTextAsWellAsTheHeadings
   Manual.EveryWorkedExampleShowsTheNumbersItsToolGives
-  ElectrochemistryTool.ListsFollowTheEditor  # now and then
-  # The field's message of refused characters went at once, now and then, under load: sway moves
-  # the keys to the context menu and back after the menu's Paste has shown it. The message now
-  # stays when the keys come back within a moment; not yet seen to hold here on a loaded machine.
-  Entries.EveryWayInTakesTheSameRule
 )
 phase "window tests on Wayland"
 # Qt 6.4.2's Wayland client (Debian 12's) has a race in its event thread (not in our code)

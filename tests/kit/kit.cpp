@@ -650,10 +650,15 @@ bool onWayland() { return QGuiApplication::platformName().startsWith(QLatin1Stri
 
 bool waitUntilActive(QWidget* window, int seconds) {
     window = window->window();
-    // A compositor tells of the activation a while after the request or the show.
-    if (onWayland()) processEventsUntil([&] { return window->isActiveWindow(); }, seconds);
-    else processEvents();
-    return window->isActiveWindow();
+    // A compositor tells of the activation a while after the request or the show. Until it
+    // has, Qt may take a modal dialog just shown for the active window already, though the
+    // keys do not reach it yet: the compositor's own word is the focus window.
+    if (!onWayland()) {
+        processEvents();
+        return window->isActiveWindow();
+    }
+    return processEventsUntil(
+        [&] { return window->isActiveWindow() && QGuiApplication::focusWindow() == window->windowHandle(); }, seconds);
 }
 
 bool waitUntilActive(plat::Window& window, int seconds) {

@@ -187,6 +187,9 @@ TEST_F(Dialogs, OwnerIsActivatedWhenItsModalEnds) {
     });
     kit::onNextModal([&](Dialog& dlg) {
         kit::activate(dlg);
+        // As a user's: the window is active on the desktop (a compositor's activation comes a
+        // while after the show) before its button opens the modal.
+        ASSERT_TRUE(kit::waitUntilActive(dlg));
         outer.activations.clear();
         EXPECT_TRUE(kit::click(dlg, 10146));
         // As the desktop delivers it (a Wayland compositor's activation comes later).
@@ -196,7 +199,11 @@ TEST_F(Dialogs, OwnerIsActivatedWhenItsModalEnds) {
         EXPECT_EQ(QApplication::activeWindow(), dlg.widget()->window());
         EXPECT_TRUE(kit::click(dlg, IdCancel));
     });
-    kit::onNextModal([&](Dialog& dlg) { dlg.endDialog(9); });
+    // The modal ends once it is the active window, as a user's key or click ends it.
+    kit::onNextModal([&](Dialog& dlg) {
+        EXPECT_TRUE(kit::waitUntilActive(dlg));
+        dlg.endDialog(9);
+    });
     EXPECT_EQ(outer.doModal(), IdCancel);
 }
 

@@ -372,7 +372,8 @@ TEST_F(FormulaInfo, ShowsMassAndCompositionOfTheCurrentFormula) {
     CurrentChemicalFormula = "H2O";
     Cwm_FORMELINFODlg* w = ShowFormulaInfoDialog(nullptr);
     ASSERT_NE(w, nullptr);
-    kit::processEvents();
+    // It computes once active (on a desktop a while after the show).
+    EXPECT_TRUE(kit::waitUntilActive(*w));
     EXPECT_EQ(FormulaInfoWindow, w);
     EXPECT_TRUE(w->isVisible());
     EXPECT_EQ(FormulaInfoActive, 1);

@@ -1024,8 +1024,9 @@ TEST_F(ChemicalDatabase, NumberAndFormulaFieldsAreCheckedWhenLeft) {
 TEST_F(ChemicalDatabase, FormulaWindowFollowsTheRecordShown) {
     Run([&](plat::Dialog& dlg) {
         ASSERT_TRUE(kit::click(dlg, Kid::FormulaInfo));
-        kit::processEvents();
         ASSERT_NE(FormulaInfoWindow, nullptr);
+        // It computes once active (on a desktop a while after the show).
+        EXPECT_TRUE(kit::waitUntilActive(*FormulaInfoWindow));
         EXPECT_EQ(FormulaInfoActive, 1);
         EXPECT_EQ(kit::field(*FormulaInfoWindow, FormelinfoId::Result), "Formelmasse = 18.0153g/mol");
         kit::click(dlg, Kid::Last);

@@ -255,6 +255,8 @@ TEST_F(ElectrochemistryTool, ListsFollowTheEditor) {
         bool edited = false;
         kit::onNextModal([&](plat::Dialog& editor) {
             edited = true;
+            // Used once it is the active window, as a user's keys and clicks reach it.
+            EXPECT_TRUE(kit::waitUntilActive(editor));
             EXPECT_EQ(editor.owner(), &dlg);
             ASSERT_TRUE(kit::selectItem(editor, RedoxdatId::List, 1));
             kit::setField(editor, RedoxdatId::Equation, "Zn+2 + 2e- > Zn");
@@ -265,7 +267,8 @@ TEST_F(ElectrochemistryTool, ListsFollowTheEditor) {
         });
         ASSERT_TRUE(kit::click(dlg, Id::ElectrochemicalData));
         EXPECT_TRUE(edited);
-        kit::processEvents();  // the editor gone, the tool is active again and reads its lists
+        // The editor gone, the tool is active again (on a desktop a while later) and reads its lists.
+        EXPECT_TRUE(kit::waitUntilActive(dlg));
         Lines keys = FixtureKeys;
         keys.insert(keys.begin() + 2, "Zn+2 + 2e- > Zn");
         EXPECT_EQ(kit::listItems(dlg, Id::List1), keys);
