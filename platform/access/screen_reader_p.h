@@ -19,4 +19,18 @@ bool screenReadersListen();
 // test hook hears it as the notification's ObjectShow.
 void announce(QWidget* within, const QString& text);
 
+// While it lives, the field (set by the program) tells screen readers nothing when its window is
+// held by a QuietFieldTexts and the field has not the focus; otherwise it changes nothing.
+class FieldTextUntold {
+public:
+    explicit FieldTextUntold(const QWidget* field);
+    ~FieldTextUntold();
+    FieldTextUntold(const FieldTextUntold&) = delete;
+    FieldTextUntold& operator=(const FieldTextUntold&) = delete;
+
+private:
+    bool untold_ = false;
+    void (*old_)(QAccessibleEvent*) = nullptr;
+};
+
 }  // namespace plat

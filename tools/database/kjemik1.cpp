@@ -16,6 +16,7 @@
 #include "core/records/record_texts.h"
 #include "core/text/number_text.h"
 #include "framework/service.h"
+#include "platform/access/quiet_fields.h"
 #include "platform/services/services.h"
 #include "settings/settings.h"
 #include "tools/database/database_files.h"
@@ -427,6 +428,9 @@ DatabaseRecordForm Cwm_KjemikaliedatabaseDlg::Typed() {
 
 void Cwm_KjemikaliedatabaseDlg::PutShownFields(const std::array<std::string, RecordSlotCount>& lines) {
     const std::vector<DatabaseFieldControl>& fields = DatabaseFieldControls();
+    // Forty fields set at once would flood a screen reader, which then drops the notice that
+    // names the record (the name field is a result): the fields are read as the focus reaches them.
+    const plat::QuietFieldTexts quiet(*this);
     m_settingFields = true;
     for (size_t i = 0; i < fields.size(); ++i) {
         m_Fields[i].setText(lines[fields[i].line]);
@@ -467,6 +471,7 @@ bool Cwm_KjemikaliedatabaseDlg::FieldsTyped() {
 
 void Cwm_KjemikaliedatabaseDlg::ShowForm(const DatabaseRecordForm& form) {
     const std::vector<DatabaseFieldControl>& fields = DatabaseFieldControls();
+    const plat::QuietFieldTexts quiet(*this);
     m_settingFields = true;
     for (size_t i = 0; i < fields.size(); ++i) m_Fields[i].setText(form.fields[fields[i].line]);
     m_settingFields = false;
