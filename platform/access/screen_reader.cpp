@@ -99,7 +99,7 @@ QuietFieldTexts::~QuietFieldTexts() {
     if (at != windows.end()) windows.erase(at);
 }
 
-FieldTextUntold::FieldTextUntold(const QWidget* field) {
+FieldTextUntold::FieldTextUntold(QWidget* field) : field_(field) {
     const std::vector<const QWidget*>& windows = quietWindows();
     if (!field || field->hasFocus() || std::find(windows.begin(), windows.end(), field->window()) == windows.end())
         return;
@@ -108,7 +108,15 @@ FieldTextUntold::FieldTextUntold(const QWidget* field) {
 }
 
 FieldTextUntold::~FieldTextUntold() {
-    if (untold_) QAccessible::installUpdateHandler(old_);
+    if (untold_) {
+        QAccessible::installUpdateHandler(old_);
+        return;
+    }
+    // The test hook hears the change Qt tells a screen reader (offscreen, Qt tells none).
+    if (const auto& hook = hooks::screenReaderHook(); hook && field_) {
+        QAccessibleTextUpdateEvent changed(field_, 0, QString(), QString());
+        hook(changed);
+    }
 }
 
 }  // namespace plat

@@ -20,15 +20,17 @@ bool screenReadersListen();
 void announce(QWidget* within, const QString& text);
 
 // While it lives, the field (set by the program) tells screen readers nothing when its window is
-// held by a QuietFieldTexts and the field has not the focus; otherwise it changes nothing.
+// held by a QuietFieldTexts and the field has not the focus; otherwise the test hook hears the
+// field's text change as it ends.
 class FieldTextUntold {
 public:
-    explicit FieldTextUntold(const QWidget* field);
+    explicit FieldTextUntold(QWidget* field);
     ~FieldTextUntold();
     FieldTextUntold(const FieldTextUntold&) = delete;
     FieldTextUntold& operator=(const FieldTextUntold&) = delete;
 
 private:
+    QWidget* field_;
     bool untold_ = false;
     void (*old_)(QAccessibleEvent*) = nullptr;
 };

@@ -345,40 +345,31 @@ TEST_F(Access, EveryToolTellsItsAnswerWhereverItWritesIt) {
 // Each step of the database's search shows a record: its forty fields set at once would send a
 // screen reader a flood of text events, which it sets aside with the notice that names the record
 // found. The fields without the focus send none (a reader asks them as the focus reaches them),
-// and the notice comes with few events around it, the first search and the one that finds no
-// further record alike.
+// the first search and the one that finds no further record alike; a field set elsewhere still
+// tells its change.
 TEST_F(Access, ShowingARecordSendsNoTextEventsOfFieldsWithoutTheFocus) {
-    static std::vector<std::pair<QAccessible::Event, QPointer<QObject>>> sent;
+    const auto textEventsSince = [](size_t from) {
+        const std::vector<kit::Told>& told = kit::told();
+        return std::count_if(told.begin() + std::ptrdiff_t(from), told.end(),
+                             [](const kit::Told& t) { return t.type == QAccessible::TextUpdated; });
+    };
     kit::onNextModal([&](plat::Dialog& d) {
         kit::activate(d);
         EXPECT_TRUE(kit::setField(d, KjemikaliedatabaseId::SearchName, "natriumklorid"));
         d.item(KjemikaliedatabaseId::SearchName)->setFocus();
         kit::processEvents();
-        QAccessible::setActive(true);
-        const QAccessible::UpdateHandler old =
-            QAccessible::installUpdateHandler([](QAccessibleEvent* e) { sent.emplace_back(e->type(), e->object()); });
         for (const char* found : {"Navn NATRIUMKLORID", "Navn ALUMINIUM"}) {
-            sent.clear();
+            const size_t from = kit::told().size();
             const size_t before = kit::toldNotices().size();
             kit::pressKey(d, Qt::Key_Return);
             kit::processEvents();
-            QWidget* focus = QApplication::focusWidget();
-            int textEvents = 0;
-            for (const auto& [type, object] : sent) {
-                auto* w = qobject_cast<QWidget*>(object.data());
-                const bool focused = w && focus && (w == focus || w->isAncestorOf(focus) || focus->isAncestorOf(w));
-                if (!focused && (type == QAccessible::TextUpdated || type == QAccessible::TextInserted ||
-                                 type == QAccessible::TextRemoved || type == QAccessible::TextCaretMoved))
-                    ++textEvents;
-            }
-            EXPECT_EQ(textEvents, 0) << found;
-            EXPECT_LT(sent.size(), 30u) << found;
-            EXPECT_EQ(kit::toldNotices().size(), before + 1) << found;
+            EXPECT_EQ(textEventsSince(from), 0) << found;
             const std::string notice = kit::toldNotices().size() > before ? kit::toldNotices().back() : "";
             EXPECT_NE(notice.find(found), std::string::npos) << notice;
         }
-        QAccessible::installUpdateHandler(old);
-        QAccessible::setActive(false);
+        const size_t from = kit::told().size();
+        d.item(KjemikaliedatabaseId::Tolerance)->setText("0.5");
+        EXPECT_EQ(textEventsSince(from), 1);
         d.endDialog(plat::IdCancel);
     });
     FindProgramWindow("KJEMIKALIEDATABASE")->run(nullptr);

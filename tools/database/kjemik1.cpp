@@ -284,6 +284,9 @@ int Cwm_KjemikaliedatabaseDlg::InitDialogData() {
 
 bool Cwm_KjemikaliedatabaseDlg::ExecuteDatabaseCommand() {
     const plat::WaitCursor wait;
+    // The record shown is told once, by the notice its name field and places give (they are
+    // results); its fields, set at once, would flood a screen reader, which then drops the notice.
+    const plat::QuietFieldTexts quiet(*this);
     bool stored = true;
     bool keepTyped = false;
     bool layChanges = false;
@@ -428,8 +431,7 @@ DatabaseRecordForm Cwm_KjemikaliedatabaseDlg::Typed() {
 
 void Cwm_KjemikaliedatabaseDlg::PutShownFields(const std::array<std::string, RecordSlotCount>& lines) {
     const std::vector<DatabaseFieldControl>& fields = DatabaseFieldControls();
-    // Forty fields set at once would flood a screen reader, which then drops the notice that
-    // names the record (the name field is a result): the fields are read as the focus reaches them.
+    // Forty fields set at once would flood a screen reader: they are read as the focus reaches them.
     const plat::QuietFieldTexts quiet(*this);
     m_settingFields = true;
     for (size_t i = 0; i < fields.size(); ++i) {
@@ -471,7 +473,6 @@ bool Cwm_KjemikaliedatabaseDlg::FieldsTyped() {
 
 void Cwm_KjemikaliedatabaseDlg::ShowForm(const DatabaseRecordForm& form) {
     const std::vector<DatabaseFieldControl>& fields = DatabaseFieldControls();
-    const plat::QuietFieldTexts quiet(*this);
     m_settingFields = true;
     for (size_t i = 0; i < fields.size(); ++i) m_Fields[i].setText(form.fields[fields[i].line]);
     m_settingFields = false;
