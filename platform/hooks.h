@@ -46,7 +46,8 @@ void setPrintDialog(PrintDialogHook hook);
 void setClipboard(ClipboardHook hook);
 
 // Hears what the layer tells screen readers of its own (the link or chart cell the keys reach,
-// a result told), also where none listens (offscreen, where Qt sends nothing).
+// a result told), also where none listens (offscreen, where Qt sends nothing); and, as the
+// TextUpdated Qt sends, each field's text set by the program that is not held from screen readers.
 void setScreenReader(ScreenReaderHook hook);
 
 const MessageBoxHook& messageBoxHook();

@@ -7,7 +7,8 @@
 # keeps; closing a tool tells the panel button that gets the focus back; the Calculator's result and
 # error, Thermochemistry's enthalpy and entropy (and the enthalpy as a Tab stop), its table's name
 # and its drop-down list's value as it takes the focus and as Down changes it; Tab in the chemical
-# database says no "unselected"; the Conversions' window opens without gaps in its units, and its
+# database says no "unselected", and its search by name tells the record found, and that no further
+# record was found; the Conversions' window opens without gaps in its units, and its
 # other units, the curve fit's equation and R² and Spectroscopy's report are told; a cell of the
 # Solubility chart and a band of the indicator chart are told; F10 opens the menu; About's link and
 # the panel's two-line caption are said once; the periodic table's Right past a row's end and End
@@ -433,6 +434,18 @@ for _ in 1 2 3 4 5 6 7 8 9; do
 done
 speech="$said"
 refuse "database: Tab from a selected field" "unselected"
+keys Escape
+new_speech
+
+# The database's search by a name typed into its name field: Return, and the notice names the
+# record found (showing a record sets forty fields, whose events drowned it); a second Return
+# finds no further record, and the notice says so and names the record shown.
+to_button 4
+keys Return "window:KJEMIKALIEDATABASE" type:natriumklorid
+task Return
+expect "database: the record found" "Postpos\. [0-9]+.*Navn NATRIUMKLORID"
+task Return
+expect "database: no further record" "No further matches.*Navn ALUMINIUM"
 keys Escape
 new_speech
 

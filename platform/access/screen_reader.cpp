@@ -1,10 +1,15 @@
 #include "platform/access/screen_reader_p.h"
 
+#include "platform/access/quiet_fields.h"
 #include "platform/access/screen_pixels_p.h"
 #include "platform/hooks.h"
+#include "platform/windows/window.h"
 
 #include <QAccessible>
 #include <QWidget>
+
+#include <algorithm>
+#include <vector>
 
 namespace plat {
 namespace hooks {
@@ -53,6 +58,12 @@ QAccessibleInterface* noticeAccessible(const QString&, QObject* object) {
     return nullptr;
 }
 
+// The windows whose fields are set quietly, once for each QuietFieldTexts.
+std::vector<const QWidget*>& quietWindows() {
+    static std::vector<const QWidget*> windows;
+    return windows;
+}
+
 }  // namespace
 
 void tellScreenReaders(QAccessibleEvent& event) {
@@ -75,6 +86,36 @@ void announce(QWidget* within, const QString& text) {
     if (const auto& hook = hooks::screenReaderHook()) {
         QAccessibleEvent shown(notice, QAccessible::ObjectShow);
         hook(shown);
+    }
+}
+
+QuietFieldTexts::QuietFieldTexts(Window& window) : held_(window.widget() ? window.widget()->window() : nullptr) {
+    quietWindows().push_back(held_);
+}
+
+QuietFieldTexts::~QuietFieldTexts() {
+    std::vector<const QWidget*>& windows = quietWindows();
+    const auto at = std::find(windows.begin(), windows.end(), held_);
+    if (at != windows.end()) windows.erase(at);
+}
+
+FieldTextUntold::FieldTextUntold(QWidget* field) : field_(field) {
+    const std::vector<const QWidget*>& windows = quietWindows();
+    if (!field || field->hasFocus() || std::find(windows.begin(), windows.end(), field->window()) == windows.end())
+        return;
+    untold_ = true;
+    old_ = QAccessible::installUpdateHandler([](QAccessibleEvent*) {});
+}
+
+FieldTextUntold::~FieldTextUntold() {
+    if (untold_) {
+        QAccessible::installUpdateHandler(old_);
+        return;
+    }
+    // The test hook hears the change Qt tells a screen reader (offscreen, Qt tells none).
+    if (const auto& hook = hooks::screenReaderHook(); hook && field_) {
+        QAccessibleTextUpdateEvent changed(field_, 0, QString(), QString());
+        hook(changed);
     }
 }
 

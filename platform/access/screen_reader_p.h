@@ -19,4 +19,20 @@ bool screenReadersListen();
 // test hook hears it as the notification's ObjectShow.
 void announce(QWidget* within, const QString& text);
 
+// While it lives, the field (set by the program) tells screen readers nothing when its window is
+// held by a QuietFieldTexts and the field has not the focus; otherwise the test hook hears the
+// field's text change as it ends.
+class FieldTextUntold {
+public:
+    explicit FieldTextUntold(QWidget* field);
+    ~FieldTextUntold();
+    FieldTextUntold(const FieldTextUntold&) = delete;
+    FieldTextUntold& operator=(const FieldTextUntold&) = delete;
+
+private:
+    QWidget* field_;
+    bool untold_ = false;
+    void (*old_)(QAccessibleEvent*) = nullptr;
+};
+
 }  // namespace plat

@@ -1,6 +1,7 @@
 #include "platform/windows/window.h"
 
 #include "platform/access/access_p.h"
+#include "platform/access/screen_reader_p.h"
 #include "platform/drawing/gdi.h"
 #include "platform/text/qtext.h"
 #include "platform/windows/app.h"
@@ -176,6 +177,7 @@ void Window::setQtText(QString s) {
         // screen reader of a new text and of the selection it kept ending, and the reader, which
         // may not yet have taken in the move of the focus, says "unselected".
         if (e->hasFocus() || e->text() != s) {
+            const FieldTextUntold quiet(e);
             e->setText(s);
             e->setCursorPosition(0);
         }
@@ -183,7 +185,10 @@ void Window::setQtText(QString s) {
     } else if (auto* p = qobject_cast<QPlainTextEdit*>(w)) {
         // Lines end in CR LF in the program; Qt wants LF.
         s.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-        p->setPlainText(s);
+        {
+            const FieldTextUntold quiet(p);
+            p->setPlainText(s);
+        }
         resultWritten(p);
     } else if (auto* c = qobject_cast<QComboBox*>(w)) {
         if (c->isEditable()) c->setEditText(s);

@@ -27,7 +27,9 @@
 #include "platform/text/qtext.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QComboBox>
+#include <QPointer>
 #include <QWidget>
 
 #include <algorithm>
@@ -338,6 +340,40 @@ TEST_F(Access, EveryToolTellsItsAnswerWhereverItWritesIt) {
         FindProgramWindow(c.window)->run(nullptr);
         kit::processEvents();
     }
+}
+
+// Each step of the database's search shows a record: its forty fields set at once would send a
+// screen reader a flood of text events, which it sets aside with the notice that names the record
+// found. The fields without the focus send none (a reader asks them as the focus reaches them),
+// the first search and the one that finds no further record alike; a field set elsewhere still
+// tells its change.
+TEST_F(Access, ShowingARecordSendsNoTextEventsOfFieldsWithoutTheFocus) {
+    const auto textEventsSince = [](size_t from) {
+        const std::vector<kit::Told>& told = kit::told();
+        return std::count_if(told.begin() + std::ptrdiff_t(from), told.end(),
+                             [](const kit::Told& t) { return t.type == QAccessible::TextUpdated; });
+    };
+    kit::onNextModal([&](plat::Dialog& d) {
+        kit::activate(d);
+        EXPECT_TRUE(kit::setField(d, KjemikaliedatabaseId::SearchName, "natriumklorid"));
+        d.item(KjemikaliedatabaseId::SearchName)->setFocus();
+        kit::processEvents();
+        for (const char* found : {"Navn NATRIUMKLORID", "Navn ALUMINIUM"}) {
+            const size_t from = kit::told().size();
+            const size_t before = kit::toldNotices().size();
+            kit::pressKey(d, Qt::Key_Return);
+            kit::processEvents();
+            EXPECT_EQ(textEventsSince(from), 0) << found;
+            const std::string notice = kit::toldNotices().size() > before ? kit::toldNotices().back() : "";
+            EXPECT_NE(notice.find(found), std::string::npos) << notice;
+        }
+        const size_t from = kit::told().size();
+        d.item(KjemikaliedatabaseId::Tolerance)->setText("0.5");
+        EXPECT_EQ(textEventsSince(from), 1);
+        d.endDialog(plat::IdCancel);
+    });
+    FindProgramWindow("KJEMIKALIEDATABASE")->run(nullptr);
+    kit::processEvents();
 }
 
 }  // namespace

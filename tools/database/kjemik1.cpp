@@ -16,6 +16,7 @@
 #include "core/records/record_texts.h"
 #include "core/text/number_text.h"
 #include "framework/service.h"
+#include "platform/access/quiet_fields.h"
 #include "platform/services/services.h"
 #include "settings/settings.h"
 #include "tools/database/database_files.h"
@@ -283,6 +284,9 @@ int Cwm_KjemikaliedatabaseDlg::InitDialogData() {
 
 bool Cwm_KjemikaliedatabaseDlg::ExecuteDatabaseCommand() {
     const plat::WaitCursor wait;
+    // The record shown is told once, by the notice its name field and places give (they are
+    // results); its fields, set at once, would flood a screen reader, which then drops the notice.
+    const plat::QuietFieldTexts quiet(*this);
     bool stored = true;
     bool keepTyped = false;
     bool layChanges = false;
@@ -427,6 +431,8 @@ DatabaseRecordForm Cwm_KjemikaliedatabaseDlg::Typed() {
 
 void Cwm_KjemikaliedatabaseDlg::PutShownFields(const std::array<std::string, RecordSlotCount>& lines) {
     const std::vector<DatabaseFieldControl>& fields = DatabaseFieldControls();
+    // Forty fields set at once would flood a screen reader: they are read as the focus reaches them.
+    const plat::QuietFieldTexts quiet(*this);
     m_settingFields = true;
     for (size_t i = 0; i < fields.size(); ++i) {
         m_Fields[i].setText(lines[fields[i].line]);
