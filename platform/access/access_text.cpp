@@ -3,7 +3,8 @@
 // sentence at the end of the text (it searches backwards from a boundary it never leaves) and
 // answers every attribute run as empty, so that a reader joining the runs drops the last
 // character; this one is written on the line edit's public interface alone, and a reader's edit
-// of one of the layer's fields goes in by the field's way in for entries.
+// of one of the layer's fields goes in by the field's way in for entries. Uses the screen-pixel
+// base (screen_pixels_p.h), the fields' widgets (windows/widgets_p.h) and QtGui's text boundaries.
 #include "platform/access/access_p.h"
 #include "platform/access/screen_pixels_p.h"
 #include "platform/windows/widgets_p.h"
