@@ -50,6 +50,7 @@ TEST(Naming, EachFieldTakesTheLabelItsPlaceGivesIt) {
          {0, -1, -1}},
         {"a sign says nothing", {label("=", 5, 20, 6), edit(14, 19)}, 1, {-1, -1, -1}},
         {"too far off", {label("Temperatur", 5, 20, 40), button(), edit(100, 19)}, 2, {-1, -1, -1}},
+        {"too far above", {label("Masse", 10, 0, 40), button(), edit(11, 30)}, 2, {-1, -1, -1}},
     };
     for (const auto& c : cases) {
         DialogTemplate t;
