@@ -1,23 +1,17 @@
-// Inside the platform layer: what the old dialog system told screen readers and the keyboard of
-// every control, given here too. Names: an edit, combo or list box is named by the label before
-// it in the template (else the nearest label left of it or above it), with the unit written right
-// of it and the title of the group box it stands in ("Tallsøk: Formelmasse g/mol"); the labels
-// become its buddies, so the labelled-by relation holds too; the name follows the labels' texts
-// when the program changes them, unless the program named the control itself. Roles: radio buttons report
-// the radio role (they are not auto-exclusive here, which Qt's own interface would need).
-// Results: a read-only edit its template makes a Tab stop, or a control it marks `result`, is a
-// result, and what the program writes in it is told as a notification.
-// Keys: Alt with a letter types nothing into a text field.
+// Inside the platform layer: the accessible interfaces the layer gives Qt's widgets, one file per
+// family (as Qt's own accessibility keeps them), declared here in short. Use it to install them
+// (once, as the application starts) and to mark what they read: a frame that is decoration. The
+// names they read come from labels_p.h, the results they tell from results_p.h, the manual's
+// page has its own (help_page_p.h); their places on the screen come from screen_pixels_p.h.
+// Roles: radio buttons report the radio role (they are not auto-exclusive here, which Qt's own
+// interface would need); a combo box tells its value; a frame without text is passed over.
 #pragma once
-#include "platform/services/resources.h"
-
 #include <QAccessible>
 #include <QString>
 
-#include <vector>
-
+class QAbstractButton;
 class QAccessibleInterface;
-class QLabel;
+class QComboBox;
 class QLineEdit;
 class QPlainTextEdit;
 class QTextDocument;
@@ -25,9 +19,21 @@ class QWidget;
 
 namespace plat {
 
-// Installs the layer's accessible interfaces (radio buttons, line edits, combo boxes) and the Alt filter (once
-// per application).
+// Installs the layer's accessible interfaces (radio buttons, line edits, combo boxes, decoration,
+// panes) and the layer's key filters (keyboard.cpp), once per application.
 void installAccessibility();
+// The key filters every window of the application takes: Alt with a letter types nothing into a
+// text field, and a window's first focus shows its mark (keyboard.cpp).
+void installKeyFilters();
+
+// The families' interfaces, made by the factory the first time a widget's interface is asked for.
+// A radio button (buttons.cpp).
+QAccessibleInterface* makeRadioButtonAccessible(QAbstractButton* button);
+// A frame markDecoration marked (buttons.cpp).
+QAccessibleInterface* makeDecorationAccessible(QWidget* frame);
+bool isDecoration(const QObject* frame);
+// A combo box (combo_box.cpp).
+QAccessibleInterface* makeComboBoxAccessible(QComboBox* combo);
 
 // The text a screen reader reads in one of the layer's text widgets (a line edit, the manual's
 // multi-line box): every item (character, word, sentence, line, paragraph) at, before and after every
@@ -72,44 +78,8 @@ QAccessibleInterface* makeLineEditAccessible(QLineEdit* edit);
 // A multi-line box's, editable or read-only: the same, its lines the lines it shows.
 QAccessibleInterface* makeTextEditAccessible(QPlainTextEdit* box);
 
-// Names the controls of a new dialog from its labels; widgets[i] stands for t.controls[i].
-void nameControlsFromLabels(const DialogTemplate& t, const std::vector<QWidget*>& widgets);
-
-// The control takes its name from these labels (their names in order, following their texts),
-// and they label it (its buddies).
-void nameFromLabels(QWidget* control, const std::vector<QWidget*>& labels);
-
-// A group box's title changed: the controls it names take the new name.
-void labelTextChanged(QWidget* label);
-// Sets a label's shown text; the controls it names take the new name. A label that labels a
-// control doubles its ampersands (Qt would make the letter after one a mnemonic).
-void setLabelText(QLabel* label, const QString& shown);
-
 // A frame of a template without text (a fraction's bar): decoration a screen reader passes over.
 // Marked as it is made, before anything asks for its interface.
 void markDecoration(QWidget* frame);
-
-// A result: a read-only edit its template makes a Tab stop, or any control its template marks
-// `result` (an editable field the program also writes, a label, a box of several lines). A
-// screen reader is told what the program writes in it (the name and the text, a box's first
-// lines; the results written in one go together, in template order) while its window is the
-// active one. A window's first focus passes by a result the user cannot edit (unless nothing
-// else takes the focus).
-void markResultField(QWidget* control);
-bool isResultField(const QWidget* control);
-// A result the user cannot edit (a read-only edit, a label).
-bool readsOnly(const QWidget* control);
-// The program wrote the text of a field, a label or a box of several lines.
-void resultWritten(QWidget* field);
-
-// The program's own name for a control: it stays whatever its label says later (a combo box's
-// goes on a hidden label, its buddy: on Linux a combo box's own name is its value).
-void setProgramName(QWidget* control, const QString& name);
-
-// The name a label's shown text gives: blanks run together, a word broken over two lines by a
-// hyphen whole again ("Risiko-\nsetninger" is "Risikosetninger", "Syre-\nBase" "Syre-Base").
-QString nameFromLabelText(const QString& shown);
-// The name a label (or a group box's title) gives the control it names.
-QString labelName(const QWidget* label);
 
 }  // namespace plat

@@ -6,7 +6,8 @@
 // reader joining the runs drops the last character; its own multi-line one splits a number at
 // its decimal point as a word and inserts a reader's edit past the rule for entries. These are
 // written on the widgets' public interfaces alone; places are told in screen pixels
-// (screen_pixels_p.h). May use: the layer's text widgets (widgets_p.h) and Qt.
+// (screen_pixels_p.h). Uses the screen-pixel base, the text fields' widgets (text/fields_p.h) and
+// QtGui's text boundaries.
 #include "platform/access/access_p.h"
 #include "platform/access/screen_pixels_p.h"
 #include "platform/text/fields_p.h"

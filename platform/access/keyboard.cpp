@@ -1,3 +1,5 @@
+// Controls laid out as a grid made one place for the keyboard (keyboard.h): the key filter each
+// grid takes. Uses the dialog whose controls it groups and Qt's widgets.
 #include "platform/access/keyboard.h"
 
 #include "platform/windows/dialog.h"

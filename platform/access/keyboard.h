@@ -9,6 +9,8 @@
 // the first that begins with them; the same letter again goes on to the next that begins with
 // it; letters after a pause of a second or after an arrow begin anew). A click keeps working as
 // before and makes its control the one Tab returns to.
+// Use it in a tool whose dialog lays out many buttons as a grid (the periodic table), once, after
+// the dialog is made.
 #pragma once
 #include <vector>
 

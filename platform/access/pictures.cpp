@@ -1,3 +1,6 @@
+// What keyboard and screen-reader users get of what a window paints (pictures.h): a picture's
+// interface and the chart of cells with its keys and its cells' interfaces. Uses the screen-pixel
+// bases, the screen reader notice, drawing (gdi.h), the text rules and the window it is made on.
 #include "platform/access/pictures.h"
 
 #include "platform/access/screen_pixels_p.h"

@@ -4,6 +4,8 @@
 // click reads) becomes one Tab stop: the arrow keys move its current cell, which shows what a
 // click on it shows, is marked while the chart has the keyboard focus and is told to screen
 // readers by its name.
+// Use it for a control whose content the tool paints itself: showsPicture for a picture, CellChart
+// for a table of cells the user picks from.
 #pragma once
 #include "platform/types.h"
 

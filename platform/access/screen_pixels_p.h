@@ -3,7 +3,8 @@
 // draws in Qt's logical pixels, which under a scale (a larger desktop font, QT_SCALE_FACTOR, the
 // desktop's DPI) are larger than the screen's; Qt 6.4's AT-SPI bridge tells every place as an
 // interface gives it, and hands on the points a tool asks about as the tool gives them, in
-// pixels of the screen.
+// pixels of the screen. Use its bases for every interface of the layer, so that no place is told
+// in logical pixels.
 #pragma once
 #include <QAccessibleWidget>
 #include <QPoint>

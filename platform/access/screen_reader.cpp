@@ -1,3 +1,7 @@
+// What the layer tells screen readers of its own (screen_reader_p.h): events sent to the reader
+// and to the test hook, and the notice, a hidden notification of the window with an interface of
+// its own, that carries a short text. Uses the screen-pixel base (screen_pixels_p.h), the test
+// hooks (hooks.h) and Qt's widgets.
 #include "platform/access/screen_reader_p.h"
 
 #include "platform/access/quiet_fields.h"

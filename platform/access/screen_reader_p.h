@@ -1,5 +1,7 @@
 // Inside the platform layer: what the layer tells screen readers of its own, beside what Qt
-// tells them of its widgets.
+// tells them of its widgets. Use announce for a short text the user did not move the focus to (a
+// result, what a search found); tellScreenReaders for an event of an interface (a focus, a name
+// that changed), so that the tests hear it too.
 #pragma once
 
 class QAccessibleEvent;

@@ -5,6 +5,8 @@
 // than the view is shrunk to its width. The window keeps its size in a small file between runs.
 // It belongs to no other window: the tools' dialogs are modal to their owners only, so it stays
 // usable beside them, where the user put it.
+// Use showHelp to open the manual at a page (the framework's help does, for F1 and the Help
+// menus); the other functions are for the tests and for closing the program.
 #pragma once
 #include <string>
 

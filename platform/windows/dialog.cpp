@@ -1,6 +1,8 @@
 #include "platform/windows/dialog.h"
 
 #include "platform/access/access_p.h"
+#include "platform/access/labels_p.h"
+#include "platform/access/results_p.h"
 #include "platform/drawing/gdi.h"
 #include "platform/hooks.h"
 #include "platform/services/resources.h"

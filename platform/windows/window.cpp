@@ -1,6 +1,8 @@
 #include "platform/windows/window.h"
 
 #include "platform/access/access_p.h"
+#include "platform/access/labels_p.h"
+#include "platform/access/results_p.h"
 #include "platform/access/screen_reader_p.h"
 #include "platform/drawing/gdi.h"
 #include "platform/text/qtext.h"
