@@ -595,6 +595,7 @@ void installAccessibility() {
     static bool installed = false;
     if (installed || !QApplication::instance()) return;
     installed = true;
+    QAccessible::installFactory(controlPlacesAccessible);
     QAccessible::installFactory(accessibleFactory);
     QApplication::instance()->installEventFilter(new AltTypingFilter(QApplication::instance()));
     QApplication::instance()->installEventFilter(new OpeningFocusMark(QApplication::instance()));
