@@ -40,6 +40,7 @@ void installAccessibility() {
     static bool installed = false;
     if (installed || !QApplication::instance()) return;
     installed = true;
+    QAccessible::installFactory(controlPlacesAccessible);
     QAccessible::installFactory(accessibleFactory);
     installKeyFilters();
 }

@@ -20,6 +20,11 @@ QRect screenPixels(const QRect& logical, const QWidget* widget);
 // A point of that screen in Qt's global logical pixels (the other way round).
 QPoint logicalPoint(const QPoint& screen, const QWidget* widget);
 
+// The interfaces of Qt's own controls (push buttons, check boxes, labels, group boxes, scroll
+// bars, dialogs, message boxes, main windows) as Qt gives them, in screen pixels: a factory for
+// QAccessible::installFactory, installed before the layer's others (they are asked first).
+QAccessibleInterface* controlPlacesAccessible(const QString& className, QObject* object);
+
 // A widget's interface: its place in screen pixels (a parent's childAt finds it by it, at the
 // point of the screen a tool asks about). A place of its own (a character, a part) goes through
 // onScreen, a point a tool asks about through fromScreen.

@@ -18,6 +18,8 @@
 #include <QScreen>
 #include <QWidget>
 
+#include <string>
+
 namespace {
 
 // The box of an image part's dark pixels (empty when there are none).
@@ -71,9 +73,10 @@ TEST_F(LargeText, ALargerDesktopFontScalesDialogsWithTheirTexts) {
 }
 
 // Assistive tools are told places in the screen's pixels: a magnifier following the focus looks
-// where the control is. The layer's own interfaces say so (a radio button's, a field's and its
-// characters', a chart's and its cells'), and a point of the screen a tool asks about finds what
-// lies there; Qt's own tell Qt's logical pixels, 1.75 times too small (README).
+// where the control is. The layer's interfaces say so (a radio button's, a field's and its
+// characters', a chart's and its cells', a push button's, a check box's, a label's, a group box's,
+// a scroll bar's, the window's), and a point of the screen a tool asks about finds what lies
+// there; Qt's own tell Qt's logical pixels, 1.75 times too small (README).
 TEST_F(LargeText, TheLayersAccessibleInterfacesTellScreenPixels) {
     plat::Dialog d;
     ASSERT_TRUE(d.create("PTEST", nullptr));
@@ -93,6 +96,30 @@ TEST_F(LargeText, TheLayersAccessibleInterfacesTellScreenPixels) {
         ASSERT_EQ(a->role(), role);
         expectScreenPixels(a->rect(), logicalRect(w), "control");
     }
+    // Every other kind of control a tool reads or the focus reaches, and the window: each in its
+    // place as it is drawn.
+    const std::pair<int, QAccessible::Role> controls[] = {{100, QAccessible::Button},
+                                                          {2, QAccessible::Button},
+                                                          {203, QAccessible::CheckBox},
+                                                          {101, QAccessible::StaticText},
+                                                          {115, QAccessible::Grouping}};
+    for (const auto& [id, role] : controls) {
+        QWidget* w = d.item(id)->widget();
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w);
+        ASSERT_NE(a, nullptr) << id;
+        EXPECT_EQ(a->role(), role) << id;
+        expectScreenPixels(a->rect(), logicalRect(w), std::to_string(id).c_str());
+    }
+    QWidget* window = d.clientWidget()->window();
+    QAccessibleInterface* windowFace = QAccessible::queryAccessibleInterface(window);
+    ASSERT_NE(windowFace, nullptr);
+    EXPECT_EQ(windowFace->role(), QAccessible::Dialog);
+    expectScreenPixels(windowFace->rect(), logicalRect(window), "window");
+    // A point of the screen inside a button finds it.
+    QAccessibleInterface* close = QAccessible::queryAccessibleInterface(d.item(2)->widget());
+    QAccessibleInterface* surface = close->parent();
+    ASSERT_NE(surface, nullptr);
+    EXPECT_EQ(surface->childAt(close->rect().center().x(), close->rect().center().y()), close);
     // A character of a field: inside the field's place, and found at its middle.
     ASSERT_TRUE(kit::setField(d, 10006, "CuSO4"));
     QAccessibleInterface* field = QAccessible::queryAccessibleInterface(d.item(10006)->widget());
@@ -124,6 +151,18 @@ TEST_F(LargeText, TheLayersAccessibleInterfacesTellScreenPixels) {
     expectScreenPixels(right->rect(), QRect(over->mapToGlobal(QPoint(half, 0)), QSize(half, place.height())), "cell");
     EXPECT_EQ(chartFace->childAt(right->rect().center().x(), right->rect().center().y()), right);
     d.destroy();
+
+    plat::Dialog pane;
+    ASSERT_TRUE(pane.create("PPANE", nullptr));
+    pane.show(true);
+    kit::processEvents();
+    QWidget* bar = pane.item(305)->widget();
+    QAccessibleInterface* barFace = QAccessible::queryAccessibleInterface(bar);
+    ASSERT_NE(barFace, nullptr);
+    EXPECT_EQ(barFace->role(), QAccessible::ScrollBar);
+    ASSERT_NE(barFace->valueInterface(), nullptr);
+    expectScreenPixels(barFace->rect(), logicalRect(bar), "scroll bar");
+    pane.destroy();
 }
 
 }  // namespace
