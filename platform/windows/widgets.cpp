@@ -302,7 +302,20 @@ private:
         });
     }
     void check() {
-        if (ended_ || frameOf(window_).isNull()) return;
+        if (ended_) return;
+        if (frameOf(window_).isNull()) {
+            // A desktop may tell the frame after the window's last paint, when no event comes to
+            // look again: looked at again a while, as long as the window shows.
+            if (window_->isVisible() && retries_ < kRetries && !retryPending_) {
+                ++retries_;
+                retryPending_ = true;
+                QTimer::singleShot(kRetryMs, this, [this] {
+                    retryPending_ = false;
+                    check();
+                });
+            }
+            return;
+        }
         end();
         if (auto* dialog = dynamic_cast<DialogWidget*>(window_)) {
             dialog->fitToScreen(owner_);
@@ -317,10 +330,13 @@ private:
         placeOnScreen(window_, window_->frameGeometry().topLeft(), owner_);
     }
 
+    static constexpr int kRetries = 40, kRetryMs = 50;  // two seconds
     QWidget* window_;
     QPointer<const QWidget> owner_;
     bool ended_ = false;
     bool checkPending_ = false;
+    bool retryPending_ = false;
+    int retries_ = 0;
 };
 }  // namespace
 
@@ -486,13 +502,19 @@ void placeOnScreen(QWidget* window, QPoint corner, const QWidget* owner) {
     const QRect free = freeArea(window, owner);
     if (free.isEmpty()) return;
     const bool framed = !frameOf(window).isNull();
-    QRect r(corner, window->size().grownBy(expectedFrame(window, owner)));
+    const QMargins expected = expectedFrame(window, owner);
+    QRect r(corner, window->size().grownBy(expected));
     // A window larger than the free area keeps its top-left corner there.
     if (r.right() > free.right()) r.moveRight(free.right());
     if (r.bottom() > free.bottom()) r.moveBottom(free.bottom());
     if (r.left() < free.left()) r.moveLeft(free.left());
     if (r.top() < free.top()) r.moveTop(free.top());
-    window->move(r.topLeft());
+    // Qt moves a made window's frame by its client and the frame it knows: before the desktop has
+    // told it that, the point is taken for the client's, and the title bar would go above it
+    // (where the desktop tells the frame only after the window's last paint, nothing moves it
+    // back). The client goes where the frame expected leaves it.
+    const bool clientPlaced = !framed && window->testAttribute(Qt::WA_WState_Created);
+    window->move(clientPlaced ? r.topLeft() + QPoint(expected.left(), expected.top()) : r.topLeft());
     if (!framed && !(window->windowFlags() & Qt::FramelessWindowHint) &&
         !window->property(kFrameWatchProperty).toBool()) {
         window->setProperty(kFrameWatchProperty, true);

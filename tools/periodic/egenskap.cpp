@@ -266,6 +266,12 @@ Cwm_EgenskaperDlg::Cwm_EgenskaperDlg() {
 int Cwm_EgenskaperDlg::InitDialogData() {
     PlaceAgainstText(*this, UnitPlaces);
     m_List.setTabStops(ListTabStops(m_List));
+    // The window opens on its first value, the name, so that Tab reads the values from the top
+    // (the layer's own choice would be Close, the first stop that is not a value).
+    if (plat::Window* first = item(Id::NameField)) {
+        first->setFocus();
+        return 0;  // the focus is set
+    }
     return 1;
 }
 

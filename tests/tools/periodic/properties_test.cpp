@@ -368,24 +368,25 @@ TEST_F(PropertiesWindow, ListModeIsSettingsLine40) {
 
 // The Tab key goes through the window as it is read: each stop shown, beginning lower than the
 // one before or on its line to the right of it, and round to the first again; the values are stops, named
-// by their captions; the headings are none, and take no typing. The window opens on Close, its
-// first stop that is not a value.
+// by their captions; the headings are none, and take no typing. The window opens on the first
+// value, so that the top row comes first: the name, the symbol, Close.
 TEST_F(PropertiesWindow, TheTabKeyGoesThroughTheValuesAsTheWindowIsRead) {
     LanguageCode = LanguageEnglish;
     Cwm_EgenskaperDlg* w = Click(26);
     ASSERT_NE(w, nullptr);
     kit::processEvents();
-    EXPECT_EQ(kit::focusedId(*w), plat::IdCancel);
-    ASSERT_TRUE(kit::focus(*w, Id::NameField));
     std::vector<int> stops{kit::focusedId(*w)};
+    ASSERT_EQ(stops.front(), Id::NameField) << "the window opens on its first value";
     for (int i = 0; i < 60; ++i) {
         kit::pressKey(*w, Qt::Key_Tab);
         if (kit::focusedId(*w) == stops.front()) break;
         stops.push_back(kit::focusedId(*w));
     }
     ASSERT_EQ(kit::focusedId(*w), stops.front()) << "Tab came round";
-    // The 22 values, Close, the list modes, Help and the list.
-    EXPECT_EQ(stops.size(), 22u + 4u);
+    // The 22 values, Close, the list modes, Help and the list; the top row first.
+    ASSERT_EQ(stops.size(), 22u + 4u);
+    EXPECT_EQ(std::vector<int>(stops.begin(), stops.begin() + 4),
+              (std::vector<int>{Id::NameField, Id::SymbolField, plat::IdCancel, Id::AtomicMassField}));
     for (size_t i = 0; i < stops.size(); ++i) {
         plat::Window* stop = w->item(stops[i]);
         ASSERT_NE(stop, nullptr) << stops[i];
