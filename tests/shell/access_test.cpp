@@ -236,26 +236,24 @@ TEST_F(Access, EveryTabStopOfEveryWindowHasANameInBothLanguages) {
 }
 
 // Balance, Molecular calculator and Weak acid/base: a window opens with the focus in its input
-// (Weak acid/base on its top row, the first name, before the input under it; never in a result),
-// Enter computes and the result is told to screen readers, and Tab reaches it right after the
-// button that computes it.
+// (not in a result), Enter computes and the result is told to screen readers, and Tab reaches it
+// right after the button that computes it.
 TEST_F(Access, TheResultsOfTheCalculatingToolsAreToldAndFollowTheirButton) {
     const struct {
         const char* window;
-        int opening, input;
+        int input;
         const char* typed;  // nullptr: an example fills the inputs
         int example, calculate, result;
     } cases[] = {
-        {"BALANSERE", BalansereId::Equation, BalansereId::Equation, "H2 + O2 > H2O", 0, BalansereId::Calculate,
-         BalansereId::Balanced},
-        {"MOLEKYLKALKULATOR", MolekylkalkulatorId::Formula, MolekylkalkulatorId::Formula, "CuSO4*5H2O", 0,
-         MolekylkalkulatorId::Calculate, MolekylkalkulatorId::Result},
-        {"SYREBASE", SyrebaseId::EnglishName, SyrebaseId::Formula, nullptr, SyrebaseId::FirstExample,
-         SyrebaseId::Calculate, SyrebaseId::ResultPH},
+        {"BALANSERE", BalansereId::Equation, "H2 + O2 > H2O", 0, BalansereId::Calculate, BalansereId::Balanced},
+        {"MOLEKYLKALKULATOR", MolekylkalkulatorId::Formula, "CuSO4*5H2O", 0, MolekylkalkulatorId::Calculate,
+         MolekylkalkulatorId::Result},
+        {"SYREBASE", SyrebaseId::Formula, nullptr, SyrebaseId::FirstExample, SyrebaseId::Calculate,
+         SyrebaseId::ResultPH},
     };
     for (const auto& c : cases) {
         kit::onNextModal([&](plat::Dialog& d) {
-            EXPECT_EQ(kit::focusedId(d), c.opening) << c.window;
+            EXPECT_EQ(kit::focusedId(d), c.input) << c.window;
             if (c.typed) EXPECT_TRUE(kit::setField(d, c.input, c.typed)) << c.window;
             else EXPECT_TRUE(kit::click(d, c.example)) << c.window;
             kit::activate(d);

@@ -144,11 +144,6 @@ int Cwm_SYREBASEDlg::InitDialogData() {
     if (EnglishTexts()) SetDialogTexts(*this, "VORNAT - WEAK ACID/BASE", EnglishControlTexts);
     SetControlNames(*this, ControlNames);
     SetExampleButtonNames(*this, Id::FirstExample, Id::LastExample - Id::FirstExample + 1);
-    // The window opens at the top, on the first name, so that Tab reads it from there down.
-    if (plat::Window* first = item(Id::EnglishName)) {
-        first->setFocus();
-        return 0;  // the focus is set
-    }
     return 1;
 }
 
