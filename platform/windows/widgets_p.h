@@ -1,4 +1,6 @@
 // Inside the platform layer: the Qt widgets that stand for windows and controls.
+// Part of windows/ (and help/, which is a window too); uses text/ and services/ below it. Include
+// it only where a Qt widget of a window or control is handled as such.
 #pragma once
 #include "platform/services/resources.h"
 #include "platform/text/entry_p.h"
