@@ -41,6 +41,8 @@ count_skips() {  # count_skips BUILD NAME: says how many cases skipped, kept wit
 # Both builds keep line tables only (-g1): the sanitizers' reports and a debugger's stack still
 # name every line, and full debug information took half the time of the build.
 phase "plain build"
+# The platform layer's folders use one another in one direction only.
+bash scripts/check_layers.sh
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" \
   -DVORNAT_WERROR=ON >/dev/null
 cmake --build build -j "$jobs"

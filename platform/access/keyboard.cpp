@@ -2,7 +2,7 @@
 // grid takes. Uses the dialog whose controls it groups and Qt's widgets.
 #include "platform/access/keyboard.h"
 
-#include "platform/windows/dialog.h"
+#include "platform/services/window_lookup_p.h"
 
 #include <QAbstractButton>
 #include <QElapsedTimer>
@@ -183,8 +183,8 @@ private:
 void keyboardGrid(Dialog& dialog, const std::vector<int>& ids) {
     std::vector<QPointer<QWidget>> members;
     for (int id : ids)
-        if (Window* control = dialog.item(id); control && control->widget()) members.emplace_back(control->widget());
-    if (!members.empty() && dialog.widget()) new GridKeys(dialog.widget(), std::move(members));
+        if (QWidget* control = controlOf(dialog, id)) members.emplace_back(control);
+    if (!members.empty() && widgetOf(dialog)) new GridKeys(widgetOf(dialog), std::move(members));
 }
 
 }  // namespace plat

@@ -6,8 +6,8 @@
 #include "platform/access/screen_pixels_p.h"
 #include "platform/access/screen_reader_p.h"
 #include "platform/drawing/gdi.h"
+#include "platform/services/window_lookup_p.h"
 #include "platform/text/qtext.h"
-#include "platform/windows/window.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -281,7 +281,7 @@ void installPicturesAccessible() {
 }  // namespace
 
 void showsPicture(Window& control, bool paintedByWindow) {
-    QWidget* w = control.widget();
+    QWidget* w = widgetOf(&control);
     if (!w) return;
     installPicturesAccessible();
     w->setProperty(kPictureProperty, true);
@@ -301,7 +301,7 @@ struct CellChart::Impl {
 };
 
 CellChart::CellChart(Window& control, std::string_view name, ChartCells cells) : d_(std::make_unique<Impl>()) {
-    QWidget* over = control.widget();
+    QWidget* over = widgetOf(&control);
     if (!over || !over->parentWidget()) return;
     installPicturesAccessible();
     d_->widget = new ChartWidget(over, toQt(name), std::move(cells));

@@ -7,7 +7,7 @@
 #include "platform/access/quiet_fields.h"
 #include "platform/access/screen_pixels_p.h"
 #include "platform/hooks.h"
-#include "platform/windows/window.h"
+#include "platform/services/window_lookup_p.h"
 
 #include <QAccessible>
 #include <QWidget>
@@ -93,7 +93,7 @@ void announce(QWidget* within, const QString& text) {
     }
 }
 
-QuietFieldTexts::QuietFieldTexts(Window& window) : held_(window.widget() ? window.widget()->window() : nullptr) {
+QuietFieldTexts::QuietFieldTexts(Window& window) : held_(widgetOf(&window) ? widgetOf(&window)->window() : nullptr) {
     quietWindows().push_back(held_);
 }
 

@@ -1,3 +1,6 @@
+// Drawing objects and the drawing context over QPainter (gdi.h), the scaled copies of pictures
+// and the paint depth (paint_p.h). Uses text/ (conversions) and services/ (resource images),
+// never windows/.
 #include "platform/drawing/gdi.h"
 
 #include "platform/drawing/paint_p.h"
@@ -167,6 +170,13 @@ bool deleteObject(GdiObject* object) {
 }
 
 int liveGdiObjects() { return gLive; }
+
+namespace {
+int gPaintDepth = 0;
+}  // namespace
+PaintScope::PaintScope() { ++gPaintDepth; }
+PaintScope::~PaintScope() { --gPaintDepth; }
+bool insidePaint() { return gPaintDepth > 0; }
 
 int scaledImageCopies() { return gScaledCopies; }
 

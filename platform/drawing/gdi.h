@@ -4,6 +4,8 @@
 // Created objects belong to the caller until deleteObject; stock objects are never deleted.
 // Drawing code holds what it creates in an Owned handle and keeps a DrawStateGuard on the
 // context, so it writes no epilogue of its own.
+// Part of drawing/; uses types.h only, never windows/. Include it to draw in a window's paint, on a
+// bitmap or a printer page.
 #pragma once
 #include "platform/types.h"
 

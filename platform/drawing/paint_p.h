@@ -1,4 +1,6 @@
-// Inside the platform layer: marks the time a window paints; how pictures are scaled.
+// Inside the platform layer: marks the time a window paints; how pictures are scaled. The
+// windows open a PaintScope around each paint; the services ask insidePaint before they open a
+// window of their own.
 #pragma once
 
 namespace plat {
@@ -6,6 +8,8 @@ struct PaintScope {
     PaintScope();
     ~PaintScope();
 };
+// True while a window is painting (nothing may open a window then).
+bool insidePaint();
 
 // How many scaled copies of pictures have been made since the start (tests): one per picture,
 // part and size while it stays in use.

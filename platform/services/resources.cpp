@@ -1,3 +1,5 @@
+// The compiled-in resources (resources.h): templates, menus, strings and images, parsed and kept
+// on first use. Uses nothing of the layer but its own headers.
 #include "platform/services/resources.h"
 #include "platform/services/resources_p.h"
 

@@ -1,12 +1,14 @@
+// Message boxes, cursors, the address opener, the file chooser, printing and the clipboard
+// (services.h), and the boxes' watch (services_p.h) and the window lookup (window_lookup_p.h).
+// Uses text/ and drawing/, never windows/: an owner is reached through the lookup.
 #include "platform/services/services.h"
 
 #include "platform/drawing/gdi.h"
+#include "platform/drawing/paint_p.h"
 #include "platform/hooks.h"
+#include "platform/services/services_p.h"
+#include "platform/services/window_lookup_p.h"
 #include "platform/text/qtext.h"
-#include "platform/windows/app.h"
-#include "platform/windows/closing_p.h"
-#include "platform/windows/widgets_p.h"
-#include "platform/windows/window.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -24,6 +26,7 @@
 #include <QPrinter>
 #include <QShowEvent>
 #include <QStandardPaths>
+#include <QTimer>
 #include <QUrl>
 
 #include <algorithm>
@@ -84,7 +87,7 @@ public:
 protected:
     void showEvent(QShowEvent* e) override {
         Base::showEvent(e);
-        if (!e->spontaneous()) centreOverOwner(this, this->parentWidget());
+        if (!e->spontaneous()) placeOverOwner(this, this->parentWidget());
     }
 };
 
@@ -108,7 +111,7 @@ std::vector<ButtonSpec> buttonsOf(unsigned style) {
 // its bytes).
 int showBox(Window* owner, const QString& text, const std::string& told, const std::string& caption, unsigned style) {
     if (const auto& hook = hooks::messageBoxHook()) return hook(owner, told, caption, style, text.toStdString());
-    QWidget* parent = owner && owner->widget() ? owner->widget()->window() : QApplication::activeWindow();
+    QWidget* parent = widgetOf(owner) ? widgetOf(owner)->window() : QApplication::activeWindow();
     std::vector<ButtonSpec> buttons = buttonsOf(style);
     const int closed = buttons.size() == 1 ? ResultOk : ResultCancel;  // closed without a click
     // On the heap and guarded: should the owner go while the box is open, it takes the box
@@ -142,17 +145,17 @@ int showBox(Window* owner, const QString& text, const std::string& told, const s
 }
 
 CursorShape gCursor = CursorShape::Arrow;
-unsigned gBoxesAsked = 0;
+BoxWatch* gInnermostWatch = nullptr;
 
 int showBoxWhenSafe(Window* owner, const QString& t, const std::string& told, const std::string& c, unsigned style) {
-    ++gBoxesAsked;
-    if (insidePaint() || insideClosing()) {
+    BoxWatch::boxAsked();
+    if (insidePaint() || windowClosing()) {
         // A box never opens inside a paint, a hide or a destroy (its own loop would paint and
         // handle a window half drawn or half gone): it follows right after.
-        QPointer<QWidget> ownerWidget = owner ? owner->widget() : nullptr;
+        QPointer<QWidget> ownerWidget = widgetOf(owner);
         bool hadOwner = owner != nullptr;
-        postTask([ownerWidget, hadOwner, t, told, c, style] {
-            Window* o = hadOwner && ownerWidget ? Window::boundTo(ownerWidget.data()) : nullptr;
+        QTimer::singleShot(0, QCoreApplication::instance(), [ownerWidget, hadOwner, t, told, c, style] {
+            Window* o = hadOwner && ownerWidget ? windowBoundTo(ownerWidget.data()) : nullptr;
             showBox(o, t, told, c, style);
         });
         return 0;
@@ -160,9 +163,25 @@ int showBoxWhenSafe(Window* owner, const QString& t, const std::string& told, co
     return showBox(owner, t, told, c, style);
 }
 
+WindowLookup gLookup;
+
 }  // namespace
 
-unsigned messageBoxesAsked() { return gBoxesAsked; }
+BoxWatch::BoxWatch() : outer_(gInnermostWatch) { gInnermostWatch = this; }
+BoxWatch::~BoxWatch() { gInnermostWatch = outer_; }
+void BoxWatch::boxAsked() {
+    for (BoxWatch* w = gInnermostWatch; w; w = w->outer_) w->asked_ = true;
+}
+
+void setWindowLookup(const WindowLookup& lookup) { gLookup = lookup; }
+QWidget* widgetOf(const Window* window) { return window && gLookup.widget ? gLookup.widget(*window) : nullptr; }
+QWidget* widgetOf(const Dialog& dialog) { return gLookup.dialogWidget ? gLookup.dialogWidget(dialog) : nullptr; }
+QWidget* controlOf(const Dialog& dialog, int id) { return gLookup.control ? gLookup.control(dialog, id) : nullptr; }
+Window* windowBoundTo(const QWidget* widget) { return widget && gLookup.boundTo ? gLookup.boundTo(widget) : nullptr; }
+bool windowClosing() { return gLookup.closing && gLookup.closing(); }
+void placeOverOwner(QWidget* window, QWidget* owner) {
+    if (gLookup.centreOverOwner) gLookup.centreOverOwner(window, owner);
+}
 
 int messageBox(Window* owner, std::string_view text, std::string_view caption, unsigned style) {
     return showBoxWhenSafe(owner, toQt(text), std::string(text), std::string(caption), style);
@@ -192,7 +211,7 @@ void setCursor(CursorShape shape) {
 CursorShape currentCursor() { return gCursor; }
 
 void setWindowCursor(Window* window, CursorShape shape) {
-    QWidget* w = window ? window->widget() : nullptr;
+    QWidget* w = widgetOf(window);
     if (!w) return;
     if (shape == CursorShape::Cross) w->setCursor(Qt::CrossCursor);
     else if (shape == CursorShape::Wait) w->setCursor(Qt::WaitCursor);
@@ -200,7 +219,7 @@ void setWindowCursor(Window* window, CursorShape shape) {
 }
 
 CursorShape windowCursor(const Window* window) {
-    QWidget* w = window ? window->widget() : nullptr;
+    QWidget* w = widgetOf(window);
     if (!w || !w->testAttribute(Qt::WA_SetCursor)) return CursorShape::Arrow;
     switch (w->cursor().shape()) {
     case Qt::CrossCursor: return CursorShape::Cross;
@@ -234,7 +253,7 @@ void watchOpener(pid_t pid, std::shared_ptr<PendingOpen> pending) {
             QCoreApplication::instance(),
             [pending] {
                 Window* owner =
-                    pending->hadOwner && pending->ownerWidget ? Window::boundTo(pending->ownerWidget.data()) : nullptr;
+                    pending->hadOwner && pending->ownerWidget ? windowBoundTo(pending->ownerWidget.data()) : nullptr;
                 if (pending->onFailure) pending->onFailure(owner);
             },
             Qt::QueuedConnection);
@@ -253,7 +272,7 @@ bool openUrl(const QUrl& url, Window* owner, OpenFailure onFailure) {
     char* argv[] = {program.data(), address.data(), nullptr};
     pid_t pid = 0;
     if (::posix_spawn(&pid, program.constData(), nullptr, nullptr, argv, environ) != 0) return false;
-    QWidget* widget = owner ? owner->widget() : nullptr;
+    QWidget* widget = widgetOf(owner);
     watchOpener(pid, std::make_shared<PendingOpen>(PendingOpen{std::move(onFailure), widget, owner != nullptr}));
     return true;
 }
@@ -272,7 +291,7 @@ namespace {
 
 // The path Qt's file dialog answers, or empty when it was cancelled.
 QString askForFile(Window* owner, const FileChooser& chooser) {
-    QWidget* parent = owner && owner->widget() ? owner->widget()->window() : QApplication::activeWindow();
+    QWidget* parent = widgetOf(owner) ? widgetOf(owner)->window() : QApplication::activeWindow();
     QStringList filters;
     for (const auto& [description, patterns] : chooser.filters) {
         QString p = toQt(patterns);
@@ -420,7 +439,7 @@ bool printDialog(Window* owner, Printer& printer) {
         if (chosen) keepPrinterSetup(*printer.qprinter());
         return chosen;
     }
-    QWidget* parent = owner && owner->widget() ? owner->widget()->window() : QApplication::activeWindow();
+    QWidget* parent = widgetOf(owner) ? widgetOf(owner)->window() : QApplication::activeWindow();
     QPointer<QPrintDialog> dialog = new OverOwner<QPrintDialog>(printer.qprinter(), parent);
     // Qt proposes printing to a file in the working folder, which is the program's hidden data
     // folder: a file to take away goes into the user's documents, under the name Qt proposes.

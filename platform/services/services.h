@@ -1,5 +1,8 @@
 // Message boxes, cursors, the desktop's address opener, the file chooser, printing and the
-// clipboard.
+// clipboard: what the program asks of the desktop. Uses text/ and drawing/ (a printer draws
+// through a DrawContext), never windows/: a window handed in as an owner is reached through
+// window_lookup_p.h. Include it wherever the program talks to the user or the desktop outside
+// a window of its own.
 #pragma once
 
 #include "platform/types.h"
@@ -29,9 +32,13 @@ constexpr int ResultAbort = 3;
 constexpr int ResultRetry = 4;
 constexpr int ResultIgnore = 5;
 
-// Shows a message box over owner (null: the active window) and answers the button chosen.
-// Asked while a window paints, hides or is destroyed, it is shown right after that and answers 0
-// at once (over the active window when its owner is gone by then).
+// Shows a message box over owner (null: the active window) and answers the button chosen. The
+// right one for a check that stops the work (a value the tool cannot take, a file that will not
+// open, a question before something is lost): when a field's check asks for one, the click that
+// left the field goes no further and a close stops with the field. What a field changed in the
+// user's entry is told by the field's message instead (showFieldMessage, text/entry_p.h), which
+// stops nothing. Asked while a window paints, hides or is destroyed, it is shown right after
+// that and answers 0 at once (over the active window when its owner is gone by then).
 int messageBox(Window* owner, std::string_view text, std::string_view caption, unsigned style);
 // The same with a path on disk in the text, shown in its own characters.
 int messageBox(Window* owner, const TextWithPath& text, std::string_view caption, unsigned style);

@@ -14,9 +14,10 @@ namespace plat {
 
 // Shows `text` beside the field (below it, as a tool tip is shown) and has screen readers
 // announce it. It goes after some seconds, when the field loses the focus or its window hides,
-// or when another message replaces it; the same message again only keeps it longer. A field's
-// message is for what the field did to the user's entry; a check that stops the work asks
-// with a message box (services.h).
+// or when another message replaces it; the same message again only keeps it longer. The right
+// one for what the field changed in the user's entry (characters left out, a full field): it
+// stops nothing and the user types on. A check that stops the work (a value the tool cannot
+// take) asks with a message box instead (services.h).
 void showFieldMessage(QWidget* field, const QString& text);
 // The message shown now (empty: none), and the field it speaks of.
 QString shownFieldMessage();

@@ -1,8 +1,9 @@
+// The application (app.h): Qt's start under the program's look and text scale, the message loop,
+// registered messages, posted work, the closing depth and Qt's own texts. Uses access/ (the
+// accessible interfaces it installs) and the other windows/ files.
 #include "platform/windows/app.h"
 
 #include "platform/access/access_p.h"
-#include "platform/access/screen_pixels_p.h"
-#include "platform/drawing/paint_p.h"
 #include "platform/windows/closing_p.h"
 #include "platform/windows/look_p.h"
 #include "platform/windows/units.h"
@@ -38,7 +39,6 @@
 namespace plat {
 namespace {
 Application* gApp = nullptr;
-int gPaintDepth = 0;
 // The scale a desktop font larger than normal added to Qt's (1: none).
 double gTextScale = 1;
 // The application font the program gave Qt under that scale: the desktop's at 1 / the scale;
@@ -183,36 +183,8 @@ void postTask(std::function<void()> fn) {
     QTimer::singleShot(0, QCoreApplication::instance(), std::move(fn));
 }
 
-QRect screenPixels(const QRect& logical, const QWidget* widget) {
-    const QScreen* screen = widget ? widget->screen() : QGuiApplication::primaryScreen();
-    if (!screen || screen->devicePixelRatio() == 1) return logical;
-    const qreal ratio = screen->devicePixelRatio();
-    const QPoint corner = screen->geometry().topLeft();
-    // Each edge on its own, as the window system places the window's pixels.
-    const auto edge = [ratio](int logicalFromCorner) { return int(std::lround(logicalFromCorner * ratio)); };
-    const int left = edge(logical.left() - corner.x()), top = edge(logical.top() - corner.y());
-    const int right = edge(logical.left() + logical.width() - corner.x());
-    const int bottom = edge(logical.top() + logical.height() - corner.y());
-    return QRect(corner.x() + left, corner.y() + top, right - left, bottom - top);
-}
-
-QPoint logicalPoint(const QPoint& screen, const QWidget* widget) {
-    const QScreen* at = widget ? widget->screen() : QGuiApplication::primaryScreen();
-    if (!at || at->devicePixelRatio() == 1) return screen;
-    const qreal ratio = at->devicePixelRatio();
-    const QPoint corner = at->geometry().topLeft();
-    return corner + QPoint(int(std::floor((screen.x() - corner.x()) / ratio)),
-                           int(std::floor((screen.y() - corner.y()) / ratio)));
-}
-
-QRect AccessiblePart::rect() const {
-    return isValid() ? screenPixels(place(), qobject_cast<const QWidget*>(whole_->object())) : QRect();
-}
-
 Window* activeWindow() { return Window::fromWidget(QApplication::activeWindow()); }
 Window* focusWindow() { return Window::fromWidget(QApplication::focusWidget()); }
-
-bool insidePaint() { return gPaintDepth > 0; }
 
 std::string useQtTexts(bool norwegian) {
     static QTranslator* installed = nullptr;
@@ -241,8 +213,6 @@ std::string useQtTexts(bool norwegian) {
     QCoreApplication::installTranslator(installed);
     return name;
 }
-PaintScope::PaintScope() { ++gPaintDepth; }
-PaintScope::~PaintScope() { --gPaintDepth; }
 ClosingScope::ClosingScope() { ++gClosingDepth; }
 ClosingScope::~ClosingScope() { --gClosingDepth; }
 bool insideClosing() { return gClosingDepth > 0; }

@@ -1,5 +1,6 @@
 // The application object and its single message loop, registered window messages, and
 // work posted to run after the current event.
+// Part of windows/; uses types.h only. Include it to start the program, run its loop or post work.
 #pragma once
 #include "platform/types.h"
 
@@ -44,8 +45,6 @@ void postTask(std::function<void()> fn);
 // The active top-level window, and the window with the keyboard focus; null when none.
 Window* activeWindow();
 Window* focusWindow();
-// True while a window is painting (nothing may open a window then).
-bool insidePaint();
 
 // The language of Qt's own texts (the file chooser, the print dialog, the buttons of message
 // boxes, edit menus), following the program's: for Norwegian, Qt's nynorsk when the desktop's

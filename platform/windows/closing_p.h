@@ -6,6 +6,7 @@
 // nothing the closing sets off runs a check: while a window hides or is destroyed, and once its
 // modal loop ends, its controls report no loss of focus, and a message box asked for meanwhile is
 // shown only once the hide or the destroy is over.
+// Part of windows/, for windows/ only; uses Qt.
 #pragma once
 #include <QPointer>
 #include <QWidget>
@@ -22,20 +23,17 @@ struct ClosingScope {
 // True while a window hides or is destroyed.
 bool insideClosing();
 
-// How many message boxes have been asked for since the start.
-unsigned messageBoxesAsked();
-
 // The field a window left before it closed.
 struct LeftField {
     QPointer<QWidget> field;  // the control that had the focus; null when none of the window had it
-    bool messaged = false;    // its check asked for a message box
+    bool messaged = false;    // its check stopped the work: it asked for a message box
     // Gives the field the focus again when its window still stands and no other control of it has
     // taken the focus meanwhile.
     void restore(QWidget* window) const;
 };
 // Moves the keyboard focus from the control of `window` that has it to the window itself, as
 // the old system's dialogs did as they ended: the control reports the loss now, while the window
-// is whole.
+// is whole, and the answer says whether its check stopped the close.
 LeftField leaveField(QWidget* window);
 
 }  // namespace plat

@@ -1,3 +1,5 @@
+// The controls of a dialog (controls.h) over their Qt widgets. Uses text/ (a field's entry rule and
+// message) and the other windows/ files.
 #include "platform/windows/controls.h"
 
 #include "platform/text/field_message_p.h"

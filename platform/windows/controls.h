@@ -1,6 +1,7 @@
 // The controls of a dialog. Each class works on the control it stands for: the platform's own
 // object of a template control, or a wrapper attached to it (Window::attach). Indexes are
 // 0-based; -1 answers "none" or failure.
+// Part of windows/ (uses window.h). Include it to work on a dialog's controls by their class.
 #pragma once
 #include "platform/windows/window.h"
 

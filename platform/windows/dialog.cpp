@@ -1,3 +1,6 @@
+// Dialogs from templates and the frame window (dialog.h): building the controls, the keys, the
+// focus filter that runs a field's check, modal loops and closing. Uses text/, access/, drawing/
+// and services/ (templates, icons) below it, and the other windows/ files.
 #include "platform/windows/dialog.h"
 
 #include "platform/access/access_p.h"
@@ -64,12 +67,11 @@ public:
             if (w->property(kKindProperty).isValid()) {
                 Window* ctl = Window::boundTo(w);
                 if (!ctl || closing(*ctl)) break;
-                const unsigned asked = messageBoxesAsked();
-                Internals::notifyParent(*ctl, Notify::KillFocus);
+                const bool stopped = Internals::checkLeftControl(*ctl);
                 // A click that took the focus from a field whose check had something to say goes
                 // no further: the message answered it. (Its press would reach the control only
                 // after the message box had taken the release, and a button would stay down.)
-                if (static_cast<QFocusEvent*>(e)->reason() == Qt::MouseFocusReason && messageBoxesAsked() != asked) {
+                if (static_cast<QFocusEvent*>(e)->reason() == Qt::MouseFocusReason && stopped) {
                     gPressSpent = true;
                     postTask([] { gPressSpent = false; });
                 }

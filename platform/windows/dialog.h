@@ -2,6 +2,7 @@
 // the frame window with a menu bar and one client pane.
 // Keyboard: Enter clicks the focused push button, else the default button (even a hidden one,
 // never a disabled one); Escape is Cancel (id 2); Tab follows the template order.
+// Part of windows/ (uses window.h). Include it to make a dialog from a template or a frame window.
 #pragma once
 #include "platform/windows/window.h"
 

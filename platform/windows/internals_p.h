@@ -1,6 +1,8 @@
 // Inside the platform layer (and the test kit): the operations of windows and dialogs that the
 // Qt side of the platform calls and the public headers keep private.
+// Part of windows/, for windows/ and the test kit; uses dialog.h and services/services_p.h.
 #pragma once
+#include "platform/services/services_p.h"
 #include "platform/windows/dialog.h"
 
 #include <vector>
@@ -14,6 +16,13 @@ struct Internals {
     static const std::vector<Window*>& rawChildren(const Window& w) { return w.children_; }
     // A control tells its dialog.
     static void notifyParent(Window& control, Notify code) { control.notifyParent(code); }
+    // The control lost the keyboard focus: runs its check (the KillFocus notification to its
+    // dialog) and answers whether the check stopped the work, having asked for a message box.
+    static bool checkLeftControl(Window& control) {
+        const BoxWatch watch;
+        control.notifyParent(Notify::KillFocus);
+        return watch.asked();
+    }
     // Enter, and Escape (or the caption's close button), in a dialog.
     static void handleEnter(Dialog& d) { d.handleEnter(); }
     static void handleEscape(Dialog& d) { d.handleEscape(); }

@@ -1,4 +1,5 @@
 // Inside the platform layer (and its tests): the program's look, the same on every desktop.
+// Part of windows/ (app.cpp sets it); uses Qt only.
 #pragma once
 
 class QPalette;

@@ -1,3 +1,4 @@
+// Dialog units to pixels (units.h). Uses nothing of the layer.
 #include "platform/windows/units.h"
 
 #include <algorithm>

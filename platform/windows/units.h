@@ -7,6 +7,7 @@
 // together and stays lined up. The desktop's DPI (Xft.dpi) and QT_SCALE_FACTOR reach that ratio
 // through Qt itself; the desktop's font size reaches it through `textScaleFor`, which the
 // application applies as it starts (app.cpp).
+// Part of windows/; uses types.h only. Include it to turn template units into pixels.
 #pragma once
 #include "platform/types.h"
 

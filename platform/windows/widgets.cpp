@@ -1,9 +1,13 @@
+// The Qt widgets that stand for windows and controls (widgets_p.h), the placement of top-level
+// windows over their owners, activation and leaving the field before a close (closing_p.h).
+// Uses access/, drawing/ and services/ below it, and the other windows/ files.
 #include "platform/windows/widgets_p.h"
 
 #include "platform/access/screen_reader_p.h"
 #include "platform/drawing/focus_mark_p.h"
 #include "platform/drawing/gdi.h"
 #include "platform/drawing/paint_p.h"
+#include "platform/services/services_p.h"
 #include "platform/windows/closing_p.h"
 #include "platform/windows/dialog.h"
 #include "platform/windows/internals_p.h"
@@ -676,10 +680,12 @@ LeftField leaveField(QWidget* window) {
     QWidget* focus = QApplication::focusWidget();
     if (!window || !focus || focus == window || !window->isAncestorOf(focus)) return left;
     left.field = focus;
-    const unsigned asked = messageBoxesAsked();
+    // The move runs the field's check (Internals::checkLeftControl, from the focus filter of
+    // dialog.cpp); its answer comes back as the boxes the move asked for.
+    const BoxWatch watch;
     if (auto* dialog = dynamic_cast<DialogWidget*>(window)) dialog->holdFocus();
     else window->setFocus(Qt::OtherFocusReason);
-    left.messaged = messageBoxesAsked() != asked;
+    left.messaged = watch.asked();
     return left;
 }
 

@@ -1,5 +1,7 @@
-// Inside the platform layer: the Qt widgets that stand for windows and controls. The text
-// fields' widgets are those of text/fields_p.h, included here with the other controls.
+// Inside the platform layer: the Qt widgets that stand for windows and controls (the text
+// fields' widgets are those of text/fields_p.h, included here with the other controls).
+// Part of windows/ (and help/, which is a window too); uses text/ and services/ below it. Include
+// it only where a Qt widget of a window or control is handled as such.
 #pragma once
 #include "platform/services/resources.h"
 #include "platform/text/fields_p.h"

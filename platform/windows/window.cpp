@@ -1,3 +1,6 @@
+// The object side of every window (window.h): binding to its widget, texts, places, messages,
+// handlers and destroying; fills in the lookup the parts below use to reach a window
+// (services/window_lookup_p.h). Uses text/, access/, drawing/ and services/.
 #include "platform/windows/window.h"
 
 #include "platform/access/access_p.h"
@@ -5,9 +8,11 @@
 #include "platform/access/results_p.h"
 #include "platform/access/screen_reader_p.h"
 #include "platform/drawing/gdi.h"
+#include "platform/services/window_lookup_p.h"
 #include "platform/text/qtext.h"
 #include "platform/windows/app.h"
 #include "platform/windows/closing_p.h"
+#include "platform/windows/dialog.h"
 #include "platform/windows/internals_p.h"
 #include "platform/windows/widgets_p.h"
 
@@ -35,6 +40,21 @@
 
 namespace plat {
 namespace {
+
+// The services and the accessible interfaces below the windows reach them through this lookup
+// (window_lookup_p.h), filled in as the program starts, before any window exists.
+[[maybe_unused]] const bool gLookupSet = (setWindowLookup(WindowLookup{
+                                              [](const Window& w) { return w.widget(); },
+                                              [](const Dialog& d) { return d.widget(); },
+                                              [](const Dialog& d, int id) {
+                                                  Window* control = d.item(id);
+                                                  return control ? control->widget() : nullptr;
+                                              },
+                                              &Window::boundTo,
+                                              &insideClosing,
+                                              &centreOverOwner,
+                                          }),
+                                          true);
 QHash<const QWidget*, Window*>& widgetMap() {
     static QHash<const QWidget*, Window*> map;
     return map;

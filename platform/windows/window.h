@@ -3,6 +3,8 @@
 // virtual handlers below. Destroying a window is immediate for the program (handlers run,
 // the object is unbound) and deferred for Qt (the widget is deleted once control returns to
 // the event loop), so a handler may destroy its own window.
+// Part of windows/; uses types.h only. Include it to hold, show, move or message any window; the
+// parts below windows/ never include it (services/window_lookup_p.h).
 #pragma once
 #include "platform/types.h"
 
