@@ -5,7 +5,7 @@
 // editor, a property window, a data sheet) has a row for its page, and its run function when it
 // has one. The shell registers the menu commands, lays out the panel's buttons and tells the
 // framework the pages from these rows, and the shell's tests check the menus, the panel and the
-// manual against every row. docs/architecture.md ("Tools") lists what else adding a tool touches.
+// manual against every row. tools/README.md lists what else adding a tool touches.
 #pragma once
 #include <cstddef>
 #include <vector>

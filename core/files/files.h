@@ -88,7 +88,7 @@ constexpr int FileBusyWaitMilliseconds = 3000;
 // lands in between and is lost. Every save of the file layer takes it for its own write, and
 // waits up to waitMilliseconds for another program that holds it, in turn: woken the moment
 // that one lets go, and queued at the file's folder, so that a program saving back to back does
-// not take the file again before the waiter (docs/architecture.md, Files); one program (every
+// not take the file again before the waiter (core/files/README.md); one program (every
 // window of it) holds a file as often as it likes. A file that is a symbolic link is held at
 // its target. An advisory lock of the system (flock) on the file, or on its folder while the
 // file does not exist: the lock goes when the program ends, however it ends.
