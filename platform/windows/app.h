@@ -1,5 +1,13 @@
 // The application object and its single message loop, registered window messages, and
 // work posted to run after the current event.
+// The application sets the C locale for numbers as it starts, whatever the desktop says. It also
+// puts the desktop's font size into the program's scale (units.h): that font is known only once
+// Qt runs, while Qt fixes its scale as it starts, so with a font above the normal size Qt starts
+// again, once, before any window, with the scale multiplied into QT_SCALE_FACTOR; the variable
+// is put back at once, so programs started from here do not take it. Qt's own texts (the menus,
+// its dialogs) keep the desktop's size instead of growing twice: the application font, the fonts
+// a theme gives single classes (KDE's menu font) and a font a theme sets once the program runs
+// (qt6ct) are all set at 1 / the scale, again after every theme or font change.
 // Part of windows/; uses types.h only. Include it to start the program, run its loop or post work.
 #pragma once
 #include "platform/types.h"

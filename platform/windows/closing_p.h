@@ -1,11 +1,16 @@
 // Inside the platform layer: what a window that closes does with the field being edited.
-// A close the user asks for (Escape, the Cancel button, the window's close button) first leaves
-// the field that has the focus, while the window is still whole, so that the field's check runs
-// as on any change of focus; when that check asked for a message box, the window stays with the
-// message. A modal dialog that ends leaves its field the same way before it hides. From then on
-// nothing the closing sets off runs a check: while a window hides or is destroyed, and once its
-// modal loop ends, its controls report no loss of focus, and a message box asked for meanwhile is
-// shown only once the hide or the destroy is over.
+// A close the user asks for (Escape, the Cancel button, the window's close button: a dialog's
+// Cancel command, a frame's close) first moves the focus from the control that has it to the
+// window itself, while the window is still whole, so that the field's check (its KillFocus) runs
+// as on any change of focus. When that check asked for a message box, the close stops there and
+// the control gets the focus back: the window stays with the message, and the next close closes
+// it once the field holds what the check left. A click that took the focus from a field whose
+// check asked for a message goes no further (the box took its release), so clicking Close with a
+// bad value shows the message and leaves the window open, as Escape does. A modal dialog that
+// ends (endDialog) leaves its field the same way before it hides: the check runs, the dialog
+// ends. From then on nothing the closing sets off runs a check: while a window hides or is
+// destroyed, and once its modal loop ends, its controls report no loss of focus, and a message
+// box asked for meanwhile is shown only once the hide or the destroy is over.
 // Part of windows/, for windows/ only; uses Qt.
 #pragma once
 #include <QPointer>

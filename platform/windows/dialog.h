@@ -1,7 +1,25 @@
 // Dialogs built from templates (modal with a result, modeless, or a pane inside a frame) and
 // the frame window with a menu bar and one client pane.
 // Keyboard: Enter clicks the focused push button, else the default button (even a hidden one,
-// never a disabled one); Escape is Cancel (id 2); Tab follows the template order.
+// never a disabled one); Escape and the caption's close button are Cancel (id 2), unless Cancel
+// is disabled; Tab follows the template order over the `tabstop` controls. A read-only edit
+// marked `tabstop` is a result a keyboard user reads (a tool's template puts its results right
+// after the button that computes them); one not marked only shows (column headings, a table's
+// cells). A frame's pane and a docked bar have neither Ok nor Cancel: there Escape and Enter
+// reach the handler table only and leave the window in place (isPane), and the pane reports
+// itself to screen readers as a pane, not a dialog.
+// A dialog that gets the focus hands it to the control inside that had it last (the panel's
+// button whose tool just closed), the first time to its first Tab stop that is not a result.
+// Qt tells screen readers of the dialog's own focus after that hand-on, so they are told of the
+// control again right after: the focus a screen reader is told is the one the keys have.
+// A dialog's template position counts from its owner's client area, below a frame's menu bar,
+// so a dialog at the top does not cover the menus; it is then kept on the screen (widgets_p.h).
+// A dialog larger than the free area of its screen (its frame counted) opens at the size there
+// is and its client area scrolls inside it: the controls, the painting and the mouse live on a
+// surface of the template's size (Window::clientWidget(); the dialog's own widget when it fits,
+// as nearly always), so the tools' coordinates do not change. Tab to a control out of view
+// scrolls it into view; a dialog found too large only once its frame is known moves its
+// controls onto such a surface then.
 // Part of windows/ (uses window.h). Include it to make a dialog from a template or a frame window.
 #pragma once
 #include "platform/windows/window.h"
@@ -133,7 +151,10 @@ public:
     bool onHelp() override;
 
     // Sizes the frame around its client pane and docked bars again, after one of them changed
-    // size.
+    // size (its menu's font changed, a bar came), and keeps it on the screen. The frame is at
+    // least as wide as its menu bar's titles, up to the screen's width, so no title hides behind
+    // the bar's extension button; one larger than the free area shows its pane scrolling inside
+    // (PaneScroll, widgets_p.h).
     void fitToClient();
 
 private:

@@ -6,7 +6,10 @@
 // fixed pixel coordinates, pictures) is drawn at Qt's device pixel ratio, so everything grows
 // together and stays lined up. The desktop's DPI (Xft.dpi) and QT_SCALE_FACTOR reach that ratio
 // through Qt itself; the desktop's font size reaches it through `textScaleFor`, which the
-// application applies as it starts (app.cpp).
+// application applies as it starts (app.cpp; 144 dpi gives 1.5). No code of the tools knows of
+// the scale. At every desktop's default font the ratio is exactly what Qt gives, 1 on a usual
+// screen, and the program is pixel for pixel as drawn (the manual's pictures are compared with
+// the windows so). A change of the font while the program runs takes effect at the next start.
 // Part of windows/; uses types.h only. Include it to turn template units into pixels.
 #pragma once
 #include "platform/types.h"

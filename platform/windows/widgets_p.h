@@ -76,9 +76,15 @@ private:
     bool holdingFocus_ = false;
 };
 
-// Placement of top-level windows. Their frames count: before the desktop has framed a window,
-// its frame is taken to be that of the window it opens over (or of any shown window), and once
-// the desktop tells the real one, a window it puts off the screen is moved back on, once.
+// Placement of top-level windows. Their frames count (the title bar and borders the desktop
+// adds): a window is kept on the free area of its screen, and one larger than that keeps its
+// top-left corner there. Before the desktop has framed a window, its frame is taken to be that of
+// the window it opens over (or of any shown window). Once the desktop tells the real one (as the
+// window shows, by its first paint, or with its first move or resize), a window it put off the
+// screen is fitted and moved back on, once, and never after, so the user's place is kept. The
+// first paint counts because a desktop that frames a window where it was asked to show it
+// (Openbox) reports no move: the title bar would stay above the screen's edge. A frame Qt
+// reports smaller than its window (X11, while the window is mapped) counts as none known.
 // Moves a top-level window whose size is final so that its frame's top-left corner is `corner`,
 // kept on the free area of the screen (the owner's, or the window's own); a window larger than
 // that keeps its top-left corner there.
@@ -138,7 +144,8 @@ protected:
 };
 
 // The central widget of a frame too large for the screen: its pane scrolls inside, and a
-// control that takes the focus comes into view.
+// control that takes the focus comes into view. Fitted again once the frame is known, as a dialog
+// is.
 class PaneScroll : public QScrollArea {
 public:
     explicit PaneScroll(QWidget* frame);
@@ -174,6 +181,11 @@ public:
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
 };
 
+// A list box. It keeps its selection against clicks beside the items and Ctrl-clicks, every
+// click on an item reports a selection change, and changes the program makes report none. A row
+// draws and measures at most the first 2048 characters of its item (the item stays whole): no
+// screen shows more, and a line of megabytes in a list file edited outside the program took
+// seconds at every paint.
 class ListWidget : public QListWidget {
 public:
     explicit ListWidget(QWidget* parent);
@@ -208,6 +220,8 @@ private:
     bool popupWatched_ = false;
 };
 
+// A push button. With the focus, once the keys have moved it in its window (or the window has
+// just opened), it shows the dotted focus rectangle inside its edge (look_p.h).
 class PushButtonWidget : public QPushButton {
 public:
     using QPushButton::QPushButton;
@@ -266,7 +280,12 @@ private:
 // `tabStop`: the template makes it the group's Tab stop.
 void setRadioGroup(QWidget* radio, int group, bool tabStop);
 
-// Sets the control's palette from its parent's colour request (deferred when painting).
+// Sets the control's palette from its parent's colour request (deferred when painting). A
+// read-only edit keeps its text colour when disabled too. A group box takes the brush behind its
+// title only; its inside shows the dialog. A text field keeps its selection when another control
+// takes the focus (taking it away and back would be told to screen readers as lost) but paints
+// it only while it has the focus in the active window, so a window of many fields shows one
+// highlight; lists keep painting theirs.
 void applyControlColors(QWidget* control, bool now);
 
 } // namespace plat

@@ -3,6 +3,11 @@
 // virtual handlers below. Destroying a window is immediate for the program (handlers run,
 // the object is unbound) and deferred for Qt (the widget is deleted once control returns to
 // the event loop), so a handler may destroy its own window.
+// Focus gain and loss reach the parent on every change (SetFocus, KillFocus), a loss not while
+// the window closes (closing_p.h). A control asks its parent for colours (onColorRequest) before
+// it paints; a palette change found during a paint is applied right after it. Disabled controls
+// write their text in grey, read-only edits excepted (they show a value the user cannot change
+// anyway).
 // Part of windows/; uses types.h only. Include it to hold, show, move or message any window; the
 // parts below windows/ never include it (services/window_lookup_p.h).
 #pragma once
