@@ -4,7 +4,10 @@
 // words listed under it; Ctrl+wheel and Ctrl+plus/minus zoom all the text, and a picture wider
 // than the view is shrunk to its width. The window keeps its size in a small file between runs.
 // It belongs to no other window: the tools' dialogs are modal to their owners only, so it stays
-// usable beside them, where the user put it.
+// usable beside them, where the user put it. It is made no larger than the room on the screen less
+// a few pixels (desktops give a window the user sizes a deeper bottom edge than the frame expected
+// from its owner), and its bar takes two rows when the window is narrower than the bar in one row
+// with a find field of some 14 characters.
 // Use showHelp to open the manual at a page (the framework's help does, for F1 and the Help
 // menus); the other functions are for the tests and for closing the program.
 #pragma once
