@@ -4,6 +4,16 @@
 // Created objects belong to the caller until deleteObject; stock objects are never deleted.
 // Drawing code holds what it creates in an Owned handle and keeps a DrawStateGuard on the
 // context, so it writes no epilogue of its own.
+// Coordinates are logical pixels: on a scaled screen (device pixel ratio 1.5, 2) thin solid lines,
+// rectangle outlines and the focus rectangle fill whole logical pixels, each once, so the end
+// pixel rule and XOR drawing hold as at ratio 1, only larger; thin curves, polygon outlines and
+// dashes are one logical pixel wide, on the rows and columns they cover at ratio 1. On a printer
+// a one-pixel line is a stroke, the thinnest the page shows (its pixels are too fine to set one
+// by one). Each resource picture is decoded from its PNG once and shared; drawn at another size
+// than its own (a stretch, or any picture on a scaled screen) it draws a scaled copy of the
+// device's size, kept per picture, part and size (most recently used first, at most 32 MB and
+// 128 copies): smooth when scaling down or by a fraction, whole pixels when scaling up by whole
+// factors.
 // Part of drawing/; uses types.h only, never windows/. Include it to draw in a window's paint, on a
 // bitmap or a printer page.
 #pragma once
