@@ -3,6 +3,9 @@
 // through a DrawContext), never windows/: a window handed in as an owner is reached through
 // window_lookup_p.h. Include it wherever the program talks to the user or the desktop outside
 // a window of its own.
+// Message boxes, the file chooser and the print dialog are heap objects behind a guard: an owner
+// destroyed while one is open takes it along, and the call answers as for a closed box (Ok for a
+// one-button box, else Cancel; no file, no printer).
 #pragma once
 
 #include "platform/types.h"
@@ -38,7 +41,8 @@ constexpr int ResultIgnore = 5;
 // left the field goes no further and a close stops with the field. What a field changed in the
 // user's entry is told by the field's message instead (showFieldMessage, text/entry_p.h), which
 // stops nothing. Asked while a window paints, hides or is destroyed, it is shown right after
-// that and answers 0 at once (over the active window when its owner is gone by then).
+// that and answers 0 at once (over the active window when its owner is gone by then): the box's
+// own loop would paint and handle a window half drawn or half gone.
 int messageBox(Window* owner, std::string_view text, std::string_view caption, unsigned style);
 // The same with a path on disk in the text, shown in its own characters.
 int messageBox(Window* owner, const TextWithPath& text, std::string_view caption, unsigned style);
