@@ -1,6 +1,20 @@
 // The test kit for windows: runs dialogs with a script instead of the user, records and answers
 // message boxes, records opened addresses, chooses files and printers, and captures a window's
 // drawing. Every GUI test derives its fixture from kit::GuiTest.
+// Each GUI test program runs offscreen on a 1920 x 1080 screen (screen.json), in its own
+// temporary working directory, unless its environment names another: vornat_test(... ENVIRONMENT
+// ...), as test_shell_small_screen does for 1366 x 768 at 1.5 scale. test_shell_large_text, the
+// same source built again, runs under the qt6ct theme plugin with a qt6ct.conf of desktop/ at
+// 18 pt, and again at 14 and 24 pt (vornat_test_again); test_platform_large_text starts under
+// qt6ct at 18 pt. Under QT_QPA_PLATFORM=wayland the kit starts a headless sway for the program,
+// with a keyboard held by wtype.
+// A test scripts modal dialogs (onNextModal); drives controls by id (setField, click,
+// selectItem, doubleClickItem, dropDown, chooseComboItem, pressKey, focus, hover) and the mouse
+// on a window's surface (mouseClick, mouseDrag, or in steps mousePress, mouseMoveHeld,
+// mouseRelease); looks at one of Qt's own dialogs shown for real (lookAtQtDialog); takes what
+// is copied to the clipboard (clipboardImage, refuseClipboardNext); captures a window's drawing
+// (capture) and finds the texts a dialog cuts or covers with a later control (hiddenTexts, from
+// wordBoxes). What the tests of the list-keeping dialogs share is in list_files.h.
 #pragma once
 #include "platform/windows/app.h"
 #include "platform/windows/dialog.h"
