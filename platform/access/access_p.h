@@ -1,10 +1,14 @@
 // Inside the platform layer: the accessible interfaces the layer gives Qt's widgets, one file per
-// family (as Qt's own accessibility keeps them), declared here in short. Use it to install them
-// (once, as the application starts) and to mark what they read: a frame that is decoration. The
-// names they read come from labels_p.h, the results they tell from results_p.h, the manual's
-// page has its own (help_page_p.h); their places on the screen come from screen_pixels_p.h.
-// Roles: radio buttons report the radio role (they are not auto-exclusive here, which Qt's own
-// interface would need); a combo box tells its value; a frame without text is passed over.
+// family (as Qt's own accessibility keeps them), declared here in short. Screen readers read them
+// through Qt's accessibility (AT-SPI on Linux). Use it to install them (once, as the application
+// starts) and to mark what they read: a frame that is decoration. The names they read come from
+// labels_p.h, the results they tell from results_p.h, the manual's page has its own
+// (help_page_p.h); their places on the screen come from screen_pixels_p.h.
+// Roles: radio buttons report the radio role (they are not auto-exclusive here, their groups are
+// button groups, and Qt's own interface reports such a button as a check box); a drop-down list
+// reads its shown text as a text of its own, which a reader speaks as its value (Qt 6.4 gives it
+// only as the name, which a reader passes over when a label names the box); a frame without
+// text is reported invisible and passed over (Qt's own reads it out as a "frame").
 #pragma once
 #include <QAccessible>
 #include <QString>
@@ -20,10 +24,10 @@ class QWidget;
 namespace plat {
 
 // Installs the layer's accessible interfaces (radio buttons, line edits, combo boxes, decoration,
-// panes) and the layer's key filters (keyboard.cpp), once per application.
+// panes) and the layer's key filters (key_filters.cpp), once per application.
 void installAccessibility();
 // The key filters every window of the application takes: Alt with a letter types nothing into a
-// text field, and a window's first focus shows its mark (keyboard.cpp).
+// text field, and a window's first focus shows its mark (key_filters.cpp).
 void installKeyFilters();
 
 // The families' interfaces, made by the factory the first time a widget's interface is asked for.
@@ -54,9 +58,10 @@ protected:
     };
     // The item of the kind that holds a position (0 to the length): at the end the last one, a
     // character there empty. Characters and sentences as Unicode bounds them; a word runs from
-    // its start to the next word's start, the blanks after it included, as screen readers count
-    // words ("Fe " and "+ " in "Fe + O2"); a line and a paragraph are the whole text unless the
-    // widget says otherwise.
+    // its start to the next word's start, the blanks after it included, as AT-SPI counts words
+    // ("Fe " and "+ " in "Fe + O2": a sign is a word of its own), so a reader moving by word
+    // speaks what lies between two starts, the first move after Home too; a line and a paragraph
+    // are the whole text unless the widget says otherwise.
     virtual Item itemAt(int position, QAccessible::TextBoundaryType type) const;
     // A line or a paragraph of a text laid out by a document (other items as itemAt): a line as
     // it is shown (a paragraph wrapped is several), a paragraph its block, each from its start

@@ -15,8 +15,9 @@
 namespace plat {
 namespace {
 
-// Alt with a letter is a mnemonic on the old system, never typing: in a text field it types
-// nothing (AltGr, which some desktops send as Ctrl+Alt, still types).
+// Alt with a letter is a mnemonic, never typing: in a text field it types nothing (AltGr, which
+// some desktops send as Ctrl+Alt, still types). The layer adds no mnemonics of its own for it: a
+// label that names a control doubles its ampersands (labels_p.h).
 class AltTypingFilter : public QObject {
 public:
     using QObject::QObject;

@@ -2,11 +2,13 @@
 // labels beside them. Use it where controls are made from a template (nameControlsFromLabels), or
 // where the program changes a label's text or names a control itself; which label names which
 // control is decided by the rules of naming_p.h, this applies them to the widgets.
-// An edit, combo or list box is named by the label before it in the template (else the nearest
-// label left of it or above it), with the unit written right of it and the title of the group box
-// it stands in ("Tallsøk: Formelmasse g/mol"); the labels become its buddies, so the labelled-by
-// relation holds too; the name follows the labels' texts when the program changes them, unless
-// the program named the control itself.
+// The labels that name a control become its buddies, so the labelled-by relation holds too (Qt's
+// lists report no relations: there the name alone says it). The name follows the labels' texts
+// when the program changes them (its English texts, say), unless the program named the control
+// itself. Qt's AT-SPI bridge reports each label as a relation of its own, and a screen reader
+// reads the first alone, then the control's name where that says more ("Mirror: Mirror:
+// README"): so the first label (in creation order) of a control named by several carries the
+// control's whole name.
 #pragma once
 #include "platform/services/resources.h"
 
@@ -24,7 +26,8 @@ namespace plat {
 void nameControlsFromLabels(const DialogTemplate& t, const std::vector<QWidget*>& widgets);
 
 // The control takes its name from these labels (their names in order, following their texts),
-// and they label it (its buddies).
+// and they label it (its buddies): for labels the rules cannot find (the captions under picture
+// buttons, a link's text), so that no screen reader reads them apart from their control.
 void nameFromLabels(QWidget* control, const std::vector<QWidget*>& labels);
 
 // A group box's title changed: the controls it names take the new name.
@@ -33,8 +36,15 @@ void labelTextChanged(QWidget* label);
 // control doubles its ampersands (Qt would make the letter after one a mnemonic).
 void setLabelText(QLabel* label, const QString& shown);
 
-// The program's own name for a control: it stays whatever its label says later (a combo box's
-// goes on a hidden label, its buddy: on Linux a combo box's own name is its value).
+// The program's own name for a control (Window::setAccessibleName), for what no label names:
+// fields whose meaning the dialog paints or writes beside them, buttons whose texts are signs or
+// said twice ("+" and "-", two "Delete"), a caption the template splits over labels ("Tetthet
+// g/cm³"). It stays whatever its labels say later, and ends the relations of the labels it does
+// not begin with; a caption it begins with keeps labelling the control and says the whole name,
+// so a screen reader does not read it apart as the window opens.
+// On Linux a combo box's own name is its value (as Qt gives it) and its label comes through the
+// labelled-by relation: a combo box that no label of the template is the buddy of (named by a
+// group box, or by the program) gets its name on a hidden label of its own, its buddy.
 void setProgramName(QWidget* control, const QString& name);
 
 // The name a label (or a group box's title) gives the control it names.

@@ -3,6 +3,9 @@
 // and texts): no widget is made or asked, so the rules are tested on their own. Use it where a
 // template's controls get their names (labels.cpp) and nowhere that has widgets to ask instead.
 // May use the template's types (services/resources.h) and the label text rules (text/qtext.h).
+// An edit, combo box or list box is named by its label, the unit written right of it and the
+// title of the group box it stands in ("LPTV: IR", "Formelmasse g/mol"). A label names nothing
+// without two letters or digits (a bracket, an equals sign, a raised exponent, "Y=", "-1").
 #pragma once
 #include "platform/services/resources.h"
 
@@ -15,11 +18,13 @@ namespace plat {
 
 // What names one control of a template, as indexes of t.controls; -1 for none.
 struct ControlNaming {
-    // The label before it in the template, else the nearest label on its left (on its rows) or
-    // above it (a heading that begins where it begins). Only an edit, a combo box or a list box
-    // takes a label's name.
+    // The label before it in the template (hidden or not), else the nearest shown label on its
+    // left (on its rows) or above it (a heading that begins where it begins). Only an edit, a
+    // combo box or a list box takes a label's name.
     int label = -1;
-    // The unit written right of it ("g/mol", "kg", "°C"): a short label no control takes its name from.
+    // The unit written right of it ("g/mol", "kg", "°C"): a short word (no blank, at most 8
+    // characters, a letter or a per cent sign in it) that begins at most 8 dialog units right of
+    // it on its rows, not raised above it (a raised letter is an exponent), and names no control.
     int unit = -1;
     // The innermost group box with a title that holds it whole, unless that is its label.
     int group = -1;

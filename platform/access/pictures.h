@@ -19,7 +19,8 @@ namespace plat {
 class Window;
 
 // The control only shows a picture: screen readers are told a picture named by its accessible
-// name (Window::setAccessibleName, set before or after), and nothing of it without one.
+// name (Window::setAccessibleName, set before or after), with its description where the program
+// gives one (Window::setAccessibleDescription), and nothing of it without a name.
 // `paintedByWindow`: the window paints the picture where the control lies hidden; a stand-in over
 // that place is what screen readers are told of.
 void showsPicture(Window& control, bool paintedByWindow = false);

@@ -9,11 +9,14 @@ class QWidget;
 namespace plat {
 
 // A result: a read-only edit its template makes a Tab stop, or any control its template marks
-// `result` (an editable field the program also writes, a label, a box of several lines). A
-// screen reader is told what the program writes in it (the name and the text, a box's first
-// lines; the results written in one go together, in template order) while its window is the
-// active one. A window's first focus passes by a result the user cannot edit (unless nothing
-// else takes the focus).
+// `result` (an editable field the program also writes, as a calculator's, a label, a box of
+// several lines). Whatever its kind, a screen reader is told what the program writes in it while
+// its window is the active one, with announce: its name and text ("Balanced equation 2H2 + O2 =
+// 2H2O"; of a box its first eight lines with text and the number of the rest; the results
+// written in one go together, in template order; runs of a sign that only fill a line out to
+// its columns, "MASS*****", not said). The program writes every kind through one path,
+// Window::setText, which tells resultWritten. A window's first focus passes by a result the
+// user cannot edit (unless nothing else takes the focus).
 void markResultField(QWidget* control);
 bool isResultField(const QWidget* control);
 // A result the user cannot edit (a read-only edit, a label).

@@ -2,9 +2,17 @@
 // combo box's edit part) and one of several lines, made by the dialogs from their templates. Use
 // them for every control the user types into: each takes what the user enters by the rule of
 // entry_p.h through its one way in, `enter`, and says what it left out with the field's message
-// (field_message_p.h). Implemented in edits.cpp; they use the rule, the message and Qt Widgets,
-// never the windows (windows/ uses them): what a field needs of the windows, the colours the
-// dialog asks for, is given to it (setFieldColours).
+// (field_message_p.h). Every path the user's text takes (a key, a paste by key, menu or middle
+// button, a drop, an input method's commit, a screen reader's edit through enterText) hands its
+// text to `enter`, which asks the rule, puts in what the rule keeps and shows the message. Undo
+// and redo only bring back texts the field held; data without text (an image, a selection nobody
+// owns any longer) pastes nothing.
+// A field whose text is longer than 2,048 characters lays it out without shaping (fitShaping):
+// shaping a line of 32,767 characters again at every key and paint took more than a frame's time,
+// and the fields hold Latin text only (1252), in fonts the program does not kern.
+// Implemented in edits.cpp; they use the rule, the message and Qt Widgets, never the windows
+// (windows/ uses them): what a field needs of the windows, the colours the dialog asks for, is
+// given to it (setFieldColours).
 #pragma once
 #include "platform/text/entry_p.h"
 
@@ -79,7 +87,8 @@ private:
 void makeComboEdit(QComboBox* combo);
 
 // A field of several lines, with the same rule for entries as one of one line and its one way
-// in as well.
+// in as well. Read-only, it still takes a caret the keys move (Qt's would take the mouse only),
+// so a screen reader reads it by line and word.
 class TextEditWidget : public QPlainTextEdit {
 public:
     explicit TextEditWidget(QWidget* parent);

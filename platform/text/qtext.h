@@ -1,7 +1,9 @@
 // The Qt boundary for text: the program's strings are code page 1252 bytes; Qt wants Unicode.
 // Nothing else in the program converts. Use it wherever the platform layer (or a test) hands a
-// string to Qt or takes one from it, a path on disk included. Uses Qt Core and the program's
-// code page (core/text) only.
+// string to Qt or takes one from it, a path on disk included. Paths cross as the system's bytes,
+// never through 1252. A box of several lines ends its lines in CR LF as the program reads and
+// sets its text, LF inside Qt (Window::setText, Window::text and Edit::replaceSel convert them).
+// Uses Qt Core and the program's code page (core/text) only.
 #pragma once
 #include <QString>
 #include <string>
