@@ -8,7 +8,7 @@
 // relation holds too; the name follows the labels' texts when the program changes them, unless
 // the program named the control itself.
 #pragma once
-#include "platform/services/resources.h"
+#include "platform/resources/resources.h"
 
 #include <QString>
 

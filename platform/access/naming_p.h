@@ -2,9 +2,9 @@
 // field, read from the template's plain data alone (the items' kinds, rectangles in dialog units
 // and texts): no widget is made or asked, so the rules are tested on their own. Use it where a
 // template's controls get their names (labels.cpp) and nowhere that has widgets to ask instead.
-// May use the template's types (services/resources.h) and the label text rules (text/qtext.h).
+// May use the template's types (resources/resources.h) and the label text rules (qtext.h).
 #pragma once
-#include "platform/services/resources.h"
+#include "platform/resources/resources.h"
 
 #include <QString>
 #include <QStringList>
