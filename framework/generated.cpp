@@ -1,7 +1,7 @@
 #include "framework/generated.h"
 
 #include "platform/access/pictures.h"
-#include "platform/services/resources.h"
+#include "platform/resources/resources.h"
 #include "platform/windows/dialog.h"
 #include "settings/settings.h"
 

@@ -2,7 +2,7 @@
 
 #include "framework/private_message.h"
 
-#include "platform/services/resources.h"
+#include "platform/resources/resources.h"
 #include "platform/services/services.h"
 #include "platform/windows/app.h"
 

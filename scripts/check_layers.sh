@@ -3,19 +3,20 @@
 # manual's window in help/) use the parts below them, and those never reach up into a window.
 # A part below that must find a window goes through what the windows fill in for it
 # (services/window_lookup_p.h). Fails on an include of a platform folder that the table below
-# does not allow its folder (types.h and hooks.h, at the top, every folder may include).
+# does not allow its folder (types.h, hooks.h and qtext.h, at the top, every folder may include).
 # A function a header declares is defined in that header's folder.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 # folder: the folders its files may include besides its own
 allowed=(
-  "help: windows text access drawing services"
-  "windows: text access drawing services"
-  "text: access drawing"
-  "access: text drawing services"
-  "drawing: text services"
-  "services: text drawing"
+  "help: windows text access services drawing resources"
+  "windows: text access services drawing resources"
+  "text: access services drawing resources"
+  "access: services drawing resources"
+  "services: drawing resources"
+  "drawing: resources"
+  "resources:"
 )
 
 failed=0

@@ -1,7 +1,7 @@
 #include "shell/menu_switch.h"
 
 #include "framework/service.h"
-#include "platform/services/resources.h"
+#include "platform/resources/resources.h"
 #include "platform/services/services.h"
 #include "platform/windows/dialog.h"
 

@@ -1,7 +1,7 @@
 // The layer's accessible interfaces installed (access_p.h): the factory Qt asks for a widget's
-// interface, which hands each family to its file (buttons.cpp, combo_box.cpp, access_text.cpp),
-// and the key filters installed with it. Uses the families' makers, the screen-pixel base
-// (screen_pixels_p.h) and Qt's widgets.
+// interface, which hands each family to its file (buttons.cpp, combo_box.cpp; the text fields
+// install their own, text/fields_access_p.h), and the key filters installed with it. Uses the
+// families' makers, the screen-pixel base (screen_pixels_p.h) and Qt's widgets.
 #include "platform/access/access_p.h"
 #include "platform/access/screen_pixels_p.h"
 
@@ -9,22 +9,16 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
-#include <QLineEdit>
-#include <QPlainTextEdit>
 
 namespace plat {
 namespace {
 
 // Asked when a widget's interface is first needed (it is made once and kept), so it goes by the
-// Qt class: any radio button is a radio button, any line edit (a combo box's too) reads its text
-// through the layer's own text interface, any combo box tells its value, a template's frame without text is decoration,
-// a dialog made a frame's pane is a pane.
+// Qt class: any radio button is a radio button, any combo box tells its value, a template's frame
+// without text is decoration, a dialog made a frame's pane is a pane.
 QAccessibleInterface* accessibleFactory(const QString& className, QObject* object) {
     if (className == QLatin1String("QRadioButton"))
         return makeRadioButtonAccessible(static_cast<QAbstractButton*>(object));
-    if (className == QLatin1String("QLineEdit")) return makeLineEditAccessible(static_cast<QLineEdit*>(object));
-    if (className == QLatin1String("QPlainTextEdit"))
-        return makeTextEditAccessible(static_cast<QPlainTextEdit*>(object));
     if (className == QLatin1String("QComboBox")) return makeComboBoxAccessible(static_cast<QComboBox*>(object));
     if (className == QLatin1String("QFrame") && isDecoration(object))
         return makeDecorationAccessible(static_cast<QWidget*>(object));

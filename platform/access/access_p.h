@@ -16,15 +16,13 @@
 class QAbstractButton;
 class QAccessibleInterface;
 class QComboBox;
-class QLineEdit;
-class QPlainTextEdit;
 class QTextDocument;
 class QWidget;
 
 namespace plat {
 
-// Installs the layer's accessible interfaces (radio buttons, line edits, combo boxes, decoration,
-// panes) and the layer's key filters (key_filters.cpp), once per application.
+// Installs the layer's accessible interfaces (radio buttons, combo boxes, decoration, panes) and
+// the layer's key filters (key_filters.cpp), once per application.
 void installAccessibility();
 // The key filters every window of the application takes: Alt with a letter types nothing into a
 // text field, and a window's first focus shows its mark (key_filters.cpp).
@@ -76,12 +74,6 @@ private:
     QString answer(Item item, int* start, int* end) const;
     Item wordAt(int at, int count) const;
 };
-
-// A line edit's accessible interface: its text read item by item, the end included, and its
-// attributes as one run (access_text.cpp).
-QAccessibleInterface* makeLineEditAccessible(QLineEdit* edit);
-// A multi-line box's, editable or read-only: the same, its lines the lines it shows.
-QAccessibleInterface* makeTextEditAccessible(QPlainTextEdit* box);
 
 // A frame of a template without text (a fraction's bar): decoration a screen reader passes over.
 // Marked as it is made, before anything asks for its interface.

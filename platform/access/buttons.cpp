@@ -1,11 +1,11 @@
 // The interfaces of buttons and decoration (access_p.h): a radio button as the old system reported
 // it, and a frame without text that a screen reader passes over. Uses the screen-pixel base
-// (screen_pixels_p.h), the label text rules (text/qtext.h, naming_p.h) and Qt's widgets.
+// (screen_pixels_p.h), the label text rules (qtext.h, naming_p.h) and Qt's widgets.
 #include "platform/access/access_p.h"
 #include "platform/access/naming_p.h"
 #include "platform/access/screen_pixels_p.h"
 
-#include "platform/text/qtext.h"
+#include "platform/qtext.h"
 
 #include <QAbstractButton>
 #include <QAccessibleWidget>

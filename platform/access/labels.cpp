@@ -1,11 +1,11 @@
 // The names of a dialog's controls from their labels (labels_p.h): which label names which control
 // comes from the rules of naming_p.h; here they are kept on the widgets (as properties and
 // buddies) and followed when a label's text changes, and a combo box gets the hidden label that
-// carries its name. Uses the naming rules, the label text rules (text/qtext.h) and Qt's widgets.
+// carries its name. Uses the naming rules, the label text rules (qtext.h) and Qt's widgets.
 #include "platform/access/labels_p.h"
 #include "platform/access/naming_p.h"
 
-#include "platform/text/qtext.h"
+#include "platform/qtext.h"
 
 #include <QComboBox>
 #include <QGroupBox>

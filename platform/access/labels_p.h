@@ -10,7 +10,7 @@
 // README"): so the first label (in creation order) of a control named by several carries the
 // control's whole name.
 #pragma once
-#include "platform/services/resources.h"
+#include "platform/resources/resources.h"
 
 #include <QString>
 

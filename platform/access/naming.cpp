@@ -1,9 +1,9 @@
 // The naming rules of naming_p.h: which label names which field, from the template's geometry
-// and texts alone. Uses the template's types and the label text rules (text/qtext.h), QtCore's
+// and texts alone. Uses the template's types and the label text rules (qtext.h), QtCore's
 // strings; no widget.
 #include "platform/access/naming_p.h"
 
-#include "platform/text/qtext.h"
+#include "platform/qtext.h"
 
 #include <algorithm>
 #include <cstdlib>

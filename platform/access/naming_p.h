@@ -2,12 +2,12 @@
 // field, read from the template's plain data alone (the items' kinds, rectangles in dialog units
 // and texts): no widget is made or asked, so the rules are tested on their own. Use it where a
 // template's controls get their names (labels.cpp) and nowhere that has widgets to ask instead.
-// May use the template's types (services/resources.h) and the label text rules (text/qtext.h).
+// May use the template's types (resources/resources.h) and the label text rules (qtext.h).
 // An edit, combo box or list box is named by its label, the unit written right of it and the
 // title of the group box it stands in ("LPTV: IR", "Formelmasse g/mol"). A label names nothing
 // without two letters or digits (a bracket, an equals sign, a raised exponent, "Y=", "-1").
 #pragma once
-#include "platform/services/resources.h"
+#include "platform/resources/resources.h"
 
 #include <QString>
 #include <QStringList>

@@ -6,8 +6,8 @@
 #include "platform/access/screen_pixels_p.h"
 #include "platform/access/screen_reader_p.h"
 #include "platform/drawing/gdi.h"
+#include "platform/qtext.h"
 #include "platform/services/window_lookup_p.h"
-#include "platform/text/qtext.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>

@@ -5,7 +5,7 @@
 #include "platform/access/results_p.h"
 #include "platform/access/screen_reader_p.h"
 
-#include "platform/text/qtext.h"
+#include "platform/qtext.h"
 #include "settings/settings.h"
 
 #include <QLabel>

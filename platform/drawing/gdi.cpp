@@ -1,11 +1,11 @@
 // Drawing objects and the drawing context over QPainter (gdi.h), the scaled copies of pictures
-// and the paint depth (paint_p.h). Uses text/ (conversions) and services/ (resource images),
+// and the paint depth (paint_p.h). Uses qtext.h (conversions) and resources/ (resource images),
 // never windows/.
 #include "platform/drawing/gdi.h"
 
 #include "platform/drawing/paint_p.h"
-#include "platform/services/resources_p.h"
-#include "platform/text/qtext.h"
+#include "platform/qtext.h"
+#include "platform/resources/resources_p.h"
 
 #include "core/text/cp1252.h"
 

@@ -2,7 +2,7 @@
 // windows open a PaintScope around each paint; the services ask insidePaint before they open a
 // window of their own (a window's own loop would paint and handle a window half drawn).
 // Pictures drawn at another size than their own are scaled copies, kept while in use (gdi.h);
-// scaledImageCopies here and resourceImageDecodes (services/resources_p.h) count both for the
+// scaledImageCopies here and resourceImageDecodes (resources/resources_p.h) count both for the
 // tests.
 #pragma once
 

@@ -9,7 +9,7 @@
 #include "platform/access/help_page_p.h"
 #include "platform/access/screen_pixels_p.h"
 #include "platform/access/screen_reader_p.h"
-#include "platform/text/qtext.h"
+#include "platform/qtext.h"
 #include "platform/windows/widgets_p.h"
 #include "platform/windows/window.h"
 

@@ -1,14 +1,14 @@
 // Message boxes, cursors, the address opener, the file chooser, printing and the clipboard
 // (services.h), and the boxes' watch (services_p.h) and the window lookup (window_lookup_p.h).
-// Uses text/ and drawing/, never windows/: an owner is reached through the lookup.
+// Uses qtext.h and drawing/, never windows/: an owner is reached through the lookup.
 #include "platform/services/services.h"
 
 #include "platform/drawing/gdi.h"
 #include "platform/drawing/paint_p.h"
 #include "platform/hooks.h"
+#include "platform/qtext.h"
 #include "platform/services/services_p.h"
 #include "platform/services/window_lookup_p.h"
-#include "platform/text/qtext.h"
 
 #include <QApplication>
 #include <QClipboard>

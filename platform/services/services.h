@@ -1,5 +1,5 @@
 // Message boxes, cursors, the desktop's address opener, the file chooser, printing and the
-// clipboard: what the program asks of the desktop. Uses text/ and drawing/ (a printer draws
+// clipboard: what the program asks of the desktop. Uses qtext.h and drawing/ (a printer draws
 // through a DrawContext), never windows/: a window handed in as an owner is reached through
 // window_lookup_p.h. Include it wherever the program talks to the user or the desktop outside
 // a window of its own.

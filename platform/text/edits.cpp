@@ -6,9 +6,9 @@
 #include "platform/text/fields_p.h"
 
 #include "platform/drawing/focus_mark_p.h"
+#include "platform/qtext.h"
 #include "platform/text/entry_p.h"
 #include "platform/text/field_message_p.h"
-#include "platform/text/qtext.h"
 
 #include <QAccessible>
 #include <QClipboard>

@@ -2,7 +2,7 @@
 // limit, and the words of the field's message. Uses Qt Core and the settings' language only.
 #include "platform/text/entry_p.h"
 
-#include "platform/text/qtext.h"
+#include "platform/qtext.h"
 
 #include "settings/settings.h"
 

@@ -1,9 +1,10 @@
 // The application (app.h): Qt's start under the program's look and text scale, the message loop,
-// registered messages, posted work, the closing depth and Qt's own texts. Uses access/ (the
-// accessible interfaces it installs) and the other windows/ files.
+// registered messages, posted work, the closing depth and Qt's own texts. Uses access/ and text/
+// (the accessible interfaces it installs) and the other windows/ files.
 #include "platform/windows/app.h"
 
 #include "platform/access/access_p.h"
+#include "platform/text/fields_access_p.h"
 #include "platform/windows/closing_p.h"
 #include "platform/windows/look_p.h"
 #include "platform/windows/units.h"
@@ -137,6 +138,7 @@ Application::Application(int& argc, char** argv) : d_(std::make_unique<Data>()) 
         applyProgramLook();
     }
     installAccessibility();
+    installFieldAccessibility();
     // Numbers are written and read in the C locale whatever the desktop says.
     std::setlocale(LC_NUMERIC, "C");
     QApplication::setQuitOnLastWindowClosed(false);

@@ -2,9 +2,9 @@
 // message) and the other windows/ files.
 #include "platform/windows/controls.h"
 
+#include "platform/qtext.h"
 #include "platform/text/field_message_p.h"
 #include "platform/text/fields_p.h"
-#include "platform/text/qtext.h"
 #include "platform/windows/app.h"
 #include "platform/windows/units.h"
 #include "platform/windows/widgets_p.h"

@@ -1,6 +1,6 @@
 // Dialogs from templates and the frame window (dialog.h): building the controls, the keys, the
 // focus filter that runs a field's check, modal loops and closing. Uses text/, access/, drawing/
-// and services/ (templates, icons) below it, and the other windows/ files.
+// and resources/ (templates, icons) below it, and the other windows/ files.
 #include "platform/windows/dialog.h"
 
 #include "platform/access/access_p.h"
@@ -8,10 +8,10 @@
 #include "platform/access/results_p.h"
 #include "platform/drawing/gdi.h"
 #include "platform/hooks.h"
-#include "platform/services/resources.h"
-#include "platform/services/resources_p.h"
+#include "platform/qtext.h"
+#include "platform/resources/resources.h"
+#include "platform/resources/resources_p.h"
 #include "platform/text/fields_p.h"
-#include "platform/text/qtext.h"
 #include "platform/windows/app.h"
 #include "platform/windows/closing_p.h"
 #include "platform/windows/controls.h"

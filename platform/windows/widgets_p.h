@@ -1,9 +1,9 @@
 // Inside the platform layer: the Qt widgets that stand for windows and controls (the text
 // fields' widgets are those of text/fields_p.h, included here with the other controls).
-// Part of windows/ (and help/, which is a window too); uses text/ and services/ below it. Include
+// Part of windows/ (and help/, which is a window too); uses text/ and resources/ below it. Include
 // it only where a Qt widget of a window or control is handled as such.
 #pragma once
-#include "platform/services/resources.h"
+#include "platform/resources/resources.h"
 #include "platform/text/fields_p.h"
 #include "platform/types.h"
 

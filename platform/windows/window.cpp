@@ -1,6 +1,6 @@
 // The object side of every window (window.h): binding to its widget, texts, places, messages,
 // handlers and destroying; fills in the lookup the parts below use to reach a window
-// (services/window_lookup_p.h). Uses text/, access/, drawing/ and services/.
+// (services/window_lookup_p.h). Uses qtext.h, access/, drawing/ and services/.
 #include "platform/windows/window.h"
 
 #include "platform/access/access_p.h"
@@ -8,8 +8,8 @@
 #include "platform/access/results_p.h"
 #include "platform/access/screen_reader_p.h"
 #include "platform/drawing/gdi.h"
+#include "platform/qtext.h"
 #include "platform/services/window_lookup_p.h"
-#include "platform/text/qtext.h"
 #include "platform/windows/app.h"
 #include "platform/windows/closing_p.h"
 #include "platform/windows/dialog.h"

@@ -6,8 +6,8 @@
 // a letter before the caret, bit 3 the rest is UTF-16 (else UTF-8), bits 4-7 the room (0: all
 // the field takes, else twice the value). The second byte is where the entry is split.
 #include "fuzz/fuzz_support.h"
+#include "platform/qtext.h"
 #include "platform/text/entry_p.h"
-#include "platform/text/qtext.h"
 
 #include <algorithm>
 #include <vector>

@@ -4,8 +4,8 @@
 // loads its item by a double click.
 #include "kit/kit.h"
 
-#include "platform/services/resources.h"
-#include "platform/text/qtext.h"
+#include "platform/qtext.h"
+#include "platform/resources/resources.h"
 #include "platform/windows/controls.h"
 #include "platform/windows/dialog.h"
 

@@ -1,8 +1,8 @@
 #include "kit/kit.h"
 
 #include "platform/drawing/gdi.h"
+#include "platform/qtext.h"
 #include "platform/services/services.h"
-#include "platform/text/qtext.h"
 #include "platform/windows/controls.h"
 #include "platform/windows/dialog.h"
 #include "platform/windows/look_p.h"

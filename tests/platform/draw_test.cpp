@@ -2,7 +2,7 @@
 
 #include "platform/drawing/gdi.h"
 #include "platform/drawing/paint_p.h"
-#include "platform/services/resources_p.h"
+#include "platform/resources/resources_p.h"
 #include "platform/services/services.h"
 
 #include <QFile>

@@ -5,8 +5,8 @@
 // pass whole; data without text pastes nothing.
 #include "kit/kit.h"
 
+#include "platform/qtext.h"
 #include "platform/text/field_message_p.h"
-#include "platform/text/qtext.h"
 #include "platform/windows/app.h"
 #include "platform/windows/controls.h"
 

@@ -6,7 +6,7 @@
 
 #include "core/files/files.h"
 #include "platform/help/help.h"
-#include "platform/text/qtext.h"
+#include "platform/qtext.h"
 #include "platform/windows/dialog.h"
 
 #include <QAbstractTextDocumentLayout>

@@ -1,4 +1,4 @@
-#include "platform/services/resources.h"
+#include "platform/resources/resources.h"
 #include "kit/kit.h"
 #include "platform/drawing/gdi.h"
 

@@ -2,8 +2,8 @@
 // files hold (against the 1252 conversion the files go through), what a paste keeps, and the
 // message's exact words.
 #include "core/text/cp1252.h"
+#include "platform/qtext.h"
 #include "platform/text/entry_p.h"
-#include "platform/text/qtext.h"
 #include "settings/settings.h"
 
 #include <gtest/gtest.h>

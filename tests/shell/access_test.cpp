@@ -23,8 +23,8 @@
 #include "tools/plot/funcplot_ids.h"
 #include "tools/tool_table.h"
 
-#include "platform/services/resources.h"
-#include "platform/text/qtext.h"
+#include "platform/qtext.h"
+#include "platform/resources/resources.h"
 
 #include <QAccessible>
 #include <QApplication>

@@ -2,7 +2,7 @@
 // About templates, the strings the shell shows, and the pictures the panel and About name; the
 // menus and the panel hold exactly the commands and buttons of the program's rows (the shell's
 // and the table of tools).
-#include "platform/services/resources.h"
+#include "platform/resources/resources.h"
 #include "kit/kit.h"
 #include "platform/drawing/gdi.h"
 #include "platform/windows/units.h"

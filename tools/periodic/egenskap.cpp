@@ -1,7 +1,7 @@
 #include "tools/periodic/egenskap.h"
 
 #include "core/elements/elements.h"
-#include "platform/services/resources.h"
+#include "platform/resources/resources.h"
 #include "platform/services/services.h"
 #include "platform/windows/controls.h"
 #include "platform/windows/units.h"

@@ -6,8 +6,8 @@
 #include "tools/database/plakat_ids.h"
 
 #include "core/records/record_texts.h"
+#include "platform/qtext.h"
 #include "platform/text/field_message_p.h"
-#include "platform/text/qtext.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -5,8 +5,8 @@
 
 #include "core/records/record_texts.h"
 #include "core/text/cp1252.h"
+#include "platform/qtext.h"
 #include "platform/text/field_message_p.h"
-#include "platform/text/qtext.h"
 #include "tools/calculators/formelin.h"
 #include "tools/calculators/formelin_ids.h"
 #include "tools/database/datablad_ids.h"

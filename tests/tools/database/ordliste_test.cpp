@@ -10,9 +10,9 @@
 
 #include "core/records/records.h"
 #include "core/text/cp1252.h"
-#include "platform/services/resources.h"
+#include "platform/qtext.h"
+#include "platform/resources/resources.h"
 #include "platform/text/field_message_p.h"
-#include "platform/text/qtext.h"
 #include "platform/windows/controls.h"
 #include "settings/settings.h"
 

@@ -10,7 +10,7 @@
 
 #include "core/records/records.h"
 #include "core/text/number_text.h"
-#include "platform/services/resources.h"
+#include "platform/resources/resources.h"
 #include "platform/windows/controls.h"
 #include "settings/settings.h"
 #include "tools/equilibria/equilibrium_records.h"

@@ -3,7 +3,7 @@
 // indicator chart's ruler and band ends against its band table.
 #include "kit/kit.h"
 #include "platform/drawing/gdi.h"
-#include "platform/services/resources.h"
+#include "platform/resources/resources.h"
 #include "tools/equilibria/solubility_chart_layout.h"
 
 #include <gtest/gtest.h>

@@ -14,8 +14,8 @@
 #include "tools/equilibria/uorg1_ids.h"
 
 #include "platform/drawing/gdi.h"
-#include "platform/services/resources.h"
-#include "platform/text/qtext.h"
+#include "platform/qtext.h"
+#include "platform/resources/resources.h"
 #include "platform/windows/controls.h"
 #include "settings/settings.h"
 

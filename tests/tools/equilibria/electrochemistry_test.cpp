@@ -13,7 +13,7 @@
 #include "tools/equilibria/redoxdat_ids.h"
 
 #include "core/files/files.h"
-#include "platform/services/resources.h"
+#include "platform/resources/resources.h"
 #include "platform/windows/controls.h"
 #include "settings/settings.h"
 

@@ -7,7 +7,7 @@
 #include "kit/list_files.h"
 
 #include "core/records/records.h"
-#include "platform/services/resources.h"
+#include "platform/resources/resources.h"
 #include "settings/settings.h"
 
 #include <algorithm>

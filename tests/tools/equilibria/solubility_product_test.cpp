@@ -9,7 +9,7 @@
 #include "tools/equilibria/soluprod_ids.h"
 
 #include "core/records/records.h"
-#include "platform/services/resources.h"
+#include "platform/resources/resources.h"
 #include "tools/equilibria/equilibrium_records.h"
 #include "tools/equilibria/equilibrium_texts.h"
 

@@ -13,8 +13,8 @@
 
 #include "core/files/files.h"
 #include "core/formula/formula.h"
-#include "platform/services/resources.h"
-#include "platform/text/qtext.h"
+#include "platform/qtext.h"
+#include "platform/resources/resources.h"
 #include "platform/windows/controls.h"
 #include "settings/settings.h"
 

@@ -9,7 +9,7 @@
 #include "tools/equilibria/termodat_ids.h"
 
 #include "core/records/records.h"
-#include "platform/services/resources.h"
+#include "platform/resources/resources.h"
 #include "platform/windows/controls.h"
 #include "settings/settings.h"
 

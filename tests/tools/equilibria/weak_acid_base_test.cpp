@@ -9,7 +9,7 @@
 #include "tools/equilibria/syrekons_ids.h"
 
 #include "core/records/records.h"
-#include "platform/services/resources.h"
+#include "platform/resources/resources.h"
 #include "settings/settings.h"
 #include "tools/equilibria/equilibrium_texts.h"
 

@@ -7,8 +7,8 @@
 #include "tools/periodic/shared.h"
 
 #include "core/elements/elements.h"
-#include "platform/services/resources.h"
-#include "platform/text/qtext.h"
+#include "platform/qtext.h"
+#include "platform/resources/resources.h"
 #include "platform/windows/controls.h"
 #include "settings/settings.h"
 #include "tools/periodic/element_property.h"

@@ -4,7 +4,7 @@
 #include "kit/kit.h"
 
 #include "core/files/files.h"
-#include "platform/text/qtext.h"
+#include "platform/qtext.h"
 #include "platform/windows/controls.h"
 #include "platform/windows/dialog.h"
 #include "settings/settings.h"

@@ -1,5 +1,5 @@
 // Inside the platform layer: resource images as Qt images.
-// Part of services/, for drawing/ and windows/; uses Qt only.
+// Part of resources/, for drawing/ and windows/; uses Qt only.
 #pragma once
 #include <QImage>
 #include <string_view>

@@ -1,5 +1,5 @@
 // The Qt boundary for text (qtext.h): 1252 bytes and Unicode, paths on disk, labels' texts.
-#include "platform/text/qtext.h"
+#include "platform/qtext.h"
 #include "platform/types.h"
 
 #include "core/text/cp1252.h"

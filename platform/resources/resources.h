@@ -1,6 +1,6 @@
 // Compiled-in resources: dialog templates, menus, the string table, bitmaps and icons. The text
 // formats are described in resources/README.md. Every lookup by name ignores case.
-// Part of services/; uses types.h only. Include it to read a template, a menu or a string by name.
+// Part of resources/; uses types.h only. Include it to read a template, a menu or a string by name.
 #pragma once
 #include <string>
 #include <string_view>

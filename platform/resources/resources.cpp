@@ -1,7 +1,7 @@
 // The compiled-in resources (resources.h): templates, menus, strings and images, parsed and kept
 // on first use. Uses nothing of the layer but its own headers.
-#include "platform/services/resources.h"
-#include "platform/services/resources_p.h"
+#include "platform/resources/resources.h"
+#include "platform/resources/resources_p.h"
 
 #include "core/text/cp1252.h"
 

@@ -1,130 +1,28 @@
-// The text a screen reader reads in the layer's text widgets (ReadableText, access_p.h), and the
-// interfaces of the text fields on it, one line and several lines (one base for both: the words,
-// the caret, the selection told only with the focus, edits by the field's way in). Qt 6.4's own
-// line-edit interface loops for ever on a word or sentence at the end of the text (it searches
-// backwards from a boundary it never leaves) and answers every attribute run as empty, so that a
-// reader joining the runs drops the last character; its own multi-line one splits a number at
-// its decimal point as a word and inserts a reader's edit past the rule for entries. These are
+// The text fields' interfaces on a screen reader, one line and several lines (one base for both:
+// the words, the caret, the selection told only with the focus, edits by the field's way in), and
+// the factory that gives them to Qt's line edits and multi-line boxes (fields_access_p.h). Qt
+// 6.4's own line-edit interface loops for ever on a word or sentence at the end of the text (it
+// searches backwards from a boundary it never leaves) and answers every attribute run as empty, so
+// that a reader joining the runs drops the last character; its own multi-line one splits a number
+// at its decimal point as a word and inserts a reader's edit past the rule for entries. These are
 // written on the widgets' public interfaces alone; places are told in screen pixels
-// (screen_pixels_p.h). Uses the screen-pixel base, the text fields' widgets (text/fields_p.h) and
-// QtGui's text boundaries.
+// (screen_pixels_p.h). Uses access/ below it (the screen-pixel base, ReadableText), the text
+// fields' widgets (fields_p.h) and Qt's widgets.
 #include "platform/access/access_p.h"
 #include "platform/access/screen_pixels_p.h"
+#include "platform/text/fields_access_p.h"
 #include "platform/text/fields_p.h"
 
+#include <QAccessible>
+#include <QApplication>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QTextBlock>
-#include <QTextBoundaryFinder>
 #include <QTextDocument>
-#include <QTextLayout>
 
 #include <algorithm>
 #include <utility>
 
 namespace plat {
-
-int ReadableText::position(int offset) const {
-    const int count = characterCount();
-    if (offset == -2) offset = cursorPosition();
-    return offset < 0 || offset > count ? count : offset;
-}
-
-// The finder goes one step back to the item's start and one forward to its end: no walk that
-// could miss its end.
-ReadableText::Item ReadableText::itemAt(int position, QAccessible::TextBoundaryType type) const {
-    const int count = characterCount();
-    QTextBoundaryFinder::BoundaryType kind;
-    switch (type) {
-    case QAccessible::CharBoundary: kind = QTextBoundaryFinder::Grapheme; break;
-    case QAccessible::WordBoundary: kind = QTextBoundaryFinder::Word; break;
-    case QAccessible::SentenceBoundary: kind = QTextBoundaryFinder::Sentence; break;
-    default: return {0, count};  // a line, a paragraph, no boundary: the whole text
-    }
-    if (type == QAccessible::CharBoundary && position >= count) return {count, count};
-    if (count == 0) return {0, 0};
-    const int at = std::clamp(position, 0, count - 1);
-    if (type == QAccessible::WordBoundary) return wordAt(at, count);
-    QTextBoundaryFinder finder(kind, text(0, count));
-    finder.setPosition(at);
-    const int start = finder.isAtBoundary() ? at : std::max(0, int(finder.toPreviousBoundary()));
-    finder.setPosition(start);
-    const qsizetype next = finder.toNextBoundary();
-    return {start, next <= start ? count : std::min(int(next), count)};
-}
-
-// A word as screen readers count words: from a word's start (the first character, or one that
-// is no blank after a bound of Unicode's words: a sign is a word of its own) to the next word's
-// start, the blanks after it included ("Fe " and "+ " in "Fe + O2"); a reader that moves by
-// word speaks what lies between two such starts. The finder steps once each way.
-ReadableText::Item ReadableText::wordAt(int at, int count) const {
-    const QString s = text(0, count);
-    QTextBoundaryFinder finder(QTextBoundaryFinder::Word, s);
-    const auto startsWord = [&s](qsizetype p) { return p <= 0 || (p < s.size() && !s.at(p).isSpace()); };
-    finder.setPosition(at);
-    qsizetype start = at;
-    if (!finder.isAtBoundary() || !startsWord(at)) {
-        do start = finder.toPreviousBoundary();
-        while (start > 0 && !startsWord(start));
-    }
-    start = std::max<qsizetype>(start, 0);
-    finder.setPosition(std::max<qsizetype>(start, at));
-    qsizetype end = finder.toNextBoundary();
-    while (end > 0 && end < count && !startsWord(end)) end = finder.toNextBoundary();
-    return {int(start), end <= start ? count : int(std::min<qsizetype>(end, count))};
-}
-
-ReadableText::Item ReadableText::laidOutItem(const QTextDocument* document, int position,
-                                             QAccessible::TextBoundaryType type) const {
-    const int count = characterCount();
-    if ((type != QAccessible::ParagraphBoundary && type != QAccessible::LineBoundary) || count == 0)
-        return ReadableText::itemAt(position, type);
-    const int at = std::clamp(position, 0, count - 1);
-    const QTextBlock block = document->findBlock(at);
-    Item item{block.position(), std::min(block.position() + block.length(), count)};
-    const QTextLayout* layout = block.layout();
-    if (type == QAccessible::LineBoundary && layout && layout->lineCount() > 0) {
-        const QTextLine line = layout->lineForTextPosition(at - block.position());
-        if (line.isValid()) {
-            item.start = block.position() + line.textStart();
-            if (line.lineNumber() + 1 < layout->lineCount())
-                item.end = block.position() + layout->lineAt(line.lineNumber() + 1).textStart();
-        }
-    }
-    return item;
-}
-
-QString ReadableText::answer(Item item, int* start, int* end) const {
-    *start = item.start;
-    *end = item.end;
-    return text(item.start, item.end);
-}
-
-QString ReadableText::textAtOffset(int offset, QAccessible::TextBoundaryType type, int* start, int* end) const {
-    return answer(itemAt(position(offset), type), start, end);
-}
-
-QString ReadableText::textBeforeOffset(int offset, QAccessible::TextBoundaryType type, int* start, int* end) const {
-    const Item at = itemAt(position(offset), type);
-    // The item that ends where the one at the offset begins; none before the first.
-    if (at.start <= 0) return answer({0, 0}, start, end);
-    return answer(itemAt(at.start - 1, type), start, end);
-}
-
-QString ReadableText::textAfterOffset(int offset, QAccessible::TextBoundaryType type, int* start, int* end) const {
-    const int count = characterCount();
-    const Item at = itemAt(position(offset), type);
-    // The item that begins where the one at the offset ends; none after the last.
-    if (at.end >= count) return answer({count, count}, start, end);
-    return answer(itemAt(at.end, type), start, end);
-}
-
-// One run over the whole text, whatever the offset.
-QString ReadableText::attributes(int, int* start, int* end) const {
-    *start = 0;
-    *end = characterCount();
-    return runAttributes();
-}
 
 namespace {
 
@@ -369,5 +267,25 @@ private:
 QAccessibleInterface* makeLineEditAccessible(QLineEdit* edit) { return new LineEditAccessible(edit); }
 
 QAccessibleInterface* makeTextEditAccessible(QPlainTextEdit* box) { return new TextEditAccessible(box); }
+
+namespace {
+
+// Asked when a widget's interface is first needed, by the Qt class: any line edit (a combo box's
+// too) and any multi-line box reads its text through the interfaces above.
+QAccessibleInterface* fieldsAccessibleFactory(const QString& className, QObject* object) {
+    if (className == QLatin1String("QLineEdit")) return makeLineEditAccessible(static_cast<QLineEdit*>(object));
+    if (className == QLatin1String("QPlainTextEdit"))
+        return makeTextEditAccessible(static_cast<QPlainTextEdit*>(object));
+    return nullptr;
+}
+
+}  // namespace
+
+void installFieldAccessibility() {
+    static bool installed = false;
+    if (installed || !QApplication::instance()) return;
+    installed = true;
+    QAccessible::installFactory(fieldsAccessibleFactory);
+}
 
 }  // namespace plat
