@@ -1,7 +1,7 @@
 // The layer's accessible interfaces installed (access_p.h): the factory Qt asks for a widget's
-// interface, which hands each family to its file (buttons.cpp, combo_box.cpp, access_text.cpp),
-// and the key filters installed with it. Uses the families' makers, the screen-pixel base
-// (screen_pixels_p.h) and Qt's widgets.
+// interface, which hands each family to its file (buttons.cpp, combo_box.cpp, list.cpp,
+// access_text.cpp), and the key filters installed with it. Uses the families' makers, the
+// screen-pixel base (screen_pixels_p.h) and Qt's widgets.
 #include "platform/access/access_p.h"
 #include "platform/access/screen_pixels_p.h"
 
@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QListView>
 #include <QPlainTextEdit>
 
 namespace plat {
@@ -26,6 +27,7 @@ QAccessibleInterface* accessibleFactory(const QString& className, QObject* objec
     if (className == QLatin1String("QPlainTextEdit"))
         return makeTextEditAccessible(static_cast<QPlainTextEdit*>(object));
     if (className == QLatin1String("QComboBox")) return makeComboBoxAccessible(static_cast<QComboBox*>(object));
+    if (className == QLatin1String("QListView")) return makeListAccessible(static_cast<QListView*>(object));
     if (className == QLatin1String("QFrame") && isDecoration(object))
         return makeDecorationAccessible(static_cast<QWidget*>(object));
     // A frame's pane or a docked bar is a dialog inside a window: a pane.
