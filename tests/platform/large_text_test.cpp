@@ -13,6 +13,7 @@
 #include <QAccessible>
 #include <QAccessibleInterface>
 #include <QApplication>
+#include <QComboBox>
 #include <QFont>
 #include <QFontDatabase>
 #include <QGuiApplication>
@@ -191,6 +192,25 @@ TEST_F(LargeText, TheLayersAccessibleInterfacesTellScreenPixels) {
     EXPECT_EQ(barFace->role(), QAccessible::ScrollBar);
     ASSERT_NE(barFace->valueInterface(), nullptr);
     expectScreenPixels(barFace->rect(), logicalRect(bar), "scroll bar");
+    // A drop-down list, open, and its item.
+    auto* combo = dynamic_cast<plat::ComboBox*>(pane.item(304));
+    ASSERT_NE(combo, nullptr);
+    for (const char* item : {"acid", "base"}) combo->addString(item);
+    auto* box = qobject_cast<QComboBox*>(combo->widget());
+    ASSERT_NE(box, nullptr);
+    box->showPopup();
+    kit::processEvents();
+    QAccessibleInterface* dropDown = QAccessible::queryAccessibleInterface(box)->child(0);
+    ASSERT_NE(dropDown, nullptr);
+    EXPECT_EQ(dropDown->role(), QAccessible::List);
+    QAbstractItemView* shown = box->view();
+    expectScreenPixels(dropDown->rect(), logicalRect(shown), "drop-down list");
+    ASSERT_NE(dropDown->child(1), nullptr);
+    EXPECT_EQ(dropDown->child(1)->text(QAccessible::Name), "base");
+    const QRect baseRect = shown->visualRect(shown->model()->index(1, 0));
+    expectScreenPixels(dropDown->child(1)->rect(),
+                       QRect(shown->viewport()->mapToGlobal(baseRect.topLeft()), baseRect.size()), "drop-down item");
+    box->hidePopup();
     pane.destroy();
 }
 
