@@ -88,6 +88,10 @@ public:
         if (t == QAccessible::TableInterface) return static_cast<QAccessibleTableInterface*>(this);
         return QAccessibleWidget::interface_cast(t);
     }
+    // No relations, as Qt's own list: its name is its label's text already.
+    QVector<QPair<QAccessibleInterface*, QAccessible::Relation>> relations(QAccessible::Relation) const override {
+        return {};
+    }
     int childCount() const override { return rows(); }
     QAccessibleInterface* child(int index) const override { return row(index); }
     int indexOfChild(const QAccessibleInterface* child) const override {
