@@ -1,5 +1,5 @@
 // The layer's accessible interfaces installed (access_p.h): the factory Qt asks for a widget's
-// interface, which hands each family to its file (buttons.cpp, combo_box.cpp; the text fields
+// interface, which hands each family to its file (buttons.cpp, combo_box.cpp, list.cpp; the text fields
 // install their own, text/fields_access_p.h), and the key filters installed with it. Uses the
 // families' makers, the screen-pixel base (screen_pixels_p.h) and Qt's widgets.
 #include "platform/access/access_p.h"
@@ -9,6 +9,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
+#include <QListView>
 
 namespace plat {
 namespace {
@@ -20,6 +21,7 @@ QAccessibleInterface* accessibleFactory(const QString& className, QObject* objec
     if (className == QLatin1String("QRadioButton"))
         return makeRadioButtonAccessible(static_cast<QAbstractButton*>(object));
     if (className == QLatin1String("QComboBox")) return makeComboBoxAccessible(static_cast<QComboBox*>(object));
+    if (className == QLatin1String("QListView")) return makeListAccessible(static_cast<QListView*>(object));
     if (className == QLatin1String("QFrame") && isDecoration(object))
         return makeDecorationAccessible(static_cast<QWidget*>(object));
     // A frame's pane or a docked bar is a dialog inside a window: a pane.

@@ -16,6 +16,7 @@
 class QAbstractButton;
 class QAccessibleInterface;
 class QComboBox;
+class QListView;
 class QTextDocument;
 class QWidget;
 
@@ -36,6 +37,8 @@ QAccessibleInterface* makeDecorationAccessible(QWidget* frame);
 bool isDecoration(const QObject* frame);
 // A combo box (combo_box.cpp).
 QAccessibleInterface* makeComboBoxAccessible(QComboBox* combo);
+// A list view, a dialog's or a combo box's drop-down list, and its items (list.cpp).
+QAccessibleInterface* makeListAccessible(QListView* view);
 
 // The text a screen reader reads in one of the layer's text widgets (a line edit, the manual's
 // multi-line box): every item (character, word, sentence, line, paragraph) at, before and after every

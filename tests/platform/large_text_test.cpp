@@ -5,12 +5,15 @@
 #include "kit/kit.h"
 
 #include "platform/access/pictures.h"
+#include "platform/windows/controls.h"
 #include "platform/windows/dialog.h"
 #include "platform/windows/units.h"
 
+#include <QAbstractItemView>
 #include <QAccessible>
 #include <QAccessibleInterface>
 #include <QApplication>
+#include <QComboBox>
 #include <QFont>
 #include <QFontDatabase>
 #include <QGuiApplication>
@@ -74,9 +77,9 @@ TEST_F(LargeText, ALargerDesktopFontScalesDialogsWithTheirTexts) {
 
 // Assistive tools are told places in the screen's pixels: a magnifier following the focus looks
 // where the control is. The layer's interfaces say so (a radio button's, a field's and its
-// characters', a chart's and its cells', a push button's, a check box's, a label's, a group box's,
-// a scroll bar's, the window's), and a point of the screen a tool asks about finds what lies
-// there; Qt's own tell Qt's logical pixels, 1.75 times too small (README).
+// characters', a chart's and its cells', a list's and its items', a push button's, a check box's,
+// a label's, a group box's, a scroll bar's, the window's), and a point of the screen a tool asks
+// about finds what lies there; Qt's own tell Qt's logical pixels, 1.75 times too small (README).
 TEST_F(LargeText, TheLayersAccessibleInterfacesTellScreenPixels) {
     plat::Dialog d;
     ASSERT_TRUE(d.create("PTEST", nullptr));
@@ -150,6 +153,33 @@ TEST_F(LargeText, TheLayersAccessibleInterfacesTellScreenPixels) {
     const int half = place.width() / 2;
     expectScreenPixels(right->rect(), QRect(over->mapToGlobal(QPoint(half, 0)), QSize(half, place.height())), "cell");
     EXPECT_EQ(chartFace->childAt(right->rect().center().x(), right->rect().center().y()), right);
+
+    // A list and its items, each row in its place; a point of the screen finds its row, and the
+    // current row is the one the list tells as its focus.
+    auto* list = dynamic_cast<plat::ListBox*>(d.item(10120));
+    ASSERT_NE(list, nullptr);
+    for (const char* item : {"H2O\t18.02", "NaCl\t58.44", "CuSO4\t159.6"}) list->addString(item);
+    list->setCurSel(1);
+    kit::processEvents();
+    auto* view = qobject_cast<QAbstractItemView*>(list->widget());
+    ASSERT_NE(view, nullptr);
+    QAccessibleInterface* listFace = QAccessible::queryAccessibleInterface(view);
+    ASSERT_NE(listFace, nullptr);
+    EXPECT_EQ(listFace->role(), QAccessible::List);
+    expectScreenPixels(listFace->rect(), logicalRect(view), "list");
+    ASSERT_EQ(listFace->childCount(), 3);
+    QAccessibleInterface* row = listFace->child(1);
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->role(), QAccessible::ListItem);
+    EXPECT_EQ(row->text(QAccessible::Name), "NaCl\t58.44");
+    EXPECT_TRUE(row->state().selected);
+    EXPECT_EQ(listFace->focusChild(), row);
+    EXPECT_EQ(listFace->child(1), row) << "an item is kept";
+    const QRect rowRect = view->visualRect(view->model()->index(1, 0));
+    expectScreenPixels(row->rect(), QRect(view->viewport()->mapToGlobal(rowRect.topLeft()), rowRect.size()), "item");
+    EXPECT_EQ(listFace->childAt(row->rect().center().x(), row->rect().center().y()), row);
+    ASSERT_NE(listFace->tableInterface(), nullptr);
+    EXPECT_EQ(listFace->tableInterface()->selectedRows(), QList<int>{1});
     d.destroy();
 
     plat::Dialog pane;
@@ -162,6 +192,25 @@ TEST_F(LargeText, TheLayersAccessibleInterfacesTellScreenPixels) {
     EXPECT_EQ(barFace->role(), QAccessible::ScrollBar);
     ASSERT_NE(barFace->valueInterface(), nullptr);
     expectScreenPixels(barFace->rect(), logicalRect(bar), "scroll bar");
+    // A drop-down list, open, and its item.
+    auto* combo = dynamic_cast<plat::ComboBox*>(pane.item(304));
+    ASSERT_NE(combo, nullptr);
+    for (const char* item : {"acid", "base"}) combo->addString(item);
+    auto* box = qobject_cast<QComboBox*>(combo->widget());
+    ASSERT_NE(box, nullptr);
+    box->showPopup();
+    kit::processEvents();
+    QAccessibleInterface* dropDown = QAccessible::queryAccessibleInterface(box)->child(0);
+    ASSERT_NE(dropDown, nullptr);
+    EXPECT_EQ(dropDown->role(), QAccessible::List);
+    QAbstractItemView* shown = box->view();
+    expectScreenPixels(dropDown->rect(), logicalRect(shown), "drop-down list");
+    ASSERT_NE(dropDown->child(1), nullptr);
+    EXPECT_EQ(dropDown->child(1)->text(QAccessible::Name), "base");
+    const QRect baseRect = shown->visualRect(shown->model()->index(1, 0));
+    expectScreenPixels(dropDown->child(1)->rect(),
+                       QRect(shown->viewport()->mapToGlobal(baseRect.topLeft()), baseRect.size()), "drop-down item");
+    box->hidePopup();
     pane.destroy();
 }
 
