@@ -246,19 +246,21 @@ expect() { check heard "$@"; }
 refuse() { check unsaid "$@"; }
 
 # check heard|unsaid TASK PATTERN...: counts each pattern found (heard) or not found (unsaid) as
-# heard, anything else as missed, and shows what was said then.
+# heard, anything else as missed, and shows what was said then. The speech goes to grep as a
+# here-string, not through a pipe: grep -q leaves at its first match, and a long speech (a table
+# read out) still being written into the pipe then fails the pipeline (pipefail) as unheard.
 check() {
     local want="$1" name="$2" pattern found waited
     shift 2
     for pattern in "$@"; do
         waited=0
-        while [ "$want" = heard ] && ! printf '%s\n' "$speech" | grep -Eq -- "$pattern" && [ "$waited" -lt 20 ]; do
+        while [ "$want" = heard ] && ! grep -Eq -- "$pattern" <<<"$speech" && [ "$waited" -lt 20 ]; do
             sleep 0.5
             more_speech
             waited=$((waited + 1))
         done
         found=unsaid
-        printf '%s\n' "$speech" | grep -Eq -- "$pattern" && found=heard
+        grep -Eq -- "$pattern" <<<"$speech" && found=heard
         if [ "$found" = "$want" ]; then
             printf '%-7s %-34s %s\n' "$want" "$name" "$pattern"
             heard_count=$((heard_count + 1))

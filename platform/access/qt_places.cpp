@@ -14,6 +14,7 @@
 #include <QKeySequence>
 #include <QLabel>
 #include <QMainWindow>
+#include <QMessageBox>
 #include <QPicture>
 #include <QPixmap>
 #include <QPushButton>
@@ -232,6 +233,29 @@ private:
     QScrollBar* bar() const { return static_cast<QScrollBar*>(widget()); }
 };
 
+// A message box: an alert named by its title (by its text when it has none), its text the value
+// and its further text the help.
+class MessageBoxPlaces : public ScreenPixelsAccessible {
+public:
+    explicit MessageBoxPlaces(QMessageBox* box) : ScreenPixelsAccessible(box, QAccessible::AlertMessage) {}
+
+    QString text(QAccessible::Text t) const override {
+        switch (t) {
+        case QAccessible::Name: {
+            const QString title = QAccessibleWidget::text(t);
+            return title.isEmpty() ? box()->text() : title;
+        }
+        case QAccessible::Description: return widget()->accessibleDescription();
+        case QAccessible::Value: return box()->text();
+        case QAccessible::Help: return box()->informativeText();
+        default: return {};
+        }
+    }
+
+private:
+    QMessageBox* box() const { return static_cast<QMessageBox*>(widget()); }
+};
+
 }  // namespace
 
 QAccessibleInterface* controlPlacesAccessible(const QString& className, QObject* object) {
@@ -246,7 +270,7 @@ QAccessibleInterface* controlPlacesAccessible(const QString& className, QObject*
     // widget keeps Qt's interface: a widget being destroyed is asked for as one, and only Qt can
     // tell it from a live one.
     if (!w->isWindow()) return nullptr;
-    if (className == QLatin1String("QMessageBox")) return new ScreenPixelsAccessible(w, QAccessible::AlertMessage);
+    if (className == QLatin1String("QMessageBox")) return new MessageBoxPlaces(static_cast<QMessageBox*>(w));
     if (className == QLatin1String("QDialog")) return new ScreenPixelsAccessible(w, QAccessible::Dialog);
     if (className == QLatin1String("QMainWindow")) return new ScreenPixelsAccessible(w, QAccessible::Window);
     return nullptr;

@@ -21,6 +21,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyleOptionFocusRect>
+#include <QTextBlock>
+#include <QTextBoundaryFinder>
 #include <QTextCursor>
 #include <QTimer>
 
@@ -95,6 +97,20 @@ FieldColours gColours = nullptr;
 
 void askColours(QWidget* field) {
     if (gColours) gColours(field);
+}
+
+// The start of the next (or previous) word of a line from `at`, or the line's end (start): the
+// starts of words as the text interface tells them to screen readers (Unicode's words, a sign a
+// word of its own, the blanks after a word part of it), so that a number is one word across its
+// decimal point.
+int wordStartFrom(const QString& line, int at, bool forward) {
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Word, line);
+    finder.setPosition(at);
+    qsizetype p = at;
+    do p = forward ? finder.toNextBoundary() : finder.toPreviousBoundary();
+    while (p > 0 && p < line.size() && line.at(p).isSpace());
+    if (p < 0) return forward ? int(line.size()) : 0;
+    return int(p);
 }
 
 }  // namespace
@@ -340,6 +356,10 @@ void TextEditWidget::keyPressEvent(QKeyEvent* e) {
         e->ignore();  // Enter belongs to the dialog
         return;
     }
+    if (moveByWord(e)) {
+        e->accept();
+        return;
+    }
     if (isReadOnly()) {
         if (!enterKey) QPlainTextEdit::keyPressEvent(e);  // Ctrl+Enter types nothing here
         return;
@@ -362,6 +382,20 @@ void TextEditWidget::keyPressEvent(QKeyEvent* e) {
         }
     }
     QPlainTextEdit::keyPressEvent(e);
+}
+
+bool TextEditWidget::moveByWord(const QKeyEvent* e) {
+    const bool select = e->matches(QKeySequence::SelectNextWord) || e->matches(QKeySequence::SelectPreviousWord);
+    const bool forward = e->matches(QKeySequence::MoveToNextWord) || e->matches(QKeySequence::SelectNextWord);
+    if (!select && !forward && !e->matches(QKeySequence::MoveToPreviousWord)) return false;
+    QTextCursor c = textCursor();
+    const QString line = c.block().text();
+    const int at = c.positionInBlock();
+    if (forward ? at >= line.size() : at <= 0) return false;  // on to the next or previous line
+    c.setPosition(c.block().position() + wordStartFrom(line, at, forward),
+                  select ? QTextCursor::KeepAnchor : QTextCursor::MoveAnchor);
+    setTextCursor(c);
+    return true;
 }
 
 void TextEditWidget::insertFromMimeData(const QMimeData* source) {

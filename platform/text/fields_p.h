@@ -112,6 +112,11 @@ private:
     bool enter(const QString& typed, qsizetype replaced, bool key,
                const std::function<void(const QString&, bool joined)>& put);
     qsizetype room(qsizetype replaced) const;
+    // Ctrl+Right and Ctrl+Left (with Shift, selecting) within a line: to the next or previous
+    // word's start as screen readers are told the words, so that one moving by word hears a
+    // number whole (Qt's own caret stops at its decimal point). False for any other key, and at
+    // a line's end, where Qt's move goes on to the next line.
+    bool moveByWord(const QKeyEvent* e);
     // Inserts at the caret in place of the selection (and of the character before, `joined`).
     void insertKept(const QString& text, bool joined);
     void fitShaping();

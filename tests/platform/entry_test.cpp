@@ -339,6 +339,32 @@ TEST_F(Entries, EveryLineBreakKeyMakesANewLine) {
     });
 }
 
+// Ctrl+Right and Ctrl+Left in a box of several lines stop at the words' starts that screen
+// readers are told, so one moving by word hears a number whole across its decimal point (Qt's
+// own caret stopped at the point); at a line's end the move goes on to the next line, and Shift
+// selects as it moves.
+TEST_F(Entries, WordMovesInABoxKeepANumberWhole) {
+    run([](Dialog& dlg) {
+        auto* box = qobject_cast<QPlainTextEdit*>(dlg.item(Lines)->widget());
+        ASSERT_NE(box, nullptr);
+        kit::focus(dlg, Lines);
+        box->setPlainText(QStringLiteral("O2\t1\t31.9988 g\nH2O"));
+        box->moveCursor(QTextCursor::Start);
+        std::vector<int> stops;
+        for (int i = 0; i < 6; ++i) {
+            QTest::keyClick(box, Qt::Key_Right, Qt::ControlModifier);
+            stops.push_back(box->textCursor().position());
+        }
+        EXPECT_EQ(stops, (std::vector<int>{3, 5, 13, 14, 15, 18}));
+        for (const int back : {15, 14, 13, 5}) {
+            QTest::keyClick(box, Qt::Key_Left, Qt::ControlModifier);
+            EXPECT_EQ(box->textCursor().position(), back);
+        }
+        QTest::keyClick(box, Qt::Key_Right, Qt::ControlModifier | Qt::ShiftModifier);
+        EXPECT_EQ(box->textCursor().selectedText(), "31.9988 ");
+    });
+}
+
 // A field shows its selection while it has the focus only, as a field of the desktop does: a
 // window of many fields shows one highlight, where the typing goes. The selection itself stays.
 TEST_F(Entries, OnlyTheFocusedFieldPaintsItsSelection) {

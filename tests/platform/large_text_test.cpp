@@ -18,6 +18,7 @@
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QImage>
+#include <QMessageBox>
 #include <QScreen>
 #include <QWidget>
 
@@ -212,6 +213,20 @@ TEST_F(LargeText, TheLayersAccessibleInterfacesTellScreenPixels) {
                        QRect(shown->viewport()->mapToGlobal(baseRect.topLeft()), baseRect.size()), "drop-down item");
     box->hidePopup();
     pane.destroy();
+
+    // A message box in its place, with what Qt's own interface told of it: its text as the value
+    // (a reader that reads an alert by its value says the message) and its further text.
+    QMessageBox box(QMessageBox::Warning, "VORNAT", "Cannot open the file.");
+    box.setInformativeText("It is in use.");
+    box.show();
+    kit::processEvents();
+    QAccessibleInterface* boxFace = QAccessible::queryAccessibleInterface(&box);
+    ASSERT_NE(boxFace, nullptr);
+    EXPECT_EQ(boxFace->role(), QAccessible::AlertMessage);
+    EXPECT_EQ(boxFace->text(QAccessible::Name), "VORNAT");
+    EXPECT_EQ(boxFace->text(QAccessible::Value), "Cannot open the file.");
+    EXPECT_EQ(boxFace->text(QAccessible::Help), "It is in use.");
+    expectScreenPixels(boxFace->rect(), logicalRect(&box), "message box");
 }
 
 }  // namespace
