@@ -66,6 +66,10 @@ wayland_excluded=(
   # (QApplication::setActiveWindow(nullptr)); on Wayland the compositor's focus stays on it, so
   # Qt still takes it for active and the result written after is told.
   Access.AResultIsATabStopInItsPlaceAndIsToldWhenWritten
+  # Activation: Transfer brings the data sheet to the front, which sway does only for a request
+  # naming a recent input event. Given one by a key through the compositor (kit::activateByInput)
+  # the case holds, but sway then no longer focused the windows the program's next cases opened.
+  DataSheetWindows.PhrasesAreJoinedInListOrderAndTransferredToTheirSection
 )
 phase "window tests on Wayland"
 # Qt 6.4.2's Wayland client (Debian 12's) has a race in its event thread (not in our code)
