@@ -62,14 +62,14 @@ wayland_excluded=(
   Frames.DialogsArePlacedFromTheClientAreaBelowTheMenuBar
   Frames.DialogsOpenOnTheScreenTheirFramesCounted
   Services.QtsOwnDialogsOpenCentredOverTheWindowThatAsked
-  # Activation: these make a window that is already shown active again by the test kit's
-  # kit::activate, which sway refuses without a recent input event's serial (a user's key or
-  # click gives one), and compute, tell or zoom only once their window is active.
-  FormulaInfo.OpenedTwiceExistsOnceAndRecomputesOnActivation
-  DataSheetWindows.PhrasesAreJoinedInListOrderAndTransferredToTheirSection
+  # Leaving a window: this one takes its dialog for left once Qt's active window is cleared
+  # (QApplication::setActiveWindow(nullptr)); on Wayland the compositor's focus stays on it, so
+  # Qt still takes it for active and the result written after is told.
   Access.AResultIsATabStopInItsPlaceAndIsToldWhenWritten
-  HelpWindow.ZoomGrowsTheBodyTextAsWellAsTheHeadings
-  Manual.EveryWorkedExampleShowsTheNumbersItsToolGives
+  # Activation: Transfer brings the data sheet to the front, which sway does only for a request
+  # naming a recent input event. Given one by a key through the compositor (kit::activateByInput)
+  # the case holds, but sway then no longer focused the windows the program's next cases opened.
+  DataSheetWindows.PhrasesAreJoinedInListOrderAndTransferredToTheirSection
 )
 phase "window tests on Wayland"
 # Qt 6.4.2's Wayland client (Debian 12's) has a race in its event thread (not in our code)

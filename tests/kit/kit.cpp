@@ -39,6 +39,7 @@
 #include <fcntl.h>
 #include <grp.h>
 #include <pwd.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -673,6 +674,42 @@ void activate(plat::Window& window) {
     QEvent e(QEvent::WindowActivate);
     QApplication::sendEvent(w, &e);
     processEvents();
+}
+
+namespace {
+
+// Notes a key release of the program's, from whichever window.
+class KeyReleaseSeen : public QObject {
+public:
+    bool seen = false;
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::KeyRelease) seen = true;
+        return false;
+    }
+};
+
+}  // namespace
+
+bool activateByInput(plat::Window& window) {
+    QWidget* w = window.widget() ? window.widget()->window() : nullptr;
+    if (!w) return false;
+    if (!onWayland()) {
+        activate(window);
+        return w->isActiveWindow();
+    }
+    // A Wayland compositor activates another window only for a request that names a recent
+    // input event, as a user's key or click gives one. A Shift (which no control acts on) typed
+    // through the compositor into the window that has the keys gives it.
+    KeyReleaseSeen seen;
+    QApplication::instance()->installEventFilter(&seen);
+    const pid_t typist = startProgram({"wtype", "-k", "Shift_L"}, "/dev/null", nullptr);
+    int status = 0;
+    const bool typed = typist > 0 && ::waitpid(typist, &status, 0) == typist && WIFEXITED(status) &&
+                       WEXITSTATUS(status) == 0 && processEventsUntil([&] { return seen.seen; }, 5);
+    QApplication::instance()->removeEventFilter(&seen);
+    if (!typed) return false;
+    plat::activateTopLevel(w);
+    return waitUntilActive(w);
 }
 
 void deactivate(plat::Window& window) {

@@ -167,6 +167,10 @@ int focusedId(plat::Window& dialog);
 std::vector<int> tabStops(plat::Window& dialog, int first, int count);
 // Window activation as the desktop would report it.
 void activate(plat::Window& window);
+// Makes a window that is shown already the active one as a user's key or click makes it: on a
+// Wayland compositor, which activates a window only for a request that names a recent input
+// event, a key typed through the compositor first gives one. Answers whether it is active.
+bool activateByInput(plat::Window& window);
 // Waits, at most the seconds given, until the window (the top-level one it is in) is the active
 // one, as a desktop makes a window it shows or is asked to activate: at once offscreen, on a
 // Wayland compositor a while later. Answers whether it is.

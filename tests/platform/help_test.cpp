@@ -500,7 +500,7 @@ TEST_F(HelpWindow, ZoomGrowsTheBodyTextAsWellAsTheHeadings) {
     page("sizes.html", "Sizes", "<h1>Heading</h1><p>Body text</p>");
     ASSERT_TRUE(plat::showHelp(request("sizes.html")));
     // The keys reach it once it is active, as the desktop makes it.
-    kit::processEventsUntil([] { return plat::helpWindow()->isActiveWindow(); }, 5);
+    ASSERT_TRUE(kit::waitUntilActive(plat::helpWindow()));
     const double body = blockHeight("Body text"), heading = blockHeight("Heading");
 
     ASSERT_GT(body, 0);

@@ -832,6 +832,11 @@ TEST_F(Manual, EveryWorkedExampleShowsTheNumbersItsToolGives) {
                 bool ran = false;
                 kit::onNextModal([&](plat::Dialog& d) {
                     ran = true;
+                    // The steps are the user's, in the window the desktop has made active, with
+                    // the pointer come over it (a headless compositor has no pointer to bring it:
+                    // the FT-NMR window reads its FID when the pointer first enters).
+                    EXPECT_TRUE(kit::waitUntilActive(d)) << where;
+                    kit::hover(d, 0);
                     for (const Step& s : ex.steps) {
                         const std::string at = where + " " + s.kind + " " + std::to_string(s.id);
                         if (s.kind == "set") {

@@ -396,19 +396,19 @@ TEST_F(FormulaInfo, OpenedTwiceExistsOnceAndRecomputesOnActivation) {
     CurrentChemicalFormula = "NaCl";
     Cwm_FORMELINFODlg* first = ShowFormulaInfoDialog(&database);
     ASSERT_NE(first, nullptr);
-    kit::processEvents();
+    ASSERT_TRUE(kit::waitUntilActive(*first));
     EXPECT_EQ(kit::field(*first, InfoId::Result), "Formelmasse = 58.4425g/mol");
     // The user goes back to the database, which shows another record and opens the window
     // again: the same window comes to the front and recomputes.
-    kit::activate(database);
+    ASSERT_TRUE(kit::activateByInput(database));
     CurrentChemicalFormula = "2gH2SO4";
     EXPECT_EQ(ShowFormulaInfoDialog(&database), first);
-    kit::processEvents();
+    EXPECT_TRUE(kit::waitUntilActive(*first));
     EXPECT_EQ(kit::field(*first, InfoId::Result).rfind("Mengde(n) = ", 0), 0u) << kit::field(*first, InfoId::Result);
     EXPECT_NE(kit::field(*first, InfoId::Table), "");
     // Going back to the database (deactivation) recomputes too.
     CurrentChemicalFormula = "Xq2";
-    kit::activate(database);
+    ASSERT_TRUE(kit::activateByInput(database));
     EXPECT_EQ(kit::field(*first, InfoId::Result).rfind("Feil ", 0), 0u) << kit::field(*first, InfoId::Result);
     EXPECT_EQ(kit::field(*first, InfoId::Table), "");
     EXPECT_EQ(FormulaInfoWindow, first);

@@ -28,11 +28,14 @@ namespace Pid = PlakatId;
 
 class DataSheetWindows : public ChemicalDatabaseTool {
 protected:
-    // Opens the data sheet from the database.
+    // Opens the data sheet from the database, and waits until the desktop has made it the active
+    // window. Its activation joins its sections (and tells what no longer fits): one a compositor
+    // delivers late would land in the middle of whatever the test does next.
     static Cwm_DatabladDlg& OpenSheet(plat::Dialog& dlg) {
         EXPECT_TRUE(kit::click(dlg, Kid::DataSheet));
         kit::processEvents();
         EXPECT_NE(DataSheetWindow, nullptr);
+        EXPECT_TRUE(kit::waitUntilActive(*DataSheetWindow, 30));
         return *DataSheetWindow;
     }
     static Cwm_PLAKATDlg& OpenPhrases(Cwm_DatabladDlg& sheet) {
