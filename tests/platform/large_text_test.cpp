@@ -216,17 +216,17 @@ TEST_F(LargeText, TheLayersAccessibleInterfacesTellScreenPixels) {
 
     // A message box in its place, with what Qt's own interface told of it: its text as the value
     // (a reader that reads an alert by its value says the message) and its further text.
-    QMessageBox box(QMessageBox::Warning, "VORNAT", "Cannot open the file.");
-    box.setInformativeText("It is in use.");
-    box.show();
+    QMessageBox message(QMessageBox::Warning, "VORNAT", "Cannot open the file.");
+    message.setInformativeText("It is in use.");
+    message.show();
     kit::processEvents();
-    QAccessibleInterface* boxFace = QAccessible::queryAccessibleInterface(&box);
+    QAccessibleInterface* boxFace = QAccessible::queryAccessibleInterface(&message);
     ASSERT_NE(boxFace, nullptr);
     EXPECT_EQ(boxFace->role(), QAccessible::AlertMessage);
     EXPECT_EQ(boxFace->text(QAccessible::Name), "VORNAT");
     EXPECT_EQ(boxFace->text(QAccessible::Value), "Cannot open the file.");
     EXPECT_EQ(boxFace->text(QAccessible::Help), "It is in use.");
-    expectScreenPixels(boxFace->rect(), logicalRect(&box), "message box");
+    expectScreenPixels(boxFace->rect(), logicalRect(&message), "message box");
 }
 
 }  // namespace
