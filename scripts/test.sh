@@ -76,7 +76,7 @@ phase "window tests on Wayland"
 # that now and then ends a program that opens and closes many windows quickly, more often on a
 # loaded machine: libwayland's "wl_proxy_unref: Assertion `proxy->refcount > 0' failed" (or a
 # segmentation fault). A pass whose only failures are programs that ended so, with
-# no case failed and none timed out, runs them once more; any other failure stands.
+# no case failed and none timed out, runs them again, twice at most; any other failure stands.
 wayland_pass() {
   GTEST_FILTER="-$(IFS=:; echo "${wayland_excluded[*]}")" GTEST_REPEAT=1 QT_QPA_PLATFORM=wayland \
     ctest --test-dir build -L gui -E 'test_shell_small_screen|test_shell_large_text' --output-on-failure \
@@ -85,9 +85,12 @@ wayland_pass() {
 # At most four at once: each program has a compositor of its own, and the windows answer late
 # on a machine loaded further.
 if ! wayland_pass -j "$((jobs < 4 ? jobs : 4))" --output-log build/wayland.log; then
-  if grep -q -e '\[  FAILED  \]' -e '\*\*\*Timeout' -e '\*\*\*Failed' build/wayland.log; then exit 1; fi
-  echo "== programs ended in Qt's Wayland client (no case failed): those programs once more"
-  wayland_pass --rerun-failed
+  for again in 1 2; do
+    if grep -q -e '\[  FAILED  \]' -e '\*\*\*Timeout' -e '\*\*\*Failed' build/wayland.log; then exit 1; fi
+    echo "== programs ended in Qt's Wayland client (no case failed): those programs once more"
+    if wayland_pass --rerun-failed --output-log build/wayland.log; then break; fi
+    if [ "$again" = 2 ]; then exit 1; fi
+  done
 fi
 
 phase "sanitizer build"
