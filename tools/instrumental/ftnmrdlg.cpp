@@ -144,13 +144,21 @@ void Cwm_FTNMRDLGDlg::FillAxisUnitBox() {
     m_AxisUnit.setCurSel(FtNmrAxisUnit);
 }
 
+void Cwm_FTNMRDLGDlg::LoadDefaultFidOnce() {
+    if (FidLoadState != 2) return;
+    FidFilePath = ResolvePath(DefaultFidFile);
+    LoadFidFile();
+    FidLoadState = 0;
+}
+
 void Cwm_FTNMRDLGDlg::OnSetCursor() {
-    if (FidLoadState == 2) {
-        FidFilePath = ResolvePath(DefaultFidFile);
-        LoadFidFile();
-        FidLoadState = 0;
-    }
+    LoadDefaultFidOnce();
     Cwm_FTNMRDLGBaseDlg::OnSetCursor();
+}
+
+void Cwm_FTNMRDLGDlg::OnActivate(bool active) {
+    if (active) LoadDefaultFidOnce();
+    Cwm_FTNMRDLGBaseDlg::OnActivate(active);
 }
 
 void Cwm_FTNMRDLGDlg::OnOpenFile() {

@@ -32,13 +32,15 @@ class Cwm_FTNMRDLGDlg : public Cwm_FTNMRDLGBaseDlg {
 public:
     Cwm_FTNMRDLGDlg(const char* name, plat::Window* parent);
     // An empty workspace, the operation lists and the axis units; the default file waits for
-    // the cursor. Answers 1.
+    // the cursor or the window's first activation. Answers 1.
     int InitDialogData() override;
     void OnOpenFile() override;
     // The plot as last laid out, a zoom rectangle being drawn, then the framework's paint.
     void OnPaint(plat::DrawContext& dc) override;
-    // Loads the default file the first time the cursor comes over the window.
+    // Loads the default file the first time the cursor comes over the window, or the window is
+    // first active, whichever comes first: a keyboard user's pointer may never come over it.
     void OnSetCursor() override;
+    void OnActivate(bool active) override;
     // Frees every slot's data.
     void OnDestroy() override;
     // Left button: the drags of the chosen operation (scale, pivot, phases, line broadening).
@@ -50,6 +52,8 @@ public:
     void OnMouseMove(unsigned flags, plat::Point at) override;
 
 private:
+    // Reads the default file the first time it is asked (FidLoadState 2), never again.
+    void LoadDefaultFidOnce();
     void OnRunCommandLine();
     void OnSpectrumOperation();
     void OnFourierTransform();

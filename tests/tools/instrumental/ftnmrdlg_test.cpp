@@ -156,6 +156,16 @@ TEST_F(FtNmrWindow, LoadsTheDefaultFileWhenTheCursorComesOver) {
     EXPECT_EQ(FtNmrOperation, 1);
 }
 
+// A keyboard user's pointer may never come over the window: its activation reads the file too.
+TEST_F(FtNmrWindow, LoadsTheDefaultFileWhenActivatedWithoutTheCursor) {
+    DefaultFile();
+    plat::setCursorPos(5000, 5000);  // the pointer far from where the window opens
+    run([](plat::Dialog& dlg) {
+        kit::activate(dlg);
+        EXPECT_EQ(NmrWorkspace.current().si, 1024);
+    });
+}
+
 TEST_F(FtNmrWindow, MissingDefaultFileGivesAnEmptyPlotAndNoMessageBox) {
     run([](plat::Dialog& dlg) {
         kit::hover(dlg);
